@@ -1,0 +1,23 @@
+#pragma once
+// Turns a word's reading codes into the keys to type.
+
+#include <string>
+
+#include "core/romaji_table.h"
+#include "core/word_list.h"
+
+namespace vroomtap {
+
+// The romaji table entry a reading code selects, or -1 for a code without one
+// (the small っ '~' included). ﾝ (0xDD) answers 45; ExpandReading applies the ん rule.
+int RomajiEntryForCode(unsigned char code);
+
+// The reading code that selects entry (0..122), the inverse of RomajiEntryForCode.
+unsigned char ReadingCodeForEntry(int entry);
+
+// Appends the keys of word's first readingLength codes to out, which the caller has set
+// to a single space, and returns out's length (leading space included).
+// nMode: 1 = ん always as entry 45; 2 or 0 = entry 45 only before ｱ..ｵ, otherwise "n".
+int ExpandReading(const TWord& word, std::string& out, const RomajiTexts& romaji, int nMode);
+
+}  // namespace vroomtap

@@ -1,0 +1,71 @@
+#include "core/word_list.h"
+
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+namespace vroomtap {
+
+namespace {
+
+bool ParseInt(const std::string& token, long long& value) {
+  const char* first = token.data();
+  const char* last = first + token.size();
+  if (first != last && *first == '+') ++first;  // "%d" takes a plus sign too
+  auto [end, ec] = std::from_chars(first, last, value);
+  return ec == std::errc() && end == last;
+}
+
+// One "%d %s %s" record from three tokens; false when it does not fit a TWord.
+bool MakeRecord(const std::string& number, const std::string& display,
+                const std::string& reading, TWord& word) {
+  long long length = 0;
+  if (!ParseInt(number, length)) return false;
+  if (display.size() >= sizeof word.display || reading.size() >= sizeof word.reading) {
+    return false;
+  }
+  word = TWord{};
+  std::memcpy(word.display, display.data(), display.size());
+  std::memcpy(word.reading, reading.data(), reading.size());
+  const long long stored = static_cast<long long>(reading.size());
+  word.readingLength = static_cast<std::int32_t>(length < 0 ? 0 : (length > stored ? stored : length));
+  return true;
+}
+
+}  // namespace
+
+TWord FallbackWord() {
+  TWord word{};
+  std::strcpy(word.display, "\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8");  // あいうえお
+  std::strcpy(word.reading, "\xB1\xB2\xB3\xB4\xB5");                      // ｱｲｳｴｵ
+  word.readingLength = 5;
+  return word;
+}
+
+int ReadWordFile(const std::string& path, WordList& list) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return 0;
+  std::vector<bool> good(kWordCount, false);
+  WordList read{};
+  int goodCount = 0;
+  std::string number, display, reading;
+  for (int i = 0; i < kWordCount && (in >> number >> display >> reading); ++i) {
+    if (MakeRecord(number, display, reading, read[i])) {
+      good[i] = true;
+      ++goodCount;
+    }
+  }
+  if (goodCount == 0) return 0;
+  // Fill every hole with the good records in turn, so any index a run draws is playable.
+  std::vector<int> goodIndex;
+  for (int i = 0; i < kWordCount; ++i) {
+    if (good[i]) goodIndex.push_back(i);
+  }
+  for (int i = 0, next = 0; i < kWordCount; ++i) {
+    list[i] = good[i] ? read[i] : read[goodIndex[next++ % goodIndex.size()]];
+  }
+  return goodCount;
+}
+
+}  // namespace vroomtap

@@ -1,0 +1,33 @@
+#pragma once
+// Word records and the word-list files ("%d %s %s" records, 100 to a file).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vroomtap {
+
+inline constexpr int kWordCount = 100;
+inline constexpr int kDisplayFieldSize = 60;  // at most 59 bytes of Shift-JIS text
+inline constexpr int kReadingFieldSize = 40;  // at most 39 reading codes
+
+struct TWord {
+  char display[kDisplayFieldSize];
+  char reading[kReadingFieldSize];
+  std::int32_t readingLength;
+};
+
+using WordList = std::array<TWord, kWordCount>;
+
+// Reads 100 records into list[0..99]. A record is taken only when its number parses and
+// both texts fit their fields; readingLength is clamped to 0..strlen(reading). Records
+// the file cannot supply (missing file, short file, broken or over-long record) are
+// filled with the good records read before them, in turn, so every index holds a
+// playable record; a file without a single good record leaves the list unchanged.
+// Returns the number of good records read (0 when the file could not be opened).
+int ReadWordFile(const std::string& path, WordList& list);
+
+// The record that stands in when nothing else could be read: あいうえお.
+TWord FallbackWord();
+
+}  // namespace vroomtap

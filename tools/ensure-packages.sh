@@ -1,0 +1,32 @@
+# Sourced by ./test and ./run: makes sure the Debian packages the build needs are there.
+# As root it installs what is missing; otherwise it prints the one line to run and fails.
+VROOMTAP_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-ipafont-gothic
+)
+
+vroomtap_missing_packages() {
+  local pkg missing=()
+  for pkg in "${VROOMTAP_PACKAGES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  echo "${missing[@]}"
+}
+
+vroomtap_ensure_packages() {
+  local missing
+  missing=$(vroomtap_missing_packages "$@")
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Vroomtap needs these packages first:" >&2
+    echo "  sudo apt-get install -y $missing" >&2
+    return 1
+  fi
+  echo "Installing: $missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq && apt-get install -y -qq $missing >/dev/null
+}
