@@ -1,0 +1,62 @@
+#pragma once
+// The record table: the last ten practice runs, the three best of each figure, and the
+// ん setting, kept in rank.dat as sixteen lines of "%e %e %e".
+
+#include <array>
+#include <string>
+
+namespace vroomtap {
+
+inline constexpr int kRecordRows = 16;
+inline constexpr int kHistoryRows = 10;  // rows 0..9, row 9 the newest run
+inline constexpr int kSettingRow = 10;   // points column: the ん setting cell
+inline constexpr int kFirstRankRow = 11; // rows 11..13: first, second, third place
+inline constexpr const char* kRecordFile = "rank.dat";
+
+enum RecordColumn { kPointsColumn = 0, kSpeedColumn = 1, kAccuracyColumn = 2, kColumnCount = 3 };
+
+struct RecordTable {
+  std::array<std::array<float, kRecordRows>, kColumnCount> columns{};
+
+  float& At(int column, int row) { return columns[column][row]; }
+  float At(int column, int row) const { return columns[column][row]; }
+  bool operator==(const RecordTable&) const = default;
+};
+
+// Reads rows 0..rows-1 of path as a stream of numbers; stops at the first number that
+// is missing or does not parse, every value from there on keeping what it held.
+// Returns false when the file could not be opened.
+bool LoadRecordFile(RecordTable& table, int rows = kRecordRows, const std::string& path = kRecordFile);
+
+// Writes all sixteen rows through a temporary file renamed over path, so a failed save
+// leaves the previous file whole. Returns true only when the new file is in place.
+bool SaveRecordFile(const RecordTable& table, const std::string& path = kRecordFile);
+
+// The figures of one finished practice run.
+struct RunResult {
+  float points = 0;
+  float speed = 0;     // keys per minute
+  float accuracy = 0;  // percent
+};
+
+struct RecordOutcome {
+  bool ranked = false;
+  std::string rankInLine;  // e.g. "　ﾎﾟｲﾝﾄ:1位　正解率:2位" (UTF-8), empty when no place taken
+};
+
+// Shifts the history by one, enters result as row 9, then tries each column's ranking.
+RecordOutcome RecordRunResult(RecordTable& table, const RunResult& result);
+
+// Tries value against rows 11..13 of column (strict comparisons); returns the place
+// taken (1..3) or 0.
+int InsertIntoRanking(RecordTable& table, int column, float value);
+
+void ClearHistory(RecordTable& table);   // rows 0..9 of every column
+void ClearRankings(RecordTable& table);  // rows 11..13 of every column
+
+// nMode from the setting cell: exactly 0.0 -> 1, exactly 1.0 -> 2, anything else -> 0.
+int NModeFromSettingCell(const RecordTable& table);
+// The cell value for a confirmed ん choice: nMode 1 -> 0.0, 2 -> 1.0.
+void StoreNModeInSettingCell(RecordTable& table, int nMode);
+
+}  // namespace vroomtap
