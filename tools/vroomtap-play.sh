@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Starts Vroomtap in its play directory under the user's data home.
+#   vroomtap-play DATA_DIR PROGRAM
+# The files the program only reads (word lists, help) are refreshed from DATA_DIR every
+# time; roma.dat and rank.dat are the user's own and are copied only when missing.
+set -euo pipefail
+data_dir=$1
+program=$2
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "Vroomtap needs a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
+  exit 1
+fi
+
+play_dir="${XDG_DATA_HOME:-$HOME/.local/share}/vroomtap"
+mkdir -p "$play_dir"
+for file in "$data_dir"/*.dat "$data_dir"/Roadguide.hlp; do
+  [ -e "$file" ] || continue
+  name=$(basename "$file")
+  case "$name" in
+    roma.dat|rank.dat) [ -e "$play_dir/$name" ] || cp "$file" "$play_dir/$name" ;;
+    *) cp "$file" "$play_dir/$name" ;;
+  esac
+done
+
+cd "$play_dir"
+exec "$program"
