@@ -25,7 +25,9 @@ struct RecordTable {
 
 // Reads rows 0..rows-1 of path as a stream of numbers; stops at the first number that
 // is missing or does not parse, every value from there on keeping what it held.
-// Returns false when the file could not be opened.
+// Tokens are split at white space and each must be a whole finite number; an infinity,
+// a NaN or a value beyond the range of a float counts as unreadable.
+// Returns false when the file could not be opened or reading it failed.
 bool LoadRecordFile(RecordTable& table, int rows = kRecordRows, const std::string& path = kRecordFile);
 
 // Writes all sixteen rows through a temporary file renamed over path, so a failed save
@@ -45,6 +47,7 @@ struct RecordOutcome {
 };
 
 // Shifts the history by one, enters result as row 9, then tries each column's ranking.
+// A figure that is not finite is entered as 0.
 RecordOutcome RecordRunResult(RecordTable& table, const RunResult& result);
 
 // Tries value against rows 11..13 of column (strict comparisons); returns the place
