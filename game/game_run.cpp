@@ -1,0 +1,167 @@
+#include "game/game_run.h"
+
+#include <cstring>
+
+#include "core/reading_expansion.h"
+#include "game/miss_flash.h"
+
+namespace vroomtap {
+
+namespace {
+
+constexpr int kLevelAdvanceTick = 2;
+
+int StartDistance(int gameLevel) { return 1000 + 1000 * gameLevel; }
+
+std::string DisplayText(const TWord& word) {
+  return std::string(word.display, strnlen(word.display, sizeof word.display));
+}
+
+// Menus and START button follow from tickEnabled (see game_menus.h); here only the
+// labels a stop writes.
+void ResetStopLabels(GameView& view) {
+  view.distance = "0";
+  view.typed = " ";
+  view.speed = "0";
+}
+
+void MissKey(GameState& state, const KeyRules& rules, RandomSource& random) {
+  if (state.settings.missHandling == MissHandling::SpeedLoss && state.speedStep > 0) {
+    state.speedStep -= 1;
+    state.view.speed = std::to_string(std::int64_t{state.speedStep} * 10);
+  }
+  StartMissFlash(state);
+  state.score -= kMissPenalty;
+  state.pendingAction = GameAction::MissedKey;
+  ChooseSlotWords(state, rules, random);
+  state.keyPosition = 1;
+}
+
+}  // namespace
+
+int LoadGameWords(GameState& state, const std::string& path) {
+  return ReadWordFile(path, state.gameWords);
+}
+
+std::string WideLevelDigit(int level) {
+  switch (level) {
+    case 1: return "１";
+    case 2: return "２";
+    case 3: return "３";
+  }
+  return std::to_string(level);
+}
+
+void SetGameLevel(GameState& state, int level) {
+  if (level < kMinGameLevel || level > kMaxGameLevel) return;
+  state.settings.gameLevel = level;
+  state.view.level = WideLevelDigit(level);
+}
+
+void ChooseSlotWords(GameState& state, const KeyRules& rules, RandomSource& random) {
+  for (int i = 0; i < kSlotCount; ++i) {
+    int index;
+    bool taken;
+    do {
+      index = random.Random(kWordCount);
+      taken = false;
+      for (int j = 0; j < i; ++j) taken = taken || state.slotWordIndex[j] == index;
+    } while (taken);
+    state.slotWordIndex[i] = index;
+  }
+  for (int i = 0; i < kSlotCount; ++i) {
+    state.slotKeys[i] = " ";
+    state.slotKeyLength[i] =
+        ExpandReading(state.gameWords[state.slotWordIndex[i]], state.slotKeys[i], rules.romaji, rules.nMode);
+    state.slotEliminated[i] = false;
+  }
+  state.view.typed = " ";
+  for (int i = 0; i < kSlotCount; ++i) {
+    state.view.words[i] = DisplayText(state.gameWords[state.slotWordIndex[i]]);
+  }
+}
+
+void StartGameRun(GameState& state, const KeyRules& rules, RandomSource& random) {
+  ChooseSlotWords(state, rules, random);
+  state.enemyDistance = StartDistance(state.settings.gameLevel);
+  state.tickCount = 0;
+  state.countdownActive = true;
+  state.keyPosition = 1;
+  state.view.countdownDigit = 3;
+  state.view.countdownVisible = true;
+  state.view.distance = std::to_string(state.enemyDistance);
+
+  state.speedStep = 0;
+  state.pendingAction = GameAction::NoAction;
+  state.steerLeftStep = 0;
+  state.steerRightStep = 0;
+  state.score = 0;
+  state.trafficState.fill(0);
+  state.crashCount = 0;
+  state.dodgeLeftStep = 0;
+  state.dodgeRightStep = 0;
+  state.crashFrame = 0;
+  state.crashState = 0;
+  state.enemyX = kEnemyStartX;
+  state.keysEnabled = false;
+
+  state.playerX = kGameStartX;
+  state.trafficY.fill(100);  // the x positions stay where the last run left them
+
+  state.tickEnabled = true;
+}
+
+void StopGameRun(GameState& state) {
+  state.tickEnabled = false;
+  state.keysEnabled = false;
+  ResetStopLabels(state.view);
+}
+
+bool HandleGameKey(GameState& state, char key, const KeyRules& rules, RandomSource& random) {
+  if (!state.keysEnabled) return false;
+  const int position = state.keyPosition;
+  bool hit = false;
+  for (int i = 0; i < kSlotCount; ++i) {
+    // A word already fully typed has no byte here; it is out, not read past its end.
+    const bool fits = position < state.slotKeyLength[i] && state.slotKeys[i][position] == key;
+    if (fits && !state.slotEliminated[i]) {
+      hit = true;
+    } else {
+      state.slotEliminated[i] = true;
+    }
+  }
+  if (hit) {
+    state.keyPosition += 1;
+    state.view.typed += key;
+  }
+  for (int i = 0; i < kSlotCount; ++i) {
+    if (!state.slotEliminated[i] && state.slotKeyLength[i] == state.keyPosition) {
+      ChooseSlotWords(state, rules, random);
+      state.keyPosition = 1;
+      state.pendingAction = static_cast<GameAction>(i);
+      break;
+    }
+  }
+  if (!hit) MissKey(state, rules, random);
+  return true;
+}
+
+void Timer3Timer(GameState& state) {
+  if (!state.levelAdvanceEnabled) return;
+  state.levelUpTicks += 1;
+  if (state.levelUpTicks != kLevelAdvanceTick) return;
+  GameView& view = state.view;
+  if (state.settings.gameLevel < kMaxGameLevel) {
+    SetGameLevel(state, state.settings.gameLevel + 1);
+    view.message1 = "     LEVEL:" + std::to_string(state.settings.gameLevel);
+    view.message2 = "PUSH START BUTTON";
+  } else {
+    view.message1 = "   HIGHEST LEVEL";
+    view.message2 = "      CLEAR!!";
+  }
+  view.message1Visible = true;
+  view.message2Visible = true;
+  state.levelAdvanceEnabled = false;
+}
+
+}  // namespace vroomtap

@@ -1,0 +1,49 @@
+#pragma once
+// A game run: starting and stopping it, the four words on the cross, judging typed keys,
+// and the level advance after a clear.
+
+#include <string>
+
+#include "core/random.h"
+#include "core/romaji_table.h"
+#include "game/game_state.h"
+
+namespace vroomtap {
+
+// The texts the words are expanded with: the romaji table and the ん setting of the
+// practice window, read at every choice of words.
+struct KeyRules {
+  const RomajiTexts& romaji;
+  int nMode;
+};
+
+inline constexpr int kGameStartX = 112;   // the player's car, inner left lane
+inline constexpr int kEnemyStartX = 104;  // the enemy, inner left lane
+inline constexpr int kMissPenalty = 100;
+
+// Reads a word file into gameWords; the words on view stay until the next choice.
+// Returns the number of good records read (see ReadWordFile).
+int LoadGameWords(GameState& state, const std::string& path);
+
+// The level menu: sets the game level (1..3) and its full-width digit.
+void SetGameLevel(GameState& state, int level);
+
+// Four distinct words at random, expanded into their keys; the typed text starts over.
+// The caller sets keyPosition to 1.
+void ChooseSlotWords(GameState& state, const KeyRules& rules, RandomSource& random);
+
+void StartGameRun(GameState& state, const KeyRules& rules, RandomSource& random);
+void StopGameRun(GameState& state);
+
+// Judges one typed character against the four slots at once. Ignored (returns false)
+// while keys are not enabled.
+bool HandleGameKey(GameState& state, char key, const KeyRules& rules, RandomSource& random);
+
+// The level advance, every second after a clear: at its second tick the next level is
+// set and announced, or the highest level's clear is shown.
+void Timer3Timer(GameState& state);
+
+// Full-width digit of a game level ("１", "２", "３").
+std::string WideLevelDigit(int level);
+
+}  // namespace vroomtap

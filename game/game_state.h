@@ -1,0 +1,111 @@
+#pragma once
+// The state of the game window: its words, the four slots being typed, the run and the
+// road. One plain struct; the rules in game_run.h and game_road.h change it and the
+// window copies its view into the widgets.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/word_list.h"
+#include "game/game_settings.h"
+
+namespace vroomtap {
+
+inline constexpr int kSlotCount = 4;
+inline constexpr int kTrafficCount = 5;
+
+// What the next tick does; a completed slot word sets the action of its slot number.
+enum class GameAction : int {
+  SpeedUp = 0,
+  SteerLeft = 1,
+  SteerRight = 2,
+  SpeedDown = 3,
+  NoAction = 4,
+  MissedKey = 5,
+};
+
+struct Rgb {
+  int red, green, blue;
+  bool operator==(const Rgb&) const = default;
+};
+
+inline constexpr Rgb kStripColour{1, 131, 82};     // the side strips between flashes
+inline constexpr Rgb kFlashColour{255, 255, 0};    // the side strips lit by a miss
+
+// Shift-JIS full-width space: what the word labels and the typed text show before the
+// first run.
+inline constexpr const char* kSjisWideSpace = "\x81\x40";
+
+// The captions and visibility of the game window's labels as the rules last wrote them.
+// Word texts and the typed text are Shift-JIS bytes; the rest are UTF-8.
+struct GameView {
+  std::string level = "1";         // Label10
+  std::string speed = "0";         // Label12: speedStep x 10
+  std::string distance = "0";      // Label14
+  int countdownDigit = 3;          // Label15, shown as a full-width digit
+  bool countdownVisible = false;
+  std::string score = "０";        // Label17
+  std::string message1;            // Label22
+  bool message1Visible = false;
+  std::string message2;            // Label18
+  bool message2Visible = false;
+  std::string typed = kSjisWideSpace;  // Label24
+  std::array<std::string, kSlotCount> words{kSjisWideSpace, kSjisWideSpace, kSjisWideSpace,
+                                            kSjisWideSpace};  // Label5..Label8
+  Rgb sideStrips = kStripColour;   // Panel11, Panel12
+};
+
+// crashState while the car spins; any other value means no spin.
+inline constexpr int kCrashSpinning = 2;
+
+struct GameState {
+  GameState();  // easy-level defaults, every word the fallback word until a file is read
+
+  GameSettings settings;
+  WordList gameWords;
+
+  // The four words on view and how far they have been typed.
+  std::array<int, kSlotCount> slotWordIndex{};
+  std::array<std::string, kSlotCount> slotKeys;  // " " + romaji
+  std::array<int, kSlotCount> slotKeyLength{};   // leading space included
+  std::array<bool, kSlotCount> slotEliminated{};
+  int keyPosition = 1;
+
+  GameAction pendingAction = GameAction::NoAction;
+  int speedStep = 0;
+  // 64-bit: a run held at a standstill distance never ends by itself, and these two
+  // grow every tick.
+  std::int64_t score = 0;
+  std::int64_t tickCount = 0;
+  int enemyDistance = 0;
+  bool keysEnabled = false;
+  bool countdownActive = false;
+  int flashCount = 0;
+  int levelUpTicks = 0;
+
+  // Which of the window's three timers run: the 10 ms tick, the miss flash and the
+  // level advance.
+  bool tickEnabled = false;
+  bool flashEnabled = false;
+  bool levelAdvanceEnabled = false;
+
+  // The road.
+  int playerX = 112;
+  std::array<int, kTrafficCount> trafficState{};  // 0 absent, 1 or 2 the lane
+  std::array<int, kTrafficCount> trafficX{};
+  std::array<int, kTrafficCount> trafficY{};
+  int enemyX = 104;
+  int enemyY = 0;
+  int dodgeLeftStep = 0;
+  int dodgeRightStep = 0;
+  int steerLeftStep = 0;
+  int steerRightStep = 0;
+  int crashState = 0;
+  int crashFrame = 0;
+  int crashCount = 0;
+
+  GameView view;
+};
+
+}  // namespace vroomtap

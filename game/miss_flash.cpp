@@ -1,0 +1,17 @@
+#include "game/miss_flash.h"
+
+namespace vroomtap {
+
+void StartMissFlash(GameState& state) {
+  state.flashCount = 0;
+  state.flashEnabled = true;
+}
+
+void Timer2Timer(GameState& state) {
+  if (!state.flashEnabled) return;
+  state.flashCount += 1;
+  state.view.sideStrips = state.flashCount % 2 == 1 ? kFlashColour : kStripColour;
+  if (state.flashCount >= kFlashSteps) state.flashEnabled = false;
+}
+
+}  // namespace vroomtap
