@@ -29,8 +29,10 @@ std::string FormatNumber(double value) {
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals < 0 ? 0 : decimals, value);
     std::string text = buffer;
     TrimZeros(text);
-    // Rounding may carry into a 16th integer digit (999999999999999.5): fall through.
-    if (text.size() - (value < 0 ? 1 : 0) <= 16 || text.find('.') != std::string::npos) return text;
+    // Rounding may carry into a 16th integer digit (999999999999999.5): that one is
+    // scientific too.
+    const size_t digits = text.size() - (value < 0 ? 1 : 0);
+    if (digits <= 15 || text.find('.') != std::string::npos) return text;
   }
   std::snprintf(buffer, sizeof buffer, "%.14E", value);
   std::string text = buffer;

@@ -28,7 +28,8 @@ bool MakeRecord(const std::string& number, const std::string& display,
   word = TWord{};
   std::memcpy(word.display, display.data(), display.size());
   std::memcpy(word.reading, reading.data(), reading.size());
-  const long long stored = static_cast<long long>(reading.size());
+  // A NUL byte read from the file ends the text; count no code beyond it.
+  const long long stored = static_cast<long long>(strnlen(word.reading, sizeof word.reading));
   word.readingLength = static_cast<std::int32_t>(length < 0 ? 0 : (length > stored ? stored : length));
   return true;
 }

@@ -1,0 +1,169 @@
+#include "core/romaji_table.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "tests/core/temp_dir.h"
+
+namespace vroomtap {
+namespace {
+
+using testing::ReadAll;
+using testing::TempDir;
+
+// Distinct texts for all 123 entries, so a token that lands on the wrong index shows.
+RomajiTexts NumberedTexts(const std::string& prefix) {
+  RomajiTexts t;
+  for (int i = 0; i < kRomajiEntryCount; ++i) t[i] = prefix + std::to_string(i);
+  return t;
+}
+
+std::string Joined(const RomajiTexts& t, const std::string& before, const std::string& after) {
+  std::string s;
+  for (const std::string& text : t) s += before + text + after;
+  return s;
+}
+
+void ExpectFieldsTerminated(const RomajiTable& table) {
+  for (const TRoma& entry : table) {
+    EXPECT_EQ(entry.romaji[kRomajiFieldSize - 1], '\0');
+  }
+}
+
+TEST(RomajiTable, DefaultsAreStorableAndTypeNWithTwoNs) {
+  const RomajiTexts& defaults = DefaultRomajiTexts();
+  for (int i = 0; i < kRomajiEntryCount; ++i) {
+    EXPECT_TRUE(IsStorableRomaji(defaults[i])) << "entry " << i;
+  }
+  EXPECT_EQ(defaults[kEntryN], "nn");
+  EXPECT_EQ(RomajiTextsOf(DefaultRomajiTable()), defaults);
+}
+
+TEST(RomajiTable, LayoutOfTheFileDoesNotMatter) {
+  TempDir dir;
+  const RomajiTexts texts = NumberedTexts("r");
+  const std::string layouts[] = {
+      Joined(texts, "", "\n"),
+      Joined(texts, "", " "),                    // all on one line
+      Joined(texts, "\n\n", "\t"),               // blank lines and tabs
+      Joined(texts, "  \t", "\r\n"),             // several blanks, CR LF line ends
+      Joined(texts, "", "\n") + "extra tokens after the last entry\n",
+  };
+  for (const std::string& content : layouts) {
+    RomajiTable table = DefaultRomajiTable();
+    EXPECT_TRUE(LoadRomajiTable(table, dir.Write("roma.dat", content)));
+    EXPECT_EQ(RomajiTextsOf(table), texts);
+    // Loading again (a repaint) leaves the table as it is.
+    EXPECT_TRUE(LoadRomajiTable(table, dir.File("roma.dat")));
+    EXPECT_EQ(RomajiTextsOf(table), texts);
+  }
+}
+
+TEST(RomajiTable, EntriesTheFileCannotSupplyKeepTheirText) {
+  TempDir dir;
+  const RomajiTexts defaults = DefaultRomajiTexts();
+
+  RomajiTable table = DefaultRomajiTable();
+  EXPECT_FALSE(LoadRomajiTable(table, dir.File("missing.dat")));
+  EXPECT_EQ(RomajiTextsOf(table), defaults);
+
+  table = DefaultRomajiTable();
+  EXPECT_TRUE(LoadRomajiTable(table, dir.Write("empty.dat", "")));
+  EXPECT_EQ(RomajiTextsOf(table), defaults);
+
+  table = DefaultRomajiTable();
+  EXPECT_TRUE(LoadRomajiTable(table, dir.Write("short.dat", "A\nI\nU\n")));
+  RomajiTexts expected = defaults;
+  expected[0] = "A";
+  expected[1] = "I";
+  expected[2] = "U";
+  EXPECT_EQ(RomajiTextsOf(table), expected);
+}
+
+TEST(RomajiTable, OverLongTokensKeepThePreviousTextAndTheirPlace) {
+  TempDir dir;
+  RomajiTexts texts = NumberedTexts("x");
+  texts[3] = std::string(19, 'm');   // the longest that fits
+  texts[4] = std::string(20, 'm');   // one too many
+  texts[5] = std::string(300, 'm');  // far beyond the field
+  RomajiTable table = DefaultRomajiTable();
+  LoadRomajiTable(table, dir.Write("roma.dat", Joined(texts, "", "\n")));
+  ExpectFieldsTerminated(table);
+
+  RomajiTexts expected = texts;
+  expected[4] = DefaultRomajiTexts()[4];
+  expected[5] = DefaultRomajiTexts()[5];
+  EXPECT_EQ(RomajiTextsOf(table), expected);  // entries after 5 still at their own index
+}
+
+TEST(RomajiTable, GarbageLeavesStorableTexts) {
+  TempDir dir;
+  std::string garbage;
+  for (int i = 0; i < 4000; ++i) garbage += static_cast<char>((i * 7919) % 256);
+  RomajiTable table = DefaultRomajiTable();
+  LoadRomajiTable(table, dir.Write("roma.dat", garbage));
+  ExpectFieldsTerminated(table);
+  for (const std::string& text : RomajiTextsOf(table)) EXPECT_TRUE(IsStorableRomaji(text)) << text;
+}
+
+TEST(RomajiTable, SaveWritesOneTextPerLineThatLoadsBack) {
+  TempDir dir;
+  RomajiTexts texts = NumberedTexts("s");
+  texts[7] = "\x82\xA0";  // bytes go through unconverted
+  texts[8] = std::string(19, 'q');
+  const std::string path = dir.File("roma.dat");
+  ASSERT_TRUE(SaveRomajiTable(texts, path));
+  EXPECT_EQ(ReadAll(path), Joined(texts, "", "\n"));
+  EXPECT_EQ(dir.EntryCount(), 1);
+
+  RomajiTable table = DefaultRomajiTable();
+  LoadRomajiTable(table, path);
+  EXPECT_EQ(RomajiTextsOf(table), texts);
+}
+
+TEST(RomajiTable, SaveRefusesTextsTheFileCannotCarry) {
+  TempDir dir;
+  const std::string path = dir.Write("roma.dat", "old\n");
+  const std::string bad[] = {"", "a b", "a\tb", "ka\n", "\r", std::string(20, 'k'),
+                             std::string("k\0a", 3)};
+  for (const std::string& text : bad) {
+    RomajiTexts texts = DefaultRomajiTexts();
+    texts[60] = text;
+    EXPECT_FALSE(SaveRomajiTable(texts, path)) << "text of " << text.size() << " bytes";
+    EXPECT_EQ(ReadAll(path), "old\n");
+    EXPECT_EQ(dir.EntryCount(), 1);
+  }
+}
+
+// The save runs in a child that cannot write to the directory: as an unprivileged user
+// when the tests run as root, who could write anywhere.
+bool SaveWithoutWriteAccess(const RomajiTexts& texts, const std::string& path) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    ::_exit(SaveRomajiTable(texts, path) ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 3) << "could not drop privileges";
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(RomajiTable, SaveIntoAnUnwritableDirectoryKeepsTheOldFile) {
+  TempDir dir;
+  const std::string path = dir.Write("roma.dat", "old\n");
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+  ::chmod(path.c_str(), 0666);  // the file itself may be writable: the save still goes via a temp
+  EXPECT_FALSE(SaveWithoutWriteAccess(DefaultRomajiTexts(), path));
+  EXPECT_EQ(ReadAll(path), "old\n");
+  EXPECT_EQ(dir.EntryCount(), 1);
+}
+
+}  // namespace
+}  // namespace vroomtap
