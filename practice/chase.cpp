@@ -1,0 +1,256 @@
+#include "practice/chase.h"
+
+#include "core/countdown.h"
+#include "practice/run_result.h"
+
+namespace vroomtap {
+
+namespace {
+
+struct SpeedRow {
+  int step;
+  int thresholdKpm;  // keys per minute at level 0; each level adds 10
+};
+
+// Highest first. A row also needs more running ticks than 10 x its step, so the step can
+// rise by at most one row per evaluation from the start.
+constexpr SpeedRow kSpeedRows[] = {
+    {10, 230}, {9, 210}, {8, 180}, {7, 170}, {6, 160},
+    {5, 150},  {4, 140}, {3, 110}, {2, 90},  {1, 60},
+};
+
+constexpr int kLaneCarRightX = 95, kLaneCarLeftX = 42;
+constexpr int kOncomingNearX = 151, kOncomingFarX = 199;
+constexpr int kNewCarY = -45;
+constexpr int kOffScreenY = 420;
+
+Sprite LaneCarSprite(int i) { return i == 0 ? Sprite::LaneCar1 : Sprite::LaneCar2; }
+
+Sprite OncomingSprite(int i) {
+  return i == 0 ? Sprite::Oncoming1 : (i == 1 ? Sprite::Oncoming2 : Sprite::Oncoming3);
+}
+
+void EvaluateSpeed(ChaseState& c, const ChaseInputs& in, ChaseTickEvents& ev) {
+  const std::int64_t elapsed = c.lastTickTime - c.startTime;
+  const double netKeys = in.hitCount - static_cast<double>(in.level + 1) * in.missCount;
+  c.speedStep = SpeedStepFor(KeysPerMinute(netKeys, elapsed), in.level, c.runTicks);
+  ev.speedEvaluated = true;
+  ev.typingSpeed = KeysPerMinute(in.hitCount, elapsed);
+}
+
+bool TimeIsUp(const ChaseState& c, const ChaseInputs& in) {
+  const double ticks = IsLessonMode(in.playMode) ? 1120.0 : 2000.0;
+  return c.runTicks > ticks * in.distanceFactor * in.timeFactor;
+}
+
+void EndRun(ChaseState& c, RunOutcome outcome, ChaseTickEvents& ev) {
+  c.timerEnabled = false;
+  c.runOutcome = outcome;
+  ev.ended = true;
+}
+
+void Countdown(ChaseState& c, std::int64_t nowMs, ChaseTickEvents& ev, DrawList& draw) {
+  if (c.tickCount > kHideCountdownTick) return;
+  if (c.countingDown) {
+    const int digit = CountdownDigit(c.tickCount);
+    ev.countdownDigit = digit;
+    draw.AddDigit(digit, kDigitX, kDigitY, kDigitWidth, kDigitHeight);
+    if (digit == 0) {
+      c.acceptKeys = true;
+      c.countingDown = false;
+      c.startTime = nowMs;
+      ev.startSignal = true;
+    }
+  }
+  if (c.tickCount == kHideCountdownTick) ev.hideCountdown = true;
+}
+
+void NewLaneCar(ChaseState& c, int i, RandomSource& rng, DrawList& draw) {
+  LaneCar& car = c.laneCars[i];
+  if (car.state != 0 || c.laneCars[1 - i].y <= 100) return;
+  car.y = kNewCarY;
+  // The fleeing car drives in the right lane: traffic never appears on top of it.
+  const bool right = rng.Random(2) == 0 && !c.enemyVisible;
+  car.x = right ? kLaneCarRightX : kLaneCarLeftX;
+  car.state = right ? 1 : 2;
+  draw.AddSprite(LaneCarSprite(i), car.x, car.y);
+  ++c.trafficCount;
+}
+
+void NewOncomingCar(ChaseState& c, int i, RandomSource& rng, DrawList& draw) {
+  OncomingCar& car = c.oncomingCars[i];
+  if (car.active) return;
+  car.y = kNewCarY;
+  car.active = true;
+  car.x = rng.Random(2) == 0 ? kOncomingFarX : kOncomingNearX;
+  draw.AddSprite(OncomingSprite(i), car.x, car.y);
+  ++c.trafficCount;
+}
+
+void NewTraffic(ChaseState& c, RandomSource& rng, DrawList& draw) {
+  if (c.runTicks % 20 != 0 || c.trafficCount >= 4 || c.countingDown) return;
+  switch (rng.Random(7)) {
+    case 0: case 5: NewLaneCar(c, 0, rng, draw); break;
+    case 1: case 6: NewLaneCar(c, 1, rng, draw); break;
+    case 2: NewOncomingCar(c, 0, rng, draw); break;
+    case 3: NewOncomingCar(c, 1, rng, draw); break;
+    case 4: NewOncomingCar(c, 2, rng, draw); break;
+    default: break;
+  }
+}
+
+void MoveTraffic(ChaseState& c, DrawList& draw) {
+  if (c.countingDown) return;
+  for (int i = 0; i < 2; ++i) {
+    LaneCar& car = c.laneCars[i];
+    if (car.state == 0) continue;
+    car.y += c.speedStep - 3;  // slower than 3 and the traffic pulls away upwards
+    draw.AddSprite(LaneCarSprite(i), car.x, car.y);
+    if (car.y > kOffScreenY) {
+      car.state = 0;
+      --c.trafficCount;
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    OncomingCar& car = c.oncomingCars[i];
+    if (!car.active) continue;
+    draw.AddSprite(OncomingSprite(i), car.x, car.y);
+    car.y += c.speedStep + 8;
+    if (car.y > kOffScreenY) {
+      car.active = false;
+      --c.trafficCount;
+    }
+  }
+}
+
+void TriggerDodge(ChaseState& c) {
+  for (const LaneCar& car : c.laneCars) {
+    if (car.y <= 120 || car.y >= 128) continue;
+    if (car.state == 1 && c.playerLane == 1) {
+      c.dodgeDirection = 1;
+      return;
+    }
+    if (car.state == 2 && c.playerLane == 0) {
+      c.dodgeDirection = 2;
+      return;
+    }
+  }
+}
+
+// A dodge: the player's own sprite, two slight frames, five steep, two slight, and the
+// car settles in the other lane, 47 pixels across.
+void DrawPlayer(ChaseState& c, DrawList& draw) {
+  if (c.dodgeDirection == 0) {
+    draw.AddSprite(Sprite::Player, c.playerX, kPlayerY);
+    return;
+  }
+  const bool left = c.dodgeDirection == 1;
+  const int sign = left ? -1 : 1;
+  const Sprite slight = left ? Sprite::SlightLeft : Sprite::SlightRight;
+  const Sprite steep = left ? Sprite::SteepLeft : Sprite::SteepRight;
+  const int frame = c.dodgeFrame;
+  if (frame == 0) {
+    draw.AddSprite(Sprite::Player, c.playerX, kPlayerY);
+    c.dodgeX = c.playerX;
+  } else if (frame <= 2 || (frame >= 8 && frame <= 9)) {
+    c.dodgeX += 3 * sign;
+    draw.AddSprite(slight, c.dodgeX, kDodgeY);
+  } else if (frame <= 7) {
+    c.dodgeX += 7 * sign;
+    draw.AddSprite(steep, c.dodgeX, kDodgeY);
+  } else {
+    c.playerX = c.dodgeX;
+    draw.AddSprite(Sprite::Player, c.playerX, kPlayerY);
+    c.dodgeDirection = 0;
+    c.playerLane = left ? 0 : 1;
+    c.dodgeFrame = 0;
+    return;
+  }
+  ++c.dodgeFrame;
+}
+
+}  // namespace
+
+int StartingDistance(const ChaseInputs& in) {
+  double base = 1000;
+  if (!IsLessonMode(in.playMode)) base = in.level == 0 ? 3000 : 3500;
+  return static_cast<int>(base * in.distanceFactor);
+}
+
+int FleeingCarSpeed(const ChaseInputs& in) {
+  if (IsLessonMode(in.playMode)) return 5;
+  return in.level <= 0 ? 5 : (in.level == 1 ? 6 : 7);
+}
+
+int SpeedStepFor(double netKeysPerMinute, int level, int runTicks) {
+  for (const SpeedRow& row : kSpeedRows) {
+    // Compared in keys per minute: a speed exactly at a threshold stays below that row.
+    if (netKeysPerMinute > row.thresholdKpm + 10 * level && runTicks > 10 * row.step) {
+      return row.step;
+    }
+  }
+  return 0;
+}
+
+void ResetChase(ChaseState& c, const ChaseInputs& in) {
+  c.speedStep = 0;
+  c.runTicks = 0;
+  c.tickCount = 0;
+  c.countingDown = true;
+  c.acceptKeys = false;
+  c.trafficCount = 0;
+  for (LaneCar& car : c.laneCars) {
+    car.state = 0;
+    car.y = 200;
+  }
+  for (OncomingCar& car : c.oncomingCars) car.active = false;
+  c.playerLane = 1;
+  c.playerX = kRightLaneX;
+  c.dodgeDirection = 0;
+  c.dodgeFrame = 0;
+  c.enemyVisible = false;
+  c.distance = StartingDistance(in);
+  c.runOutcome = RunOutcome::None;
+  c.timerEnabled = true;
+}
+
+ChaseTickEvents ChaseTick(ChaseState& c, const ChaseInputs& in, std::int64_t nowMs,
+                          RandomSource& rng, DrawList& draw) {
+  ChaseTickEvents ev;
+  draw.Clear();
+  if (!c.countingDown) ++c.runTicks;
+  c.lastTickTime = nowMs;
+  ++c.tickCount;
+  ev.showItemLabels = c.countingDown;
+  c.enemyVisible = false;
+
+  if (c.runTicks != 0 && c.runTicks % 10 == 0) EvaluateSpeed(c, in, ev);
+
+  draw.SetScroll(2 * c.speedStep);
+
+  if (!c.countingDown) {
+    c.distance += FleeingCarSpeed(in) - c.speedStep;
+    ev.distanceChanged = true;
+  }
+  if (c.distance < kEnemyVisibleBelow) {
+    draw.AddSprite(Sprite::Enemy, kRightLaneX, 200 - c.distance);
+    c.enemyVisible = true;
+  }
+
+  if (c.distance <= 0) {
+    EndRun(c, RunOutcome::Arrest, ev);
+  } else if (TimeIsUp(c, in)) {
+    EndRun(c, IsLessonMode(in.playMode) ? RunOutcome::LessonTimeOver
+                                                          : RunOutcome::Escape, ev);
+  }
+
+  // The rest of the frame is drawn even on the tick that ended the run.
+  Countdown(c, nowMs, ev, draw);
+  NewTraffic(c, rng, draw);
+  MoveTraffic(c, draw);
+  TriggerDodge(c);
+  DrawPlayer(c, draw);
+  return ev;
+}
+
+}  // namespace vroomtap

@@ -1,0 +1,189 @@
+#include "practice/practice_run.h"
+
+#include <cstring>
+
+#include "core/number_format.h"
+#include "core/reading_expansion.h"
+#include "practice/run_result.h"
+#include "practice/word_choice.h"
+
+namespace vroomtap {
+
+namespace {
+
+// Draws at most this many items looking for one with keys before the fallback word
+// stands in: an item without keys could never be finished and would lock the run.
+constexpr int kItemAttempts = 100;
+
+const char* const kCountdownDigits[] = {"０", "１", "２", "３"};
+
+int Expand(const TWord& word, std::string& text, const RomajiTexts& romaji, int nMode) {
+  text.assign(1, ' ');
+  return ExpandReading(word, text, romaji, nMode);
+}
+
+}  // namespace
+
+const char* EndMessage(RunOutcome outcome, int playMode) {
+  switch (outcome) {
+    case RunOutcome::Arrest: return IsLessonMode(playMode) ? "Ｇｒｅａｔ!!" : "犯人を逮捕した!!";
+    case RunOutcome::LessonTimeOver: return "レッスン終了!!";
+    case RunOutcome::Escape: return "犯人に逃げられた!!";
+    case RunOutcome::None: break;
+  }
+  return "";
+}
+
+std::string KeyText(char key) {
+  const auto byte = static_cast<unsigned char>(key);
+  if (byte < 0x80) return std::string(1, key);
+  char32_t code = U'\uFFFD';
+  if (byte >= 0xA1 && byte <= 0xDF) code = U'\uFF61' + (byte - 0xA1);
+  std::string text;
+  text += static_cast<char>(0xE0 | (code >> 12));
+  text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+  text += static_cast<char>(0x80 | (code & 0x3F));
+  return text;
+}
+
+void PracticeRun::NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng) {
+  for (int attempt = 0; attempt < kItemAttempts; ++attempt) {
+    typing.wordIndex = PickNextWord(typing.wordIndex, useHitCount, typing.hitCount, settings, rng);
+    typing.word = wordList[typing.wordIndex];
+    typing.expandedLength = Expand(typing.word, typing.expandedText, romaji, settings.nMode);
+    if (typing.expandedLength > 1) return;
+  }
+  typing.word = FallbackWord();
+  typing.expandedLength = Expand(typing.word, typing.expandedText, romaji, settings.nMode);
+  if (typing.expandedLength <= 1) {
+    typing.expandedLength = Expand(typing.word, typing.expandedText, DefaultRomajiTexts(), settings.nMode);
+  }
+}
+
+void PracticeRun::ShowKeys() { view.label7.caption.assign(1, ' ').append(typing.keyBuffer); }
+
+void PracticeRun::ShowItem() {
+  view.label5.caption.assign(typing.word.display, strnlen(typing.word.display, kDisplayFieldSize));
+  view.label6.caption = typing.expandedText;
+  typing.keyBuffer.assign(typing.expandedText, 1);
+  typing.keyPos = 0;
+  ShowKeys();
+}
+
+void PracticeRun::ShowIdle() {
+  view.label5.caption = " ";
+  view.label6.caption = " ";
+  view.label7.caption = " ";
+  view.label8 = {kStartPrompt, true};
+  view.keyPreview = false;
+  chase.acceptKeys = false;
+}
+
+ChaseInputs PracticeRun::Inputs() const {
+  return ChaseInputs{settings.playMode, settings.level, settings.distanceFactor,
+                     settings.timeFactor, typing.hitCount, typing.missCount};
+}
+
+void PracticeRun::StartPracticeRun(const PracticeSettings& s, const WordList& list,
+                                   const RomajiTexts& romaji, RandomSource& rng) {
+  settings = s;
+  wordList = list;
+  view.keyPreview = true;
+  view.label9 = {kCountdownDigits[3], true};
+  view.label27 = {kCountdownDigits[3], true};
+
+  typing.hitCount = 0;
+  typing.missCount = 0;
+  NextItem(false, romaji, rng);
+  ShowItem();
+  view.label17.caption = "100";
+  view.label16.caption = "0";
+
+  ResetChase(chase, Inputs());
+  view.label14.caption = "0";
+  view.label15.caption = "0";
+
+  view.label8.visible = false;
+  ShowFleeingCarKind(view, settings.level);
+  SetItemLayout(view, settings.level);
+}
+
+KeyResult PracticeRun::HandleKey(char key, const RomajiTexts& romaji, RandomSource& rng) {
+  KeyResult result;
+  if (!AcceptsKeys()) return result;
+  if (key == typing.keyBuffer[typing.keyPos]) {
+    result.outcome = KeyOutcome::Hit;
+    view.label8.visible = false;
+    typing.keyBuffer[typing.keyPos++] = ' ';
+    ShowKeys();
+    ++typing.hitCount;
+    view.label17.caption = AccuracyLabel(typing.hitCount, typing.missCount);
+    if (typing.keyPos == static_cast<int>(typing.keyBuffer.size())) {
+      NextItem(true, romaji, rng);
+      ShowItem();
+      result.itemCompleted = true;
+    }
+  } else {
+    result.outcome = KeyOutcome::Miss;
+    view.label8 = {"MISS!   " + KeyText(key) + " ", true};
+    flash.Restart();
+    ++typing.missCount;
+    view.label16.caption = std::to_string(typing.missCount);
+    view.label17.caption = AccuracyLabel(typing.hitCount, typing.missCount);
+  }
+  return result;
+}
+
+TickResult PracticeRun::Timer1Timer(std::int64_t nowMs, RandomSource& rng, RecordTable& records) {
+  TickResult result;
+  if (!chase.timerEnabled) return result;
+  result.ran = true;
+  const ChaseTickEvents ev = ChaseTick(chase, Inputs(), nowMs, rng, frame);
+  if (ev.showItemLabels) {
+    view.label5.visible = view.label6.visible = view.label7.visible = true;
+  }
+  if (ev.speedEvaluated) {
+    view.label21.caption = std::to_string(chase.speedStep * 10);
+    view.label15.caption = FormatNumber(ev.typingSpeed);
+  }
+  if (ev.distanceChanged) view.label18.caption = std::to_string(chase.distance);
+  if (ev.ended) {
+    if (chase.runOutcome == RunOutcome::Arrest) view.label18.caption = "0";
+    result.end = EndPracticeRun(records);
+  }
+  if (ev.countdownDigit >= 0) {
+    view.label9.caption = view.label27.caption = kCountdownDigits[ev.countdownDigit];
+  }
+  if (ev.hideCountdown) view.label9.visible = view.label27.visible = false;
+  return result;
+}
+
+RunEnd PracticeRun::EndPracticeRun(RecordTable& records) {
+  const RunFigures figures =
+      ComputeRunFigures(typing.hitCount, typing.missCount, chase.lastTickTime - chase.startTime);
+  view.label14.caption = PointsLabel(figures);
+  view.label15.caption = FormatNumber(figures.speed);
+
+  ShowIdle();
+  view.label21.caption = "0";
+
+  RunEnd end;
+  end.outcome = chase.runOutcome;
+  end.result = ToRunResult(figures);
+  const RecordOutcome recorded = RecordRunResult(records, end.result);
+  end.ranked = recorded.ranked;
+  end.rankInLine = recorded.rankInLine;
+  end.message = EndMessage(chase.runOutcome, settings.playMode);
+  return end;
+}
+
+void PracticeRun::KS1Click() {
+  chase.timerEnabled = false;
+  view.label9.visible = false;
+  view.label27.visible = false;
+  ShowIdle();
+  view.label14.caption = "0";
+  view.label21.caption = "0";
+}
+
+}  // namespace vroomtap

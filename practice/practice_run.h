@@ -1,0 +1,103 @@
+#pragma once
+// A practice run from START to the recorded result: the items to type, every typed key,
+// the chase tick and the end of the run. The window owns one PracticeRun for its whole
+// life (the last item carries over to the next run), passes in the clock, the random
+// generator and the record table, and copies view and frame into its widgets.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/draw_list.h"
+#include "core/random.h"
+#include "core/romaji_table.h"
+#include "core/word_list.h"
+#include "practice/chase.h"
+#include "practice/miss_flash.h"
+#include "practice/practice_settings.h"
+#include "practice/practice_view.h"
+#include "records/record_table.h"
+
+namespace vroomtap {
+
+struct TypingState {
+  int wordIndex = 10;           // item being typed; never the same twice in a row
+  TWord word{};                 // what Label5 shows (the fallback word if nothing fits)
+  std::string expandedText = " ";  // leading space, then the keys
+  int expandedLength = 6;
+  // The keys of the item, sized to it however long it is; typed keys become spaces.
+  std::string keyBuffer;
+  int keyPos = 0;
+  int hitCount = 0;
+  int missCount = 0;
+};
+
+enum class KeyOutcome { Ignored, Hit, Miss };
+
+struct KeyResult {
+  KeyOutcome outcome = KeyOutcome::Ignored;
+  bool itemCompleted = false;  // a hit on the last key; the next item is on show
+};
+
+// What the result notice shows after a run that ended by itself.
+struct RunEnd {
+  RunOutcome outcome = RunOutcome::None;
+  RunResult result;     // as recorded
+  std::string message;  // the end message
+  bool ranked = false;
+  std::string rankInLine;
+};
+
+struct TickResult {
+  bool ran = false;           // false: Timer1 was off and nothing happened
+  std::optional<RunEnd> end;  // the run ended and was recorded in this tick
+};
+
+// "犯人を逮捕した!!", "Ｇｒｅａｔ!!", "レッスン終了!!" or "犯人に逃げられた!!".
+const char* EndMessage(RunOutcome outcome, int playMode);
+
+// The typed byte as UTF-8 text for the MISS! line: ASCII as it is, half-width katakana
+// as themselves, any other byte as U+FFFD.
+std::string KeyText(char key);
+
+class PracticeRun {
+ public:
+  // START (after the lesson choice, see ChooseLesson). wordList is the file of
+  // WordFileFor(settings) as the caller read it. Enables Timer1.
+  void StartPracticeRun(const PracticeSettings& settings, const WordList& wordList,
+                        const RomajiTexts& romaji, RandomSource& rng);
+
+  // One typed character; ignored unless keys are accepted (after the countdown, until
+  // the run ends or is aborted). romaji is the current romaji table, for the next item.
+  KeyResult HandleKey(char key, const RomajiTexts& romaji, RandomSource& rng);
+
+  // One 50 ms tick at nowMs (the window's millisecond counter). Fills frame. A tick
+  // that ends the run records it in records and returns the notice's content; the
+  // window shows the notice, then renders frame.
+  TickResult Timer1Timer(std::int64_t nowMs, RandomSource& rng, RecordTable& records);
+
+  // Aborts the run: nothing is recorded.
+  void KS1Click();
+
+  // Countdown or running: START is disabled and the settings menus with it.
+  bool InRun() const { return chase.timerEnabled; }
+  bool AcceptsKeys() const { return chase.timerEnabled && chase.acceptKeys; }
+
+  PracticeView view;
+  DrawList frame;
+  ChaseState chase;
+  TypingState typing;
+  MissFlash flash;
+  PracticeSettings settings;  // as at START; the menus cannot change them during a run
+  WordList wordList{};
+
+ private:
+  void NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng);
+  void ShowItem();
+  void ShowKeys();
+  void ShowIdle();
+  ChaseInputs Inputs() const;
+  RunEnd EndPracticeRun(RecordTable& records);
+};
+
+}  // namespace vroomtap

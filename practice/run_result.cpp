@@ -1,0 +1,40 @@
+#include "practice/run_result.h"
+
+#include "core/number_format.h"
+
+namespace vroomtap {
+
+double KeysPerMinute(double keys, std::int64_t elapsedMs) {
+  if (elapsedMs <= 0) return 0;
+  return keys * 60000.0 / static_cast<double>(elapsedMs);
+}
+
+RunFigures ComputeRunFigures(int hitCount, int missCount, std::int64_t elapsedMs) {
+  RunFigures f;
+  if (hitCount <= 0) return f;
+  f.anyHit = true;
+  const double missPercent = static_cast<double>(missCount) / hitCount * 100;
+  f.speed = KeysPerMinute(hitCount, elapsedMs);
+  f.points = f.speed - missPercent * 10;  // each 1 % of misses per hit costs 10 points
+  if (f.points < 0) f.points = 0;
+  f.accuracy = missPercent >= 100 ? 0 : 100 - missPercent;
+  return f;
+}
+
+RunResult ToRunResult(const RunFigures& f) {
+  return RunResult{static_cast<float>(f.points), static_cast<float>(f.speed),
+                   static_cast<float>(f.accuracy)};
+}
+
+std::string PointsLabel(const RunFigures& f) {
+  return f.anyHit ? FormatNumber(f.points) : std::string("0");
+}
+
+std::string AccuracyLabel(int hitCount, int missCount) {
+  if (hitCount <= 0) return "0";
+  const double ratio = static_cast<double>(missCount) / hitCount;
+  if (ratio > 1) return "0";
+  return FormatNumber(100 - 100 * ratio);
+}
+
+}  // namespace vroomtap

@@ -1,0 +1,34 @@
+#pragma once
+// The figures of a finished run and the accuracy shown while typing. Worked out in
+// double from whole counts and whole milliseconds, so they do not depend on how long
+// the machine has been up; recorded as floats.
+
+#include <cstdint>
+#include <string>
+
+#include "records/record_table.h"
+
+namespace vroomtap {
+
+struct RunFigures {
+  double speed = 0;     // keys per minute
+  double points = 0;    // never negative
+  double accuracy = 0;  // percent, 0..100
+  bool anyHit = false;  // false: no correct key, every figure 0
+};
+
+// Keys per minute over elapsedMs; 0 for a run with no time on the clock.
+double KeysPerMinute(double keys, std::int64_t elapsedMs);
+
+RunFigures ComputeRunFigures(int hitCount, int missCount, std::int64_t elapsedMs);
+
+RunResult ToRunResult(const RunFigures& f);
+
+// Label14 at the end of a run: the points, or "0" without a correct key.
+std::string PointsLabel(const RunFigures& f);
+
+// Label17 while typing: 100 - 100 * misses / hits, "0" without hits or when the misses
+// outnumber the hits.
+std::string AccuracyLabel(int hitCount, int missCount);
+
+}  // namespace vroomtap

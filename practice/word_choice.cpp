@@ -1,0 +1,28 @@
+#include "practice/word_choice.h"
+
+namespace vroomtap {
+
+ItemRanges ItemRangesFor(const PracticeSettings& s) {
+  if (!IsLessonMode(s)) return {{0, 100}, {0, 100}, 0};
+  switch (ClampedLesson(s.lessonNo)) {
+    case 1: return {{0, 5}, {5, 28}, 40};
+    case 2: return {{0, 55}, {55, 45}, 80};
+    case 3: return {{0, 28}, {28, 45}, 80};
+    default: return {{0, 15}, {15, 30}, 80};
+  }
+}
+
+int PickNextWord(int currentIndex, bool useHitCount, int hitCount, const PracticeSettings& s,
+                 RandomSource& rng) {
+  const ItemRanges ranges = ItemRangesFor(s);
+  const bool advanced = useHitCount && ranges.threshold > 0 && hitCount >= ranges.threshold;
+  const ItemRange range = advanced ? ranges.advanced : ranges.opening;
+  int index = currentIndex;
+  for (int draw = 0; draw < kMaxDraws && index == currentIndex; ++draw) {
+    index = rng.Random(range.count) + range.first;
+  }
+  if (index == currentIndex) index = range.first + (currentIndex - range.first + 1) % range.count;
+  return index;
+}
+
+}  // namespace vroomtap

@@ -1,0 +1,33 @@
+#pragma once
+// Which item of the word list comes next. Lessons start on a few easy items and move on
+// to a wider range once enough correct keys have been typed.
+
+#include "core/random.h"
+#include "practice/practice_settings.h"
+
+namespace vroomtap {
+
+struct ItemRange {
+  int first = 0;  // lowest index
+  int count = 0;  // indices first..first+count-1
+  bool operator==(const ItemRange&) const = default;
+};
+
+struct ItemRanges {
+  ItemRange opening;    // before the threshold, and always for a run's first item
+  ItemRange advanced;   // from the threshold on
+  int threshold = 0;    // correct keys; 0: the opening range throughout
+};
+
+ItemRanges ItemRangesFor(const PracticeSettings& s);
+
+// Draws indices from the range that applies until one differs from currentIndex, so an
+// item never follows itself, not even across runs. useHitCount is false for a run's first
+// item. A generator that keeps answering the same index cannot stall a run: after
+// kMaxDraws the next index of the range is taken instead.
+int PickNextWord(int currentIndex, bool useHitCount, int hitCount, const PracticeSettings& s,
+                 RandomSource& rng);
+
+inline constexpr int kMaxDraws = 1000;
+
+}  // namespace vroomtap
