@@ -1,0 +1,23 @@
+#include "tools/words/expanded_listing.h"
+
+#include <cstring>
+
+#include "core/reading_expansion.h"
+#include "tools/words/shift_jis.h"
+
+namespace vroomtap::words {
+
+std::string ExpandedListing(const WordList& list, const RomajiTexts& romaji, int nMode) {
+  std::string listing;
+  for (int i = 0; i < kWordCount; ++i) {
+    std::string keys = " ";
+    ExpandReading(list[i], keys, romaji, nMode);
+    const TWord& word = list[i];
+    listing += std::to_string(i) + "\t" +
+               ShiftJisToUtf8({word.display, strnlen(word.display, sizeof word.display)}) +
+               "\t" + keys.substr(1) + "\n";
+  }
+  return listing;
+}
+
+}  // namespace vroomtap::words

@@ -1,0 +1,15 @@
+#pragma once
+// What a word list makes the user type, one line per record, for reading by eye.
+
+#include <string>
+
+#include "core/romaji_table.h"
+#include "core/word_list.h"
+
+namespace vroomtap::words {
+
+// "index<TAB>display in UTF-8<TAB>keys\n" for records 0..99, keys as the program expands
+// them with romaji at the ん setting nMode.
+std::string ExpandedListing(const WordList& list, const RomajiTexts& romaji, int nMode);
+
+}  // namespace vroomtap::words

@@ -1,0 +1,158 @@
+#include "tools/words/kana_units.h"
+
+#include <array>
+#include <cstdint>
+
+#include "core/reading_expansion.h"
+#include "core/romaji_table.h"
+
+namespace vroomtap::words {
+
+namespace {
+
+constexpr std::array<std::string_view, kRomajiEntryCount> kEntryKana = {
+    "あ", "い", "う", "え", "お", "か", "き", "く", "け", "こ",
+    "さ", "し", "す", "せ", "そ", "た", "ち", "つ", "て", "と",
+    "な", "に", "ぬ", "ね", "の", "は", "ひ", "ふ", "へ", "ほ",
+    "ま", "み", "む", "め", "も", "や", "ゆ", "よ",
+    "ら", "り", "る", "れ", "ろ", "わ", "を", "ん",
+    "が", "ぎ", "ぐ", "げ", "ご", "ざ", "じ", "ず", "ぜ", "ぞ",
+    "だ", "ぢ", "づ", "で", "ど", "ば", "び", "ぶ", "べ", "ぼ",
+    "ぱ", "ぴ", "ぷ", "ぺ", "ぽ",
+    "きゃ", "きゅ", "きょ", "ぎゃ", "ぎゅ", "ぎょ",
+    "しゃ", "しゅ", "しょ", "しぇ", "じゃ", "じゅ", "じょ", "じぇ",
+    "ちゃ", "ちゅ", "ちょ", "ちぇ", "ぢゃ", "ぢゅ", "ぢょ", "ぢぇ",
+    "にゃ", "にゅ", "にょ", "ひゃ", "ひゅ", "ひょ",
+    "びゃ", "びゅ", "びょ", "ぴゃ", "ぴゅ", "ぴょ",
+    "ふぁ", "ふぃ", "ふぇ", "ふぉ",
+    "みゃ", "みゅ", "みょ", "りゃ", "りゅ", "りょ",
+    "ゔぁ", "ゔぃ", "ゔ", "ゔぇ", "ゔぉ",
+    "。", "、", "ー",
+};
+
+constexpr std::string_view kSmallTsu = "っ";
+constexpr char kSmallTsuCode = '~';
+
+// Bytes in the UTF-8 character that starts with lead (1 for a stray byte).
+size_t CharLength(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+  if (lead >= 0xC2) return 2;
+  return 1;
+}
+
+char32_t DecodeChar(std::string_view text, size_t at, size_t& length) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  length = CharLength(lead);
+  if (at + length > text.size()) length = 1;
+  if (length == 1) return lead < 0x80 ? lead : 0xFFFD;
+  char32_t c = lead & (0xFF >> (length + 1));
+  for (size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80) {
+      length = 1;
+      return 0xFFFD;
+    }
+    c = (c << 6) | (next & 0x3F);
+  }
+  return c;
+}
+
+void AppendChar(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// The entry whose kana starts text at `at` and is longest, or -1; length gets its bytes.
+int LongestUnitAt(std::string_view text, size_t at, size_t& length) {
+  int best = -1;
+  length = 0;
+  for (int entry = 0; entry < kRomajiEntryCount; ++entry) {
+    const std::string_view kana = kEntryKana[entry];
+    if (kana.size() > length && text.substr(at, kana.size()) == kana) {
+      best = entry;
+      length = kana.size();
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+std::string_view KanaOfEntry(int entry) {
+  return entry >= 0 && entry < kRomajiEntryCount ? kEntryKana[entry] : std::string_view();
+}
+
+bool EncodeReading(std::string_view hiragana, std::string& codes, std::string& error) {
+  codes.clear();
+  for (size_t at = 0; at < hiragana.size();) {
+    if (hiragana.substr(at, kSmallTsu.size()) == kSmallTsu) {
+      codes += kSmallTsuCode;
+      at += kSmallTsu.size();
+      continue;
+    }
+    size_t length = 0;
+    const int entry = LongestUnitAt(hiragana, at, length);
+    if (entry < 0) {
+      size_t charLength = 0;
+      DecodeChar(hiragana, at, charLength);
+      error = "no reading code for '" + std::string(hiragana.substr(at, charLength)) + "'";
+      return false;
+    }
+    codes += static_cast<char>(ReadingCodeForEntry(entry));
+    at += length;
+  }
+  return true;
+}
+
+std::string DecodeReading(std::string_view codes) {
+  std::string kana;
+  for (char code : codes) {
+    if (code == kSmallTsuCode) {
+      kana += kSmallTsu;
+      continue;
+    }
+    const int entry = RomajiEntryForCode(static_cast<unsigned char>(code));
+    kana += entry >= 0 ? kEntryKana[entry] : std::string_view("?");
+  }
+  return kana;
+}
+
+std::string KatakanaToHiragana(std::string_view text) {
+  std::string out;
+  for (size_t at = 0; at < text.size();) {
+    size_t length = 0;
+    char32_t c = DecodeChar(text, at, length);
+    if (c >= U'ァ' && c <= U'ヶ') c -= U'ァ' - U'ぁ';
+    AppendChar(out, c);
+    at += length;
+  }
+  return out;
+}
+
+bool IsKanaOnly(std::string_view text) {
+  if (text.empty()) return false;
+  for (size_t at = 0; at < text.size();) {
+    size_t length = 0;
+    const char32_t c = DecodeChar(text, at, length);
+    const bool kana = (c >= U'ぁ' && c <= U'ゖ') || (c >= U'ァ' && c <= U'ヺ') || c == U'ー';
+    if (!kana) return false;
+    at += length;
+  }
+  return true;
+}
+
+}  // namespace vroomtap::words

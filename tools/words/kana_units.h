@@ -1,0 +1,26 @@
+#pragma once
+// The kana unit of every romaji table entry, and the reading codes of hiragana text.
+
+#include <string>
+#include <string_view>
+
+namespace vroomtap::words {
+
+// The hiragana of entry 0..122 (ゔ for ヴ; 。 、 ー for the three marks).
+std::string_view KanaOfEntry(int entry);
+
+// Turns hiragana (with ー 。 、) into reading codes, one per kana unit, the longest unit
+// first (きゃ is one code, not き + ゃ); a small っ becomes '~'. On a character that has
+// no code, returns false and names it in error.
+bool EncodeReading(std::string_view hiragana, std::string& codes, std::string& error);
+
+// The hiragana the codes stand for; '~' gives っ and a code without an entry gives "?".
+std::string DecodeReading(std::string_view codes);
+
+// Katakana (ァ..ヶ) turned into hiragana; everything else is kept.
+std::string KatakanaToHiragana(std::string_view text);
+
+// True when text holds only hiragana, katakana and the long mark ー.
+bool IsKanaOnly(std::string_view text);
+
+}  // namespace vroomtap::words
