@@ -1,0 +1,77 @@
+#pragma once
+// The past-results chart: the last ten runs of one figure as ringed markers joined by
+// lines inside a frame. This file holds what differs between the three views and the
+// geometry of everything drawn; the window only paints it.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "records/record_table.h"
+
+namespace vroomtap {
+
+inline constexpr int kChartWidth = 560;   // the paint box
+inline constexpr int kChartHeight = 385;
+inline constexpr int kChartPoints = kHistoryRows;
+
+enum class ChartFrame { A, B };
+
+struct ChartView {
+  RecordColumn column;
+  const char* heading;      // Label12, UTF-8
+  std::uint32_t colour;     // 0xRRGGBB: heading text and marker fill
+  const char* unit;         // Label16
+  // A value v lies s * v pixels above its base line; s is applied as v * scale1 * scale2
+  // in that order, so the speed view's 43 pixels per 50 keys come out exact.
+  double scale1;
+  double scale2;
+  int label11Top;
+  const char* label11Text;
+  int label13Top;
+  const char* label13Text;
+  int label14Top;
+  const char* label14Text;
+  bool showLabel17;         // "50", the accuracy view's middle line
+  ChartFrame frame;
+};
+
+const ChartView& PointsView();
+const ChartView& SpeedView();
+const ChartView& AccuracyView();
+
+struct ChartPoint {
+  int x;
+  int y;
+  bool operator==(const ChartPoint&) const = default;
+};
+
+// trunc(c - s * v), worked in double from the stored float. Values so wild that the
+// result would not fit an int are held far outside the paint box instead.
+int ChartY(const ChartView& view, int c, float value);
+
+struct ChartMarker {
+  // The ring's box, right and bottom exclusive: ten pixels each way.
+  int left;
+  int top;
+  int right;
+  int bottom;
+  std::array<ChartPoint, 2> seeds;  // filled from both, in this order
+  ChartPoint centre;                // where the connecting lines meet
+};
+
+using ChartValues = std::array<float, kChartPoints>;  // row 0 the oldest run
+
+struct ChartPlan {
+  std::array<ChartMarker, kChartPoints> markers;
+  std::span<const ChartPoint> frame;  // one polyline, segments from each point to the next
+};
+
+ChartPlan PlanPastResults(const ChartView& view, const ChartValues& values);
+
+std::span<const ChartPoint> FramePolyline(ChartFrame frame);
+
+// The view's column of rows 0..9.
+ChartValues HistoryOf(const RecordTable& table, RecordColumn column);
+
+}  // namespace vroomtap
