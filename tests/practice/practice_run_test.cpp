@@ -1,0 +1,422 @@
+#include "practice/practice_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/number_format.h"
+#include "practice_test_support.h"
+
+namespace vroomtap {
+namespace {
+
+using testing::ListOf;
+using testing::PlainList;
+using testing::RunDriver;
+using testing::ScriptedRandom;
+using testing::Word;
+
+PracticeSettings Comprehensive(int level, float distanceFactor = 1, float timeFactor = 1) {
+  PracticeSettings s;
+  s.level = level;
+  s.distanceFactor = distanceFactor;
+  s.timeFactor = timeFactor;
+  return s;
+}
+
+PracticeSettings Lesson(int n, float distanceFactor = 1, float timeFactor = 1) {
+  PracticeSettings s = Comprehensive(1, distanceFactor, timeFactor);
+  s.playMode = kLessonMode;
+  ChooseLesson(s, n);
+  return s;
+}
+
+class PracticeRunTest : public ::testing::Test {
+ protected:
+  void Start(const PracticeSettings& s, const WordList& list = PlainList()) {
+    run.StartPracticeRun(s, list, DefaultRomajiTexts(), rng);
+  }
+  PracticeRun run;
+  SeededRandom rng{42};
+  RecordTable records;
+  RunDriver driver{run, rng, records};
+};
+
+TEST_F(PracticeRunTest, CountdownTicks) {
+  Start(Comprehensive(1));
+  EXPECT_TRUE(run.InRun());
+  EXPECT_FALSE(run.view.label5.visible);  // the item appears with the first tick
+  EXPECT_EQ(run.view.label9, (LabelView{"３", true}));
+  for (int tick = 1; tick <= 81; ++tick) {
+    if (tick <= 60) {
+      EXPECT_EQ(driver.Hit().outcome, KeyOutcome::Ignored) << "before tick " << tick;
+      EXPECT_EQ(run.typing.hitCount, 0);
+    }
+    driver.Tick();
+    SCOPED_TRACE(::testing::Message() << "tick " << tick);
+    const char* digit = tick < 20 ? "３" : tick < 40 ? "２" : tick < 60 ? "１" : "０";
+    EXPECT_EQ(run.view.label9.caption, digit);
+    EXPECT_EQ(run.view.label27.caption, digit);
+    EXPECT_EQ(run.view.label9.visible, tick < 80);
+    EXPECT_EQ(run.view.label27.visible, tick < 80);
+    EXPECT_TRUE(run.view.label5.visible && run.view.label6.visible && run.view.label7.visible);
+    const bool digitDrawn = run.frame.Size() > 0 && run.frame[0].kind == DrawOp::Kind::CountdownDigit;
+    EXPECT_EQ(digitDrawn, tick <= 60);
+    if (digitDrawn) {
+      EXPECT_EQ(run.frame[0].digit, tick < 20 ? 3 : tick < 40 ? 2 : tick < 60 ? 1 : 0);
+    }
+    EXPECT_EQ(run.AcceptsKeys(), tick >= 60);
+  }
+  EXPECT_EQ(run.chase.startTime, 60 * kTickMs);
+  EXPECT_EQ(run.chase.runTicks, 21);
+  EXPECT_EQ(driver.Hit().outcome, KeyOutcome::Hit);
+}
+
+TEST_F(PracticeRunTest, HitsMissesAndTheMessageLine) {
+  // One item only: "kakikukeko".
+  Start(Comprehensive(1), ListOf({Word("\x89\xC8", "\xB6\xB7\xB8\xB9\xBA")}));
+  driver.TickThroughCountdown();
+  EXPECT_EQ(run.view.label5.caption, "\x89\xC8");
+  EXPECT_EQ(run.view.label6.caption, " kakikukeko");
+  EXPECT_EQ(run.view.label7.caption, " kakikukeko");
+
+  const RomajiTexts& romaji = DefaultRomajiTexts();
+  EXPECT_EQ(run.HandleKey('K', romaji, rng).outcome, KeyOutcome::Miss);  // case matters
+  EXPECT_EQ(run.view.label8, (LabelView{"MISS!   K ", true}));
+  EXPECT_EQ(run.view.label16.caption, "1");
+  EXPECT_EQ(run.view.label17.caption, "0");  // no hit yet
+  EXPECT_TRUE(run.flash.enabled);
+  EXPECT_EQ(run.typing.keyPos, 0);
+
+  EXPECT_EQ(run.HandleKey('k', romaji, rng).outcome, KeyOutcome::Hit);
+  EXPECT_FALSE(run.view.label8.visible);
+  EXPECT_EQ(run.view.label7.caption, "  akikukeko");
+  EXPECT_EQ(run.view.label17.caption, "0");  // 1 miss per hit: ratio 1 -> 0
+  for (char c : std::string("akikuke")) run.HandleKey(c, romaji, rng);
+  EXPECT_EQ(run.view.label17.caption, "87.5");
+  EXPECT_EQ(run.view.label7.caption, "         ko");
+
+  run.HandleKey('\r', romaji, rng);  // Enter is a miss like any other
+  EXPECT_EQ(run.view.label8.caption, "MISS!   \r ");
+  run.HandleKey('\xB1', romaji, rng);
+  EXPECT_EQ(run.view.label8.caption, "MISS!   ｱ ");
+
+  EXPECT_FALSE(run.HandleKey('k', romaji, rng).itemCompleted);
+  run.HandleKey('x', romaji, rng);  // a miss on the last key leaves the item open
+  EXPECT_EQ(run.typing.keyPos, 9);
+  const KeyResult last = run.HandleKey('o', romaji, rng);
+  EXPECT_TRUE(last.itemCompleted);
+  EXPECT_EQ(run.typing.keyPos, 0);
+  EXPECT_EQ(run.view.label7.caption, " kakikukeko");  // the next item, all keys to type
+  EXPECT_EQ(run.typing.hitCount, 10);
+  EXPECT_EQ(run.typing.missCount, 4);
+  EXPECT_EQ(run.view.label16.caption, "4");
+  EXPECT_EQ(run.view.label17.caption, "60");
+}
+
+TEST_F(PracticeRunTest, ItemLayoutAndFleeingCarFollowTheLevel) {
+  Start(Comprehensive(2));
+  EXPECT_EQ(run.view.layout5, (ItemLabelLayout{10, 18}));
+  EXPECT_EQ(run.view.layout6, (ItemLabelLayout{10, 16}));
+  EXPECT_EQ(run.view.layout7, (ItemLabelLayout{5, 16}));
+  EXPECT_EQ(run.view.label30.caption, "元レーサー");
+  run.KS1Click();
+  Start(Lesson(3));
+  EXPECT_EQ(run.view.layout5, (ItemLabelLayout{24, 24}));
+  EXPECT_EQ(run.view.layout6, (ItemLabelLayout{24, 24}));
+  EXPECT_EQ(run.view.layout7, (ItemLabelLayout{24, 18}));
+  EXPECT_EQ(run.view.label30.caption, "強盗");
+}
+
+TEST_F(PracticeRunTest, NoItemFollowsItselfAcrossRuns) {
+  ScriptedRandom first({10, 3});  // 10 is the item the window starts on
+  run.StartPracticeRun(Comprehensive(1), PlainList(), DefaultRomajiTexts(), first);
+  EXPECT_EQ(run.typing.wordIndex, 3);
+  run.KS1Click();
+  ScriptedRandom second({3, 3, 1});  // the lesson's first range holds 3 as well
+  run.StartPracticeRun(Lesson(1), PlainList(), DefaultRomajiTexts(), second);
+  EXPECT_EQ(run.typing.wordIndex, 1);
+}
+
+TEST_F(PracticeRunTest, ItemsWithoutKeysArePassedOver) {
+  // Only item 7 has keys; the others have an empty reading or one that types nothing.
+  WordList list = ListOf({Word("\x82\xA0", ""), Word("\x82\xA2", "~")});
+  list[7] = Word("\x8E\x52", "\xD4\xCF");
+  ScriptedRandom script({3, 50, 7});
+  run.StartPracticeRun(Comprehensive(1), list, DefaultRomajiTexts(), script);
+  EXPECT_EQ(run.typing.wordIndex, 7);
+  EXPECT_EQ(run.view.label6.caption, " yama");
+
+  // Without another item to go to, the search ends on the fallback word.
+  driver.TickThroughCountdown();
+  ScriptedRandom stuck({}, 7);
+  for (char c : std::string("yama")) run.HandleKey(c, DefaultRomajiTexts(), stuck);
+  EXPECT_EQ(run.view.label6.caption, " aiueo");
+  EXPECT_NE(run.typing.wordIndex, 7);
+}
+
+TEST_F(PracticeRunTest, AnEmptyWordListStillGivesSomethingToType) {
+  Start(Comprehensive(0), WordList{});
+  EXPECT_EQ(run.view.label6.caption, " aiueo");
+  driver.TickThroughCountdown();
+  driver.Hits(5);
+  EXPECT_EQ(run.typing.hitCount, 5);
+  EXPECT_EQ(run.typing.keyPos, 0);  // finished, and the next one is up
+}
+
+TEST_F(PracticeRunTest, AnItemLongerThanFiftyOneKeys) {
+  RomajiTexts romaji = DefaultRomajiTexts();
+  romaji[0] = "abcdefghijklmnopqrs";                      // ｱ: 19 keys
+  run.StartPracticeRun(Comprehensive(1), ListOf({Word("\x82\xA0", std::string(39, '\xB1').c_str())}),
+                       romaji, rng);
+  ASSERT_EQ(run.typing.keyBuffer.size(), 741u);
+  driver.TickThroughCountdown();
+  for (int i = 0; i < 740; ++i) {
+    ASSERT_EQ(run.HandleKey(run.typing.keyBuffer[run.typing.keyPos], romaji, rng).outcome, KeyOutcome::Hit);
+  }
+  EXPECT_EQ(run.view.label7.caption, std::string(741, ' ') + "s");
+  EXPECT_TRUE(run.HandleKey('s', romaji, rng).itemCompleted);
+  EXPECT_EQ(run.typing.hitCount, 741);
+}
+
+TEST_F(PracticeRunTest, SpeedStepFromTheClock) {
+  struct Case {
+    int level, hits, misses;
+    int step;
+    const char* speedLabel;
+  } cases[] = {
+      {1, 24, 0, 9, "240"},   // 240 keys/min: exactly the level-1 threshold of step 10
+      {1, 25, 0, 10, "250"},
+      {1, 26, 1, 9, "260"},   // a miss costs two hits at level 1: net 240
+      {0, 23, 0, 9, "230"},
+      {2, 27, 1, 9, "270"},   // three hits a miss at level 2: net 240, below 250
+      {2, 28, 0, 10, "280"},
+  };
+  for (const Case& c : cases) {
+    PracticeRun r;
+    RecordTable table;
+    RunDriver d{r, rng, table};
+    r.StartPracticeRun(Comprehensive(c.level), PlainList(), DefaultRomajiTexts(), rng);
+    d.TickThroughCountdown();
+    d.Hits(c.hits);
+    d.Misses(c.misses);
+    while (r.chase.runTicks < 109) d.Tick();
+    r.Timer1Timer(r.chase.startTime + 6000, rng, table);  // running tick 110, 6 s in
+    SCOPED_TRACE(::testing::Message() << "level " << c.level << " " << c.hits << "/" << c.misses);
+    EXPECT_EQ(r.chase.speedStep, c.step);
+    EXPECT_EQ(r.view.label21.caption, std::to_string(10 * c.step));
+    EXPECT_EQ(r.view.label15.caption, c.speedLabel);
+  }
+}
+
+TEST_F(PracticeRunTest, SpeedStepClimbsOneRowPerEvaluation) {
+  Start(Comprehensive(1));
+  driver.TickThroughCountdown();
+  driver.Hits(300);
+  for (int k = 1; k <= 12; ++k) {
+    while (run.chase.runTicks < 10 * k) driver.Tick();
+    EXPECT_EQ(run.chase.speedStep, std::min(k - 1, 10)) << "running tick " << 10 * k;
+  }
+}
+
+// A run scripted by running ticks: a hit every hitEvery, a miss every missEvery (0: none),
+// both from running tick 0 on.
+struct Script {
+  PracticeSettings settings;
+  int hitEvery;
+  int missEvery;
+  std::int64_t clockBase = 0;
+};
+
+struct Played {
+  RunEnd end;
+  PracticeView view;
+  RecordTable records;
+  int hits = 0, misses = 0;
+  std::int64_t elapsedMs = 0;
+  int runTicks = 0;
+  std::vector<std::pair<int, int>> completions;  // hit count, next item
+};
+
+Played Play(const Script& script, RecordTable records = {}) {
+  PracticeRun run;
+  SeededRandom rng(2024);
+  RunDriver d{run, rng, records, script.clockBase};
+  Played p;
+  run.StartPracticeRun(script.settings, PlainList(), DefaultRomajiTexts(), rng);
+  p.completions.push_back({0, run.typing.wordIndex});
+  std::optional<RunEnd> end;
+  for (int guard = 0; !end && guard < 20000; ++guard) {
+    if (!run.chase.countingDown) {
+      if (run.chase.runTicks % script.hitEvery == 0 && d.Hit().itemCompleted) {
+        p.completions.push_back({run.typing.hitCount, run.typing.wordIndex});
+      }
+      if (script.missEvery > 0 && run.chase.runTicks % script.missEvery == 0) d.Misses(1);
+    }
+    end = d.Tick().end;
+  }
+  p.end = end.value();
+  p.view = run.view;
+  p.records = records;
+  p.hits = run.typing.hitCount;
+  p.misses = run.typing.missCount;
+  p.elapsedMs = run.chase.lastTickTime - run.chase.startTime;
+  p.runTicks = run.chase.runTicks;
+  // Once over, keys and ticks change nothing.
+  EXPECT_EQ(d.Hit().outcome, KeyOutcome::Ignored);
+  EXPECT_FALSE(run.Timer1Timer(d.now + 50, rng, records).ran);
+  EXPECT_EQ(run.typing.hitCount, p.hits);
+  return p;
+}
+
+TEST(WholeRun, LessonEndsInAnArrestAndIsRecorded) {
+  const Played p = Play({Lesson(1, 0.5f), 1, 25});
+  EXPECT_EQ(p.end.outcome, RunOutcome::Arrest);
+  EXPECT_EQ(p.end.message, "Ｇｒｅａｔ!!");
+  EXPECT_LT(p.runTicks, 560);
+  EXPECT_EQ(p.view.label18.caption, "0");
+  EXPECT_EQ(p.view.label8, (LabelView{"STARTボタンを押して下さい", true}));
+  EXPECT_EQ(p.view.label21.caption, "0");
+  EXPECT_EQ(p.view.label5.caption, " ");
+  EXPECT_FALSE(p.view.keyPreview);
+
+  const double ratio = static_cast<double>(p.misses) / p.hits;
+  const double speed = p.hits * 60000.0 / p.elapsedMs;
+  EXPECT_EQ(p.elapsedMs, p.runTicks * 50);
+  EXPECT_EQ(p.view.label15.caption, FormatNumber(speed));
+  EXPECT_EQ(p.view.label14.caption, FormatNumber(speed - ratio * 1000));
+  EXPECT_EQ(p.view.label17.caption, FormatNumber(100 - 100 * ratio));
+
+  // The newest history row and the first places of an empty table.
+  const RecordTable& t = p.records;
+  EXPECT_EQ(t.At(kPointsColumn, 9), static_cast<float>(speed - ratio * 1000));
+  EXPECT_EQ(t.At(kSpeedColumn, 9), static_cast<float>(speed));
+  EXPECT_EQ(t.At(kAccuracyColumn, 9), static_cast<float>(100 - ratio * 100));
+  for (int column = 0; column < kColumnCount; ++column) EXPECT_EQ(t.At(column, 11), t.At(column, 9));
+  EXPECT_EQ(t.At(kPointsColumn, 8), 0.0f);
+  EXPECT_TRUE(p.end.ranked);
+  EXPECT_EQ(p.end.rankInLine, "　ﾎﾟｲﾝﾄ:1位　ﾀｲﾋﾟﾝｸﾞ速度:1位　正解率:1位");
+  EXPECT_EQ(p.end.result.speed, t.At(kSpeedColumn, 9));
+
+  // Lesson 1: items 0 to 4 until 40 correct keys, then 5 to 32; never one twice running.
+  ASSERT_GT(p.completions.size(), 10u);
+  for (size_t i = 0; i < p.completions.size(); ++i) {
+    const auto [hits, index] = p.completions[i];
+    if (hits < 40) {
+      EXPECT_LE(index, 4) << "after " << hits << " hits";
+    } else {
+      EXPECT_GE(index, 5) << "after " << hits << " hits";
+      EXPECT_LE(index, 32);
+    }
+    if (i > 0) {
+      EXPECT_NE(index, p.completions[i - 1].second);
+    }
+  }
+}
+
+TEST(WholeRun, ComprehensivePracticeEscapesAndIsRecorded) {
+  RecordTable before;
+  for (int row = 0; row < 10; ++row) before.At(kPointsColumn, row) = static_cast<float>(row + 1);
+  const float ranks[3][3] = {{500, 100, 1}, {1000, 500, 50}, {100, 100, 100}};
+  for (int column = 0; column < 3; ++column) {
+    for (int place = 0; place < 3; ++place) before.At(column, 11 + place) = ranks[column][place];
+  }
+  before.At(kPointsColumn, 10) = 1.0f;
+
+  // Level 1, 1000 ticks allowed; a hit every 12 ticks is about 100 keys/min, far too slow.
+  const Played p = Play({Comprehensive(1, 1, 0.5f), 12, 0}, before);
+  EXPECT_EQ(p.end.outcome, RunOutcome::Escape);
+  EXPECT_EQ(p.end.message, "犯人に逃げられた!!");
+  EXPECT_EQ(p.runTicks, 1001);
+  EXPECT_EQ(p.hits, 84);
+  EXPECT_EQ(p.misses, 0);
+  EXPECT_EQ(p.elapsedMs, 50050);
+  const float speed = static_cast<float>(84 * 60000.0 / 50050);  // 100.699...
+  EXPECT_EQ(p.end.result.speed, speed);
+  EXPECT_EQ(p.end.result.points, speed);
+  EXPECT_EQ(p.end.result.accuracy, 100.0f);
+
+  const RecordTable& t = p.records;
+  EXPECT_EQ(t.At(kPointsColumn, 0), 2.0f);  // the oldest run dropped out
+  EXPECT_EQ(t.At(kPointsColumn, 8), 10.0f);
+  EXPECT_EQ(t.At(kPointsColumn, 9), speed);
+  EXPECT_EQ(t.At(kSpeedColumn, 9), speed);
+  EXPECT_EQ(t.At(kAccuracyColumn, 9), 100.0f);
+  EXPECT_EQ(t.At(kPointsColumn, 10), 1.0f);  // the ん setting stays as it was
+  EXPECT_EQ(t.At(kPointsColumn, 12), speed);
+  EXPECT_EQ(t.At(kPointsColumn, 13), 100.0f);
+  EXPECT_EQ(t.At(kSpeedColumn, 13), speed);
+  EXPECT_EQ(t.At(kAccuracyColumn, 13), 100.0f);  // equal to the third place: no place
+  EXPECT_TRUE(p.end.ranked);
+  EXPECT_EQ(p.end.rankInLine, "　ﾎﾟｲﾝﾄ:2位　ﾀｲﾋﾟﾝｸﾞ速度:3位");
+}
+
+TEST(WholeRun, SameFiguresHoweverLongTheMachineHasBeenUp) {
+  // Five hours and an odd millisecond: past what a float counter holds to the millisecond.
+  const std::int64_t fiveHours = 5LL * 3600 * 1000 + 1;
+  // About 150 keys/min with a few misses: the gap grows and the lesson's time runs out.
+  const Script atZero{Lesson(2, 1, 0.5f), 8, 100, 0};
+  Script later = atZero;
+  later.clockBase = fiveHours;
+  const Played a = Play(atZero);
+  const Played b = Play(later);
+  EXPECT_EQ(a.end.outcome, RunOutcome::LessonTimeOver);
+  EXPECT_EQ(a.end.message, "レッスン終了!!");
+  EXPECT_EQ(b.elapsedMs, a.elapsedMs);
+  EXPECT_EQ(b.end.result.points, a.end.result.points);
+  EXPECT_EQ(b.end.result.speed, a.end.result.speed);
+  EXPECT_EQ(b.end.result.accuracy, a.end.result.accuracy);
+  EXPECT_EQ(b.records, a.records);
+  EXPECT_EQ(b.view.label14, a.view.label14);
+  EXPECT_EQ(b.view.label15, a.view.label15);
+  EXPECT_EQ(a.elapsedMs, 561 * 50);
+  EXPECT_EQ(a.end.result.speed, static_cast<float>(a.hits * 60000.0 / a.elapsedMs));
+  EXPECT_GT(a.end.result.points, 0.0f);
+}
+
+TEST_F(PracticeRunTest, AbortRecordsNothing) {
+  Start(Comprehensive(1));
+  driver.TickThroughCountdown();
+  driver.Hits(20);
+  driver.Misses(2);
+  while (run.chase.runTicks < 30) driver.Tick();
+  const PracticeView during = run.view;
+  ASSERT_NE(during.label21.caption, "0");
+  run.KS1Click();
+
+  EXPECT_FALSE(run.InRun());
+  EXPECT_EQ(run.view.label8, (LabelView{"STARTボタンを押して下さい", true}));
+  EXPECT_EQ(run.view.label14.caption, "0");
+  EXPECT_EQ(run.view.label21.caption, "0");
+  EXPECT_EQ(run.view.label15, during.label15);
+  EXPECT_EQ(run.view.label16, during.label16);
+  EXPECT_EQ(run.view.label17, during.label17);
+  EXPECT_EQ(run.view.label18, during.label18);
+  EXPECT_FALSE(run.view.label9.visible);
+  EXPECT_EQ(run.view.label7.caption, " ");
+  EXPECT_EQ(driver.Hit().outcome, KeyOutcome::Ignored);
+  EXPECT_FALSE(driver.Tick().ran);
+  EXPECT_EQ(records, RecordTable{});
+}
+
+TEST(MissFlash, YellowYellowWhiteTwiceThenOff) {
+  MissFlash flash;
+  flash.Restart();
+  const FlashColour Y = FlashColour::Yellow, W = FlashColour::White;
+  const FlashColour expected[] = {Y, Y, W, Y, Y, W};
+  for (int step = 0; step < 6; ++step) {
+    EXPECT_TRUE(flash.enabled);
+    EXPECT_EQ(flash.Timer2Timer(), expected[step]) << "step " << step + 1;
+  }
+  EXPECT_FALSE(flash.enabled);
+
+  flash.Restart();  // a miss during a flash starts it over
+  flash.Timer2Timer();
+  flash.Timer2Timer();
+  flash.Restart();
+  for (int step = 0; step < 5; ++step) flash.Timer2Timer();
+  EXPECT_TRUE(flash.enabled);
+}
+
+}  // namespace
+}  // namespace vroomtap

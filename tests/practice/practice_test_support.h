@@ -1,0 +1,82 @@
+#pragma once
+// Fixtures shared by the practice tests: a scripted generator, word lists made in place,
+// and a driver that types and ticks a run on a scripted clock.
+
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "core/random.h"
+#include "core/word_list.h"
+#include "practice/practice_run.h"
+
+namespace vroomtap::testing {
+
+// Answers from a script (each value taken modulo n), then the fallback; remembers every n
+// it was asked for.
+class ScriptedRandom final : public RandomSource {
+ public:
+  explicit ScriptedRandom(std::vector<int> script = {}, int fallback = 0)
+      : script_(std::move(script)), fallback_(fallback) {}
+  int Random(int n) override {
+    asked.push_back(n);
+    const int value = next_ < script_.size() ? script_[next_++] : fallback_;
+    return n <= 0 ? 0 : value % n;
+  }
+  std::vector<int> asked;
+
+ private:
+  std::vector<int> script_;
+  size_t next_ = 0;
+  int fallback_;
+};
+
+inline TWord Word(const char* display, const char* codes) {
+  TWord w{};
+  std::strncpy(w.display, display, sizeof w.display - 1);
+  std::strncpy(w.reading, codes, sizeof w.reading - 1);
+  w.readingLength = static_cast<std::int32_t>(std::strlen(w.reading));
+  return w;
+}
+
+// 100 items, the given ones repeated in turn.
+inline WordList ListOf(std::initializer_list<TWord> words) {
+  WordList list{};
+  const std::vector<TWord> v(words);
+  for (int i = 0; i < kWordCount; ++i) list[i] = v[i % v.size()];
+  return list;
+}
+
+// Every item has keys: "kakikukeko", "yama", "umi", "sora".
+inline WordList PlainList() {
+  return ListOf({Word("\x89\xC8", "\xB6\xB7\xB8\xB9\xBA"), Word("\x8E\x52", "\xD4\xCF"),
+                 Word("\x8A\x43", "\xB3\xD0"), Word("\x8B\xF3", "\xBF\xD7")});
+}
+
+// Drives one run: the clock advances kTickMs per tick from start.
+struct RunDriver {
+  PracticeRun& run;
+  RandomSource& rng;
+  RecordTable& records;
+  std::int64_t now = 0;
+  const RomajiTexts& romaji = DefaultRomajiTexts();
+
+  TickResult Tick() {
+    now += kTickMs;
+    return run.Timer1Timer(now, rng, records);
+  }
+  void TickThroughCountdown() {
+    while (run.chase.countingDown) Tick();
+  }
+  KeyResult Hit() { return run.HandleKey(run.typing.keyBuffer[run.typing.keyPos], romaji, rng); }
+  void Hits(int n) {
+    for (int i = 0; i < n; ++i) Hit();
+  }
+  // '\x01' is never a key of any item.
+  void Misses(int n) {
+    for (int i = 0; i < n; ++i) run.HandleKey('\x01', romaji, rng);
+  }
+};
+
+}  // namespace vroomtap::testing
