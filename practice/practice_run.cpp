@@ -11,8 +11,8 @@ namespace vroomtap {
 
 namespace {
 
-// Draws at most this many items looking for one with keys before the fallback word
-// stands in: an item without keys could never be finished and would lock the run.
+// An item without keys could never be finished and would lock the run: draw at most this
+// many times for one with keys before searching the range in order.
 constexpr int kItemAttempts = 100;
 
 const char* const kCountdownDigits[] = {"０", "１", "２", "３"};
@@ -46,13 +46,24 @@ std::string KeyText(char key) {
   return text;
 }
 
+bool PracticeRun::TakeItem(int index, const RomajiTexts& romaji) {
+  typing.wordIndex = index;
+  typing.word = wordList[index];
+  typing.expandedLength = Expand(typing.word, typing.expandedText, romaji, settings.nMode);
+  return typing.expandedLength > 1;
+}
+
 void PracticeRun::NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng) {
+  const int previous = typing.wordIndex;
   for (int attempt = 0; attempt < kItemAttempts; ++attempt) {
-    typing.wordIndex = PickNextWord(typing.wordIndex, useHitCount, typing.hitCount, settings, rng);
-    typing.word = wordList[typing.wordIndex];
-    typing.expandedLength = Expand(typing.word, typing.expandedText, romaji, settings.nMode);
-    if (typing.expandedLength > 1) return;
+    if (TakeItem(PickNextWord(previous, useHitCount, typing.hitCount, settings, rng), romaji)) return;
   }
+  // A range of mostly empty items: the first other one with keys, in order.
+  const ItemRange range = RangeFor(useHitCount, typing.hitCount, settings);
+  for (int index = range.first; index < range.first + range.count; ++index) {
+    if (index != previous && TakeItem(index, romaji)) return;
+  }
+  // Nothing in the range can be typed (a missing word file): あいうえお stands in.
   typing.word = FallbackWord();
   typing.expandedLength = Expand(typing.word, typing.expandedText, romaji, settings.nMode);
   if (typing.expandedLength <= 1) {

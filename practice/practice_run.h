@@ -92,6 +92,7 @@ class PracticeRun {
   WordList wordList{};
 
  private:
+  bool TakeItem(int index, const RomajiTexts& romaji);
   void NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng);
   void ShowItem();
   void ShowKeys();

@@ -12,11 +12,15 @@ ItemRanges ItemRangesFor(const PracticeSettings& s) {
   }
 }
 
-int PickNextWord(int currentIndex, bool useHitCount, int hitCount, const PracticeSettings& s,
-                 RandomSource& rng) {
+ItemRange RangeFor(bool useHitCount, int hitCount, const PracticeSettings& s) {
   const ItemRanges ranges = ItemRangesFor(s);
   const bool advanced = useHitCount && ranges.threshold > 0 && hitCount >= ranges.threshold;
-  const ItemRange range = advanced ? ranges.advanced : ranges.opening;
+  return advanced ? ranges.advanced : ranges.opening;
+}
+
+int PickNextWord(int currentIndex, bool useHitCount, int hitCount, const PracticeSettings& s,
+                 RandomSource& rng) {
+  const ItemRange range = RangeFor(useHitCount, hitCount, s);
   int index = currentIndex;
   for (int draw = 0; draw < kMaxDraws && index == currentIndex; ++draw) {
     index = rng.Random(range.count) + range.first;

@@ -21,6 +21,9 @@ struct ItemRanges {
 
 ItemRanges ItemRangesFor(const PracticeSettings& s);
 
+// The range the next item comes from, after hitCount correct keys.
+ItemRange RangeFor(bool useHitCount, int hitCount, const PracticeSettings& s);
+
 // Draws indices from the range that applies until one differs from currentIndex, so an
 // item never follows itself, not even across runs. useHitCount is false for a run's first
 // item. A generator that keeps answering the same index cannot stall a run: after
