@@ -17,6 +17,10 @@ constexpr int kItemAttempts = 100;
 
 const char* const kCountdownDigits[] = {"０", "１", "２", "３"};
 
+// Through a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) when a short literal is
+// assigned to a std::string in place.
+void SetCaption(std::string& caption, const char* text) { caption = std::string(text); }
+
 int Expand(const TWord& word, std::string& text, const RomajiTexts& romaji, int nMode) {
   text.assign(1, ' ');
   return ExpandReading(word, text, romaji, nMode);
@@ -82,9 +86,9 @@ void PracticeRun::ShowItem() {
 }
 
 void PracticeRun::ShowIdle() {
-  view.label5.caption = " ";
-  view.label6.caption = " ";
-  view.label7.caption = " ";
+  SetCaption(view.label5.caption, " ");
+  SetCaption(view.label6.caption, " ");
+  SetCaption(view.label7.caption, " ");
   view.label8 = {kStartPrompt, true};
   view.keyPreview = false;
   chase.acceptKeys = false;
@@ -107,12 +111,12 @@ void PracticeRun::StartPracticeRun(const PracticeSettings& s, const WordList& li
   typing.missCount = 0;
   NextItem(false, romaji, rng);
   ShowItem();
-  view.label17.caption = "100";
-  view.label16.caption = "0";
+  SetCaption(view.label17.caption, "100");
+  SetCaption(view.label16.caption, "0");
 
   ResetChase(chase, Inputs());
-  view.label14.caption = "0";
-  view.label15.caption = "0";
+  SetCaption(view.label14.caption, "0");
+  SetCaption(view.label15.caption, "0");
 
   view.label8.visible = false;
   ShowFleeingCarKind(view, settings.level);
@@ -159,7 +163,7 @@ TickResult PracticeRun::Timer1Timer(std::int64_t nowMs, RandomSource& rng, Recor
   }
   if (ev.distanceChanged) view.label18.caption = std::to_string(chase.distance);
   if (ev.ended) {
-    if (chase.runOutcome == RunOutcome::Arrest) view.label18.caption = "0";
+    if (chase.runOutcome == RunOutcome::Arrest) SetCaption(view.label18.caption, "0");
     result.end = EndPracticeRun(records);
   }
   if (ev.countdownDigit >= 0) {
@@ -176,7 +180,7 @@ RunEnd PracticeRun::EndPracticeRun(RecordTable& records) {
   view.label15.caption = FormatNumber(figures.speed);
 
   ShowIdle();
-  view.label21.caption = "0";
+  SetCaption(view.label21.caption, "0");
 
   RunEnd end;
   end.outcome = chase.runOutcome;
@@ -193,8 +197,8 @@ void PracticeRun::KS1Click() {
   view.label9.visible = false;
   view.label27.visible = false;
   ShowIdle();
-  view.label14.caption = "0";
-  view.label21.caption = "0";
+  SetCaption(view.label14.caption, "0");
+  SetCaption(view.label21.caption, "0");
 }
 
 }  // namespace vroomtap

@@ -1,0 +1,86 @@
+// The practice run's hot paths: one chase tick and one key that finishes an item.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "practice/practice_run.h"
+
+namespace vroomtap {
+namespace {
+
+TWord MakeWord(const char* codes) {
+  TWord w{};
+  std::strcpy(w.display, "\x8E\x9F\x82\xCC\x92\x50\x8C\xEA");
+  std::strcpy(w.reading, codes);
+  w.readingLength = static_cast<std::int32_t>(std::strlen(codes));
+  return w;
+}
+
+WordList BenchWords() {
+  const char* readings[] = {
+      "\xBC\xDD\xB6\xDD\xBE\xDD",                  // ｼﾝｶﾝｾﾝ
+      "\xC4\xB3\xB7\xAE\xB3\xB4\xB7",              // ﾄｳｷｮｳｴｷ
+      "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9",  // ﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉ
+      "\xB1~\xC0\xDE\xD7\xB9",                     // ｱｯﾀﾗｹ
+  };
+  WordList list{};
+  for (int i = 0; i < kWordCount; ++i) list[i] = MakeWord(readings[i % 4]);
+  return list;
+}
+
+struct RunningRun {
+  PracticeRun run;
+  SeededRandom rng{1};
+  RecordTable records;
+  std::int64_t now = 0;
+
+  RunningRun() {
+    PracticeSettings s;  // comprehensive, level 1: the fleeing car makes 6 a tick
+    run.StartPracticeRun(s, BenchWords(), DefaultRomajiTexts(), rng);
+    while (run.chase.countingDown) run.Timer1Timer(now += kTickMs, rng, records);
+  }
+};
+
+void BM_PracticeTick(benchmark::State& state) {
+  RunningRun r;
+  for (int i = 0; i < 40; ++i) r.run.HandleKey(r.run.typing.keyBuffer[r.run.typing.keyPos], DefaultRomajiTexts(), r.rng);
+  // Busy road: the fleeing car in sight at a steady gap, four cars about, a dodge under way,
+  // and a tick that evaluates the speed and tries for new traffic.
+  ChaseState& c = r.run.chase;
+  c.runTicks = 39;
+  c.speedStep = 6;
+  c.distance = 150;
+  c.laneCars[0] = {2, 42, 60};
+  c.laneCars[1] = {1, 95, 200};
+  c.oncomingCars[0] = {true, 151, 100};
+  c.oncomingCars[2] = {true, 199, 300};
+  c.trafficCount = 3;
+  c.dodgeDirection = 1;
+  c.dodgeFrame = 4;
+  c.dodgeX = 82;
+  const ChaseState snapshot = c;
+  const std::int64_t now = c.startTime + 2000;
+  for (auto _ : state) {
+    c = snapshot;
+    const TickResult result = r.run.Timer1Timer(now, r.rng, r.records);
+    benchmark::DoNotOptimize(result.ran);
+    benchmark::DoNotOptimize(r.run.frame.Size());
+  }
+}
+BENCHMARK(BM_PracticeTick);
+
+void BM_HandleKey(benchmark::State& state) {
+  RunningRun r;
+  TypingState& t = r.run.typing;
+  for (auto _ : state) {
+    t.keyPos = static_cast<int>(t.keyBuffer.size()) - 1;
+    const KeyResult result = r.run.HandleKey(t.keyBuffer.back(), DefaultRomajiTexts(), r.rng);
+    benchmark::DoNotOptimize(result.itemCompleted);
+  }
+  if (t.hitCount != state.iterations()) state.SkipWithError("a key missed");
+}
+BENCHMARK(BM_HandleKey);
+
+}  // namespace
+}  // namespace vroomtap
