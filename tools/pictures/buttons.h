@@ -1,0 +1,16 @@
+#pragma once
+// Three-state bitmap buttons. Each button is three pictures: <name>_up.png,
+// <name>_disabled.png and <name>_pressed.png. The disabled picture of a mode or level button
+// marks the current choice, so it is drawn lit rather than greyed out.
+
+#include "tools/pictures/picture_kit.h"
+#include "tools/pictures/pictures.h"
+
+#include <vector>
+
+namespace vroomtap::pictures {
+
+std::vector<Picture> DrawButtons(const Fonts& fonts, const QImage& practiceBackground,
+                                 const QImage& controlBoard);
+
+}  // namespace vroomtap::pictures

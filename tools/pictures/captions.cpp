@@ -1,0 +1,153 @@
+#include "tools/pictures/captions.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QPolygonF>
+
+namespace vroomtap::pictures {
+
+namespace {
+
+const QColor kHeadingGreen(22, 104, 58);
+const QColor kUnitGrey(70, 70, 70);
+const QColor kValueBlue(0, 0, 255);
+
+// -MODE- and -LEVEL- over the button groups: a green tab with white letters. Where each
+// caption lies on MYBMP (Image1 at 48,210 and Image14 at 346,210) decides its background.
+QImage Heading(const Fonts& fonts, const QImage& background, QRect where, const QString& text) {
+  QImage image = background.copy(where);
+  QPainter p(&image);
+  Antialias(p);
+  const QRectF tab = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  QLinearGradient fill(0, 0, 0, tab.height());
+  fill.setColorAt(0, QColor(46, 150, 90));
+  fill.setColorAt(1, QColor(16, 92, 52));
+  p.setPen(QPen(QColor(255, 255, 255, 220), 1));
+  p.setBrush(fill);
+  p.drawRoundedRect(tab, 9, 9);
+  const QFont font = FitFont(fonts.pgothic, text, 14, tab.width() - 10, true);
+  OutlinedText(p, tab, font, text, Qt::white, QColor(10, 60, 30), 0.6);
+  return image;
+}
+
+QImage OnColour(int width, int height, const QColor& colour) { return NewOpaque(width, height, colour); }
+
+// A name in the results panel (white): a small green marker, then the name.
+QImage ResultName(const Fonts& fonts, const QString& text) {
+  QImage image = OnColour(100, 18, Qt::white);
+  QPainter p(&image);
+  Antialias(p);
+  QLinearGradient marker(0, 5, 0, 13);
+  marker.setColorAt(0, QColor(80, 190, 110));
+  marker.setColorAt(1, QColor(20, 120, 60));
+  p.setPen(Qt::NoPen);
+  p.setBrush(marker);
+  p.drawRoundedRect(QRectF(2, 5, 8, 8), 2, 2);
+  const QFont font = FitFont(fonts.pgothic, text, 14, 86, true);
+  PlainText(p, QRectF(14, 0, 86, 18), font, text, kHeadingGreen, Qt::AlignLeft);
+  return image;
+}
+
+// A unit right of a value, left-aligned so it sits next to the number.
+QImage Unit(const Fonts& fonts, int width, int height, const QColor& background,
+            const QString& text, const QColor& colour, int pixelSize) {
+  QImage image = OnColour(width, height, background);
+  QPainter p(&image);
+  Antialias(p);
+  const QFont font = FitFont(fonts.pgothic, text, pixelSize, width - 2, true);
+  PlainText(p, QRectF(1, 0, width - 1, height), font, text, colour, Qt::AlignLeft);
+  return image;
+}
+
+// Headings of the chase panel (light yellow).
+QImage ChaseHeading(const Fonts& fonts, int width, const QString& text, Qt::Alignment align) {
+  QImage image = OnColour(width, 20, kChasePanelYellow);
+  QPainter p(&image);
+  Antialias(p);
+  const QFont font = FitFont(fonts.pgothic, text, 15, width - 4, true);
+  PlainText(p, QRectF(2, 0, width - 4, 20), font, text, kHeadingGreen, align);
+  return image;
+}
+
+enum class Arrow { None, Up, Down, Left, Right };
+
+void PaintArrow(QPainter& p, Arrow arrow, QPointF c) {
+  const qreal s = 3.2;
+  QPolygonF shape;
+  switch (arrow) {
+    case Arrow::Up: shape = QPolygonF({{c.x() - s, c.y() + s * 0.8}, {c.x() + s, c.y() + s * 0.8}, {c.x(), c.y() - s}}); break;
+    case Arrow::Down: shape = QPolygonF({{c.x() - s, c.y() - s * 0.8}, {c.x() + s, c.y() - s * 0.8}, {c.x(), c.y() + s}}); break;
+    case Arrow::Left: shape = QPolygonF({{c.x() + s * 0.8, c.y() - s}, {c.x() + s * 0.8, c.y() + s}, {c.x() - s, c.y()}}); break;
+    case Arrow::Right: shape = QPolygonF({{c.x() - s * 0.8, c.y() - s}, {c.x() - s * 0.8, c.y() + s}, {c.x() + s, c.y()}}); break;
+    case Arrow::None: return;
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(kCaptionYellow);
+  p.drawPolygon(shape);
+}
+
+// A game caption: yellow letters on a red or blue tab, cut from the control board where it
+// lies. The direction captions carry a small arrow on the side they point to.
+QImage GameCaption(const Fonts& fonts, const QImage& board, QRect where, const QString& text,
+                   const QColor& tabColour, Arrow arrow) {
+  QImage image = board.copy(where);
+  QPainter p(&image);
+  Antialias(p);
+  const QRectF tab = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  QLinearGradient fill(0, 0, 0, tab.height());
+  fill.setColorAt(0, tabColour.lighter(130));
+  fill.setColorAt(1, tabColour.darker(115));
+  p.setPen(QPen(tabColour.darker(170), 1));
+  p.setBrush(fill);
+  p.drawRoundedRect(tab, 4, 4);
+  const bool hasArrow = arrow != Arrow::None;
+  const qreal arrowRoom = hasArrow ? 9 : 0;
+  const QFont font = FitFont(fonts.pgothic, text, 12, tab.width() - 6 - arrowRoom, true);
+  const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text);
+  const qreal left = (tab.width() - textWidth - arrowRoom) / 2;
+  const bool arrowAfter = arrow == Arrow::Right;
+  const qreal textLeft = arrowAfter ? left : left + arrowRoom;
+  PlainText(p, QRectF(textLeft, 0, textWidth, tab.height() + 1), font, text, kCaptionYellow,
+            Qt::AlignLeft);
+  if (hasArrow) {
+    const qreal ax = arrowAfter ? textLeft + textWidth + 5 : left + 3.5;
+    PaintArrow(p, arrow, QPointF(ax, tab.center().y() + 0.5));
+  }
+  return image;
+}
+
+}  // namespace
+
+std::vector<Picture> DrawCaptions(const Fonts& f, const QImage& practiceBackground,
+                                  const QImage& board) {
+  const QImage& bg = practiceBackground;
+  return {
+      // Over the mode and level buttons.
+      {"caption/mode.png", Heading(f, bg, QRect(48, 210, 70, 20), "-MODE-")},
+      {"caption/level.png", Heading(f, bg, QRect(346, 210, 60, 20), "-LEVEL-")},
+      // Results panel: names at (8, row y - 1), units at (170, row y - 1), rows 8/29/51/72.
+      {"caption/result_points.png", ResultName(f, "点数")},
+      {"caption/result_speed.png", ResultName(f, "タイプ速度")},
+      {"caption/result_misses.png", ResultName(f, "ミスタイプ数")},
+      {"caption/result_accuracy.png", ResultName(f, "正解率")},
+      {"caption/unit_point.png", Unit(f, 56, 18, Qt::white, "point", kUnitGrey, 14)},
+      {"caption/unit_keys_per_min.png", Unit(f, 56, 18, Qt::white, "ｷｰ/min", kUnitGrey, 14)},
+      {"caption/unit_keys.png", Unit(f, 56, 18, Qt::white, "キー", kUnitGrey, 14)},
+      {"caption/unit_percent.png", Unit(f, 56, 18, Qt::white, "%", kUnitGrey, 14)},
+      // Chase panel: headings at (10,6) and (10,56), km/h at (96,34), 犯人： at (6,104).
+      {"caption/chase_speed.png", ChaseHeading(f, 125, "-スピード-", Qt::AlignCenter)},
+      {"caption/unit_kmh.png", Unit(f, 40, 18, kChasePanelYellow, "km/h", kValueBlue, 14)},
+      {"caption/chase_distance.png", ChaseHeading(f, 125, "-敵との距離-", Qt::AlignCenter)},
+      {"caption/chase_culprit.png", ChaseHeading(f, 52, "犯人：", Qt::AlignLeft)},
+      // Game control board, at the positions of Image7, Image8, Image4, Image1, Image6, Image5.
+      {"caption/game_speed.png", GameCaption(f, board, QRect(24, 20, 71, 14), "<SPEED>", kCaptionRed, Arrow::None)},
+      {"caption/game_distance.png", GameCaption(f, board, QRect(285, 20, 99, 14), "<敵との距離>", kCaptionRed, Arrow::None)},
+      {"caption/game_speed_up.png", GameCaption(f, board, QRect(155, 36, 85, 14), "SPEED UP", kCaptionBlue, Arrow::Up)},
+      {"caption/game_left.png", GameCaption(f, board, QRect(3, 80, 57, 14), "LEFT", kCaptionBlue, Arrow::Left)},
+      {"caption/game_right.png", GameCaption(f, board, QRect(330, 80, 57, 14), "RIGHT", kCaptionBlue, Arrow::Right)},
+      {"caption/game_speed_down.png", GameCaption(f, board, QRect(152, 124, 99, 14), "SPEED DOWN", kCaptionBlue, Arrow::Down)},
+  };
+}
+
+}  // namespace vroomtap::pictures

@@ -1,0 +1,17 @@
+#pragma once
+// Picture captions: the headings and units of the practice window, and the yellow-on-red and
+// yellow-on-blue labels of the game's control board.
+
+#include "tools/pictures/picture_kit.h"
+#include "tools/pictures/pictures.h"
+
+#include <vector>
+
+namespace vroomtap::pictures {
+
+// Captions that lie on a background picture are cut from it, so they blend in: practice
+// captions from MYBMP, game captions from MYBMP2.
+std::vector<Picture> DrawCaptions(const Fonts& fonts, const QImage& practiceBackground,
+                                  const QImage& controlBoard);
+
+}  // namespace vroomtap::pictures

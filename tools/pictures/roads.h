@@ -1,0 +1,14 @@
+#pragma once
+// The two roads, seen from above. Both repeat every 49 rows: the scroll copies rows 0 to 48
+// in at the top, so a 49-row pattern scrolls without a seam.
+
+#include <QImage>
+
+namespace vroomtap::pictures {
+
+inline constexpr int kRoadPeriod = 49;
+
+QImage DrawPracticeRoad();  // MYBMP4, 270 x 450
+QImage DrawGameRoad();      // MYBMP5, 300 x 450
+
+}  // namespace vroomtap::pictures

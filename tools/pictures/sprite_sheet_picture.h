@@ -1,0 +1,10 @@
+#pragma once
+// MYBMP6: every car sprite in its rectangle of the sheet.
+
+#include <QImage>
+
+namespace vroomtap::pictures {
+
+QImage DrawSpriteSheet();
+
+}  // namespace vroomtap::pictures
