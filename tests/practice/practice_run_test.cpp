@@ -374,6 +374,21 @@ TEST(WholeRun, SameFiguresHoweverLongTheMachineHasBeenUp) {
   EXPECT_GT(a.end.result.points, 0.0f);
 }
 
+TEST_F(PracticeRunTest, ArrestPastTheFleeingCarShowsAGapOfZero) {
+  Start(Comprehensive(0));
+  driver.TickThroughCountdown();
+  driver.Hits(3);
+  run.chase.distance = 4;
+  run.chase.speedStep = 10;  // 5 - 10: the gap jumps from 4 to -1
+  const TickResult tick = driver.Tick();
+  ASSERT_TRUE(tick.end.has_value());
+  EXPECT_EQ(run.chase.distance, -1);
+  EXPECT_EQ(run.view.label18.caption, "0");
+  EXPECT_EQ(tick.end->message, "犯人を逮捕した!!");
+  EXPECT_EQ(records.At(kSpeedColumn, 9), tick.end->result.speed);
+  EXPECT_GT(tick.end->result.speed, 0.0f);
+}
+
 TEST_F(PracticeRunTest, AbortRecordsNothing) {
   Start(Comprehensive(1));
   driver.TickThroughCountdown();
