@@ -1,0 +1,314 @@
+// The built-in pictures: sizes, the seamless road, the sprite sheet and the spin masks, and
+// that the committed files are what the generator draws.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include "core/sprite_sheet.h"
+#include "platform/bitmap_resources.h"
+#include "platform/canvas.h"
+#include "tools/pictures/pictures.h"
+
+namespace vroomtap {
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+
+class Pictures : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "ui_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
+};
+
+// A sprite as the windows cut it: its rectangle of the sheet copied, scaled where the
+// sprite's size differs.
+QImage Cut(const QImage& sheet, Sprite s) {
+  const SpriteCut& c = CutOf(s);
+  QImage sprite(c.width, c.height, QImage::Format_RGB32);
+  sprite.fill(Qt::magenta);
+  CopyRect(sprite, sprite.rect(), sheet, QRect(c.left, c.top, c.right - c.left, c.bottom - c.top));
+  return sprite;
+}
+
+QRgb AsphaltOfGameRoad() { return LoadBitmapResource("MYBMP5").pixel(60, 0); }
+
+TEST_F(Pictures, EveryPictureLoadsAtItsSize) {
+  const struct {
+    const char* name;
+    int width, height;
+  } cases[] = {
+      {"MYBMP", 473, 420},          {"MYBMP2", 389, 142},
+      {"MYBMP3", 389, 33},          {"MYBMP4", 270, 450},
+      {"MYBMP5", 300, 450},         {"MYBMP6", 210, 300},
+      {"title.png", 300, 80},       {"caption/mode.png", 70, 20},
+      {"caption/level.png", 60, 20},
+      {"caption/result_points.png", 100, 18},   {"caption/result_speed.png", 100, 18},
+      {"caption/result_misses.png", 100, 18},   {"caption/result_accuracy.png", 100, 18},
+      {"caption/unit_point.png", 56, 18},       {"caption/unit_keys_per_min.png", 56, 18},
+      {"caption/unit_keys.png", 56, 18},        {"caption/unit_percent.png", 56, 18},
+      {"caption/chase_speed.png", 125, 20},     {"caption/unit_kmh.png", 40, 18},
+      {"caption/chase_distance.png", 125, 20},  {"caption/chase_culprit.png", 52, 20},
+      {"caption/game_speed.png", 71, 14},       {"caption/game_distance.png", 99, 14},
+      {"caption/game_speed_up.png", 85, 14},    {"caption/game_left.png", 57, 14},
+      {"caption/game_right.png", 57, 14},       {"caption/game_speed_down.png", 99, 14},
+  };
+  for (const auto& c : cases) {
+    const QImage image = LoadBitmapResource(c.name);
+    EXPECT_EQ(image.size(), QSize(c.width, c.height)) << c.name;
+    // Opaque pictures come as plain 32-bit pixels, ready for OR and AND.
+    EXPECT_EQ(image.format(), QImage::Format_RGB32) << c.name;
+  }
+  for (int size : {32, 64, 128, 256}) {
+    const QImage icon = LoadBitmapResource(QString("icon/vroomtap%1.png").arg(size));
+    EXPECT_EQ(icon.size(), QSize(size, size));
+    EXPECT_TRUE(icon.hasAlphaChannel()) << size;
+  }
+  EXPECT_TRUE(LoadBitmapResource("MYBMP7").isNull());
+}
+
+TEST_F(Pictures, ButtonsHaveThreeDistinctPicturesOfTheirSize) {
+  const struct {
+    const char* name;
+    int width, height;
+  } cases[] = {
+      {"button/lesson", 70, 27}, {"button/practice", 70, 27}, {"button/game", 70, 27},
+      {"button/start", 98, 33},  {"button/level1", 27, 27},   {"button/level2", 27, 27},
+      {"button/level3", 27, 27}, {"button/game_start", 76, 28},
+  };
+  for (const auto& c : cases) {
+    const ButtonGlyphs glyphs = LoadButtonGlyphs(c.name);
+    const QSize size(c.width, c.height);
+    EXPECT_EQ(glyphs.up.size(), size) << c.name;
+    EXPECT_EQ(glyphs.disabled.size(), size) << c.name;
+    EXPECT_EQ(glyphs.pressed.size(), size) << c.name;
+    const QImage up = glyphs.up.toImage(), disabled = glyphs.disabled.toImage(),
+                 pressed = glyphs.pressed.toImage();
+    EXPECT_NE(up, disabled) << c.name;
+    EXPECT_NE(up, pressed) << c.name;
+    EXPECT_NE(disabled, pressed) << c.name;
+  }
+}
+
+// The scroll brings copies of rows 0..48 in at the top, so both roads must repeat every 49
+// rows or a seam runs down the screen.
+TEST_F(Pictures, RoadsRepeatEvery49Rows) {
+  for (const char* name : {"MYBMP4", "MYBMP5"}) {
+    const QImage road = LoadBitmapResource(name);
+    ASSERT_EQ(road.height(), 450) << name;
+    int differing = 0;
+    for (int y = 0; y + 49 < road.height(); ++y)
+      for (int x = 0; x < road.width(); ++x)
+        if (road.pixel(x, y) != road.pixel(x, y + 49)) ++differing;
+    EXPECT_EQ(differing, 0) << name;
+  }
+}
+
+enum class Column { Verge, EdgeLine, Asphalt, Dashed, CentreLine };
+
+// Every column of a kind holds what that kind must hold, in all 450 rows.
+void ExpectColumns(const QImage& road, int from, int to, Column kind, QRgb asphalt) {
+  for (int x = from; x <= to; ++x) {
+    int asphaltRows = 0, otherRows = 0;
+    QRgb other = 0;
+    bool oneOtherColour = true;
+    for (int y = 0; y < road.height(); ++y) {
+      const QRgb c = road.pixel(x, y);
+      if (c == asphalt) {
+        ++asphaltRows;
+        continue;
+      }
+      if (otherRows++ == 0) other = c;
+      if (c != other) oneOtherColour = false;
+    }
+    switch (kind) {
+      case Column::Asphalt:
+        EXPECT_EQ(otherRows, 0) << "column " << x;
+        break;
+      case Column::EdgeLine:
+      case Column::CentreLine:
+        EXPECT_EQ(asphaltRows, 0) << "column " << x;
+        EXPECT_TRUE(oneOtherColour) << "column " << x;
+        break;
+      case Column::Dashed:
+        EXPECT_GT(asphaltRows, 0) << "column " << x;
+        EXPECT_GT(otherRows, 0) << "column " << x;
+        EXPECT_TRUE(oneOtherColour) << "column " << x;
+        break;
+      case Column::Verge:
+        EXPECT_EQ(asphaltRows, 0) << "column " << x;
+        break;
+    }
+  }
+}
+
+TEST_F(Pictures, GameRoadLinesAndLanesLieInTheirColumns) {
+  const QImage road = LoadBitmapResource("MYBMP5");
+  const QRgb asphalt = AsphaltOfGameRoad();
+  const struct {
+    int from, to;
+    Column kind;
+  } cases[] = {
+      {0, 29, Column::Verge},        {30, 34, Column::EdgeLine},  {35, 91, Column::Asphalt},
+      {92, 95, Column::Dashed},      {96, 145, Column::Asphalt},  {146, 149, Column::CentreLine},
+      {150, 207, Column::Asphalt},   {208, 211, Column::Dashed},  {212, 265, Column::Asphalt},
+      {266, 270, Column::EdgeLine},  {271, 299, Column::Verge},
+  };
+  for (const auto& c : cases) ExpectColumns(road, c.from, c.to, c.kind, asphalt);
+  EXPECT_EQ(road.pixel(30, 0), road.pixel(270, 0));
+  EXPECT_NE(road.pixel(30, 0), road.pixel(146, 0));
+}
+
+TEST_F(Pictures, PracticeRoadIsBareAsphaltWhereTheCarsDrive) {
+  const QImage road = LoadBitmapResource("MYBMP4");
+  const QRgb asphalt = AsphaltOfGameRoad();
+  // Lanes of cars 27 wide at x 42 and 48, 95, 151 and 199.
+  for (auto [from, to] : {std::pair{42, 74}, {95, 121}, {151, 177}, {199, 225}})
+    ExpectColumns(road, from, to, Column::Asphalt, asphalt);
+}
+
+enum class Hue { Blue, Dark, Red, Yellow, Green };
+
+bool IsHue(QRgb c, Hue hue) {
+  const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+  switch (hue) {
+    case Hue::Blue: return b > r + 60 && b > g + 30;
+    case Hue::Dark: return r < 64 && g < 64 && b < 72;
+    case Hue::Red: return r > 150 && g < 80 && b < 80;
+    case Hue::Yellow: return r > 180 && g > 140 && b < 90;
+    case Hue::Green: return g > r + 50 && g > b + 40;
+  }
+  return false;
+}
+
+bool IsHeadlight(QRgb c) {
+  return qRed(c) >= 248 && qGreen(c) >= 238 && qBlue(c) >= 180 && qBlue(c) <= 230;
+}
+
+// Opaque sprites stand on the road: asphalt around a car of the right colour, its
+// headlights at the end it drives towards (leaning the way it turns).
+TEST_F(Pictures, OpaqueSpritesHoldTheirCarOnAsphalt) {
+  const QImage sheet = LoadBitmapResource("MYBMP6");
+  const QRgb asphalt = AsphaltOfGameRoad();
+  enum Facing { Up, Down, UpLeft, UpRight };
+  const struct {
+    Sprite sprite;
+    Hue body;
+    Facing facing;
+  } cases[] = {
+      {Sprite::Player, Hue::Blue, Up},        {Sprite::Enemy, Hue::Dark, Up},
+      {Sprite::LaneCar1, Hue::Red, Up},       {Sprite::LaneCar2, Hue::Yellow, Up},
+      {Sprite::Oncoming1, Hue::Red, Down},    {Sprite::Oncoming2, Hue::Yellow, Down},
+      {Sprite::Oncoming3, Hue::Green, Down},  {Sprite::SteepRight, Hue::Blue, UpRight},
+      {Sprite::SteepLeft, Hue::Blue, UpLeft}, {Sprite::SlightLeft, Hue::Blue, UpLeft},
+      {Sprite::SlightRight, Hue::Blue, UpRight}, {Sprite::EnemyTiltRight, Hue::Dark, UpRight},
+      {Sprite::EnemyTiltLeft, Hue::Dark, UpLeft},
+  };
+  for (const auto& c : cases) {
+    const QImage sprite = Cut(sheet, c.sprite);
+    const int index = static_cast<int>(c.sprite);
+    const int w = sprite.width(), h = sprite.height();
+    for (QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+      EXPECT_EQ(sprite.pixel(corner), asphalt) << "sprite " << index;
+    int car = 0, body = 0, lightsTop = 0, lightsBottom = 0, lightsLeanX = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const QRgb p = sprite.pixel(x, y);
+        car += p != asphalt;
+        body += IsHue(p, c.body);
+        if (IsHeadlight(p)) {
+          (y < h / 2 ? lightsTop : lightsBottom)++;
+          lightsLeanX += 2 * x - (w - 1);
+        }
+      }
+    EXPECT_GT(car, w * h * 4 / 10) << "sprite " << index;
+    EXPECT_GT(body, w * h / 6) << "sprite " << index;
+    if (c.facing == Down) {
+      EXPECT_GT(lightsBottom, lightsTop) << "sprite " << index;
+    } else {
+      EXPECT_GT(lightsTop, lightsBottom) << "sprite " << index;
+    }
+    if (c.facing == UpLeft) {
+      EXPECT_LT(lightsLeanX, 0) << "sprite " << index;
+    } else if (c.facing == UpRight) {
+      EXPECT_GT(lightsLeanX, 0) << "sprite " << index;
+    }
+  }
+}
+
+// The game draws a spin as its mask with OR (the car's area turns white), then the picture
+// with AND (white keeps the road, the car's pixels replace the white). Done on the road,
+// that must leave the road untouched outside the car and show the picture inside it. The
+// front (the headlights) points the way the quarter turn says.
+TEST_F(Pictures, SpinMasksPutTheSpinningCarOnTheRoad) {
+  const QImage sheet = LoadBitmapResource("MYBMP6");
+  const QImage road = LoadBitmapResource("MYBMP5");
+  const struct {
+    Sprite picture, mask;
+    int frontX, frontY;  // signs of the front's offset from the centre
+  } cases[] = {
+      {Sprite::Spin0, Sprite::SpinMask0, +1, -1},
+      {Sprite::Spin1, Sprite::SpinMask1, +1, +1},
+      {Sprite::Spin2, Sprite::SpinMask2, -1, +1},
+      {Sprite::Spin3, Sprite::SpinMask3, -1, -1},
+  };
+  for (const auto& c : cases) {
+    const int index = static_cast<int>(c.picture);
+    const QImage picture = Cut(sheet, c.picture), mask = Cut(sheet, c.mask);
+    ASSERT_EQ(mask.size(), QSize(51, 51));
+    const QRect place(112, 340, 51, 51);
+    QImage frame = road.copy();
+    DrawImage(frame, place.x(), place.y(), mask, RasterOp::Or);
+    DrawImage(frame, place.x(), place.y(), picture, RasterOp::And);
+    int shape = 0, notBlackOrWhite = 0, wrong = 0;
+    double frontX = 0, frontY = 0;
+    for (int y = 0; y < 51; ++y)
+      for (int x = 0; x < 51; ++x) {
+        const QRgb m = mask.pixel(x, y);
+        const QRgb shown = frame.pixel(place.x() + x, place.y() + y);
+        const QRgb under = road.pixel(place.x() + x, place.y() + y);
+        notBlackOrWhite += m != kBlack && m != kWhite;
+        if (m == kWhite) {
+          ++shape;
+          wrong += shown != picture.pixel(x, y);
+        } else {
+          wrong += shown != under;
+        }
+        if (m == kWhite && IsHeadlight(picture.pixel(x, y))) {
+          frontX += x - 25;
+          frontY += y - 25;
+        }
+      }
+    EXPECT_EQ(notBlackOrWhite, 0) << "spin " << index;
+    EXPECT_EQ(wrong, 0) << "spin " << index;
+    EXPECT_GT(shape, 600) << "spin " << index;
+    EXPECT_LT(shape, 51 * 51 / 2) << "spin " << index;
+    EXPECT_GT(frontX * c.frontX, 0) << "spin " << index;
+    EXPECT_GT(frontY * c.frontY, 0) << "spin " << index;
+  }
+}
+
+// The generator draws the same pixels every time, and the committed pictures are its
+// current output (a generator change without a regeneration fails here).
+TEST_F(Pictures, CommittedPicturesAreTheGeneratorsOutput) {
+  const auto first = pictures::DrawAllPictures();
+  const auto second = pictures::DrawAllPictures();
+  ASSERT_EQ(first.size(), second.size());
+  for (size_t i = 0; i < first.size(); ++i) {
+    const QString& name = first[i].name;
+    EXPECT_EQ(first[i].image, second[i].image) << name.toStdString();
+    const QImage committed = LoadBitmapResource(name);
+    ASSERT_FALSE(committed.isNull()) << name.toStdString() << " is not among the resources";
+    EXPECT_EQ(first[i].image.convertToFormat(committed.format()), committed) << name.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace vroomtap
