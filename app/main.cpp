@@ -1,0 +1,54 @@
+// Vroomtap: the practice window is the only window made here; every other window is
+// opened from it when needed.
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+#include "platform/bitmap_resources.h"
+#include "platform/error_box.h"
+#include "platform/tick_counter.h"
+#include "practice/Form1U.h"
+
+namespace {
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : {32, 64, 128, 256}) {
+    icon.addPixmap(QPixmap::fromImage(
+        vroomtap::LoadBitmapResource(QStringLiteral("icon/vroomtap%1.png").arg(size))));
+  }
+  return icon;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* tickLog = std::getenv("VROOMTAP_TICK_LOG");
+  if (tickLog && *tickLog && *tickLog != '0') {
+    std::fprintf(stderr, "vroomtap start %lld\n", static_cast<long long>(vroomtap::TickCountMs()));
+  }
+  vroomtap::VroomtapApplication app(argc, argv);
+  // The application's title. Set as its name, not as a display name, which Qt would
+  // append to every window caption.
+  QCoreApplication::setApplicationName(QStringLiteral("Pedalkana"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("vroomtap"));
+  app.setProperty("helpFile", QString::fromLatin1(vroomtap::kHelpFile));
+  app.setWindowIcon(ProgramIcon());
+
+  try {
+    vroomtap::TForm1 form;
+    form.FormCreate();
+    if (form.ShownAtStart()) form.show();
+    return app.exec();
+  } catch (const std::exception& error) {
+    vroomtap::ShowErrorBox(QString::fromUtf8(error.what()));
+  } catch (...) {
+    vroomtap::ShowErrorBox(QStringLiteral("不明なエラーが発生しました。"));
+  }
+  return EXIT_FAILURE;
+}
