@@ -1,0 +1,46 @@
+#include "platform/fonts.h"
+
+#include <mutex>
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace vroomtap {
+namespace {
+
+constexpr const char* kFontDir = "/usr/share/fonts/opentype/ipafont-gothic/";
+
+// Fontconfig normally knows the IPA faces already; where it does not (a bare system),
+// the files are registered with the application once.
+void RegisterFontsOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    const QStringList known = QFontDatabase::families();
+    const struct {
+      const char* family;
+      const char* file;
+    } faces[] = {{kPGothicFamily, "ipagp.ttf"}, {kGothicFamily, "ipag.ttf"}};
+    for (const auto& face : faces) {
+      const QString path = QString::fromLatin1(kFontDir) + QLatin1String(face.file);
+      if (!known.contains(QLatin1String(face.family)) && QFile::exists(path)) {
+        QFontDatabase::addApplicationFont(path);
+      }
+    }
+  });
+}
+
+QFont MakeFont(const char* family, int pixelSize, bool bold) {
+  RegisterFontsOnce();
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(pixelSize > 0 ? pixelSize : 1);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+QFont PGothicFont(int pixelSize, bool bold) { return MakeFont(kPGothicFamily, pixelSize, bold); }
+QFont GothicFont(int pixelSize, bool bold) { return MakeFont(kGothicFamily, pixelSize, bold); }
+
+}  // namespace vroomtap

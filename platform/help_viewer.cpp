@@ -1,0 +1,80 @@
+#include "platform/help_viewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include "platform/shift_jis.h"
+
+namespace vroomtap {
+namespace {
+
+constexpr const char* kViewerName = "vroomtapHelpViewer";
+
+QTextBrowser* ViewerOf(QWidget* owner) {
+  if (owner) {
+    if (auto* viewer = owner->findChild<QTextBrowser*>(QLatin1String(kViewerName),
+                                                       Qt::FindDirectChildrenOnly)) {
+      return viewer;
+    }
+  }
+  auto* viewer = new QTextBrowser(owner);
+  viewer->setObjectName(QLatin1String(kViewerName));
+  viewer->setWindowFlag(Qt::Window);
+  if (!owner) viewer->setAttribute(Qt::WA_DeleteOnClose);
+  viewer->setWindowTitle(QStringLiteral("ヘルプ"));
+  viewer->setOpenExternalLinks(false);
+  viewer->resize(640, 560);
+  return viewer;
+}
+
+// The file is ours and UTF-8; a page that declares Shift_JIS is read as that.
+QString DecodeHelp(const QByteArray& bytes) {
+  const QByteArray head = bytes.left(1024).toLower();
+  if (head.contains("shift_jis") || head.contains("windows-31j") || head.contains("cp932")) {
+    return FromShiftJis(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  }
+  return QString::fromUtf8(bytes);
+}
+
+bool HasAnchor(const QTextDocument& document, const QString& name) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block.charFormat().anchorNames().contains(name)) return true;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (it.fragment().charFormat().anchorNames().contains(name)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+QTextBrowser* ShowHelp(QWidget* owner, const QString& helpFile, int context) {
+  QTextBrowser* viewer = ViewerOf(owner);
+  // Never a path from outside: the bare name, in the working directory.
+  const QString name = QFileInfo(helpFile).fileName();
+  const QString path = QDir::current().filePath(name);
+  QFile file(path);
+  if (!name.isEmpty() && file.open(QIODevice::ReadOnly)) {
+    viewer->setSearchPaths({QDir::currentPath()});
+    viewer->setHtml(DecodeHelp(file.readAll()));
+  } else {
+    viewer->setPlainText(QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(name));
+  }
+  viewer->show();
+  viewer->raise();
+  viewer->activateWindow();
+  const QString anchor = QStringLiteral("topic%1").arg(context);
+  if (HasAnchor(*viewer->document(), anchor)) {
+    viewer->scrollToAnchor(anchor);
+  } else {
+    viewer->verticalScrollBar()->setValue(0);
+  }
+  return viewer;
+}
+
+}  // namespace vroomtap

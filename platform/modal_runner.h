@@ -1,0 +1,32 @@
+#pragma once
+// Every modal dialog of the program is shown through RunModal, so a test can answer a
+// dialog without a nested event loop.
+
+#include <functional>
+
+class QDialog;
+
+namespace vroomtap {
+
+using ModalAnswerer = std::function<int(QDialog&)>;
+
+// Shows the dialog modally and returns its result. With an answerer installed, the
+// answerer gets the dialog as the window made and filled it, and its answer becomes the
+// dialog's result; no event loop runs and the dialog is never shown.
+int RunModal(QDialog& dialog);
+
+// Puts an answerer in place until the guard goes; the previous one comes back then.
+class [[nodiscard]] ModalAnswererGuard {
+ public:
+  explicit ModalAnswererGuard(ModalAnswerer previous) : previous_(std::move(previous)) {}
+  ~ModalAnswererGuard();
+  ModalAnswererGuard(const ModalAnswererGuard&) = delete;
+  ModalAnswererGuard& operator=(const ModalAnswererGuard&) = delete;
+
+ private:
+  ModalAnswerer previous_;
+};
+
+ModalAnswererGuard SetModalAnswerer(ModalAnswerer answerer);
+
+}  // namespace vroomtap

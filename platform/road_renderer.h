@@ -1,0 +1,42 @@
+#pragma once
+// The one renderer of the road view, shared by the practice chase (270 wide) and the game
+// (300 wide): scrolls the road in place, then draws a tick's DrawList into the frame.
+
+#include <array>
+
+#include <QImage>
+
+#include "core/draw_list.h"
+#include "core/sprite_sheet.h"
+
+namespace vroomtap {
+
+// Rows that scroll in at the top are always copies of the road's rows 0 to 48, so the
+// road repeats with this period once a screen's worth has scrolled by.
+inline constexpr int kRoadPeriod = 49;
+
+struct RoadBitmaps {
+  QImage frameBuffer;   // the frame being composed; the window shows it
+  QImage roadBitmap;    // the road picture, scrolled in place, keeps its position
+  QImage scrollBuffer;  // work area of the scroll
+};
+
+// Sizes all three bitmaps to the picture (32-bit) and loads it as the road. The game
+// widens the bitmaps to 300 this way and gives them back at 270.
+void SetRoadPicture(RoadBitmaps& road, const QImage& picture);
+
+// Moves the road down by rows (2 x speed step). What enters at the top, row j of the
+// strip, is road row (49 - rows + j) mod 49, so any speed keeps the pattern. The frame
+// always starts as the scrolled road, also when rows is 0.
+void ScrollRoad(RoadBitmaps& road, int rows);
+
+using SpriteSet = std::array<QImage, kSpriteCount>;
+
+// Cuts every sprite out of the car sheet, scaled where its rectangle and size differ.
+SpriteSet CutSprites(const QImage& sheet);
+
+// Scroll, then each drawing in order into the frame: sprites with their raster
+// operation, the countdown digit as red bold 64-pixel type centred in its box.
+void RenderDrawList(RoadBitmaps& road, const DrawList& list, const SpriteSet& sprites);
+
+}  // namespace vroomtap

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "platform/keys.h"
+#include "platform/shift_jis.h"
+
+namespace vroomtap {
+namespace {
+
+TEST(ShiftJis, RoundTripsKanaKanjiHalfWidthAndAscii) {
+  const struct {
+    const char* bytes;
+    const char16_t* text;
+  } cases[] = {
+      {"abc XYZ 019 ~!?", u"abc XYZ 019 ~!?"},
+      {"\x82\xA0\x82\xA2\x82\xA4", u"あいう"},
+      {"\x83\x4A\x83\x5E\x83\x4A\x83\x69", u"カタカナ"},
+      {"\x8A\xBF\x8E\x9A", u"漢字"},
+      {"\xB6\xC0\xB6\xC5\xDE", u"ｶﾀｶﾅﾞ"},
+      {"\x81\x40\x81\x69\x82\x52\x81\x6A", u"　（３）"},
+      {"", u""},
+  };
+  for (const auto& c : cases) {
+    const QString text = QString::fromUtf16(c.text);
+    EXPECT_EQ(FromShiftJis(c.bytes), text) << c.bytes;
+    std::string bytes;
+    ASSERT_TRUE(ToShiftJis(text, bytes)) << c.bytes;
+    EXPECT_EQ(bytes, c.bytes);
+  }
+}
+
+TEST(ShiftJis, EveryHalfWidthKatakanaByteIsOneCharacterBothWays) {
+  for (int b = 0xA1; b <= 0xDF; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    const QString text = FromShiftJis(byte);
+    ASSERT_EQ(text.size(), 1) << b;
+    EXPECT_EQ(text.at(0).unicode(), 0xFF61 + (b - 0xA1)) << b;
+    std::string back;
+    ASSERT_TRUE(ToShiftJis(text, back));
+    EXPECT_EQ(back, byte);
+  }
+}
+
+TEST(ShiftJis, UnencodableTextIsReported) {
+  for (const char16_t* text : {u"한국", u"abc€", u"ａ\U0001F697"}) {
+    std::string out = "stale";
+    EXPECT_FALSE(ToShiftJis(QString::fromUtf16(text), out));
+    EXPECT_TRUE(out.empty());
+  }
+}
+
+TEST(ShiftJis, BrokenBytesDecodeAroundTheDamage) {
+  const QChar bad(0xFFFD);
+  const struct {
+    std::string bytes;
+    QString text;
+  } cases[] = {
+      {"ab\x82", QStringLiteral("ab") + bad},                 // lead byte at the end
+      {"\x82\x20" "x", QString(bad) + QStringLiteral(" x")},  // lead byte without a trail byte
+      {std::string("\xFF\x82\xA0", 3), QString(bad) + QStringLiteral("あ")},
+      {std::string("a\0b", 3), QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FromShiftJis(c.bytes), c.text);
+}
+
+TEST(Keys, EachKeyIsOneEightBitCharacter) {
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char16_t* text;
+    int expected;
+  } cases[] = {
+      {Qt::Key_Return, Qt::NoModifier, u"\r", 13},
+      {Qt::Key_Enter, Qt::KeypadModifier, u"", 13},
+      {Qt::Key_Backspace, Qt::NoModifier, u"\b", 8},
+      {Qt::Key_Escape, Qt::NoModifier, u"", 27},
+      {Qt::Key_Tab, Qt::NoModifier, u"\t", 9},
+      {Qt::Key_A, Qt::NoModifier, u"a", 'a'},
+      {Qt::Key_A, Qt::ShiftModifier, u"A", 'A'},
+      {Qt::Key_Minus, Qt::NoModifier, u"-", '-'},
+      {Qt::Key_Space, Qt::NoModifier, u" ", ' '},
+      {Qt::Key_Eacute, Qt::NoModifier, u"é", 0xE9},
+      {Qt::Key_Shift, Qt::ShiftModifier, u"", -1},
+      {Qt::Key_Left, Qt::NoModifier, u"", -1},
+      {Qt::Key_unknown, Qt::NoModifier, u"あ", -1},
+      {Qt::Key_unknown, Qt::NoModifier, u"ka", -1},
+  };
+  for (const auto& c : cases) {
+    const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf16(c.text));
+    EXPECT_EQ(KeyEventToChar(event), c.expected) << QString::fromUtf16(c.text).toStdString();
+  }
+}
+
+TEST(Keys, TypingWindowsTurnTheInputMethodOff) {
+  QWidget window;
+  window.setAttribute(Qt::WA_InputMethodEnabled, true);
+  DisableInputMethod(&window);
+  EXPECT_FALSE(window.testAttribute(Qt::WA_InputMethodEnabled));
+  DisableInputMethod(nullptr);
+}
+
+}  // namespace
+}  // namespace vroomtap
