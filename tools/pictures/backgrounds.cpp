@@ -4,6 +4,7 @@
 
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 #include <cmath>
@@ -21,23 +22,34 @@ struct Swirl {
   QColor colour;
 };
 
-// A spiral ribbon that thickens from its inner end outwards.
+// A spiral ribbon that thickens from its inner end outwards, filled as one shape so a
+// see-through colour stays even along it.
 void PaintSwirl(QPainter& p, const Swirl& s) {
-  constexpr int kSteps = 160;
+  constexpr int kSteps = 240;
   const qreal sweep = s.turns * 2 * std::numbers::pi;
-  const qreal growth = std::log(s.outerRadius / s.innerRadius) / std::abs(sweep);
-  QPointF previous;
+  const qreal growth = std::log(s.outerRadius / s.innerRadius);
+  QPolygonF outer, inner;
   for (int i = 0; i <= kSteps; ++i) {
     const qreal t = qreal(i) / kSteps;
     const qreal a = s.startDegrees * std::numbers::pi / 180 + sweep * t;
-    const qreal r = s.innerRadius * std::exp(growth * std::abs(sweep) * t);
-    const QPointF point = s.centre + QPointF(r * std::cos(a), r * std::sin(a));
-    if (i > 0) {
-      p.setPen(QPen(s.colour, s.width * (0.25 + 0.75 * t), Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(previous, point);
-    }
-    previous = point;
+    const qreal r = s.innerRadius * std::exp(growth * t);
+    const qreal half = s.width * (0.1 + 0.9 * t) / 2;
+    const QPointF direction(std::cos(a), std::sin(a));
+    outer << s.centre + direction * (r + half);
+    inner << s.centre + direction * qMax(0.0, r - half);
   }
+  QPainterPath ribbon;
+  ribbon.addPolygon(outer);
+  for (auto it = inner.crbegin(); it != inner.crend(); ++it) ribbon.lineTo(*it);
+  ribbon.closeSubpath();
+  // A rounded tip at the outer end.
+  const QPointF tipCentre = (outer.back() + inner.back()) / 2;
+  const qreal tipRadius = s.width / 2;
+  ribbon.addEllipse(tipCentre, tipRadius, tipRadius);
+  ribbon.setFillRule(Qt::WindingFill);
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.colour);
+  p.drawPath(ribbon.simplified());
 }
 
 void PaintGlow(QPainter& p, QPointF centre, qreal radius, const QColor& colour) {
