@@ -1,0 +1,52 @@
+#include "practice/Form6U.h"
+
+#include <QCloseEvent>
+
+#include "platform/clickable_panel.h"
+#include "platform/bitmap_resources.h"
+#include "platform/fonts.h"
+#include "ui_Form6U.h"
+
+namespace vroomtap {
+
+TForm6::TForm6(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::TForm6>()) {
+  ui->setupUi(this);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(size());
+  setFont(PGothicFont(12));
+
+  ui->Image1->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("title.png"))));
+
+  ui->Label1->setFont(PGothicFont(24, true));
+  QPalette blue = ui->Label1->palette();
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  ui->Label1->setPalette(blue);
+  ui->Label1->adjustSize();
+
+  for (ClickablePanel* panel : {ui->Panel3, ui->Panel4, ui->Panel5}) {
+    panel->setFont(PGothicFont(24, true));
+  }
+  connect(ui->Panel3, &ClickablePanel::clicked, this, &TForm6::Panel3Click);
+  connect(ui->Panel4, &ClickablePanel::clicked, this, &TForm6::Panel4Click);
+  connect(ui->Panel5, &ClickablePanel::clicked, this, &TForm6::Panel5Click);
+}
+
+TForm6::~TForm6() = default;
+
+void TForm6::Panel3Click() { Choose(ui->Panel3, 1); }
+void TForm6::Panel4Click() { Choose(ui->Panel4, 2); }
+void TForm6::Panel5Click() { Choose(ui->Panel5, 3); }
+
+void TForm6::Choose(ClickablePanel* panel, int result) {
+  // The chosen panel looks pressed for as long as the window is still on screen.
+  panel->setBevelInner(ClickablePanel::Bevel::Lowered);
+  panel->setBevelOuter(ClickablePanel::Bevel::Lowered);
+  done(result);
+}
+
+// Escape lands here; without a choice the program would not know what to start.
+void TForm6::reject() {}
+
+void TForm6::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+}  // namespace vroomtap

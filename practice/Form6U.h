@@ -1,0 +1,41 @@
+#pragma once
+// The play mode asked for at start-up: lessons, comprehensive practice or the game.
+// There is no way out but a choice, so the window has no close box and ignores Escape.
+
+#include <memory>
+
+#include <QDialog>
+
+namespace Ui {
+class TForm6;
+}
+
+namespace vroomtap {
+
+class ClickablePanel;
+
+class TForm6 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm6(QWidget* owner = nullptr);
+  ~TForm6() override;
+
+  // The choices; each closes the window with its play mode as the result:
+  // 1 lessons, 2 comprehensive practice, 3 the game.
+  void Panel3Click();
+  void Panel4Click();
+  void Panel5Click();
+
+  void reject() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Choose(ClickablePanel* panel, int result);
+
+  std::unique_ptr<Ui::TForm6> ui;
+};
+
+}  // namespace vroomtap

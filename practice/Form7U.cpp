@@ -1,0 +1,56 @@
+#include "practice/Form7U.h"
+
+#include <QCloseEvent>
+
+#include "platform/clickable_panel.h"
+#include "platform/fonts.h"
+#include "ui_Form7U.h"
+
+namespace vroomtap {
+
+TForm7::TForm7(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::TForm7>()) {
+  ui->setupUi(this);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(size());
+  setFont(PGothicFont(12));
+  QPalette teal = palette();
+  teal.setColor(QPalette::Window, QColor(0, 128, 128));
+  setPalette(teal);
+  setAutoFillBackground(true);
+
+  QFont heading = PGothicFont(21, true);
+  heading.setItalic(true);
+  ui->Label1->setFont(heading);
+  QPalette blue = ui->Label1->palette();
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  ui->Label1->setPalette(blue);
+  ui->Label1->adjustSize();
+
+  for (ClickablePanel* panel : {ui->Panel2, ui->Panel3, ui->Panel4, ui->Panel5}) {
+    panel->setFont(PGothicFont(16, true));
+  }
+  connect(ui->Panel2, &ClickablePanel::clicked, this, &TForm7::Panel2Click);
+  connect(ui->Panel3, &ClickablePanel::clicked, this, &TForm7::Panel3Click);
+  connect(ui->Panel4, &ClickablePanel::clicked, this, &TForm7::Panel4Click);
+  connect(ui->Panel5, &ClickablePanel::clicked, this, &TForm7::Panel5Click);
+}
+
+TForm7::~TForm7() = default;
+
+void TForm7::Panel2Click() { Choose(ui->Panel2, 1); }
+void TForm7::Panel3Click() { Choose(ui->Panel3, 2); }
+void TForm7::Panel4Click() { Choose(ui->Panel4, 3); }
+void TForm7::Panel5Click() { Choose(ui->Panel5, 4); }
+
+void TForm7::Choose(ClickablePanel* panel, int lessonNo) {
+  panel->setBevelInner(ClickablePanel::Bevel::Lowered);
+  panel->setBevelOuter(ClickablePanel::Bevel::Lowered);
+  done(lessonNo);
+}
+
+// Escape lands here; a START in lesson mode cannot go on without a lesson.
+void TForm7::reject() {}
+
+void TForm7::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+}  // namespace vroomtap

@@ -1,0 +1,41 @@
+#pragma once
+// The lesson asked for at every START in lesson mode. As with the mode choice, the only
+// way out is a choice: no close box, and Escape does nothing.
+
+#include <memory>
+
+#include <QDialog>
+
+namespace Ui {
+class TForm7;
+}
+
+namespace vroomtap {
+
+class ClickablePanel;
+
+class TForm7 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm7(QWidget* owner = nullptr);
+  ~TForm7() override;
+
+  // Lessons 1 to 4; each closes the window with its lesson number as the result.
+  void Panel2Click();
+  void Panel3Click();
+  void Panel4Click();
+  void Panel5Click();
+
+  void reject() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Choose(ClickablePanel* panel, int lessonNo);
+
+  std::unique_ptr<Ui::TForm7> ui;
+};
+
+}  // namespace vroomtap

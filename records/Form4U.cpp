@@ -1,0 +1,62 @@
+#include "records/Form4U.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/fonts.h"
+#include "ui_Form4U.h"
+
+namespace vroomtap {
+namespace {
+
+constexpr int kMessageTopRanked = 24;
+constexpr int kMessageTopAlone = 56;
+
+void Letter(QWidget* widget, int pixelSize, QColor colour) {
+  widget->setFont(PGothicFont(pixelSize, true));
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  widget->setPalette(palette);
+}
+
+// The message lines keep the width of the form; only their height follows the font.
+void FitHeight(QLabel* label) { label->resize(label->width(), label->fontMetrics().height()); }
+
+}  // namespace
+
+TForm4::TForm4(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::TForm4>()) {
+  ui->setupUi(this);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(size());
+  QPalette green = palette();
+  green.setColor(QPalette::Window, QColor(0, 128, 0));
+  setPalette(green);
+  setAutoFillBackground(true);
+  setFont(PGothicFont(12));
+
+  Letter(ui->Label1, 29, QColor(0, 0, 255));
+  Letter(ui->Label2, 21, QColor(255, 0, 0));
+  Letter(ui->Label3, 21, QColor(255, 0, 0));
+  Letter(ui->Button1, 24, QColor(0, 0, 0));
+  FitHeight(ui->Label1);
+  FitHeight(ui->Label2);
+  ui->Label3->adjustSize();
+  connect(ui->Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+}
+
+TForm4::~TForm4() = default;
+
+void TForm4::SetRunEnd(const QString& endMessage, bool ranked, const QString& rankInLine) {
+  ui->Label2->setText(ranked ? rankInLine : QString());
+  ui->Label2->setVisible(ranked);
+  ui->Label3->setVisible(ranked);
+  // Alone, the message moves down into the middle of the panel.
+  ui->Label1->move(ui->Label1->x(), ranked ? kMessageTopRanked : kMessageTopAlone);
+  ui->Label1->setText(endMessage);
+}
+
+void TForm4::Button1Click() { accept(); }
+
+}  // namespace vroomtap

@@ -1,0 +1,540 @@
+// The small dialogs: what each answers, the ways out it allows, and what it shows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "core/Form8U.h"
+#include "core/n_setting.h"
+#include "platform/clickable_panel.h"
+#include "platform/modal_runner.h"
+#include "practice/Form11U.h"
+#include "practice/Form6U.h"
+#include "practice/Form7U.h"
+#include "records/Form10U.h"
+#include "records/Form4U.h"
+#include "records/Form9U.h"
+#include "records/record_table.h"
+
+namespace vroomtap {
+namespace {
+
+using Bevel = ClickablePanel::Bevel;
+
+template <typename T = QWidget>
+T* Child(const QWidget& dialog, const char* name) {
+  T* child = dialog.findChild<T*>(QString::fromLatin1(name));
+  if (!child) throw std::runtime_error(std::string("no control ") + name);
+  return child;
+}
+
+QString TextOf(const QWidget* w) {
+  if (auto* panel = qobject_cast<const ClickablePanel*>(w)) return panel->caption();
+  if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+  return {};
+}
+
+QColor TextColourOf(const QWidget* w) {
+  if (auto* panel = qobject_cast<const ClickablePanel*>(w)) return panel->captionColor();
+  return w->palette().color(w->foregroundRole());
+}
+
+// What a control shows: its text, and the size, weight and colour of its letters.
+struct Look {
+  const char* name;
+  const char* text;
+  int pixelSize;
+  bool bold;
+  QRgb colour;
+};
+
+void ExpectLooks(const QWidget& dialog, std::initializer_list<Look> looks) {
+  for (const Look& look : looks) {
+    const QWidget* w = Child(dialog, look.name);
+    EXPECT_EQ(TextOf(w), QString::fromUtf8(look.text)) << look.name;
+    EXPECT_EQ(w->font().pixelSize(), look.pixelSize) << look.name;
+    EXPECT_EQ(w->font().bold(), look.bold) << look.name;
+    EXPECT_EQ(TextColourOf(w).rgb(), look.colour) << look.name;
+  }
+}
+
+// No text of the dialog runs past the control or the panel that holds it. The value
+// labels of the ranking list are left out: cutting off long numbers is what they do.
+void ExpectNothingCut(const QWidget& dialog, const QStringList& exempt = {}) {
+  for (const QWidget* w : dialog.findChildren<QWidget*>()) {
+    if (exempt.contains(w->objectName())) continue;
+    const QString text = TextOf(w);
+    if (text.isEmpty()) continue;
+    const int advance = w->fontMetrics().horizontalAdvance(text);
+    if (auto* panel = qobject_cast<const ClickablePanel*>(w)) {
+      // A panel may run a pixel past the window, as in the form; its caption may not.
+      const QRect seen = panel->geometry() & panel->parentWidget()->rect();
+      EXPECT_LE(advance, std::min(panel->interiorRect().width(), seen.width()))
+          << qPrintable(w->objectName());
+      EXPECT_LE(w->fontMetrics().height(), seen.height()) << qPrintable(w->objectName());
+      continue;
+    } else if (qobject_cast<const QPushButton*>(w)) {
+      EXPECT_LE(advance, w->width() - 6) << qPrintable(w->objectName());
+    } else {
+      EXPECT_LE(w->sizeHint().width(), w->width()) << qPrintable(w->objectName());
+      EXPECT_LE(w->fontMetrics().height(), w->height() + 2) << qPrintable(w->objectName());
+    }
+    EXPECT_LE(w->geometry().right(), w->parentWidget()->width() - 1) << qPrintable(w->objectName());
+    EXPECT_LE(w->geometry().bottom(), w->parentWidget()->height() - 1)
+        << qPrintable(w->objectName());
+  }
+}
+
+void Mouse(QWidget& widget, QEvent::Type type, QPoint at) {
+  QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&widget, &event);
+}
+
+void ClickOn(QWidget& widget) {
+  const QPoint middle(widget.width() / 2, widget.height() / 2);
+  Mouse(widget, QEvent::MouseButtonPress, middle);
+  Mouse(widget, QEvent::MouseButtonRelease, middle);
+}
+
+void Key(QWidget& target, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(&target, &press);
+}
+
+constexpr QRgb kYellow = qRgb(255, 255, 0);
+constexpr QRgb kBlue = qRgb(0, 0, 255);
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+
+QRgb BackgroundOf(const QWidget& dialog) {
+  return dialog.palette().color(QPalette::Window).rgb();
+}
+
+// ---- mode and lesson selection ------------------------------------------------------
+
+using MakeDialog = std::function<std::unique_ptr<QDialog>()>;
+const MakeDialog kMakeModeDialog = [] { return std::make_unique<TForm6>(); };
+const MakeDialog kMakeLessonDialog = [] { return std::make_unique<TForm7>(); };
+
+TEST(ChoiceDialogs, AClickOnAPanelPressesItAndAnswersItsNumber) {
+  const struct {
+    const MakeDialog& make;
+    const char* panel;
+    int result;
+  } cases[] = {
+      {kMakeModeDialog, "Panel3", 1},   {kMakeModeDialog, "Panel4", 2},
+      {kMakeModeDialog, "Panel5", 3},   {kMakeLessonDialog, "Panel2", 1},
+      {kMakeLessonDialog, "Panel3", 2}, {kMakeLessonDialog, "Panel4", 3},
+      {kMakeLessonDialog, "Panel5", 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.panel);
+    auto dialog = c.make();
+    dialog->show();
+    auto* chosen = Child<ClickablePanel>(*dialog, c.panel);
+    ClickOn(*chosen);
+    EXPECT_EQ(dialog->result(), c.result);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(chosen->bevelOuter(), Bevel::Lowered);
+    EXPECT_EQ(chosen->bevelInner(), Bevel::Lowered);
+    // The other choices keep their raised look.
+    for (const char* other : {"Panel3", "Panel4", "Panel5"}) {
+      if (std::string(other) != c.panel) {
+        EXPECT_EQ(Child<ClickablePanel>(*dialog, other)->bevelOuter(), Bevel::Raised) << other;
+      }
+    }
+  }
+}
+
+TEST(ChoiceDialogs, EscapeAndCloseAttemptsDoNotEndTheChoice) {
+  for (const MakeDialog* make : {&kMakeModeDialog, &kMakeLessonDialog}) {
+    auto dialog = (*make)();
+    SCOPED_TRACE(dialog->windowTitle().toStdString());
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
+    dialog->show();
+    Key(*dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->close());
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->reject();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), 0);
+    dialog->hide();
+  }
+}
+
+TEST(ChoiceDialogs, ModeSelectionShowsTitlePictureAndChoices) {
+  TForm6 dialog;
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("モード選択"));
+  EXPECT_EQ(dialog.size(), QSize(290, 232));
+  ExpectLooks(dialog, {
+                          {"Label1", "＜モード選択＞", 24, true, kBlue},
+                          {"Panel3", "－レッスンモード－", 24, true, kYellow},
+                          {"Panel4", "－総合練習モード－", 24, true, kYellow},
+                          {"Panel5", "－ゲームモード－", 24, true, kYellow},
+                      });
+  for (const char* name : {"Panel3", "Panel4", "Panel5"}) {
+    const auto* panel = Child<ClickablePanel>(dialog, name);
+    EXPECT_EQ(panel->color().rgb(), qRgb(0, 128, 0)) << name;
+    EXPECT_EQ(panel->bevelInner(), Bevel::Raised) << name;
+  }
+  const auto* image = Child<QLabel>(dialog, "Image1");
+  EXPECT_EQ(image->geometry(), QRect(-2, 0, 300, 80));
+  EXPECT_EQ(image->pixmap().size(), QSize(300, 80));
+  ExpectNothingCut(dialog, {"Image1"});
+}
+
+TEST(ChoiceDialogs, LessonSelectionKeepsTheTrailingSpacesOfItsChoices) {
+  TForm7 dialog;
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("レッスン選択"));
+  EXPECT_EQ(BackgroundOf(dialog), qRgb(0, 128, 128));
+  ExpectLooks(dialog, {
+                          {"Label1", "－レッスンの選択－", 21, true, kBlue},
+                          {"Panel2", "１．＜あ・い・う・え・お　の練習＞", 16, true, kYellow},
+                          {"Panel3", "２．＜両手人差し指の練習＞　　", 16, true, kYellow},
+                          {"Panel4", "３．＜両手中指・薬指の練習＞　", 16, true, kYellow},
+                          {"Panel5", "４．＜両手小指の練習＞　　　　", 16, true, kYellow},
+                      });
+  EXPECT_TRUE(Child(dialog, "Label1")->font().italic());
+  ExpectNothingCut(dialog);
+}
+
+// ---- version ------------------------------------------------------------------------
+
+TEST(VersionDialog, ShowsNameVersionAndIconAndCanBeClosed) {
+  TForm11 dialog;
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+  EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+  ExpectLooks(dialog, {
+                          {"Label1", "Vroomtap", 27, true, kYellow},
+                          {"Label2", "Ver.1.2", 16, true, kYellow},
+                      });
+  EXPECT_EQ(Child(dialog, "Label3")->font().pixelSize(), 21);
+  EXPECT_FALSE(Child<QLabel>(dialog, "Label3")->text().isEmpty());
+  EXPECT_FALSE(Child<QLabel>(dialog, "Label4")->text().contains(QStringLiteral("http")));
+  const auto* icon = Child<QLabel>(dialog, "Image1");
+  EXPECT_EQ(icon->pixmap().size(), QSize(32, 32));
+  ExpectNothingCut(dialog, {"Image1"});
+  dialog.show();
+  EXPECT_TRUE(dialog.close());
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+// ---- result notice ------------------------------------------------------------------
+
+TEST(ResultNotice, ARankedRunShowsThePlacesUnderTheMessage) {
+  TForm4 notice;
+  EXPECT_EQ(notice.windowTitle(), QString());
+  EXPECT_EQ(notice.size(), QSize(449, 207));
+  EXPECT_EQ(BackgroundOf(notice), qRgb(0, 128, 0));
+  const auto* label3 = Child<QLabel>(notice, "Label3");
+  EXPECT_TRUE(label3->isHidden());
+  notice.SetRunEnd(QStringLiteral("犯人を逮捕した!!"), true,
+                   QStringLiteral("　ﾎﾟｲﾝﾄ:1位　正解率:2位"));
+  ExpectLooks(notice, {
+                          {"Label1", "犯人を逮捕した!!", 29, true, kBlue},
+                          {"Label2", "　ﾎﾟｲﾝﾄ:1位　正解率:2位", 21, true, kRed},
+                          {"Label3", "にランキング!!", 21, true, kRed},
+                          {"Button1", "OK", 24, true, kBlack},
+                      });
+  EXPECT_EQ(Child(notice, "Label1")->pos(), QPoint(96, 24));
+  EXPECT_FALSE(Child(notice, "Label2")->isHidden());
+  EXPECT_FALSE(label3->isHidden());
+}
+
+TEST(ResultNotice, ARunWithoutAPlaceShowsTheMessageAloneLower) {
+  TForm4 notice;
+  notice.SetRunEnd(QStringLiteral("レッスン終了!!"), false, QString());
+  EXPECT_EQ(Child<QLabel>(notice, "Label1")->text(), QStringLiteral("レッスン終了!!"));
+  EXPECT_EQ(Child(notice, "Label1")->pos(), QPoint(96, 56));
+  EXPECT_EQ(Child<QLabel>(notice, "Label2")->text(), QString());
+  EXPECT_TRUE(Child(notice, "Label2")->isHidden());
+  EXPECT_TRUE(Child(notice, "Label3")->isHidden());
+}
+
+TEST(ResultNotice, TheLongestMessageAndRankInLineFitTheirLines) {
+  TForm4 notice;
+  notice.SetRunEnd(QStringLiteral("犯人に逃げられた!!"), true,
+                   QStringLiteral("　ﾎﾟｲﾝﾄ:1位　ﾀｲﾋﾟﾝｸﾞ速度:1位　正解率:1位"));
+  ExpectNothingCut(notice);
+}
+
+TEST(ResultNotice, OkAndTheCloseBoxCloseIt) {
+  TForm4 byOk;
+  byOk.show();
+  ClickOn(*Child(byOk, "Button1"));
+  EXPECT_FALSE(byOk.isVisible());
+  EXPECT_EQ(byOk.result(), QDialog::Accepted);
+
+  TForm4 byCloseBox;
+  EXPECT_TRUE(byCloseBox.windowFlags() & Qt::WindowCloseButtonHint);
+  byCloseBox.show();
+  EXPECT_TRUE(byCloseBox.close());
+  EXPECT_FALSE(byCloseBox.isVisible());
+}
+
+// ---- ranking list -------------------------------------------------------------------
+
+// The nine value labels, points column first, place 1 first.
+const char* const kValueLabels[9] = {"Label13", "Label14", "Label15", "Label16", "Label17",
+                                     "Label18", "Label19", "Label20", "Label21"};
+
+QStringList ShownValues(const TForm9& list) {
+  QStringList shown;
+  for (const char* name : kValueLabels) shown << Child<QLabel>(list, name)->text();
+  return shown;
+}
+
+class RankingList : public ::testing::Test {
+ protected:
+  std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+TEST_F(RankingList, EmptyRankingsShowNineZeros) {
+  RecordTable cleared;
+  for (int row = 0; row < kHistoryRows; ++row) cleared.At(kSpeedColumn, row) = 100.0f + row;
+  ASSERT_TRUE(SaveRecordFile(cleared, PathOf("cleared.dat")));
+  const QStringList zeros(9, QStringLiteral("0"));
+  for (const char* file : {"cleared.dat", "missing.dat"}) {
+    TForm9 list(nullptr, PathOf(file));
+    EXPECT_EQ(ShownValues(list), zeros) << file;
+  }
+}
+
+TEST_F(RankingList, ShowsEachRankingRowAsTheFileHoldsIt) {
+  RecordTable table;
+  const float values[kColumnCount][3] = {{300.0f, 250.5f, 96.7f},
+                                         {123.456f, 2.0f, 0.0f},
+                                         {100.0f, 99.5f, 0.001f}};
+  for (int column = 0; column < kColumnCount; ++column)
+    for (int place = 0; place < 3; ++place)
+      table.At(column, kFirstRankRow + place) = values[column][place];
+  table.At(kPointsColumn, 15) = 7.0f;  // beyond row 13: never shown
+  ASSERT_TRUE(SaveRecordFile(table, PathOf("rank.dat")));
+  table = RecordTable{};  // the list reads the file, not a table in memory
+
+  TForm9 list(nullptr, PathOf("rank.dat"));
+  EXPECT_EQ(ShownValues(list),
+            QStringList({"300", "250.5", "96.6999969482422", "123.456001281738", "2", "0",
+                         "100", "99.5", "0.00100000004749745"}));
+}
+
+TEST_F(RankingList, ValueLabelsKeepTheirSizeAndCutLongNumbersOnTheRight) {
+  TForm9 list(nullptr, PathOf("missing.dat"));
+  EXPECT_EQ(list.windowTitle(), QStringLiteral("ランキング"));
+  EXPECT_EQ(BackgroundOf(list), qRgb(0, 128, 0));
+  for (int i = 0; i < 9; ++i) {
+    const auto* value = Child<QLabel>(list, kValueLabels[i]);
+    EXPECT_EQ(value->size(), QSize(i < 6 ? 55 : 45, 19)) << kValueLabels[i];
+    EXPECT_TRUE(value->alignment() & Qt::AlignLeft) << kValueLabels[i];
+    EXPECT_EQ(value->font().pixelSize(), 19);
+    EXPECT_EQ(TextColourOf(value).rgb(), kYellow);
+  }
+  ExpectLooks(list, {
+                        {"Label1", "＜ポイント＞", 19, true, kRed},
+                        {"Label2", "＜タイプ速度＞", 19, true, kRed},
+                        {"Label3", "＜正解率＞", 19, true, kRed},
+                        {"Label22", " (point) ", 19, true, kRed},
+                        {"Label23", " (ｷｰ/min) ", 19, true, kRed},
+                        {"Label24", " (％) ", 19, true, kRed},
+                        {"Label4", " 1位：", 16, true, kBlue},
+                        {"Label8", " 2位：", 16, true, kBlue},
+                        {"Label12", " 3位：", 16, true, kBlue},
+                        {"Button1", "OK", 24, true, kBlack},
+                    });
+  QStringList valueNames;
+  for (const char* name : kValueLabels) valueNames << QString::fromLatin1(name);
+  ExpectNothingCut(list, valueNames);
+  list.show();
+  ClickOn(*Child(list, "Button1"));
+  EXPECT_FALSE(list.isVisible());
+}
+
+// ---- clear confirmation -------------------------------------------------------------
+
+TEST(ClearConfirmation, OnlyOkConfirms) {
+  const struct {
+    const char* how;
+    std::function<void(TForm10&)> answer;
+    bool confirmed;
+  } cases[] = {
+      {"OK", [](TForm10& d) { ClickOn(*Child(d, "Button2")); }, true},
+      {"キャンセル", [](TForm10& d) { ClickOn(*Child(d, "Button1")); }, false},
+      {"close box", [](TForm10& d) { d.close(); }, false},
+      {"Escape", [](TForm10& d) { Key(d, Qt::Key_Escape); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    QString firstLine, secondLine, title;
+    auto guard = SetModalAnswerer([&](QDialog& d) {
+      auto& confirmation = dynamic_cast<TForm10&>(d);
+      title = d.windowTitle();
+      firstLine = Child<QLabel>(d, "Label1")->text();
+      secondLine = Child<QLabel>(d, "Label2")->text();
+      d.show();
+      c.answer(confirmation);
+      EXPECT_FALSE(d.isVisible());
+      return d.result();
+    });
+    EXPECT_EQ(ConfirmClear(nullptr, QStringLiteral("ランキングをクリアします")), c.confirmed);
+    EXPECT_EQ(title, QStringLiteral("クリア確認"));
+    EXPECT_EQ(firstLine, QStringLiteral("ランキングをクリアします"));
+    EXPECT_EQ(secondLine, QStringLiteral("よろしいですか？"));
+  }
+}
+
+TEST(ClearConfirmation, CancelHoldsTheFocusAndEnterPressesTheFocusedButton) {
+  TForm10 dialog;
+  dialog.SetFirstLine(QStringLiteral("過去成績をクリアします"));
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  auto* cancel = Child<QPushButton>(dialog, "Button1");
+  auto* ok = Child<QPushButton>(dialog, "Button2");
+  EXPECT_EQ(dialog.focusWidget(), cancel);
+  EXPECT_FALSE(ok->isDefault());
+  Key(*cancel, Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+  TForm10 second;
+  second.show();
+  QApplication::setActiveWindow(&second);
+  Key(*Child(second, "Button1"), Qt::Key_Tab);
+  auto* secondOk = Child<QPushButton>(second, "Button2");
+  EXPECT_EQ(second.focusWidget(), secondOk);
+  Key(*secondOk, Qt::Key_Return);
+  EXPECT_EQ(second.result(), QDialog::Accepted);
+}
+
+TEST(ClearConfirmation, LooksAndBothFirstLinesFit) {
+  for (const char* firstLine : {"過去成績をクリアします", "ランキングをクリアします"}) {
+    TForm10 dialog;
+    dialog.SetFirstLine(QString::fromUtf8(firstLine));
+    EXPECT_EQ(BackgroundOf(dialog), qRgb(0, 128, 128));
+    ExpectLooks(dialog, {
+                            {"Label1", firstLine, 21, true, kYellow},
+                            {"Label2", "よろしいですか？", 21, true, kYellow},
+                            {"Button2", "OK", 15, true, kBlack},
+                            {"Button1", "キャンセル", 13, true, kBlack},
+                        });
+    ExpectNothingCut(dialog);
+  }
+}
+
+// ---- the ん setting -----------------------------------------------------------------
+
+TEST(NSetting, ADialogResultIsTheNewModeOnlyWhenItIsAChoice) {
+  const struct {
+    int result, nModeBefore, nModeAfter;
+    bool applied;
+  } cases[] = {
+      {1, 2, 1, true}, {2, 0, 2, true}, {2, 2, 2, true},
+      {0, 2, 2, false}, {0, 0, 0, false}, {3, 1, 1, false}, {-1, 2, 2, false},
+  };
+  for (const auto& c : cases) {
+    int nMode = c.nModeBefore;
+    EXPECT_EQ(ApplyNSettingResult(c.result, nMode), c.applied) << c.result;
+    EXPECT_EQ(nMode, c.nModeAfter) << c.result;
+  }
+}
+
+TEST(NSetting, DialogOpensOnTheStoredChoiceAndOkAnswersTheSelectedOne) {
+  const struct {
+    int nMode;
+    const char* selected;
+    int okResult;
+  } cases[] = {{1, "RadioButton1", 1}, {2, "RadioButton2", 2}, {0, "RadioButton1", 1}};
+  for (const auto& c : cases) {
+    TForm8 dialog;
+    dialog.PreselectNMode(c.nMode);
+    EXPECT_TRUE(Child<QRadioButton>(dialog, c.selected)->isChecked()) << c.nMode;
+    EXPECT_EQ(Child<QRadioButton>(dialog, "RadioButton1")->isChecked() +
+                  Child<QRadioButton>(dialog, "RadioButton2")->isChecked(),
+              1);
+    dialog.show();
+    ClickOn(*Child(dialog, "Button1"));
+    EXPECT_EQ(dialog.result(), c.okResult) << c.nMode;
+    EXPECT_FALSE(dialog.isVisible());
+  }
+}
+
+// The menu command's whole round: the setting cell gives nMode, the dialog opens on it,
+// and its answer goes back into nMode and the cell.
+TEST(NSetting, ChoosingInTheDialogReachesTheSettingCell) {
+  enum Answer { kOkAsShown, kSecondThenOk, kFirstThenOk, kWindowManagerClose, kEscape };
+  const struct {
+    float cell;
+    Answer answer;
+    int nMode;
+    float cellAfter;
+  } cases[] = {
+      {0.0f, kOkAsShown, 1, 0.0f},   {1.0f, kOkAsShown, 2, 1.0f},
+      {0.5f, kOkAsShown, 1, 0.0f},   {0.0f, kSecondThenOk, 2, 1.0f},
+      {1.0f, kFirstThenOk, 1, 0.0f}, {1.0f, kWindowManagerClose, 2, 1.0f},
+      {0.5f, kEscape, 0, 0.5f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cell << " answer " << c.answer);
+    RecordTable table;
+    table.At(kPointsColumn, kSettingRow) = c.cell;
+    int nMode = NModeFromSettingCell(table);
+    TForm8 dialog;
+    dialog.PreselectNMode(nMode);
+    auto guard = SetModalAnswerer([&](QDialog& d) {
+      d.show();
+      switch (c.answer) {
+        case kSecondThenOk: ClickOn(*Child(d, "RadioButton2")); break;
+        case kFirstThenOk: ClickOn(*Child(d, "RadioButton1")); break;
+        case kWindowManagerClose: d.close(); break;
+        case kEscape: Key(d, Qt::Key_Escape); break;
+        case kOkAsShown: break;
+      }
+      if (d.isVisible()) ClickOn(*Child(d, "Button1"));
+      EXPECT_FALSE(d.isVisible());
+      return d.result();
+    });
+    if (ApplyNSettingResult(RunModal(dialog), nMode)) StoreNModeInSettingCell(table, nMode);
+    EXPECT_EQ(nMode, c.nMode);
+    EXPECT_EQ(table.At(kPointsColumn, kSettingRow), c.cellAfter);
+  }
+}
+
+TEST(NSetting, DialogLooks) {
+  TForm8 dialog;
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("入力設定"));
+  EXPECT_EQ(dialog.size(), QSize(347, 266));
+  EXPECT_EQ(BackgroundOf(dialog), qRgb(0, 128, 128));
+  EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+  ExpectLooks(dialog, {
+                          {"Label1", "「ん」　の入力方法設定", 24, true, kBlue},
+                          {"RadioButton1", "いつでも　ｎ　二回押し", 21, true, kYellow},
+                          {"RadioButton2", "母音の前では　ｎ　二回押し", 19, true, kYellow},
+                          {"Label2", "子音の前では　ｎ　一回押し", 19, true, kYellow},
+                          {"Button1", "OK", 24, true, kBlack},
+                      });
+  EXPECT_EQ(Child(dialog, "GroupBox1")->palette().color(QPalette::Window).rgb(), qRgb(0, 128, 0));
+  ExpectNothingCut(dialog);
+}
+
+}  // namespace
+}  // namespace vroomtap
