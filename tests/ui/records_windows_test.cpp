@@ -1,0 +1,422 @@
+// The past-results chart and the romaji table editor, headless, each in a temporary
+// working directory so the windows read and write their files by bare name.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "core/romaji_table.h"
+#include "records/Form3U.h"
+#include "records/record_table.h"
+#include "romaji_editor/Form2U.h"
+#include "romaji_editor/editor_layout.h"
+
+namespace vroomtap {
+namespace {
+
+class InTempDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    previous_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+  }
+  void TearDown() override { QDir::setCurrent(previous_); }
+
+  static void Write(const char* name, const std::string& content) {
+    std::ofstream(name, std::ios::binary) << content;
+  }
+  static std::string Read(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+};
+
+// ---- past-results chart ----
+
+using PastResults = InTempDir;
+
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+// History rows 0..9 (points, speed, accuracy) as rank.dat holds them.
+void WriteHistory(const float (&rows)[10][3]) {
+  RecordTable table;
+  for (int r = 0; r < 10; ++r) {
+    for (int c = 0; c < 3; ++c) table.At(c, r) = rows[r][c];
+  }
+  ASSERT_TRUE(SaveRecordFile(table));
+}
+
+QImage Chart(TForm3& form) {
+  return form.findChild<QWidget*>("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QLabel* Label(QWidget& form, int n) { return form.findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
+
+// A marker centred at (cx, cy): the view's colour fills the 10-pixel box around it and
+// nothing outside it, with a black ring between the fill and the white around.
+void ExpectMarker(const QImage& image, int cx, int cy, QRgb colour) {
+  SCOPED_TRACE(testing::Message() << "marker at " << cx << "," << cy);
+  int filled = 0;
+  for (int y = cy - 15; y <= cy + 15; ++y) {
+    for (int x = cx - 15; x <= cx + 15; ++x) {
+      if (image.pixel(x, y) != (colour | kBlack)) continue;
+      ++filled;
+      EXPECT_TRUE(x >= cx - 5 && x <= cx + 4 && y >= cy - 5 && y <= cy + 4) << x << "," << y;
+    }
+  }
+  EXPECT_GE(filled, 40);
+  EXPECT_EQ(image.pixel(cx, cy - 3), colour | kBlack);  // the two fill seeds
+  EXPECT_EQ(image.pixel(cx, cy + 3), colour | kBlack);
+  EXPECT_EQ(image.pixel(cx, cy - 5), kBlack);  // ring, top and bottom
+  EXPECT_EQ(image.pixel(cx, cy + 4), kBlack);
+  EXPECT_EQ(image.pixel(cx, cy - 6), kWhite);
+  EXPECT_EQ(image.pixel(cx, cy + 5), kWhite);
+  // Along a row off the grid lines: fill, then ring, then white.
+  int x = cx;
+  while (image.pixel(x, cy - 2) == (colour | kBlack)) ++x;
+  EXPECT_EQ(image.pixel(x, cy - 2), kBlack);
+  EXPECT_EQ(image.pixel(x + 1, cy - 2), kWhite);
+}
+
+TEST_F(PastResults, NewestRunsMarkerSitsOnItsGridLineInEachView) {
+  float rows[10][3] = {};
+  for (auto& row : rows) {
+    row[0] = 120;
+    row[1] = 180;
+    row[2] = 90;
+  }
+  rows[8][0] = 150;  // the last line runs along the grid line into the marker
+  rows[9][0] = 150;
+  rows[9][1] = 100;
+  rows[9][2] = 50;
+  rows[0][0] = 147;  // its upper fill seed lies on the grid line at y 205
+  WriteHistory(rows);
+
+  TForm3 form;  // reads rank.dat from the working directory
+  const struct {
+    void (TForm3::*click)();
+    int y;
+    QRgb colour;
+  } views[] = {
+      {&TForm3::Button1Click, 205, 0xFF0000},
+      {&TForm3::Button2Click, 269, 0x008000},
+      {&TForm3::Button3Click, 205, 0x0000FF},
+  };
+  for (const auto& v : views) {
+    (form.*v.click)();
+    const QImage image = Chart(form);
+    ExpectMarker(image, 485, v.y, v.colour);
+    EXPECT_EQ(image.pixel(50, v.y), kBlack) << "grid line through the marker";
+  }
+  // The frame comes last: the marker was filled whole before the grid line crossed it.
+  form.Button1Click();
+  EXPECT_EQ(Chart(form).pixel(80, 204), 0xFFFF0000);
+}
+
+TEST_F(PastResults, ButtonsAndLabelsFollowTheChosenView) {
+  TForm3 form;
+  auto* b1 = form.findChild<QPushButton*>("Button1");
+  auto* b2 = form.findChild<QPushButton*>("Button2");
+  auto* b3 = form.findChild<QPushButton*>("Button3");
+  EXPECT_TRUE(b1->isEnabled() && b2->isEnabled() && b3->isEnabled());
+  EXPECT_TRUE(Label(form, 1)->isHidden());
+  EXPECT_TRUE(Label(form, 17)->isHidden());
+  EXPECT_TRUE(Label(form, 12)->text().isEmpty());
+
+  const struct {
+    void (TForm3::*click)();
+    QPushButton* pressed;
+    QString heading;
+    QColor colour;
+    QString unit;
+    int label11Top;
+    QString label11;
+    QString label13;
+    bool fifty;
+  } views[] = {
+      {&TForm3::Button2Click, b2, "<タイプスピード>", QColor(0, 128, 0), "(ｷｰ/min)", 115, "300", "200", false},
+      {&TForm3::Button3Click, b3, "<正解率>", QColor(0, 0, 255), "(％)", 72, "100", " ", true},
+      {&TForm3::Button1Click, b1, "<得点>", QColor(255, 0, 0), "(point)", 72, "300", "200", false},
+  };
+  for (const auto& v : views) {
+    SCOPED_TRACE(v.heading.toStdString());
+    (form.*v.click)();
+    for (QPushButton* b : {b1, b2, b3}) EXPECT_EQ(b->isEnabled(), b != v.pressed);
+    EXPECT_EQ(Label(form, 12)->text(), v.heading);
+    EXPECT_EQ(Label(form, 12)->palette().color(QPalette::WindowText), v.colour);
+    EXPECT_EQ(Label(form, 16)->text(), v.unit);
+    EXPECT_EQ(Label(form, 11)->y(), v.label11Top);
+    EXPECT_EQ(Label(form, 11)->text(), v.label11);
+    EXPECT_EQ(Label(form, 13)->text(), v.label13);
+    EXPECT_EQ(Label(form, 15)->text(), "0");
+    EXPECT_FALSE(Label(form, 1)->isHidden());
+    EXPECT_EQ(Label(form, 10)->text(), "９回前");
+    EXPECT_EQ(Label(form, 17)->isHidden(), !v.fifty);
+  }
+}
+
+TEST_F(PastResults, NothingIsDrawnUntilAViewIsChosenAndARepaintShowsTheChartAgain) {
+  TForm3 form;
+  const QImage before = Chart(form);
+  EXPECT_EQ(before.pixel(50, 355), kWhite);
+  EXPECT_EQ(before.pixel(485, 355), kWhite);
+
+  form.Button1Click();
+  // Every grab paints the box anew, as uncovering the window does.
+  for (int repaint = 0; repaint < 2; ++repaint) {
+    const QImage image = Chart(form);
+    EXPECT_EQ(image.pixel(50, 355), kBlack);
+    EXPECT_EQ(image.pixel(300, 55), kBlack);
+  }
+}
+
+TEST_F(PastResults, AnEmptyHistoryLiesOnTheBottomLine) {
+  // No rank.dat at all: ten zeros.
+  TForm3 form;
+  form.Button2Click();
+  const QImage image = Chart(form);
+  for (int i = 0; i < 10; ++i) {
+    const int x = 80 + 45 * i;
+    EXPECT_EQ(image.pixel(x, 352), 0xFF008000) << i;
+    EXPECT_EQ(image.pixel(x, 358), 0xFF008000) << i;
+    EXPECT_EQ(image.pixel(x, 355), kBlack) << i;
+    EXPECT_EQ(image.pixel(x, 349), kWhite) << i;
+  }
+  EXPECT_EQ(image.pixel(62, 355), kBlack);  // the line runs along the frame
+}
+
+TEST_F(PastResults, ValuesBeyondTheScaleAreClippedAtThePaintBox) {
+  float rows[10][3] = {};
+  rows[9][0] = 1000;   // far above: only the line towards it shows, leaving at the top
+  rows[9][1] = 1e30f;  // wild
+  rows[9][2] = -100;   // below the box: y 655
+  rows[7][0] = 352;    // straddles the top edge: ring rows -2..7
+  WriteHistory(rows);
+  TForm3 form;
+
+  form.Button1Click();
+  QImage image = Chart(form);
+  // The marker cut by the top edge: its visible part is filled, and the fill stops at
+  // the ring and the edge.
+  for (int y = 0; y <= 2; ++y) EXPECT_EQ(image.pixel(395, y), 0xFFFF0000) << y;
+  for (int x = 370; x <= 420; ++x) {
+    if (x < 390 || x > 399) {
+      EXPECT_NE(image.pixel(x, 0), 0xFFFF0000) << x;
+    }
+  }
+  // Nothing of the 1000-point marker; the line towards it crosses row 0 near x 456.
+  int topRed = 0;
+  for (int y = 10; y < 340; ++y) {
+    for (int x = 0; x < image.width(); ++x) topRed += image.pixel(x, y) == 0xFFFF0000;
+  }
+  EXPECT_EQ(topRed, 0);
+  bool lineAtTop = false;
+  for (int x = 455; x <= 470; ++x) lineAtTop |= image.pixel(x, 0) == kBlack;
+  EXPECT_TRUE(lineAtTop);
+
+  // A line a thousand million pixels long is cut to the box: straight up from x 440.
+  form.Button2Click();
+  image = Chart(form);
+  EXPECT_EQ(image.pixel(440, 0), kBlack);
+  EXPECT_EQ(image.pixel(440, 200), kBlack);
+  EXPECT_EQ(image.pixel(441, 200), kWhite);
+
+  form.Button3Click();
+  image = Chart(form);
+  // The line down to it leaves at the bottom near x 444.
+  bool lineAtBottom = false;
+  for (int x = 442; x <= 446; ++x) lineAtBottom |= image.pixel(x, 384) == kBlack;
+  EXPECT_TRUE(lineAtBottom);
+  EXPECT_EQ(image.pixel(485, 384), kWhite);
+}
+
+// ---- romaji table editor ----
+
+class RomajiEditor : public InTempDir {
+ protected:
+  static QLineEdit* Box(QWidget& form, int n) {
+    return form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n));
+  }
+  static QWidget* Page1(QWidget& form) { return form.findChild<QWidget*>("Panel2"); }
+
+  static std::string OnePerLine(const RomajiTexts& texts) {
+    std::string out;
+    for (const std::string& t : texts) out += t + "\n";
+    return out;
+  }
+  static RomajiTexts FreshLoad() {
+    RomajiTable table = DefaultRomajiTable();
+    EXPECT_TRUE(LoadRomajiTable(table));
+    return RomajiTextsOf(table);
+  }
+};
+
+TEST_F(RomajiEditor, ClosingWithoutEditsRewritesTheSameTextsOnePerLine) {
+  RomajiTexts texts = DefaultRomajiTexts();
+  texts[0] = "\x82\xA0";  // あ, shown as kana
+  texts[10] = "\x80x";    // not Shift-JIS: shown with a replacement mark, kept as bytes
+  texts[120] = "\x81\x42";
+  texts[121] = "\x81\x41";
+  texts[122] = "--";
+  // Several per line, blank lines, tabs, and tokens after the 123rd.
+  std::string scattered;
+  for (int i = 0; i < kRomajiEntryCount; ++i) scattered += texts[i] + (i % 3 == 2 ? "\n\n" : "\t ");
+  Write("roma.dat", scattered + "extra more\n");
+
+  {
+    TForm2 form;
+    EXPECT_EQ(Box(form, 1)->text(), "あ");
+    EXPECT_TRUE(Page1(form)->isVisibleTo(&form));
+    form.show();
+    EXPECT_TRUE(form.close());  // the close box
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Read("roma.dat"), OnePerLine(texts));
+    Write("roma.dat", "changed after close\n");
+  }
+  // The destruction wrote nothing different from what closing wrote (here: nothing).
+  EXPECT_EQ(Read("roma.dat"), "changed after close\n");
+}
+
+TEST_F(RomajiEditor, WithoutAFileTheShippedTableIsShownAndWritten) {
+  TForm2 form;
+  EXPECT_EQ(Box(form, 46)->text(), "nn");
+  form.Button2Click();
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(Read("roma.dat"), OnePerLine(DefaultRomajiTexts()));
+}
+
+TEST_F(RomajiEditor, AChangedBoxChangesOnlyItsEntry) {
+  RomajiTexts texts = DefaultRomajiTexts();
+  texts[120] = "!!";
+  Write("roma.dat", OnePerLine(texts));
+  const RomajiTexts before = FreshLoad();
+  {
+    TForm2 form;
+    Box(form, 9)->setText("kyi");  // き
+    form.Button2Click();
+  }
+  RomajiTexts expected = before;
+  expected[6] = "kyi";
+  EXPECT_EQ(FreshLoad(), expected);
+
+  TForm2 again;
+  EXPECT_EQ(Box(again, 9)->text(), "kyi");
+}
+
+TEST_F(RomajiEditor, TurningPagesKeepsTheTexts) {
+  TForm2 form;
+  Box(form, 1)->setText("aa");
+  form.Button3Click();
+  EXPECT_FALSE(Page1(form)->isVisibleTo(&form));
+  EXPECT_TRUE(Box(form, 69)->isVisibleTo(&form));  // きゃ
+  EXPECT_FALSE(Box(form, 1)->isVisibleTo(&form));
+  Box(form, 69)->setText("kixya");
+  form.Button1Click();
+  EXPECT_TRUE(Page1(form)->isVisibleTo(&form));
+  EXPECT_EQ(Box(form, 1)->text(), "aa");
+  form.Button2Click();
+  const RomajiTexts saved = FreshLoad();
+  EXPECT_EQ(saved[0], "aa");
+  EXPECT_EQ(saved[71], "kixya");
+}
+
+TEST_F(RomajiEditor, ARefusedTextKeepsTheWindowOpenMarkedAndTheFileUntouched) {
+  enum Way { kFinishButton, kCloseBox, kEscape };
+  const struct {
+    QString text;
+    int box;
+    int startPage;
+    Way way;
+  } cases[] = {
+      {"", 9, 1, kFinishButton},
+      {"a b", 120, 1, kCloseBox},                            // ヴぉ: page 2 is turned to
+      {QString(20, QChar('x')), 46, 2, kFinishButton},       // ん: back to page 1
+      {QStringLiteral("ka한"), 69, 2, kEscape},              // no Shift-JIS form
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    Write("roma.dat", OnePerLine(DefaultRomajiTexts()));
+    const std::string before = Read("roma.dat");
+    {
+      TForm2 form;
+      form.show();
+      if (c.startPage == 2) form.Button3Click();
+      QLineEdit* box = Box(form, c.box);
+      box->setText(c.text);
+      Box(form, 2)->setText("yi");  // a good edit beside it is not written either
+      switch (c.way) {
+        case kFinishButton: form.Button2Click(); break;
+        case kCloseBox: EXPECT_FALSE(form.close()); break;
+        case kEscape: form.reject(); break;
+      }
+      EXPECT_TRUE(form.isVisible());
+      EXPECT_EQ(Read("roma.dat"), before);
+
+      const int page = EditorBoxes()[EditorEntryOfBox(c.box)].page;
+      EXPECT_EQ(Page1(form)->isVisibleTo(&form), page == 1);
+      EXPECT_EQ(form.focusWidget(), box);
+      EXPECT_GT(box->palette().color(QPalette::Base).red(), 200);
+      EXPECT_LT(box->palette().color(QPalette::Base).green(), 120);
+      EXPECT_FALSE(box->toolTip().isEmpty());
+      EXPECT_EQ(Box(form, 2)->palette().color(QPalette::Base), QColor(Qt::white));
+      auto* note = form.findChild<QLabel*>("RefusalNote");
+      EXPECT_TRUE(note->isVisibleTo(&form));
+      EXPECT_TRUE(note->text().contains("赤い欄"));
+    }
+    // Let go while refused: still nothing written.
+    EXPECT_EQ(Read("roma.dat"), before);
+  }
+}
+
+TEST_F(RomajiEditor, MendingTheMarkedBoxLetsTheWindowClose) {
+  TForm2 form;
+  form.show();
+  QLineEdit* box = Box(form, 9);
+  box->setText("k i");
+  form.Button2Click();
+  ASSERT_TRUE(form.isVisible());
+  box->setText("ki2");
+  EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_FALSE(form.findChild<QLabel*>("RefusalNote")->isVisibleTo(&form));
+  form.Button2Click();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(FreshLoad()[6], "ki2");
+}
+
+TEST_F(RomajiEditor, EachBoxHasItsKanaBesideItOnItsPage) {
+  TForm2 form;
+  QWidget* pages[] = {nullptr, form.findChild<QWidget*>("Panel2"), form.findChild<QWidget*>("Panel1")};
+  for (const EditorBox& b : EditorBoxes()) {
+    SCOPED_TRACE(b.box);
+    QLineEdit* box = Box(form, b.box);
+    QLabel* kana = Label(form, b.box);
+    ASSERT_TRUE(box && kana);
+    EXPECT_EQ(box->parentWidget(), pages[b.page]);
+    EXPECT_EQ(kana->parentWidget(), pages[b.page]);
+    EXPECT_EQ(box->size(), QSize(40, 24));
+    EXPECT_EQ(kana->text(), QString::fromUtf8(b.kana));
+    EXPECT_EQ(kana->y(), box->y());
+    const int gap = box->x() - kana->x();
+    EXPECT_TRUE(gap >= 24 && gap <= 32) << gap;
+  }
+  // 変更終了 lies on the window itself, in front of both pages.
+  EXPECT_EQ(form.findChild<QPushButton*>("Button2")->parentWidget(), &form);
+}
+
+}  // namespace
+}  // namespace vroomtap
