@@ -1,0 +1,100 @@
+#pragma once
+// Shared by the game tests: a random source that plays back queued values, and a small
+// word list whose romaji is easy to type by hand.
+
+#include <cstring>
+#include <deque>
+#include <initializer_list>
+
+#include "core/random.h"
+#include "core/romaji_table.h"
+#include "game/game_run.h"
+#include "game/game_road.h"
+
+namespace vroomtap::testing {
+
+// Queued values first; then a counter, so a word choice always finds four distinct
+// words, except for the one range given a fixed answer.
+class ScriptedRandom final : public RandomSource {
+ public:
+  void Queue(std::initializer_list<int> values) { queue_.insert(queue_.end(), values); }
+  void Fix(int n, int value) {
+    fixedRange_ = n;
+    fixedValue_ = value;
+  }
+  int Random(int n) override {
+    if (n <= 0) return 0;
+    if (!queue_.empty()) {
+      const int v = queue_.front();
+      queue_.pop_front();
+      return v;
+    }
+    return n == fixedRange_ ? fixedValue_ : next_++ % n;
+  }
+  bool Drained() const { return queue_.empty(); }
+
+ private:
+  std::deque<int> queue_;
+  int fixedRange_ = 0;
+  int fixedValue_ = 0;
+  int next_ = 0;
+};
+
+// Word indices of the fixture list and the keys they expand to.
+enum FixtureWord : int {
+  kKa = 0,      // "ka"
+  kKaki = 1,    // "kaki"
+  kSa = 2,      // "sa"
+  kTa = 3,      // "ta"
+  kKa2 = 4,     // "ka", a second word with the same keys
+  kEmpty = 5,   // no reading: nothing to type
+  kNa = 6,      // "na"
+  kMa = 7,      // "ma"
+};
+
+inline TWord MakeWord(const char* display, const char* reading) {
+  TWord w{};
+  std::strcpy(w.display, display);
+  std::strcpy(w.reading, reading);
+  w.readingLength = static_cast<int>(std::strlen(reading));
+  return w;
+}
+
+inline void FillFixtureWords(WordList& words) {
+  words.fill(MakeWord("\x82\xA0", "\xB1"));  // あ: "a"
+  words[kKa] = MakeWord("\x89\xC6", "\xB6");
+  words[kKaki] = MakeWord("\x8A\x60", "\xB6\xB7");
+  words[kSa] = MakeWord("SA", "\xBB");
+  words[kTa] = MakeWord("TA", "\xC0");
+  words[kKa2] = MakeWord("KA", "\xB6");
+  words[kEmpty] = MakeWord("EMPTY", "");
+  words[kNa] = MakeWord("NA", "\xC5");
+  words[kMa] = MakeWord("MA", "\xCF");
+}
+
+struct GameHarness {
+  GameHarness() { FillFixtureWords(state.gameWords); }
+
+  KeyRules Rules() const { return KeyRules{DefaultRomajiTexts(), 2}; }
+
+  void Start(std::initializer_list<int> slotWords = {kKa, kSa, kTa, kMa}) {
+    random.Queue(slotWords);
+    StartGameRun(state, Rules(), random);
+  }
+  // Through the countdown: the tick that shows ０ lets keys count.
+  void StartRunning(std::initializer_list<int> slotWords = {kKa, kSa, kTa, kMa}) {
+    Start(slotWords);
+    for (int i = 0; i < 60; ++i) Tick();
+  }
+  DrawList Tick() { return Timer1Timer(state, random); }
+  void Type(const char* keys) {
+    for (const char* k = keys; *k; ++k) HandleGameKey(state, *k, Rules(), random);
+  }
+  // The words the next choice will take.
+  void NextWords(std::initializer_list<int> slotWords) { random.Queue(slotWords); }
+
+  GameState state;
+  ScriptedRandom random;
+};
+
+}  // namespace vroomtap::testing

@@ -1,0 +1,566 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "game/game_menus.h"
+#include "game/game_road.h"
+#include "game/game_run.h"
+#include "game/pending_action.h"
+#include "game_fixture.h"
+
+namespace vroomtap::testing {
+namespace {
+
+DrawOp SpriteOp(Sprite s, int x, int y, RasterOp op = RasterOp::Copy) {
+  return DrawOp{DrawOp::Kind::Sprite, s, op, x, y, 0, 0, 0};
+}
+
+bool Draws(const DrawList& frame, Sprite s) {
+  for (const DrawOp& op : frame) {
+    if (op.kind == DrawOp::Kind::Sprite && op.sprite == s) return true;
+  }
+  return false;
+}
+
+// A running game past its countdown, at the given level, with no traffic entering unless
+// a test queues it.
+GameHarness Running(int level = 1) {
+  GameHarness h;
+  SetGameLevel(h.state, level);
+  h.StartRunning();
+  h.random.Fix(10, 9);  // the traffic roll: never below level + 7 at levels 1 and 2
+  return h;
+}
+
+TEST(GameTick, CountdownThenKeysThenTheDigitGoes) {
+  GameHarness h;
+  h.Start();
+  for (int tick = 1; tick <= 60; ++tick) {
+    const DrawList frame = h.Tick();
+    const int digit = tick < 20 ? 3 : tick < 40 ? 2 : tick < 60 ? 1 : 0;
+    ASSERT_GE(frame.Size(), 1);
+    EXPECT_EQ(frame[0], (DrawOp{DrawOp::Kind::CountdownDigit, Sprite::Player, RasterOp::Copy, 128, 152, 44, 64, digit}))
+        << tick;
+    EXPECT_EQ(h.state.view.countdownDigit, digit) << tick;
+    EXPECT_EQ(h.state.keysEnabled, tick == 60) << tick;
+    EXPECT_EQ(h.state.countdownActive, tick < 60) << tick;
+    // The enemy pulls away and the score counts only once the countdown is over.
+    EXPECT_EQ(h.state.enemyDistance, tick < 60 ? 2000 : 2004) << tick;
+    EXPECT_EQ(h.state.score, tick < 60 ? 0 : 1) << tick;
+  }
+  for (int tick = 61; tick < 75; ++tick) {
+    const DrawList frame = h.Tick();
+    EXPECT_EQ(frame[0].kind, DrawOp::Kind::Sprite) << tick;
+    EXPECT_TRUE(h.state.view.countdownVisible) << tick;
+  }
+  h.Tick();
+  EXPECT_FALSE(h.state.view.countdownVisible);
+  EXPECT_EQ(h.state.tickCount, 0);
+  h.Tick();
+  EXPECT_EQ(h.state.tickCount, 1);
+}
+
+TEST(GameTick, ScoreScrollAndDistancePerTick) {
+  GameHarness h = Running(2);
+  ASSERT_EQ(h.state.score, 2);  // tick 60 is a fifth tick
+  h.state.speedStep = 3;
+  for (int tick = 61; tick <= 75; ++tick) {
+    const DrawList frame = h.Tick();
+    EXPECT_EQ(frame.Scroll(), 6);
+  }
+  // 15 ticks of 3, and the level bonus at ticks 65, 70 and 75 (where the count restarts).
+  EXPECT_EQ(h.state.score, 2 + 45 + 3 * 2);
+  EXPECT_EQ(h.state.view.score, "53");
+  EXPECT_EQ(h.state.enemyDistance, 3005 + 15 * (2 + 3 - 3));
+  EXPECT_EQ(h.state.view.distance, std::to_string(h.state.enemyDistance));
+
+  h.state.speedStep = 30;  // no cap on the scroll: the renderer wraps the entering strip
+  EXPECT_EQ(h.Tick().Scroll(), 60);
+}
+
+TEST(GameTick, ScoreMayGoNegative) {
+  GameHarness h = Running();
+  h.Type("qq");
+  h.Tick();
+  EXPECT_EQ(h.state.score, 1 - 200);
+  EXPECT_EQ(h.state.view.score, "-199");
+}
+
+TEST(GameTick, TrafficCheckEveryTwentiethTickByLevel) {
+  struct Case {
+    int level, roll;
+    bool enters;
+  };
+  const Case cases[] = {{1, 7, true}, {1, 8, false}, {2, 8, true}, {2, 9, false}, {3, 9, true}};
+  for (const Case& c : cases) {
+    GameHarness h = Running(c.level);
+    h.state.speedStep = 1;
+    h.state.tickCount = 18;
+    h.Tick();  // 19: no check
+    h.random.Queue({c.roll, 0, 1});
+    h.Tick();
+    EXPECT_EQ(h.state.trafficState[0] != 0, c.enters) << c.level << " " << c.roll;
+    if (c.enters) {
+      EXPECT_EQ(h.state.trafficX[0], 104);
+      EXPECT_EQ(h.state.trafficY[0], -50 + 2 - 3);  // entered and moved in the same tick
+    }
+  }
+  GameHarness still = Running(3);
+  still.state.tickCount = 19;
+  still.random.Queue({0, 0, 1});
+  still.Tick();
+  EXPECT_EQ(still.state.trafficState[0], 0) << "no traffic at a standstill";
+}
+
+TEST(SpawnTrafficCar, ChoosesCarAndLaneWhenTheWayIsClear) {
+  struct Case {
+    const char* what;
+    int car, lane;
+    std::array<int, 5> state, y;
+    int enters;  // the car that enters, or -1
+    int x;
+  };
+  const std::array<int, 5> none{}, clear{100, 100, 100, 100, 100};
+  const Case cases[] = {
+      {"car 0 outer", 0, 0, none, clear, 0, 48},
+      {"car 0 inner", 5, 1, none, clear, 0, 104},
+      {"car 1", 6, 0, none, clear, 1, 48},
+      {"car 1 inner", 1, 1, none, clear, 1, 104},
+      {"car 2", 2, 1, none, clear, 2, 224},
+      {"car 3", 3, 0, none, clear, 3, 168},
+      {"car 4", 4, 1, none, clear, 4, 224},
+      {"car 0 present", 0, 0, {1, 0, 0, 0, 0}, clear, -1, 0},
+      {"car 1 not clear of the top", 0, 0, none, {100, 0, 100, 100, 100}, -1, 0},
+      {"car 0 not clear", 1, 0, none, {-3, 100, 100, 100, 100}, -1, 0},
+      {"car 2 waits for car 3", 2, 0, none, {100, 100, 100, -10, 100}, -1, 0},
+      {"car 3 waits for car 4", 3, 0, none, {100, 100, 100, 100, 0}, -1, 0},
+      {"car 4 waits for car 2", 4, 0, none, {100, 100, -50, 100, 100}, -1, 0},
+  };
+  const Sprite pictures[] = {Sprite::LaneCar1, Sprite::LaneCar2, Sprite::Oncoming1, Sprite::Oncoming2,
+                             Sprite::Oncoming3};
+  for (const Case& c : cases) {
+    GameState s;
+    s.trafficState = c.state;
+    s.trafficY = c.y;
+    ScriptedRandom random;
+    random.Queue({c.car, c.lane});
+    DrawList frame;
+    SpawnTrafficCar(s, random, frame);
+    if (c.enters < 0) {
+      EXPECT_EQ(s.trafficState, c.state) << c.what;
+      EXPECT_EQ(frame.Size(), 0) << c.what;
+      continue;
+    }
+    EXPECT_EQ(s.trafficState[c.enters], c.lane + 1) << c.what;
+    EXPECT_EQ(s.trafficX[c.enters], c.x) << c.what;
+    EXPECT_EQ(s.trafficY[c.enters], -50) << c.what;
+    ASSERT_EQ(frame.Size(), 1) << c.what;
+    EXPECT_EQ(frame[0], SpriteOp(pictures[c.enters], c.x, -50)) << c.what;
+  }
+}
+
+TEST(MoveTrafficCar, SameWaySlowerOncomingFasterAndLeavingAtTheBottom) {
+  GameState s;
+  s.trafficState = {1, 1, 2, 2, 2};
+  s.trafficX = {48, 104, 168, 224, 224};
+  s.trafficY = {100, 449, 100, 440, 10};
+  s.speedStep = 0;
+  DrawList frame;
+  MoveTrafficCar(s, 0, frame);
+  MoveTrafficCar(s, 2, frame);
+  EXPECT_EQ(s.trafficY[0], 97);  // at a standstill it drives away up the screen
+  EXPECT_EQ(s.trafficY[2], 103);
+  s.speedStep = 4;
+  MoveTrafficCar(s, 1, frame);
+  MoveTrafficCar(s, 3, frame);
+  EXPECT_EQ(s.trafficY[1], 454);
+  EXPECT_EQ(s.trafficState[1], 0);
+  EXPECT_EQ(s.trafficY[3], 451);
+  EXPECT_EQ(s.trafficState[3], 0);
+  ASSERT_EQ(frame.Size(), 4);
+  EXPECT_EQ(frame[2], SpriteOp(Sprite::LaneCar2, 104, 454));  // drawn on its way out
+  EXPECT_EQ(frame[3], SpriteOp(Sprite::Oncoming2, 224, 451));
+}
+
+// Runs the pending action until it changes; returns the frames drawn.
+std::vector<DrawOp> Steer(GameState& s, GameAction action) {
+  s.pendingAction = action;
+  std::vector<DrawOp> ops;
+  for (int i = 0; i < 20 && s.pendingAction == action; ++i) {
+    DrawList frame;
+    CarryOutPendingAction(s, frame);
+    ops.insert(ops.end(), frame.begin(), frame.end());
+  }
+  return ops;
+}
+
+TEST(LaneChange, ElevenFramesToTheNextLane) {
+  GameState s;
+  s.speedStep = 1;
+  const std::vector<DrawOp> left = Steer(s, GameAction::SteerLeft);
+  const std::vector<DrawOp> expected = {
+      SpriteOp(Sprite::SlightLeft, 105, 340), SpriteOp(Sprite::SlightLeft, 102, 340),
+      SpriteOp(Sprite::SlightLeft, 99, 340),  SpriteOp(Sprite::SteepLeft, 94, 340),
+      SpriteOp(Sprite::SteepLeft, 86, 340),   SpriteOp(Sprite::SteepLeft, 78, 340),
+      SpriteOp(Sprite::SteepLeft, 70, 340),   SpriteOp(Sprite::SlightLeft, 65, 340),
+      SpriteOp(Sprite::SlightLeft, 62, 340),  SpriteOp(Sprite::SlightLeft, 59, 340),
+      SpriteOp(Sprite::Player, 52, 344)};
+  EXPECT_EQ(left, expected);
+  EXPECT_EQ(s.pendingAction, GameAction::NoAction);
+  EXPECT_EQ(s.steerLeftStep, 0);
+
+  const std::vector<DrawOp> right = Steer(s, GameAction::SteerRight);
+  ASSERT_EQ(right.size(), 11u);
+  EXPECT_EQ(right[0], SpriteOp(Sprite::SlightRight, 59, 340));
+  EXPECT_EQ(right[4], SpriteOp(Sprite::SteepRight, 78, 340));
+  EXPECT_EQ(right[10], SpriteOp(Sprite::Player, 112, 344));
+}
+
+TEST(LaneChange, TheRoadEdgesRefuseAChangeAtItsFirstFrame) {
+  GameState s;
+  s.speedStep = 1;
+  Steer(s, GameAction::SteerLeft);
+  EXPECT_EQ(s.playerX, 52);
+  EXPECT_TRUE(Steer(s, GameAction::SteerLeft).empty()) << "refused, and the car not drawn";
+  EXPECT_EQ(s.playerX, 52);
+  EXPECT_EQ(s.pendingAction, GameAction::NoAction);
+
+  const int lanes[] = {112, 172, 232};
+  for (int x : lanes) {
+    Steer(s, GameAction::SteerRight);
+    EXPECT_EQ(s.playerX, x);
+  }
+  EXPECT_TRUE(Steer(s, GameAction::SteerRight).empty());
+  EXPECT_EQ(s.playerX, 232);
+  EXPECT_EQ(s.pendingAction, GameAction::NoAction);
+}
+
+TEST(LaneChange, AnInterruptedChangeIsFinishedByTheNextOne) {
+  GameState s;
+  s.speedStep = 2;
+  s.pendingAction = GameAction::SteerRight;
+  for (int i = 0; i < 4; ++i) {
+    DrawList frame;
+    CarryOutPendingAction(s, frame);
+  }
+  ASSERT_EQ(s.playerX, 130);
+  s.pendingAction = GameAction::MissedKey;
+  DrawList between;
+  CarryOutPendingAction(s, between);
+  ASSERT_EQ(between.Size(), 1);
+  EXPECT_EQ(between[0], SpriteOp(Sprite::Player, 130, 344));  // stands between lanes
+  EXPECT_EQ(s.steerRightStep, 4);
+
+  EXPECT_EQ(Steer(s, GameAction::SteerRight).size(), 7u);
+  EXPECT_EQ(s.playerX, 172);
+  EXPECT_EQ(s.steerRightStep, 0);
+}
+
+TEST(PendingAction, SpeedChangesAndWhatWaitsAtAStandstill) {
+  GameState s;
+  const GameAction waiting[] = {GameAction::SteerLeft, GameAction::SteerRight, GameAction::SpeedDown};
+  for (GameAction a : waiting) {
+    s.pendingAction = a;
+    DrawList frame;
+    CarryOutPendingAction(s, frame);
+    EXPECT_EQ(s.pendingAction, a);
+    EXPECT_EQ(s.playerX, 112);
+    ASSERT_EQ(frame.Size(), 1);
+    EXPECT_EQ(frame[0], SpriteOp(Sprite::Player, 112, 344));
+  }
+
+  s.pendingAction = GameAction::SpeedUp;
+  DrawList up;
+  CarryOutPendingAction(s, up);
+  EXPECT_EQ(s.speedStep, 1);
+  EXPECT_EQ(s.view.speed, "10");
+  EXPECT_EQ(s.pendingAction, GameAction::NoAction);
+  EXPECT_EQ(up.Size(), 0);
+
+  s.speedStep = 5;
+  s.pendingAction = GameAction::SpeedDown;
+  DrawList down;
+  CarryOutPendingAction(s, down);
+  EXPECT_EQ(s.speedStep, 4);
+  EXPECT_EQ(s.view.speed, "40");
+  EXPECT_EQ(down.Size(), 0);
+
+  s.crashState = kCrashSpinning;  // the spin replaces the standing car
+  s.pendingAction = GameAction::NoAction;
+  DrawList spinning;
+  CarryOutPendingAction(s, spinning);
+  EXPECT_EQ(spinning.Size(), 0);
+}
+
+TEST(CheckCollision, OnlyWithin29PixelsOnBothAxes) {
+  struct Case {
+    int carX, carY, playerX;
+    bool hits;
+  };
+  const Case cases[] = {
+      {104, 344, 112, true}, {104, 315, 112, true}, {104, 373, 112, true}, {104, 314, 112, false},
+      {104, 374, 112, false}, {83, 344, 112, true}, {82, 344, 112, false}, {141, 344, 112, true},
+      {142, 344, 112, false}, {48, 344, 112, false},   // neighbouring lane
+      {168, 344, 172 - 60, false},                      // across the centre line
+  };
+  for (const Case& c : cases) {
+    for (int car = 0; car < 5; ++car) {
+      GameState s;
+      s.playerX = c.playerX;
+      s.trafficX[car] = c.carX;
+      s.trafficY[car] = c.carY;  // absent or present alike
+      CheckCollision(s);
+      EXPECT_EQ(s.crashState == kCrashSpinning, c.hits) << c.carX << "," << c.carY << " car " << car;
+    }
+  }
+}
+
+TEST(Crash, SixteenSpinFramesThenThePenalty) {
+  GameState s;
+  s.playerX = 172;
+  s.speedStep = 3;
+  s.score = 1000;
+  s.crashState = kCrashSpinning;
+  const int pictures[] = {0, 0, 1, 1, 2, 2, 3, 3, 0, 0, 1, 1, 2, 2, 3, 3};
+  for (int f = 0; f < 16; ++f) {
+    DrawList frame;
+    AnimateCrash(s, frame);
+    const auto mask = static_cast<Sprite>(static_cast<int>(Sprite::SpinMask0) + pictures[f]);
+    const auto picture = static_cast<Sprite>(static_cast<int>(Sprite::Spin0) + pictures[f]);
+    ASSERT_EQ(frame.Size(), 2);
+    EXPECT_EQ(frame[0], SpriteOp(mask, 172, 340, RasterOp::Or)) << f + 1;
+    EXPECT_EQ(frame[1], SpriteOp(picture, 172, 340, RasterOp::And)) << f + 1;
+  }
+  EXPECT_EQ(s.score, 1000);
+  DrawList last;
+  AnimateCrash(s, last);
+  ASSERT_EQ(last.Size(), 1);
+  EXPECT_EQ(last[0], SpriteOp(Sprite::Player, 172, 340));
+  EXPECT_EQ(s.score, 500);
+  EXPECT_EQ(s.speedStep, 2);
+  EXPECT_EQ(s.view.speed, "20");
+  EXPECT_EQ(s.crashCount, 1);
+  EXPECT_EQ(s.crashState, 0);
+  EXPECT_EQ(s.crashFrame, 0);
+}
+
+TEST(Crash, ACollisionStartsTheSpinInItsOwnTick) {
+  GameHarness h = Running();
+  h.state.trafficX[0] = 104;  // an absent car left in the player's lane
+  h.state.trafficY[0] = 340;
+  const DrawList hit = h.Tick();
+  EXPECT_EQ(h.state.crashState, kCrashSpinning);
+  EXPECT_EQ(h.state.crashFrame, 1);
+  // The standing car was drawn before the collision was found; the spin goes over it.
+  ASSERT_EQ(hit.Size(), 3);
+  EXPECT_EQ(hit[0], SpriteOp(Sprite::Player, 112, 344));
+  EXPECT_EQ(hit[1], SpriteOp(Sprite::SpinMask0, 112, 340, RasterOp::Or));
+  EXPECT_EQ(hit[2], SpriteOp(Sprite::Spin0, 112, 340, RasterOp::And));
+
+  const DrawList next = h.Tick();
+  EXPECT_FALSE(Draws(next, Sprite::Player));
+  EXPECT_EQ(h.state.crashFrame, 2);
+}
+
+TEST(Crash, TheSixthFinishedSpinWrecksTheCar) {
+  for (int before = 4; before <= 5; ++before) {
+    GameHarness h = Running();
+    h.state.crashCount = before;
+    h.state.crashState = kCrashSpinning;
+    h.state.crashFrame = 16;
+    h.state.speedStep = 2;
+    h.state.enemyDistance = 1500;
+    h.state.tickCount = 1;
+    h.state.score = 0;
+    h.Tick();
+    const bool wrecked = before == 5;
+    EXPECT_EQ(h.state.tickEnabled, !wrecked);
+    EXPECT_EQ(h.state.keysEnabled, !wrecked);
+    EXPECT_EQ(h.state.view.message1Visible, wrecked);
+    if (wrecked) {
+      EXPECT_EQ(h.state.view.message1, "車が大破しました！");
+      EXPECT_EQ(RunStateOf(h.state), GameRunState::Idle);
+    }
+    EXPECT_EQ(h.state.score, -500 + 1);  // the spin's penalty, then this tick's speed
+    EXPECT_EQ(h.state.enemyDistance, 1500 + 4 - 1);
+    EXPECT_EQ(h.state.view.distance, "1503");  // the final distance even after the wreck
+  }
+}
+
+TEST(Endings, EscapeAndClearWithTheirMessages) {
+  struct Case {
+    int distance, speed;
+    const char* message;  // nullptr: the run goes on
+  };
+  const Case cases[] = {
+      {6997, 0, "敵に逃げ切られた････"}, {6996, 0, nullptr},
+      {3, 10, "LEVEL:1  クリア!!"},     {6, 10, nullptr},
+  };
+  for (const Case& c : cases) {
+    GameHarness h = Running();
+    h.state.enemyDistance = c.distance;
+    h.state.speedStep = c.speed;
+    h.state.tickCount = 1;
+    h.state.score = 0;
+    h.Tick();
+    EXPECT_EQ(h.state.tickEnabled, c.message == nullptr) << c.distance;
+    EXPECT_EQ(h.state.score, c.speed) << "the stopping tick scores too";
+    if (c.message) {
+      EXPECT_EQ(h.state.view.message1, c.message);
+      EXPECT_TRUE(h.state.view.message1Visible);
+      EXPECT_EQ(h.state.view.distance, "0");
+      EXPECT_EQ(h.state.levelAdvanceEnabled, c.speed > 0);
+    }
+  }
+}
+
+TEST(Endings, LevelOneAtSpeedTenClosesSixPerTick) {
+  GameHarness h = Running();
+  ASSERT_EQ(h.state.enemyDistance, 2004);
+  h.state.speedStep = 10;
+  int ticks = 0, firstEnemyTick = 0;
+  while (h.state.tickEnabled && ticks < 1000) {
+    const int before = h.state.enemyDistance;
+    const DrawList frame = h.Tick();
+    ++ticks;
+    if (!firstEnemyTick && Draws(frame, Sprite::Enemy)) {
+      firstEnemyTick = ticks;
+      EXPECT_LT(before, 700);
+      EXPECT_GE(before + 6, 700);
+      EXPECT_EQ(h.state.enemyY, 304 - before / 2);
+    }
+  }
+  EXPECT_EQ(ticks, 335);  // 2004 - 6 * 335 = -6
+  EXPECT_EQ(h.state.enemyDistance, -6);
+  EXPECT_EQ(h.state.view.message1, "LEVEL:1  クリア!!");
+  EXPECT_EQ(firstEnemyTick, 219);  // it starts at 2004 - 6 * 218 = 696
+}
+
+TEST(LevelAdvance, TwoTimerTicksAfterAClear) {
+  GameHarness h = Running();
+  h.state.enemyDistance = 0;
+  h.state.speedStep = 5;
+  h.Tick();
+  ASSERT_TRUE(h.state.levelAdvanceEnabled);
+
+  Timer3Timer(h.state);
+  EXPECT_EQ(h.state.settings.gameLevel, 1);
+  Timer3Timer(h.state);
+  EXPECT_EQ(h.state.settings.gameLevel, 2);
+  EXPECT_EQ(h.state.view.level, "２");
+  EXPECT_EQ(h.state.view.message1, "     LEVEL:2");
+  EXPECT_EQ(h.state.view.message2, "PUSH START BUTTON");
+  EXPECT_TRUE(h.state.view.message1Visible && h.state.view.message2Visible);
+  EXPECT_FALSE(h.state.levelAdvanceEnabled);
+  EXPECT_TRUE(GameMenus(h.state).level2Checked);
+  Timer3Timer(h.state);
+  EXPECT_EQ(h.state.settings.gameLevel, 2);
+
+  h.Start();
+  EXPECT_EQ(h.state.enemyDistance, 3000);
+}
+
+TEST(LevelAdvance, ClearingTheHighestLevelStaysThere) {
+  GameHarness h = Running(3);
+  h.state.enemyDistance = 0;
+  h.state.speedStep = 7;
+  h.Tick();
+  EXPECT_EQ(h.state.view.message1, "LEVEL:3  クリア!!");
+  Timer3Timer(h.state);
+  Timer3Timer(h.state);
+  EXPECT_EQ(h.state.settings.gameLevel, 3);
+  EXPECT_EQ(h.state.view.message1, "   HIGHEST LEVEL");
+  EXPECT_EQ(h.state.view.message2, "      CLEAR!!");
+  h.Start();
+  EXPECT_EQ(h.state.enemyDistance, 4000);
+}
+
+TEST(LevelAdvance, DuringANewRunTheMessagesLastOneFrame) {
+  GameHarness h = Running();
+  h.state.enemyDistance = 0;
+  h.state.speedStep = 5;
+  h.Tick();
+  h.Start();  // before the advance fires
+  h.Tick();
+  EXPECT_FALSE(h.state.view.message1Visible) << "the first frame covers the clear message";
+  Timer3Timer(h.state);
+  Timer3Timer(h.state);
+  EXPECT_EQ(h.state.settings.gameLevel, 2);
+  EXPECT_TRUE(h.state.view.message1Visible);
+  h.Tick();
+  EXPECT_FALSE(h.state.view.message1Visible);
+  EXPECT_FALSE(h.state.view.message2Visible);
+  EXPECT_EQ(h.state.enemyDistance, 2000) << "the run keeps the distance it started with";
+}
+
+TEST(Enemy, DodgesSlowerTrafficAheadAndBack) {
+  GameState s;
+  s.enemyDistance = 200;  // enemy at y 204
+  s.trafficX = {104, 0, 0, 0, 0};
+  s.trafficY = {150, 400, 100, 100, 100};
+  DrawList first;
+  MoveEnemy(s, first);
+  ASSERT_EQ(first.Size(), 2);
+  EXPECT_EQ(first[0], SpriteOp(Sprite::Enemy, 104, 204));
+  EXPECT_EQ(first[1], SpriteOp(Sprite::EnemyTiltLeft, 99, 200));
+  const int xs[] = {96, 93, 83, 73, 63, 60, 57};
+  for (int x : xs) {
+    DrawList frame;
+    MoveEnemy(s, frame);
+    ASSERT_EQ(frame.Size(), 1);
+    EXPECT_EQ(frame[0], SpriteOp(Sprite::EnemyTiltLeft, x, 200));
+  }
+  DrawList settle;
+  MoveEnemy(s, settle);
+  ASSERT_EQ(settle.Size(), 1);
+  EXPECT_EQ(settle[0], SpriteOp(Sprite::Enemy, 48, 204));
+  EXPECT_EQ(s.dodgeLeftStep, 0);
+
+  s.trafficX = {104, 48, 0, 0, 0};
+  s.trafficY = {150, 105, 100, 100, 100};  // 99 ahead in the outer lane
+  for (int i = 0; i < 9; ++i) {
+    DrawList frame;
+    MoveEnemy(s, frame);
+  }
+  EXPECT_EQ(s.enemyX, 104);
+  EXPECT_EQ(s.dodgeRightStep, 0);
+}
+
+TEST(Enemy, NoDodgeForTrafficElsewhere) {
+  struct Case {
+    int carX, carY;
+  };
+  const Case cases[] = {{48, 150}, {104, 104}, {104, 204}, {104, 250}, {168, 150}};
+  for (const Case& c : cases) {
+    GameState s;
+    s.enemyDistance = 200;
+    s.trafficX = {c.carX, 0, c.carX, c.carX, c.carX};
+    s.trafficY = {c.carY, 400, c.carY, c.carY, c.carY};
+    DrawList frame;
+    MoveEnemy(s, frame);
+    EXPECT_EQ(s.dodgeLeftStep, 0) << c.carX << "," << c.carY;
+    EXPECT_EQ(s.enemyX, 104);
+  }
+}
+
+TEST(Enemy, TheEndOfADodgeLeavesARunningSpinAlone) {
+  GameHarness h = Running();
+  h.state.enemyDistance = 200;
+  h.state.enemyX = 57;
+  h.state.dodgeLeftStep = 9;  // the settling frame is next
+  h.state.crashState = kCrashSpinning;
+  h.state.crashFrame = 10;
+  h.state.score = 0;
+  h.state.tickCount = 1;
+  h.Tick();
+  EXPECT_EQ(h.state.enemyX, 48);
+  EXPECT_EQ(h.state.crashState, kCrashSpinning);
+  for (int i = 0; i < 6; ++i) h.Tick();
+  EXPECT_EQ(h.state.crashState, 0);
+  EXPECT_EQ(h.state.crashCount, 1);
+  EXPECT_EQ(h.state.score, -500 + 1);  // the penalty, and the level bonus of tick 5
+}
+
+}  // namespace
+}  // namespace vroomtap::testing
