@@ -126,7 +126,7 @@ std::vector<Picture> DrawCaptions(const Fonts& f, const QImage& practiceBackgrou
       // Over the mode and level buttons.
       {"caption/mode.png", Heading(f, bg, QRect(48, 210, 70, 20), "-MODE-")},
       {"caption/level.png", Heading(f, bg, QRect(346, 210, 60, 20), "-LEVEL-")},
-      // Results panel: names at (8, row y - 1), units at (170, row y - 1), rows 8/29/51/72.
+      // Results panel (rows at y 8, 29, 51, 72): names at x 4, units at x 172.
       {"caption/result_points.png", ResultName(f, "点数")},
       {"caption/result_speed.png", ResultName(f, "タイプ速度")},
       {"caption/result_misses.png", ResultName(f, "ミスタイプ数")},
@@ -135,7 +135,7 @@ std::vector<Picture> DrawCaptions(const Fonts& f, const QImage& practiceBackgrou
       {"caption/unit_keys_per_min.png", Unit(f, 56, 18, Qt::white, "ｷｰ/min", kUnitGrey, 14)},
       {"caption/unit_keys.png", Unit(f, 56, 18, Qt::white, "キー", kUnitGrey, 14)},
       {"caption/unit_percent.png", Unit(f, 56, 18, Qt::white, "%", kUnitGrey, 14)},
-      // Chase panel: headings at (10,6) and (10,56), km/h at (96,34), 犯人： at (6,104).
+      // Chase panel: headings at (10,6) and (10,56), km/h at (92,33), 犯人： at (6,105).
       {"caption/chase_speed.png", ChaseHeading(f, 125, "-スピード-", Qt::AlignCenter)},
       {"caption/unit_kmh.png", Unit(f, 40, 18, kChasePanelYellow, "km/h", kValueBlue, 14)},
       {"caption/chase_distance.png", ChaseHeading(f, 125, "-敵との距離-", Qt::AlignCenter)},

@@ -33,9 +33,10 @@ void WhitePanel(QPainter& p, QRect r, const QColor& c = Qt::white) {
 }
 
 // The practice window as the pictures will meet in it, with a chase in progress.
-QImage PracticePreview(const Library& lib) {
+QImage PracticePreview(const Library& lib, const Fonts& fonts) {
   QImage frame = NewOpaque(740, 420, Qt::black);
   QPainter p(&frame);
+  Antialias(p);
   p.drawImage(0, 0, lib.at("MYBMP"));
   WhitePanel(p, QRect(16, 16, 449, 89));
   WhitePanel(p, QRect(16, 120, 449, 41));
@@ -54,14 +55,23 @@ QImage PracticePreview(const Library& lib) {
   const char* units[] = {"point", "keys_per_min", "keys", "percent"};
   const int rows[] = {8, 29, 51, 72};
   for (int i = 0; i < 4; ++i) {
-    p.drawImage(24 + 8, 304 + rows[i] - 1, lib.at(QString("caption/result_%1.png").arg(names[i])));
-    p.drawImage(24 + 170, 304 + rows[i] - 1, lib.at(QString("caption/unit_%1.png").arg(units[i])));
+    p.drawImage(24 + 4, 304 + rows[i], lib.at(QString("caption/result_%1.png").arg(names[i])));
+    p.drawImage(24 + 172, 304 + rows[i], lib.at(QString("caption/unit_%1.png").arg(units[i])));
+    // Sample values where the labels show them.
+    const char* values[] = {"315", "186", "4", "97.5"};
+    PlainText(p, QRectF(24 + 112, 304 + rows[i], 60, 18), MakeFont(fonts.gothic, 16, true),
+              QString(":  ") + values[i], Qt::red, Qt::AlignLeft);
   }
   WhitePanel(p, QRect(312, 280, 145, 129), kChasePanelYellow);
   p.drawImage(312 + 10, 280 + 6, lib.at("caption/chase_speed.png"));
-  p.drawImage(312 + 96, 280 + 34, lib.at("caption/unit_kmh.png"));
+  p.drawImage(312 + 92, 280 + 33, lib.at("caption/unit_kmh.png"));
   p.drawImage(312 + 10, 280 + 56, lib.at("caption/chase_distance.png"));
-  p.drawImage(312 + 6, 280 + 104, lib.at("caption/chase_culprit.png"));
+  p.drawImage(312 + 6, 280 + 105, lib.at("caption/chase_culprit.png"));
+  PlainText(p, QRectF(312 + 40, 280 + 28, 49, 25), MakeFont(fonts.gothic, 24, true), "60", Qt::blue);
+  PlainText(p, QRectF(312 + 56, 280 + 78, 80, 25), MakeFont(fonts.pgothic, 24, true), "142", Qt::blue,
+            Qt::AlignLeft);
+  PlainText(p, QRectF(312 + 60, 280 + 104, 80, 20), MakeFont(fonts.pgothic, 19, true), "走り屋",
+            Qt::red, Qt::AlignLeft);
   const QImage& sheet = lib.at("MYBMP6");
   QImage road = lib.at("MYBMP4");
   {
@@ -138,7 +148,7 @@ QImage DrawContactSheet(const std::vector<Picture>& pictures) {
                      picture.image.scaled(picture.image.size() * kScale, Qt::IgnoreAspectRatio,
                                           Qt::FastTransformation)});
   }
-  tiles.push_back({"preview: practice window (1x)", PracticePreview(lib)});
+  tiles.push_back({"preview: practice window (1x)", PracticePreview(lib, fonts)});
   tiles.push_back({"preview: game window (1x)", GamePreview(lib)});
 
   // Shelf layout: left to right, a new shelf when the row is full.
