@@ -57,8 +57,8 @@ TEST(GameTick, CountdownThenKeysThenTheDigitGoes) {
   h.Tick();
   EXPECT_FALSE(h.state.view.countdownVisible);
   EXPECT_EQ(h.state.tickCount, 0);
-  h.Tick();
-  EXPECT_EQ(h.state.tickCount, 1);
+  for (int i = 0; i < 79; ++i) h.Tick();
+  EXPECT_EQ(h.state.tickCount, 80) << "the count restarts only once";
 }
 
 TEST(GameTick, ScoreScrollAndDistancePerTick) {

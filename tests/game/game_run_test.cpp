@@ -55,11 +55,12 @@ TEST(HandleGameKey, CompletesTheFirstFinishedSlotInSlotOrder) {
   for (const CompletionCase& c : cases) {
     GameHarness h;
     h.StartRunning({c.slots[0], c.slots[1], c.slots[2], c.slots[3]});
-    h.NextWords({kNa, kMa, kSa, kTa});
+    // An empty word among the new ones must not count as completed at once.
+    h.NextWords({kNa, kMa, kSa, kEmpty});
     h.Type(c.keys);
     EXPECT_EQ(h.state.pendingAction, c.action) << c.what;
     EXPECT_EQ(h.state.keyPosition, 1) << c.what;
-    EXPECT_EQ(h.state.slotWordIndex, (std::array<int, 4>{kNa, kMa, kSa, kTa})) << c.what;
+    EXPECT_EQ(h.state.slotWordIndex, (std::array<int, 4>{kNa, kMa, kSa, kEmpty})) << c.what;
     EXPECT_EQ(h.state.view.typed, " ") << c.what;
     EXPECT_EQ(h.state.score, 1) << c.what;  // the bonus of tick 60, no penalty
     EXPECT_FALSE(h.state.flashEnabled) << c.what;
