@@ -19,15 +19,9 @@ class ApplicationEnvironment : public ::testing::Environment {
     static int argc = 1;
     static char name[] = "ui_tests";
     static char* argv[] = {name, nullptr};
-    app_ = new VroomtapApplication(argc, argv);
+    // Lives until the process ends: tests may keep Qt objects past the last test.
+    new VroomtapApplication(argc, argv);
   }
-  void TearDown() override {
-    delete app_;
-    app_ = nullptr;
-  }
-
- private:
-  VroomtapApplication* app_ = nullptr;
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);

@@ -105,6 +105,7 @@ TEST(ErrorBox, TimerHandlersAreCoveredToo) {
 }
 
 TEST(ErrorBox, TheBoxIsACriticalMessageTitledWithTheApplicationName) {
+  const QString previousName = QGuiApplication::applicationDisplayName();
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Pedalkana"));
   QString title, text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -118,7 +119,8 @@ TEST(ErrorBox, TheBoxIsACriticalMessageTitledWithTheApplicationName) {
   ShowErrorBox(QStringLiteral("書き込めません"));
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(text, QStringLiteral("書き込めません"));
-  EXPECT_TRUE(title.contains(QStringLiteral("Pedalkana"))) << title.toStdString();
+  EXPECT_EQ(title, QStringLiteral("Pedalkana"));
+  QGuiApplication::setApplicationDisplayName(previousName);
 }
 
 // Runs each help test in a directory of its own, as the program's working directory.
