@@ -57,7 +57,7 @@ TEST(GameTick, CountdownThenKeysThenTheDigitGoes) {
   h.Tick();
   EXPECT_FALSE(h.state.view.countdownVisible);
   EXPECT_EQ(h.state.tickCount, 0);
-  for (int i = 0; i < 79; ++i) h.Tick();
+  for (int i = 0; i < 80; ++i) h.Tick();
   EXPECT_EQ(h.state.tickCount, 80) << "the count restarts only once";
 }
 
