@@ -35,6 +35,9 @@ TForm10::TForm10(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::TForm
   ui->Label2->adjustSize();
   Letter(ui->Button1, 13, QColor(0, 0, 0));
   Letter(ui->Button2, 15, QColor(0, 0, 0));
+  // キャンセル holds the focus when the window opens, whatever order the buttons were
+  // made in; being focused also makes it the button Enter presses.
+  ui->Button1->setFocus();
   connect(ui->Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
   connect(ui->Button2, &QPushButton::clicked, this, &TForm10::Button2Click);
 }
