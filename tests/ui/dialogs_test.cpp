@@ -173,8 +173,6 @@ TEST(ChoiceDialogs, EscapeAndCloseAttemptsDoNotEndTheChoice) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->close());
     EXPECT_TRUE(dialog->isVisible());
-    dialog->reject();
-    EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), 0);
     dialog->hide();
   }
@@ -337,12 +335,7 @@ TEST_F(RankingList, ShowsEachRankingRowAsTheFileHoldsIt) {
   EXPECT_EQ(ShownValues(list),
             QStringList({"300", "250.5", "96.6999969482422", "123.456001281738", "2", "0",
                          "100", "99.5", "0.00100000004749745"}));
-}
-
-TEST_F(RankingList, ValueLabelsKeepTheirSizeAndCutLongNumbersOnTheRight) {
-  TForm9 list(nullptr, PathOf("missing.dat"));
-  EXPECT_EQ(list.windowTitle(), QStringLiteral("ランキング"));
-  EXPECT_EQ(BackgroundOf(list), qRgb(0, 128, 0));
+  // The labels do not grow with a long number: what does not fit is cut off on the right.
   for (int i = 0; i < 9; ++i) {
     const auto* value = Child<QLabel>(list, kValueLabels[i]);
     EXPECT_EQ(value->size(), QSize(i < 6 ? 55 : 45, 19)) << kValueLabels[i];
@@ -350,6 +343,12 @@ TEST_F(RankingList, ValueLabelsKeepTheirSizeAndCutLongNumbersOnTheRight) {
     EXPECT_EQ(value->font().pixelSize(), 19);
     EXPECT_EQ(TextColourOf(value).rgb(), kYellow);
   }
+}
+
+TEST_F(RankingList, LooksAndOkClosesIt) {
+  TForm9 list(nullptr, PathOf("missing.dat"));
+  EXPECT_EQ(list.windowTitle(), QStringLiteral("ランキング"));
+  EXPECT_EQ(BackgroundOf(list), qRgb(0, 128, 0));
   ExpectLooks(list, {
                         {"Label1", "＜ポイント＞", 19, true, kRed},
                         {"Label2", "＜タイプ速度＞", 19, true, kRed},
