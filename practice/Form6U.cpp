@@ -38,7 +38,7 @@ void TForm6::Panel4Click() { Choose(ui->Panel4, 2); }
 void TForm6::Panel5Click() { Choose(ui->Panel5, 3); }
 
 void TForm6::Choose(ClickablePanel* panel, int result) {
-  // The chosen panel looks pressed for as long as the window is still on screen.
+  // The chosen panel sinks in, as a pressed button would.
   panel->setBevelInner(ClickablePanel::Bevel::Lowered);
   panel->setBevelOuter(ClickablePanel::Bevel::Lowered);
   done(result);
