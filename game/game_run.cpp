@@ -13,6 +13,10 @@ constexpr int kLevelAdvanceTick = 2;
 
 int StartDistance(int gameLevel) { return 1000 + 1000 * gameLevel; }
 
+// Through a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) when a short literal is
+// assigned to a std::string in place.
+void SetText(std::string& text, const char* value) { text = std::string(value); }
+
 std::string DisplayText(const TWord& word) {
   return std::string(word.display, strnlen(word.display, sizeof word.display));
 }
@@ -20,9 +24,9 @@ std::string DisplayText(const TWord& word) {
 // Menus and START button follow from tickEnabled (see game_menus.h); here only the
 // labels a stop writes.
 void ResetStopLabels(GameView& view) {
-  view.distance = "0";
-  view.typed = " ";
-  view.speed = "0";
+  SetText(view.distance, "0");
+  SetText(view.typed, " ");
+  SetText(view.speed, "0");
 }
 
 void MissKey(GameState& state, const KeyRules& rules, RandomSource& random) {
@@ -70,12 +74,12 @@ void ChooseSlotWords(GameState& state, const KeyRules& rules, RandomSource& rand
     state.slotWordIndex[i] = index;
   }
   for (int i = 0; i < kSlotCount; ++i) {
-    state.slotKeys[i] = " ";
+    state.slotKeys[i].assign(1, ' ');
     state.slotKeyLength[i] =
         ExpandReading(state.gameWords[state.slotWordIndex[i]], state.slotKeys[i], rules.romaji, rules.nMode);
     state.slotEliminated[i] = false;
   }
-  state.view.typed = " ";
+  SetText(state.view.typed, " ");
   for (int i = 0; i < kSlotCount; ++i) {
     state.view.words[i] = DisplayText(state.gameWords[state.slotWordIndex[i]]);
   }
