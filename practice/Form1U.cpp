@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "core/Form8U.h"
+#include "core/n_setting.h"
+#include "game/Form5U.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
 #include "platform/canvas.h"
@@ -33,6 +36,7 @@
 #include "records/Form3U.h"
 #include "records/Form4U.h"
 #include "records/Form9U.h"
+#include "romaji_editor/Form2U.h"
 #include "ui_Form1U.h"
 
 namespace vroomtap {
@@ -389,10 +393,11 @@ void TForm1::K15Click() {
 }
 
 void TForm1::OpenGameWindow() {
-  // The game window is not part of the program yet: nothing to hand over to, so the
-  // practice window stays where it is and the play mode goes back to what it shows.
-  settings_.playMode = ui->K24->isChecked() ? kLessonMode : kComprehensiveMode;
-  ApplyControlStates();
+  // The game window frees itself when it closes and calls GameWindowClosed first.
+  hide();
+  auto* game = new TForm5(GameWindowOwner{*this, romajiTexts_, settings_.nMode, random_, ApplicationHelpFile(),
+                                          [this] { GameWindowClosed(); }});
+  game->show();
 }
 
 void TForm1::GameWindowClosed() {
@@ -434,12 +439,17 @@ void TForm1::K20Click() { SetTimeFactor(1.0f); }
 void TForm1::K22Click() { SetTimeFactor(2.0f); }
 
 void TForm1::K5Click() {
-  // The romaji table editor is not built yet. Once it saves roma.dat, the repaint after
-  // it closes reads the table again (FormPaint).
+  // The editor writes roma.dat; the repaint once it has closed reads it (FormPaint).
+  TForm2 editor(this);
+  RunModal(editor);
 }
 
 void TForm1::K25Click() {
-  // The ん setting dialog is not built yet.
+  TForm8 dialog(this);
+  dialog.PreselectNMode(settings_.nMode);
+  if (ApplyNSettingResult(RunModal(dialog), settings_.nMode)) {
+    StoreNModeInSettingCell(records_, settings_.nMode);
+  }
 }
 
 // The chart and the ranking list read rank.dat themselves, so the table goes to the
@@ -524,6 +534,7 @@ void TForm1::PaintBox1Paint() {
 }
 
 void TForm1::FormPaint() {
+  if (tickLog_) std::fprintf(stderr, "vroomtap paint %lld\n", static_cast<long long>(TickCountMs()));
   // The romaji editor saves roma.dat; reading it on every repaint is how its changes
   // reach the expansion once the editor has closed.
   LoadRomajiTable(romajiTable_);

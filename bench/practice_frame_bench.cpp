@@ -1,0 +1,80 @@
+// One tick of a running practice chase as the practice window does it: the chase tick,
+// then its DrawList rendered into the off-screen frame with the program's own road and
+// car pictures. The tick has 50 ms; this is what it costs of them.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "core/random.h"
+#include "platform/bitmap_resources.h"
+#include "platform/road_renderer.h"
+#include "practice/practice_run.h"
+
+namespace vroomtap {
+namespace {
+
+// The countdown digit needs fonts, so a (headless) application must exist.
+void EnsureApplication() {
+  if (QCoreApplication::instance()) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "vroomtap-bench";
+  static char* argv[] = {name, nullptr};
+  new QGuiApplication(argc, argv);
+}
+
+struct Chase {
+  PracticeRun run;
+  SeededRandom rng{12345};
+  RecordTable records;
+  RoadBitmaps road;
+  SpriteSet sprites;
+  WordList words{};
+  std::int64_t now = 1'000'000;
+
+  Chase() {
+    SetRoadPicture(road, LoadBitmapResource(QStringLiteral("MYBMP4")));
+    sprites = CutSprites(LoadBitmapResource(QStringLiteral("MYBMP6")));
+    for (TWord& w : words) w = FallbackWord();
+  }
+
+  void Tick() {
+    now += kTickMs;
+    run.Timer1Timer(now, rng, records);
+    RenderDrawList(road, run.frame, sprites);
+  }
+
+  // START and the countdown; then a typist fast enough for the top speed step, so the
+  // road scrolls at its fastest and traffic comes and goes.
+  void Restart() {
+    PracticeSettings settings;
+    settings.distanceFactor = 3.0f;
+    run.StartPracticeRun(settings, words, DefaultRomajiTexts(), rng);
+    while (run.chase.countingDown) Tick();
+    run.typing.hitCount = 10'000'000;
+    for (int i = 0; i < 120; ++i) Tick();
+  }
+};
+
+void BM_PracticeFrame(benchmark::State& state) {
+  EnsureApplication();
+  Chase chase;
+  chase.Restart();
+  for (auto _ : state) {
+    chase.Tick();
+    benchmark::DoNotOptimize(chase.road.frameBuffer.constBits());
+    benchmark::ClobberMemory();
+    if (!chase.run.InRun()) {
+      state.PauseTiming();
+      chase.Restart();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["speedStep"] = chase.run.chase.speedStep;
+}
+
+BENCHMARK(BM_PracticeFrame);
+
+}  // namespace
+}  // namespace vroomtap

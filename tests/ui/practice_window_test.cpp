@@ -1,0 +1,477 @@
+// The practice window driven as the timers and keys would drive it: a scripted clock,
+// Timer1Timer called directly, dialogs answered through the modal runner, and the files
+// of the data directory copied into a working directory of its own.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+#include "core/number_format.h"
+#include "core/reading_expansion.h"
+#include "platform/bitmap_button.h"
+#include "platform/clickable_panel.h"
+#include "platform/modal_runner.h"
+#include "practice/Form1U.h"
+#include "practice/Form6U.h"
+#include "practice/Form7U.h"
+#include "records/Form4U.h"
+#include "tests/core/temp_dir.h"
+
+namespace vroomtap {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kStartPrompt = "STARTボタンを押して下さい";
+
+// Every enabled-state control of the window, in the order of the state table.
+const char* const kStateControls[] = {"K3",  "Button1", "KS1",     "K2",      "K29",     "K13",
+                                      "K4",  "K7",      "K11",     "KC1",     "K27",     "Button2",
+                                      "Button3", "Button4", "Button5", "Button6", "Button7"};
+const char* const kCheckItems[] = {"K24", "K14", "K15", "K8",  "K9",  "K10", "K19",
+                                   "K16", "K17", "K18", "K23", "K20", "K22"};
+
+// Answers every dialog the window opens for as long as it lives.
+struct AnswererScope {
+  explicit AnswererScope(ModalAnswerer answerer) : guard(SetModalAnswerer(std::move(answerer))) {}
+  ModalAnswererGuard guard;
+};
+
+class PracticeWindow : public ::testing::Test {
+ public:
+  static void SetUpTestSuite() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "ui_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
+
+  void SetUp() override {
+    for (const auto& entry : fs::directory_iterator(VROOMTAP_DATA_DIR)) {
+      if (entry.path().extension() == ".dat") fs::copy_file(entry.path(), dir_.path() / entry.path().filename());
+    }
+    previousDir_ = fs::current_path();
+    fs::current_path(dir_.path());
+    answerer_ = std::make_unique<AnswererScope>([this](QDialog& d) { return Answer(d); });
+  }
+
+  void TearDown() override {
+    form_.reset();
+    answerer_.reset();
+    fs::current_path(previousDir_);
+  }
+
+  int Answer(QDialog& dialog) {
+    if (qobject_cast<TForm6*>(&dialog)) return mode_;
+    if (qobject_cast<TForm7*>(&dialog)) {
+      if (lessonsAsked_ >= static_cast<int>(lessons_.size())) {
+        ADD_FAILURE() << "lesson asked once more than expected";
+        return 1;
+      }
+      return lessons_[lessonsAsked_++];
+    }
+    if (qobject_cast<TForm4*>(&dialog)) {
+      notices_.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
+      return 1;
+    }
+    ADD_FAILURE() << "unexpected dialog " << dialog.metaObject()->className();
+    return 0;
+  }
+
+  // The window as the entry point leaves it: made, then the mode chosen.
+  TForm1& Start(int mode) {
+    mode_ = mode;
+    form_ = std::make_unique<TForm1>([this] { return now_; });
+    form_->FormCreate();
+    return *form_;
+  }
+
+  template <typename T = QWidget>
+  T* Child(const char* name) {
+    T* child = form_->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  QString Text(const char* label) { return Child<QLabel>(label)->text(); }
+
+  bool Enabled(const char* name) {
+    if (auto* action = form_->findChild<QAction*>(QString::fromLatin1(name))) return action->isEnabled();
+    if (auto* menu = form_->findChild<QMenu*>(QString::fromLatin1(name))) return menu->menuAction()->isEnabled();
+    return Child(name)->isEnabled();
+  }
+  std::set<std::string> EnabledControls() {
+    std::set<std::string> on;
+    for (const char* name : kStateControls) {
+      if (Enabled(name)) on.insert(name);
+    }
+    return on;
+  }
+  std::set<std::string> CheckedItems() {
+    std::set<std::string> on;
+    for (const char* name : kCheckItems) {
+      if (Child<QAction>(name)->isChecked()) on.insert(name);
+    }
+    return on;
+  }
+
+  void Tick() {
+    now_ += kTickMs;
+    form_->Timer1Timer();
+  }
+  char ExpectedKey() const { return form_->run().typing.keyBuffer[form_->run().typing.keyPos]; }
+  void TypeExpected(int keys) {
+    for (int i = 0; i < keys; ++i) form_->FormKeyPress(static_cast<unsigned char>(ExpectedKey()));
+  }
+  void TickThroughCountdown() {
+    while (form_->run().chase.countingDown) Tick();
+  }
+
+  testing::TempDir dir_;
+  fs::path previousDir_;
+  std::unique_ptr<AnswererScope> answerer_;
+  std::unique_ptr<TForm1> form_;
+  std::int64_t now_ = 5'000'000;
+  int mode_ = kComprehensiveMode;
+  std::vector<int> lessons_;
+  int lessonsAsked_ = 0;
+  std::vector<QString> notices_;
+};
+
+std::set<std::string> Names(std::initializer_list<const char*> names) { return {names.begin(), names.end()}; }
+
+TEST_F(PracticeWindow, StartUpFollowsTheModeChosen) {
+  const struct {
+    int mode;
+    const char* caption;
+    std::set<std::string> checked;
+    std::set<std::string> enabled;
+  } cases[] = {
+      {kLessonMode, "Vroomtap（レッスン）", Names({"K24", "K9", "K16", "K20"}),
+       Names({"K3", "Button1", "K2", "K29", "K13", "K4", "K11", "KC1", "K27", "Button5", "Button6"})},
+      {kComprehensiveMode, "Vroomtap（総合練習）", Names({"K14", "K9", "K16", "K20"}),
+       Names({"K3", "Button1", "K2", "K29", "K13", "K4", "K7", "K11", "KC1", "K27", "Button2",
+              "Button4", "Button5", "Button7"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    TForm1& form = Start(c.mode);
+    EXPECT_EQ(form.settings().playMode, c.mode);
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(CheckedItems(), c.checked);
+    EXPECT_EQ(EnabledControls(), c.enabled);
+    EXPECT_EQ(Text("Label30"), QStringLiteral("不明"));
+    EXPECT_EQ(Text("Label8"), QStringLiteral("STARTボタンを押して下さい　"));
+    EXPECT_TRUE(Child("Label5")->isHidden());
+    EXPECT_TRUE(Child("Label9")->isHidden());
+    EXPECT_FALSE(form.Timer1->isActive());
+  }
+}
+
+TEST_F(PracticeWindow, TheNSettingComesFromTheRecordFile) {
+  const struct {
+    const char* cell;
+    int nMode;
+  } cases[] = {{"1.000000e+00", 2}, {"0.000000e+00", 1}, {"5.000000e-01", 0}};
+  for (const auto& c : cases) {
+    std::string file;
+    for (int row = 0; row < kRecordRows; ++row) {
+      file += std::string(row == kSettingRow ? c.cell : "0.000000e+00") + " 0.000000e+00 0.000000e+00\n";
+    }
+    dir_.Write(kRecordFile, file);
+    EXPECT_EQ(Start(kComprehensiveMode).settings().nMode, c.nMode) << c.cell;
+  }
+}
+
+// Menus and buttons in every state; the commands are reached through their own menu
+// items and buttons, so the wiring is checked too.
+TEST_F(PracticeWindow, CommandsAreEnabledAndCheckedAsTheStateSays) {
+  const auto idleComprehensive = [](std::set<std::string> levelButtons) {
+    std::set<std::string> on = Names({"K3", "Button1", "K2", "K29", "K13", "K4", "K7", "K11", "KC1",
+                                      "K27", "Button5", "Button7"});
+    on.insert(levelButtons.begin(), levelButtons.end());
+    return on;
+  };
+  const std::set<std::string> idleLesson =
+      Names({"K3", "Button1", "K2", "K29", "K13", "K4", "K11", "KC1", "K27", "Button5", "Button6"});
+  const std::set<std::string> inRun = Names({"KS1", "K2", "K29"});
+  const struct {
+    const char* step;
+    std::function<void(PracticeWindow&)> act;
+    std::set<std::string> enabled;
+    std::set<std::string> checked;
+    bool inRun = false;
+  } steps[] = {
+      {"word level by button", [](PracticeWindow& t) { t.Child<BitmapButton>("Button2")->click(); },
+       idleComprehensive(Names({"Button3", "Button4"})), Names({"K14", "K8", "K16", "K20"})},
+      {"sentence level by menu", [](PracticeWindow& t) { t.Child<QAction>("K10")->trigger(); },
+       idleComprehensive(Names({"Button2", "Button3"})), Names({"K14", "K10", "K16", "K20"})},
+      {"long time limit", [](PracticeWindow& t) { t.Child<QAction>("K22")->trigger(); },
+       idleComprehensive(Names({"Button2", "Button3"})), Names({"K14", "K10", "K16", "K22"})},
+      {"normal time limit again", [](PracticeWindow& t) { t.Child<QAction>("K20")->trigger(); },
+       idleComprehensive(Names({"Button2", "Button3"})), Names({"K14", "K10", "K16", "K20"})},
+      {"distance x3", [](PracticeWindow& t) { t.Child<QAction>("K18")->trigger(); },
+       idleComprehensive(Names({"Button2", "Button3"})), Names({"K14", "K10", "K18", "K20"})},
+      {"start", [](PracticeWindow& t) { t.Child<BitmapButton>("Button1")->click(); },
+       inRun, Names({"K14", "K10", "K18", "K20"}), true},
+      {"abort", [](PracticeWindow& t) { t.Child<QAction>("KS1")->trigger(); },
+       idleComprehensive(Names({"Button2", "Button3"})), Names({"K14", "K10", "K18", "K20"})},
+      {"lesson mode by button", [](PracticeWindow& t) { t.Child<BitmapButton>("Button7")->click(); },
+       idleLesson, Names({"K24", "K10", "K18", "K20"})},
+      {"lesson start", [](PracticeWindow& t) { t.Child<QAction>("K3")->trigger(); },
+       inRun, Names({"K24", "K8", "K18", "K20"}), true},
+      {"lesson abort", [](PracticeWindow& t) { t.form_->KS1Click(); },
+       idleLesson, Names({"K24", "K8", "K18", "K20"})},
+      {"back to comprehensive: short sentences again",
+       [](PracticeWindow& t) { t.Child<BitmapButton>("Button6")->click(); },
+       idleComprehensive(Names({"Button2", "Button4"})), Names({"K14", "K9", "K18", "K20"})},
+  };
+  lessons_ = {2};
+  TForm1& form = Start(kComprehensiveMode);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    step.act(*this);
+    std::set<std::string> enabled = EnabledControls();
+    if (step.inRun) enabled.erase("K7");  // unreachable inside the disabled settings menu
+    EXPECT_EQ(enabled, step.enabled);
+    EXPECT_EQ(CheckedItems(), step.checked);
+  }
+  EXPECT_EQ(form.settings().level, 1);
+  EXPECT_EQ(Text("Label30"), QStringLiteral("走り屋"));
+  EXPECT_EQ(form.settings().distanceFactor, 3.0f);
+  EXPECT_EQ(form.settings().timeFactor, 1.0f);
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Vroomtap（総合練習）"));
+}
+
+// A whole run, from START to the notice, typed fast enough to catch the fleeing car.
+// On the way the frames are checked where the road view shows the chase.
+TEST_F(PracticeWindow, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDat) {
+  TForm1& form = Start(kComprehensiveMode);
+  Child<QAction>("K19")->trigger();  // distance x0.5: 1750 to go at the short-sentence level
+  const RecordTable before = form.records();
+  Child<BitmapButton>("Button1")->click();
+  ASSERT_TRUE(form.Timer1->isActive());
+  EXPECT_FALSE(Child("Label9")->isHidden());
+  EXPECT_EQ(Text("Label18"), QStringLiteral("0"));
+
+  TickThroughCountdown();
+  EXPECT_EQ(Text("Label27"), QStringLiteral("０"));
+
+  // One key through the window's key preview, as a real key press arrives.
+  const int hitsBefore = form.run().typing.hitCount;
+  const QString key(QChar::fromLatin1(ExpectedKey()));
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+  QApplication::sendEvent(Child("centralwidget"), &press);
+  EXPECT_EQ(form.run().typing.hitCount, hitsBefore + 1);
+
+  form.FormKeyPress('#');  // never a key of an item
+  EXPECT_EQ(Text("Label8"), QStringLiteral("MISS!   # "));
+  EXPECT_EQ(Text("Label16"), QStringLiteral("1"));
+
+  bool scrollSeen = false, enemySeen = false;
+  for (int tick = 0; tick < 2000 && notices_.empty(); ++tick) {
+    TypeExpected(5);
+    const QImage road = form.roadBitmaps().roadBitmap.copy();
+    const ChaseState chase = form.run().chase;
+    Tick();
+    if (!notices_.empty()) break;
+    // The large digit goes on the 80th tick after START.
+    if (tick == 18) EXPECT_FALSE(Child("Label9")->isHidden());
+    if (tick == 19) EXPECT_TRUE(Child("Label9")->isHidden());
+    const ChaseState& after = form.run().chase;
+    const QImage& frame = form.roadBitmaps().frameBuffer;
+    // Left of every car the frame is the road, moved down by twice the speed step.
+    if (!scrollSeen && chase.speedStep >= 3 && after.speedStep == chase.speedStep) {
+      scrollSeen = true;
+      const int s = 2 * after.speedStep;
+      for (int y = 0; y + s < frame.height(); y += 7) {
+        for (int x = 0; x < 41; x += 4) {
+          ASSERT_EQ(frame.pixel(x, y + s), road.pixel(x, y)) << x << "," << y;
+        }
+      }
+    }
+    const bool laneCarOver = [&] {
+      for (const LaneCar& car : after.laneCars) {
+        if (car.state == 1 && std::abs(car.y - (200 - after.distance)) < 45) return true;
+      }
+      return false;
+    }();
+    if (!enemySeen && after.distance > 0 && after.distance < 245 && !laneCarOver) {
+      enemySeen = true;
+      const QImage& enemy = form.sprites()[static_cast<int>(Sprite::Enemy)];
+      const int top = 200 - after.distance;
+      for (int y = std::max(0, -top); y < enemy.height(); ++y) {
+        for (int x = 0; x < enemy.width(); ++x) {
+          ASSERT_EQ(frame.pixel(95 + x, top + y), enemy.pixel(x, y)) << x << "," << y;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(scrollSeen);
+  EXPECT_TRUE(enemySeen);
+  ASSERT_EQ(notices_.size(), 1u);
+  EXPECT_EQ(notices_[0], QStringLiteral("犯人を逮捕した!!"));
+  EXPECT_FALSE(form.Timer1->isActive());
+  EXPECT_EQ(Text("Label8"), QString::fromUtf8(kStartPrompt));
+  EXPECT_EQ(Text("Label18"), QStringLiteral("0"));
+  EXPECT_EQ(EnabledControls(), Names({"K3", "Button1", "K2", "K29", "K13", "K4", "K7", "K11", "KC1",
+                                      "K27", "Button2", "Button4", "Button5", "Button7"}));
+
+  const int hits = form.run().typing.hitCount;
+  const double elapsedMs = form.run().chase.runTicks * double(kTickMs);
+  const double speed = hits * 60000.0 / elapsedMs;
+  const double accuracy = 100.0 - 100.0 / hits;  // one miss
+  EXPECT_NEAR(Text("Label15").toDouble(), speed, speed * 1e-9);
+  EXPECT_NEAR(Text("Label14").toDouble(), speed - 1000.0 / hits, speed * 1e-9);
+
+  form.close();
+  RecordTable saved;
+  ASSERT_TRUE(LoadRecordFile(saved));
+  EXPECT_NEAR(saved.At(kSpeedColumn, 9), speed, speed * 1e-6);
+  EXPECT_NEAR(saved.At(kPointsColumn, 9), speed - 1000.0 / hits, speed * 1e-6);
+  EXPECT_NEAR(saved.At(kAccuracyColumn, 9), accuracy, 1e-4);
+  for (int row = 0; row < 9; ++row) EXPECT_EQ(saved.At(kPointsColumn, row), before.At(kPointsColumn, row + 1));
+  EXPECT_NEAR(saved.At(kSpeedColumn, kFirstRankRow), speed, speed * 1e-6);  // first place from nothing
+}
+
+TEST_F(PracticeWindow, AnAbortRecordsNothingAndShowsNoNotice) {
+  TForm1& form = Start(kComprehensiveMode);
+  const RecordTable before = form.records();
+  form.Button1Click();
+  TickThroughCountdown();
+  for (int i = 0; i < 30; ++i) {
+    TypeExpected(3);
+    Tick();
+  }
+  Child<QAction>("KS1")->trigger();
+  EXPECT_FALSE(form.Timer1->isActive());
+  EXPECT_TRUE(notices_.empty());
+  EXPECT_EQ(Text("Label8"), QString::fromUtf8(kStartPrompt));
+  EXPECT_TRUE(Child("Label9")->isHidden());
+  EXPECT_TRUE(Child("Label27")->isHidden());
+  EXPECT_EQ(Text("Label5"), QStringLiteral(" "));
+  EXPECT_EQ(Text("Label14"), QStringLiteral("0"));
+  EXPECT_EQ(Text("Label21"), QStringLiteral("0"));
+  EXPECT_NE(Text("Label15"), QStringLiteral("0"));  // the last speed shown stays
+
+  form.FormKeyPress('a');
+  EXPECT_EQ(Text("Label16"), QStringLiteral("0"));
+  form.close();
+  RecordTable saved;
+  ASSERT_TRUE(LoadRecordFile(saved));
+  EXPECT_EQ(saved, before);
+}
+
+TEST_F(PracticeWindow, EveryLessonStartAsksForTheLessonAndTypesItsFile) {
+  lessons_ = {3, 1};
+  TForm1& form = Start(kLessonMode);
+  for (int lesson : lessons_) {
+    SCOPED_TRACE(lesson);
+    form.Button1Click();
+    EXPECT_EQ(form.settings().lessonNo, lesson);
+    EXPECT_EQ(form.settings().level, 0);
+    EXPECT_EQ(Text("Label30"), QStringLiteral("強盗"));
+    WordList expected{};
+    ASSERT_GT(ReadWordFile("lesson" + std::to_string(lesson - 1) + ".dat", expected), 0);
+    for (int i = 0; i < kWordCount; ++i) {
+      ASSERT_STREQ(form.run().wordList[i].display, expected[i].display) << i;
+    }
+    form.KS1Click();
+  }
+  EXPECT_EQ(lessonsAsked_, 2);
+}
+
+TEST_F(PracticeWindow, ARepaintReadsTheRomajiTableAgain) {
+  TForm1& form = Start(kComprehensiveMode);
+  form.show();
+  QCoreApplication::processEvents();  // the first paint, as the window comes up
+  RomajiTexts changed = DefaultRomajiTexts();
+  for (std::string& text : changed) text.insert(0, "x");
+  ASSERT_TRUE(SaveRomajiTable(changed));
+  EXPECT_NE(form.romajiTexts(), changed);
+  form.repaint();
+  EXPECT_EQ(form.romajiTexts(), changed);
+
+  form.Button1Click();
+  std::string keys = " ";
+  ExpandReading(form.run().typing.word, keys, changed, form.settings().nMode);
+  std::string oldKeys = " ";
+  ExpandReading(form.run().typing.word, oldKeys, DefaultRomajiTexts(), form.settings().nMode);
+  ASSERT_NE(keys, oldKeys);
+  EXPECT_EQ(Text("Label6").toStdString(), keys);
+}
+
+TEST_F(PracticeWindow, SentencesUseTheSmallerItemLayout) {
+  const struct {
+    const char* levelItem;
+    int left5, px5, left6, px6, left7, px7;
+  } cases[] = {
+      {"K10", 10, 24, 10, 21, 5, 21},
+      {"K9", 24, 32, 24, 32, 24, 24},
+      {"K8", 24, 32, 24, 32, 24, 24},
+  };
+  TForm1& form = Start(kComprehensiveMode);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.levelItem);
+    Child<QAction>(c.levelItem)->trigger();
+    form.Button1Click();
+    const auto* l5 = Child<QLabel>("Label5");
+    const auto* l6 = Child<QLabel>("Label6");
+    const auto* l7 = Child<QLabel>("Label7");
+    EXPECT_EQ(l5->x(), c.left5);
+    EXPECT_EQ(l5->font().pixelSize(), c.px5);
+    EXPECT_EQ(l6->x(), c.left6);
+    EXPECT_EQ(l6->font().pixelSize(), c.px6);
+    EXPECT_EQ(l7->x(), c.left7);
+    EXPECT_EQ(l7->font().pixelSize(), c.px7);
+    EXPECT_EQ(l7->font().family(), QStringLiteral("IPAGothic"));
+    form.KS1Click();
+  }
+}
+
+TEST_F(PracticeWindow, AMissFlashesThePanelsYellowYellowWhiteTwice) {
+  TForm1& form = Start(kComprehensiveMode);
+  form.Button1Click();
+  TickThroughCountdown();
+  form.FormKeyPress('#');
+  ASSERT_TRUE(form.Timer2->isActive());
+  const QColor yellow(255, 255, 0), white(255, 255, 255);
+  const QColor expected[] = {yellow, yellow, white, yellow, yellow, white};
+  for (const QColor& colour : expected) {
+    form.Timer2Timer();
+    for (const char* panel : {"Panel3", "Panel5", "Panel6"}) {
+      EXPECT_EQ(Child<ClickablePanel>(panel)->color(), colour) << panel;
+    }
+  }
+  EXPECT_FALSE(form.Timer2->isActive());
+}
+
+TEST_F(PracticeWindow, BetweenRunsTheRoadViewShowsTheRoadAndThePlayer) {
+  TForm1& form = Start(kComprehensiveMode);
+  form.PaintBox1Paint();
+  const QImage& frame = form.roadBitmaps().frameBuffer;
+  const QImage& player = form.sprites()[static_cast<int>(Sprite::Player)];
+  for (int y = 0; y < player.height(); ++y) {
+    for (int x = 0; x < player.width(); ++x) {
+      ASSERT_EQ(frame.pixel(95 + x, 256 + y), player.pixel(x, y));
+    }
+  }
+  for (int y = 0; y < 250; y += 5) ASSERT_EQ(frame.pixel(100, y), form.roadBitmaps().roadBitmap.pixel(100, y));
+}
+
+}  // namespace
+}  // namespace vroomtap
