@@ -1,0 +1,414 @@
+// The game window opened from the practice window, headless, in a working directory with
+// the shipped data files: a run's first ticks and typed words, the menus, the miss
+// flash, the level advance, the road view between runs, and the practice window as it
+// was once the game window has gone.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "core/word_list.h"
+#include "game/Form5U.h"
+#include "platform/bitmap_button.h"
+#include "platform/bitmap_resources.h"
+#include "platform/canvas.h"
+#include "platform/clickable_panel.h"
+#include "platform/modal_runner.h"
+#include "practice/Form1U.h"
+#include "practice/practice_settings.h"
+
+namespace vroomtap {
+namespace {
+
+const QColor kStripGreen(1, 131, 82);
+constexpr int kCarY = 344;  // the car standing in its lane
+const QColor kFlashYellow(255, 255, 0);
+
+class GameWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "ui_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    const QDir data(QStringLiteral(VROOMTAP_DATA_DIR));
+    for (const QString& name : data.entryList({QStringLiteral("*.dat")}, QDir::Files)) {
+      ASSERT_TRUE(QFile::copy(data.filePath(name), dir_.filePath(name))) << name.toStdString();
+    }
+    previous_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+  }
+
+  void TearDown() override {
+    practice_.reset();
+    QDir::setCurrent(previous_);
+  }
+
+  TForm1& Practice() {
+    if (!practice_) {
+      practice_ = std::make_unique<TForm1>();
+      practice_->show();
+    }
+    return *practice_;
+  }
+
+  TForm5* OpenGame() {
+    Practice().K15Click();
+    return Practice().findChild<TForm5*>();
+  }
+
+  // Windows that close free themselves once the event loop gets to it.
+  static void FreeClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  std::unique_ptr<TForm1> practice_;
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+};
+
+QString Text(QWidget* form, const char* label) {
+  auto* widget = form->findChild<QLabel*>(QLatin1String(label));
+  return widget ? widget->text() : QStringLiteral("<no %1>").arg(QLatin1String(label));
+}
+
+bool Shown(QWidget* form, const char* label) { return form->findChild<QLabel*>(QLatin1String(label))->isVisible(); }
+
+QAction* Item(QWidget* form, const char* name) {
+  if (auto* menu = form->findChild<QMenu*>(QLatin1String(name))) return menu->menuAction();
+  return form->findChild<QAction*>(QLatin1String(name));
+}
+
+QColor StripColour(QWidget* form, const char* panel) {
+  return form->findChild<ClickablePanel*>(QLatin1String(panel))->color();
+}
+
+BitmapButton* StartButton(QWidget* form) { return form->findChild<BitmapButton*>(QStringLiteral("Button1")); }
+
+// A key as the keyboard sends it, aimed at the START button: the window must take it
+// first whichever control the event was meant for.
+void PressKey(TForm5* game, char c) {
+  const QChar ch = QChar::fromLatin1(c);
+  QKeyEvent press(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
+  QApplication::sendEvent(StartButton(game), &press);
+}
+
+void Tick(TForm5* game, int ticks) {
+  for (int i = 0; i < ticks; ++i) game->Timer1Timer();
+}
+
+void StartRunning(TForm5* game) {
+  game->K3Click();
+  Tick(game, 60);  // the countdown; the tick that shows ０ lets keys count
+  ASSERT_TRUE(game->gameState().keysEnabled);
+}
+
+std::string Keys(const GameState& s, int slot) { return s.slotKeys[slot].substr(1); }
+
+// Typing slot's keys completes that word, not another one on the cross that is a prefix
+// of it (or the same keys in a lower slot).
+bool CompletesFirst(const GameState& s, int slot) {
+  const std::string mine = Keys(s, slot);
+  if (mine.empty()) return false;
+  for (int other = 0; other < kSlotCount; ++other) {
+    if (other == slot) continue;
+    const std::string theirs = Keys(s, other);
+    const bool earlier = theirs.size() < mine.size() || (theirs.size() == mine.size() && other < slot);
+    if (!theirs.empty() && earlier && mine.compare(0, theirs.size(), theirs) == 0) return false;
+  }
+  return true;
+}
+
+// A key that fits none of the four words at the next position.
+char MissKey(const GameState& s) {
+  for (char c : {'#', '@', '!', '?'}) {
+    bool fits = false;
+    for (int i = 0; i < kSlotCount; ++i) fits = fits || (s.slotKeys[i].size() > 1 && s.slotKeys[i][1] == c);
+    if (!fits) return c;
+  }
+  return '\0';
+}
+
+// A slot whose word is longer than one key and whose first key completes no other word;
+// the words are thrown away with misses until there is one.
+int SlotToStartTyping(TForm5* game) {
+  for (int tries = 0; tries < 50; ++tries) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      if (Keys(game->gameState(), slot).size() >= 2 && CompletesFirst(game->gameState(), slot)) return slot;
+    }
+    PressKey(game, MissKey(game->gameState()));
+  }
+  return -1;
+}
+
+// Types the word of a slot as read from the run; words that another one on the cross
+// would beat are thrown away with a miss first.
+void TypeSlotWord(TForm5* game, int slot) {
+  for (int tries = 0; tries < 50 && !CompletesFirst(game->gameState(), slot); ++tries) {
+    PressKey(game, MissKey(game->gameState()));
+  }
+  ASSERT_TRUE(CompletesFirst(game->gameState(), slot));
+  for (char c : Keys(game->gameState(), slot)) PressKey(game, c);
+}
+
+QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+TEST_F(GameWindow, PlaysFromThePracticeWindowAndGivesItBackAsItWas) {
+  TForm1& practice = Practice();
+  const QImage roadBefore = practice.roadBitmaps().roadBitmap.copy();
+  const QImage frameBefore = practice.roadBitmaps().frameBuffer.copy();
+  QWidget* practiceView = practice.findChild<QWidget*>(QStringLiteral("PaintBox1"));
+  const QImage viewBefore = Rgb32(practiceView->grab().toImage());
+
+  TForm5* game = OpenGame();
+  ASSERT_NE(game, nullptr);
+  EXPECT_FALSE(practice.isVisible());
+  EXPECT_TRUE(game->isVisible());
+  EXPECT_EQ(practice.settings().playMode, kGameMode);
+  EXPECT_EQ(game->windowTitle(), QStringLiteral("ゲームモード"));
+  EXPECT_EQ(game->centralWidget()->size(), QSize(389, 598));
+  EXPECT_EQ(game->roadBitmaps().roadBitmap.size(), QSize(300, 450));
+
+  game->K3Click();
+  EXPECT_TRUE(game->Timer1->isActive());
+  EXPECT_EQ(game->Timer1->interval(), 10);
+  EXPECT_EQ(game->Timer1->timerType(), Qt::PreciseTimer);
+  EXPECT_TRUE(Shown(game, "Label15"));
+  EXPECT_EQ(Text(game, "Label15"), QStringLiteral("３"));
+  EXPECT_EQ(Text(game, "Label14"), QStringLiteral("2000"));
+  PressKey(game, Keys(game->gameState(), 0)[0]);  // during the countdown: ignored
+  EXPECT_EQ(game->gameState().keyPosition, 1);
+  Tick(game, 20);
+  EXPECT_EQ(Text(game, "Label15"), QStringLiteral("２"));
+  Tick(game, 40);
+  EXPECT_EQ(Text(game, "Label15"), QStringLiteral("０"));
+  ASSERT_TRUE(game->gameState().keysEnabled);
+
+  // The words on the cross are the slots' words, decoded from Shift-JIS.
+  for (const char* label : {"Label5", "Label6", "Label7", "Label8"}) {
+    EXPECT_FALSE(Text(game, label).isEmpty()) << label;
+    EXPECT_FALSE(Text(game, label).contains(QChar(0xFFFD))) << label;
+  }
+
+  TypeSlotWord(game, 0);
+  EXPECT_EQ(game->gameState().pendingAction, GameAction::SpeedUp);
+  EXPECT_EQ(Text(game, "Label24"), QStringLiteral(" "));  // new words, nothing typed yet
+  game->Timer1Timer();
+  EXPECT_EQ(game->gameState().speedStep, 1);
+  EXPECT_EQ(Text(game, "Label12"), QStringLiteral("10"));
+  Tick(game, 5);
+  EXPECT_NE(game->roadBitmaps().roadBitmap, LoadBitmapResource(QStringLiteral("MYBMP5")));
+
+  QPointer<TForm5> watch(game);
+  game->K5Click();
+  EXPECT_FALSE(game->Timer1->isActive());
+  FreeClosedWindows();
+  EXPECT_TRUE(watch.isNull());
+
+  EXPECT_TRUE(practice.isVisible());
+  EXPECT_EQ(practice.settings().playMode, kComprehensiveMode);
+  EXPECT_EQ(practice.roadBitmaps().roadBitmap, roadBefore);
+  EXPECT_EQ(practice.roadBitmaps().frameBuffer, frameBefore);
+  EXPECT_EQ(Rgb32(practiceView->grab().toImage()), viewBefore);
+}
+
+TEST_F(GameWindow, OpensAgainWithEasyWordsLevelOneNoSpeedLossAndAFreshRoad) {
+  TForm5* first = OpenGame();
+  first->K15Click();
+  first->K8Click();
+  first->K12Click();
+  StartRunning(first);
+  first->gameState().speedStep = 7;
+  Tick(first, 3);
+  first->K5Click();
+  FreeClosedWindows();
+
+  TForm5* game = OpenGame();
+  ASSERT_NE(game, nullptr);
+  const GameState& s = game->gameState();
+  EXPECT_EQ(s.settings.wordLevel, WordLevel::Easy);
+  EXPECT_EQ(s.settings.gameLevel, 1);
+  EXPECT_EQ(s.settings.missHandling, MissHandling::None);
+  EXPECT_EQ(Text(game, "Label10"), QStringLiteral("1"));
+  const struct {
+    const char* item;
+    bool checked;
+  } checks[] = {{"K6", true},  {"K7", false}, {"K8", false}, {"K16", true},
+                {"K15", false}, {"K11", true}, {"K12", false}};
+  for (const auto& c : checks) EXPECT_EQ(Item(game, c.item)->isChecked(), c.checked) << c.item;
+
+  WordList easy{};
+  ASSERT_EQ(ReadWordFile("easy.dat", easy), kWordCount);
+  for (int i = 0; i < kWordCount; ++i) {
+    EXPECT_STREQ(s.gameWords[i].display, easy[i].display) << i;
+  }
+  EXPECT_EQ(game->roadBitmaps().roadBitmap, LoadBitmapResource(QStringLiteral("MYBMP5")));
+}
+
+TEST_F(GameWindow, StartingFromTheModeSelectionShowsOnlyTheGameWindow) {
+  const ModalAnswererGuard answer = SetModalAnswerer([](QDialog&) { return kGameMode; });
+  practice_ = std::make_unique<TForm1>();
+  practice_->FormCreate();
+  EXPECT_FALSE(practice_->ShownAtStart());
+  EXPECT_FALSE(practice_->isVisible());
+  TForm5* game = practice_->findChild<TForm5*>();
+  ASSERT_NE(game, nullptr);
+  EXPECT_TRUE(game->isVisible());
+}
+
+TEST_F(GameWindow, MenusFollowTheRunState) {
+  TForm5* game = OpenGame();
+  // Items enabled between runs; the second column during the countdown and the run.
+  const struct {
+    const char* item;
+    bool idle, run;
+  } items[] = {
+      {"K1", true, true},  {"K3", true, false},  {"K4", false, true}, {"K5", true, true},
+      {"K13", true, true}, {"K2", true, false},  {"K14", true, false}, {"K9", true, false},
+      {"Kp1", true, true},
+  };
+  const auto expectMenus = [&](bool running, const char* when) {
+    for (const auto& i : items) {
+      EXPECT_EQ(Item(game, i.item)->isEnabled(), running ? i.run : i.idle) << i.item << " " << when;
+    }
+    EXPECT_EQ(StartButton(game)->isEnabled(), !running) << when;
+  };
+  expectMenus(false, "created");
+  game->K3Click();
+  expectMenus(true, "countdown");
+  Tick(game, 60);
+  expectMenus(true, "running");
+  game->K4Click();
+  expectMenus(false, "aborted");
+  EXPECT_FALSE(game->Timer1->isActive());
+  EXPECT_EQ(Text(game, "Label14"), QStringLiteral("0"));
+
+  game->K7Click();
+  EXPECT_EQ(Text(game, "Label10"), QStringLiteral("２"));
+  EXPECT_TRUE(Item(game, "K7")->isChecked());
+  EXPECT_FALSE(Item(game, "K6")->isChecked());
+  game->K8Click();
+  game->K8Click();  // choosing the checked item again keeps it checked
+  EXPECT_TRUE(Item(game, "K8")->isChecked());
+  EXPECT_FALSE(Item(game, "K7")->isChecked());
+  game->K12Click();
+  EXPECT_TRUE(Item(game, "K12")->isChecked());
+  EXPECT_FALSE(Item(game, "K11")->isChecked());
+
+  // Normal words, and choosing them again reads the file again.
+  game->K15Click();
+  EXPECT_TRUE(Item(game, "K15")->isChecked());
+  EXPECT_FALSE(Item(game, "K16")->isChecked());
+  std::ofstream("normal.dat", std::ios::binary | std::ios::trunc) << "3 \x8E\xD4 \xB8\xD9\xCF\n";
+  game->K15Click();
+  EXPECT_STREQ(game->gameState().gameWords[0].display, "\x8E\xD4");
+  EXPECT_STREQ(game->gameState().gameWords[99].display, "\x8E\xD4");
+}
+
+TEST_F(GameWindow, AMissFlashesTheSideStripsYellowTwice) {
+  TForm5* game = OpenGame();
+  EXPECT_EQ(StripColour(game, "Panel11"), kStripGreen);
+  StartRunning(game);
+  const int slot = SlotToStartTyping(game);
+  ASSERT_GE(slot, 0);
+  const std::string keys = Keys(game->gameState(), slot);
+  PressKey(game, keys[0]);
+  EXPECT_EQ(Text(game, "Label24"), QString::fromLatin1(" ") + QLatin1Char(keys[0]));
+  const std::int64_t score = game->gameState().score;
+  PressKey(game, MissKey(game->gameState()));
+  EXPECT_EQ(game->gameState().score, score - 100);
+  EXPECT_EQ(Text(game, "Label24"), QStringLiteral(" "));
+  ASSERT_TRUE(game->Timer2->isActive());
+  EXPECT_GE(game->Timer2->interval(), 30);  // slow enough to be seen
+
+  const QColor expected[] = {kFlashYellow, kStripGreen, kFlashYellow, kStripGreen};
+  for (const QColor& colour : expected) {
+    game->Timer2Timer();
+    EXPECT_EQ(StripColour(game, "Panel11"), colour);
+    EXPECT_EQ(StripColour(game, "Panel12"), colour);
+  }
+  EXPECT_FALSE(game->Timer2->isActive());
+}
+
+TEST_F(GameWindow, AClearAdvancesTheLevelTwoSecondsLater) {
+  TForm5* game = OpenGame();
+  StartRunning(game);
+  game->gameState().enemyDistance = 3;
+  game->gameState().speedStep = 10;
+  game->Timer1Timer();
+  EXPECT_FALSE(game->Timer1->isActive());
+  EXPECT_TRUE(Shown(game, "Label22"));
+  EXPECT_EQ(Text(game, "Label22"), QStringLiteral("LEVEL:1  クリア!!"));
+  EXPECT_TRUE(StartButton(game)->isEnabled());
+  ASSERT_TRUE(game->Timer3->isActive());
+  EXPECT_EQ(game->Timer3->interval(), 1000);
+
+  game->Timer3Timer();
+  EXPECT_EQ(Text(game, "Label10"), QStringLiteral("1"));
+  game->Timer3Timer();
+  EXPECT_FALSE(game->Timer3->isActive());
+  EXPECT_EQ(Text(game, "Label10"), QStringLiteral("２"));
+  EXPECT_TRUE(Item(game, "K7")->isChecked());
+  EXPECT_FALSE(Item(game, "K6")->isChecked());
+  EXPECT_EQ(Text(game, "Label22"), QStringLiteral("     LEVEL:2"));
+  EXPECT_EQ(Text(game, "Label18"), QStringLiteral("PUSH START BUTTON"));
+  EXPECT_TRUE(Shown(game, "Label22"));
+  EXPECT_TRUE(Shown(game, "Label18"));
+
+  game->K3Click();  // the next run's first frame covers the messages
+  EXPECT_EQ(Text(game, "Label14"), QStringLiteral("3000"));
+  game->Timer1Timer();
+  EXPECT_FALSE(Shown(game, "Label22"));
+  EXPECT_FALSE(Shown(game, "Label18"));
+}
+
+TEST_F(GameWindow, BetweenRunsTheViewShowsTheCarInItsStartingLane) {
+  TForm5* game = OpenGame();
+  StartRunning(game);
+  game->gameState().speedStep = 3;
+  game->gameState().playerX = 172;  // a run that ended in the right half
+  Tick(game, 4);
+  game->K4Click();
+
+  game->PaintBox1Paint();
+  QImage expected = game->roadBitmaps().roadBitmap.copy();
+  DrawImage(expected, 112, kCarY, CutSprites(LoadBitmapResource(QStringLiteral("MYBMP6")))[0]);
+  EXPECT_EQ(game->roadBitmaps().frameBuffer, expected);
+  QWidget* view = game->findChild<QWidget*>(QStringLiteral("PaintBox1"));
+  EXPECT_EQ(Rgb32(view->grab().toImage()), expected);
+}
+
+TEST_F(GameWindow, EndingTheProgramFromAGameClosesBothWindows) {
+  TForm5* game = OpenGame();
+  StartRunning(game);
+  QPointer<TForm5> watch(game);
+  game->K13Click();
+  EXPECT_FALSE(game->Timer1->isActive());
+  FreeClosedWindows();
+  EXPECT_TRUE(watch.isNull());
+  EXPECT_FALSE(Practice().isVisible());
+  EXPECT_EQ(Practice().settings().playMode, kComprehensiveMode);
+  EXPECT_TRUE(QFile::exists(QStringLiteral("rank.dat")));  // the practice window's own close ran
+}
+
+}  // namespace
+}  // namespace vroomtap
