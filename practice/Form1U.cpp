@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "core/Form8U.h"
+#include "core/n_setting.h"
 #include "game/Form5U.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
@@ -34,6 +36,7 @@
 #include "records/Form3U.h"
 #include "records/Form4U.h"
 #include "records/Form9U.h"
+#include "romaji_editor/Form2U.h"
 #include "ui_Form1U.h"
 
 namespace vroomtap {
@@ -436,12 +439,17 @@ void TForm1::K20Click() { SetTimeFactor(1.0f); }
 void TForm1::K22Click() { SetTimeFactor(2.0f); }
 
 void TForm1::K5Click() {
-  // The romaji table editor is not built yet. Once it saves roma.dat, the repaint after
-  // it closes reads the table again (FormPaint).
+  // The editor writes roma.dat; the repaint once it has closed reads it (FormPaint).
+  TForm2 editor(this);
+  RunModal(editor);
 }
 
 void TForm1::K25Click() {
-  // The ん setting dialog is not built yet.
+  TForm8 dialog(this);
+  dialog.PreselectNMode(settings_.nMode);
+  if (ApplyNSettingResult(RunModal(dialog), settings_.nMode)) {
+    StoreNModeInSettingCell(records_, settings_.nMode);
+  }
 }
 
 // The chart and the ranking list read rank.dat themselves, so the table goes to the
@@ -526,6 +534,7 @@ void TForm1::PaintBox1Paint() {
 }
 
 void TForm1::FormPaint() {
+  if (tickLog_) std::fprintf(stderr, "vroomtap paint %lld\n", static_cast<long long>(TickCountMs()));
   // The romaji editor saves roma.dat; reading it on every repaint is how its changes
   // reach the expansion once the editor has closed.
   LoadRomajiTable(romajiTable_);
