@@ -1,0 +1,111 @@
+// One busy tick of a game run as the game window does it: the road tick, then its
+// DrawList rendered into the off-screen frame with the program's own road and car
+// pictures; and the same tick through the window itself, with its labels and the
+// repaint of the road view. The tick has 10 ms; this is what it costs of them.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "core/random.h"
+#include "core/romaji_table.h"
+#include "game/Form5U.h"
+#include "game/game_road.h"
+#include "game/game_run.h"
+#include "platform/bitmap_resources.h"
+#include "platform/road_renderer.h"
+
+namespace vroomtap {
+namespace {
+
+// Pictures and the window need an application; a headless one does.
+void EnsureApplication() {
+  if (QCoreApplication::instance()) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "vroomtap-bench";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+// Four cars on the road and one about to enter, the enemy in view dodging a car ahead
+// of it, and the player spinning after a crash at speed. Storing these before every
+// tick keeps each one as busy as the first.
+void ArmBusyTick(GameState& s) {
+  s.tickEnabled = true;
+  s.countdownActive = false;
+  s.keysEnabled = true;
+  s.tickCount = 39;  // the next tick checks for new traffic
+  s.speedStep = 8;
+  s.enemyDistance = 400;  // enemy at y 104
+  s.enemyX = 101;
+  s.dodgeLeftStep = 2;
+  s.dodgeRightStep = 0;
+  s.trafficState = {2, 1, 1, 2, 0};
+  s.trafficX = {104, 48, 168, 224, 168};
+  s.trafficY = {60, 200, 300, 250, 100};
+  s.playerX = 112;
+  s.pendingAction = GameAction::NoAction;
+  s.crashState = kCrashSpinning;
+  s.crashFrame = 6;
+  s.crashCount = 0;
+}
+
+bool WasBusy(const GameState& s, const DrawList& frame) {
+  return s.dodgeLeftStep == 3 && s.crashState == kCrashSpinning && frame.Size() >= 7 && frame.Scroll() == 16;
+}
+
+void BM_GameFrame(benchmark::State& bench) {
+  EnsureApplication();
+  GameState game;
+  SeededRandom random{2024};
+  const KeyRules rules{DefaultRomajiTexts(), 2};
+  StartGameRun(game, rules, random);
+  RoadBitmaps road;
+  SetRoadPicture(road, LoadBitmapResource(QStringLiteral("MYBMP5")));
+  const SpriteSet sprites = CutSprites(LoadBitmapResource(QStringLiteral("MYBMP6")));
+
+  for (auto _ : bench) {
+    ArmBusyTick(game);
+    const DrawList frame = Timer1Timer(game, random);
+    RenderDrawList(road, frame, sprites);
+    benchmark::DoNotOptimize(road.frameBuffer.constBits());
+    benchmark::ClobberMemory();
+  }
+  ArmBusyTick(game);
+  if (!WasBusy(game, Timer1Timer(game, random))) bench.SkipWithError("the armed tick was not busy");
+}
+BENCHMARK(BM_GameFrame);
+
+// The window's own tick: the same frame, the labels it changes and the road view
+// repainted from the frame.
+void BM_GameFrameInWindow(benchmark::State& bench) {
+  EnsureApplication();
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    bench.SkipWithError("windows need a widget application, and another benchmark made a plain one");
+    return;
+  }
+  QWidget owner;
+  SeededRandom random{2024};
+  const RomajiTexts romaji = DefaultRomajiTexts();
+  const int nMode = 2;
+  auto* window = new TForm5(GameWindowOwner{owner, romaji, nMode, random, QString(), nullptr});
+  window->show();
+  window->K3Click();
+  QWidget* view = window->findChild<QWidget*>(QStringLiteral("PaintBox1"));
+
+  for (auto _ : bench) {
+    ArmBusyTick(window->gameState());
+    window->Timer1Timer();
+    view->repaint();
+    benchmark::ClobberMemory();
+  }
+  ArmBusyTick(window->gameState());
+  window->Timer1Timer();
+  if (window->gameState().dodgeLeftStep != 3) bench.SkipWithError("the armed tick was not busy");
+}
+BENCHMARK(BM_GameFrameInWindow);
+
+}  // namespace
+}  // namespace vroomtap
