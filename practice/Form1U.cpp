@@ -440,8 +440,10 @@ void TForm1::K22Click() { SetTimeFactor(2.0f); }
 
 void TForm1::K5Click() {
   // The editor writes roma.dat; the repaint once it has closed reads it (FormPaint).
+  // A compositing desktop need not repaint a window a dialog uncovers, so repaint it.
   TForm2 editor(this);
   RunModal(editor);
+  repaint();
 }
 
 void TForm1::K25Click() {
@@ -534,7 +536,6 @@ void TForm1::PaintBox1Paint() {
 }
 
 void TForm1::FormPaint() {
-  if (tickLog_) std::fprintf(stderr, "vroomtap paint %lld\n", static_cast<long long>(TickCountMs()));
   // The romaji editor saves roma.dat; reading it on every repaint is how its changes
   // reach the expansion once the editor has closed.
   LoadRomajiTable(romajiTable_);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,7 +29,11 @@
 #include "practice/Form1U.h"
 #include "practice/Form6U.h"
 #include "practice/Form7U.h"
+#include "core/Form8U.h"
+#include "records/Form10U.h"
 #include "records/Form4U.h"
+#include "records/Form9U.h"
+#include "romaji_editor/Form2U.h"
 #include "tests/core/temp_dir.h"
 
 namespace vroomtap {
@@ -84,6 +89,16 @@ class PracticeWindow : public ::testing::Test {
         return 1;
       }
       return lessons_[lessonsAsked_++];
+    }
+    if (qobject_cast<TForm8*>(&dialog)) return nAnswer_;
+    if (qobject_cast<TForm10*>(&dialog)) return clearAnswer_;
+    if (qobject_cast<TForm9*>(&dialog)) {
+      rankingFirstPoints_ = dialog.findChild<QLabel*>(QStringLiteral("Label13"))->text();
+      return 1;
+    }
+    if (qobject_cast<TForm2*>(&dialog)) {
+      if (editorSaves_) EXPECT_TRUE(SaveRomajiTable(*editorSaves_));
+      return 0;
     }
     if (qobject_cast<TForm4*>(&dialog)) {
       notices_.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
@@ -150,6 +165,10 @@ class PracticeWindow : public ::testing::Test {
   std::vector<int> lessons_;
   int lessonsAsked_ = 0;
   std::vector<QString> notices_;
+  std::optional<RomajiTexts> editorSaves_;  // what the romaji editor writes, if anything
+  int nAnswer_ = 0;
+  int clearAnswer_ = QDialog::Rejected;
+  QString rankingFirstPoints_;
 };
 
 std::set<std::string> Names(std::initializer_list<const char*> names) { return {names.begin(), names.end()}; }
@@ -348,6 +367,41 @@ TEST_F(PracticeWindow, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDat) {
   EXPECT_NEAR(saved.At(kSpeedColumn, kFirstRankRow), speed, speed * 1e-6);  // first place from nothing
 }
 
+// The records and ん commands change the window's record table, which reaches rank.dat
+// before the ranking list reads it and when the window closes.
+TEST_F(PracticeWindow, RecordCommandsWorkOnTheTableThatGoesToRankDat) {
+  TForm1& form = Start(kComprehensiveMode);
+  RecordTable& records = form.records();
+  records.At(kPointsColumn, 9) = 50.0f;
+  records.At(kPointsColumn, kFirstRankRow) = 123.0f;
+
+  Child<QAction>("K26")->trigger();
+  EXPECT_EQ(rankingFirstPoints_, QStringLiteral("123"));
+
+  nAnswer_ = 2;
+  Child<QAction>("K25")->trigger();
+  EXPECT_EQ(form.settings().nMode, 2);
+  nAnswer_ = 0;  // closed without OK: nothing changes
+  Child<QAction>("K25")->trigger();
+  EXPECT_EQ(form.settings().nMode, 2);
+
+  clearAnswer_ = QDialog::Rejected;
+  Child<QAction>("K27")->trigger();
+  EXPECT_EQ(records.At(kPointsColumn, kFirstRankRow), 123.0f);
+  clearAnswer_ = QDialog::Accepted;
+  Child<QAction>("K27")->trigger();
+  EXPECT_EQ(records.At(kPointsColumn, kFirstRankRow), 0.0f);
+  EXPECT_EQ(records.At(kPointsColumn, 9), 50.0f);
+  Child<QAction>("KC1")->trigger();
+  EXPECT_EQ(records.At(kPointsColumn, 9), 0.0f);
+
+  form.close();
+  RecordTable saved;
+  ASSERT_TRUE(LoadRecordFile(saved));
+  EXPECT_EQ(saved.At(kPointsColumn, kSettingRow), 1.0f);
+  EXPECT_EQ(saved.At(kPointsColumn, kFirstRankRow), 0.0f);
+}
+
 TEST_F(PracticeWindow, AnAbortRecordsNothingAndShowsNoNotice) {
   TForm1& form = Start(kComprehensiveMode);
   const RecordTable before = form.records();
@@ -413,6 +467,17 @@ TEST_F(PracticeWindow, ARepaintReadsTheRomajiTableAgain) {
   ExpandReading(form.run().typing.word, oldKeys, DefaultRomajiTexts(), form.settings().nMode);
   ASSERT_NE(keys, oldKeys);
   EXPECT_EQ(Text("Label6").toStdString(), keys);
+}
+
+TEST_F(PracticeWindow, WhatTheRomajiEditorSavedCountsOnceItHasClosed) {
+  TForm1& form = Start(kComprehensiveMode);
+  form.show();
+  QCoreApplication::processEvents();
+  RomajiTexts changed = DefaultRomajiTexts();
+  changed[0] = "aa";
+  editorSaves_ = changed;
+  Child<QAction>("K5")->trigger();
+  EXPECT_EQ(form.romajiTexts(), changed);
 }
 
 TEST_F(PracticeWindow, SentencesUseTheSmallerItemLayout) {
