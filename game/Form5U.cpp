@@ -33,6 +33,7 @@
 namespace vroomtap {
 namespace {
 
+constexpr int kWindowLeft = 303, kWindowTop = 52;
 constexpr int kGameTickMs = 10;
 // The flash asks for the shortest timer there is; four steps of 60 ms light the strips
 // twice for long enough to be seen and are over before a fast typist's next key.
@@ -86,9 +87,11 @@ TForm5::TForm5(GameWindowOwner owner)
   DisableInputMethod(this);
   DisableInputMethod(ui->centralwidget);
   ui->centralwidget->setFocusPolicy(Qt::StrongFocus);
+  move(kWindowLeft, kWindowTop);
   for (QLabel* label : {ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label24, ui->Label14}) {
     label->setGeometry(static_cast<ClickablePanel*>(label->parentWidget())->interiorRect());
   }
+  for (QLabel* label : {ui->Label9, ui->Label16, ui->Label23}) label->adjustSize();
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
