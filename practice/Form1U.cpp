@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -246,6 +247,22 @@ void TForm1::ShowView() {
   SetKeyPreview(view.keyPreview);
 }
 
+namespace {
+
+// A long item must not run past its panel, or the learner cannot see the keys at its
+// end: its type shrinks until the whole line fits.
+int FittingPixelSize(const QLabel& label, int pixels, int left) {
+  const int room = label.parentWidget()->width() - left - 4;
+  QFont font = label.font();
+  for (; pixels > 12; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(label.text()) <= room) break;
+  }
+  return pixels;
+}
+
+}  // namespace
+
 void TForm1::ApplyItemLayout() {
   const PracticeView& view = run_.view;
   const struct {
@@ -253,7 +270,7 @@ void TForm1::ApplyItemLayout() {
     const ItemLabelLayout& layout;
   } items[] = {{ui->Label5, view.layout5}, {ui->Label6, view.layout6}, {ui->Label7, view.layout7}};
   for (const auto& item : items) {
-    const int pixels = PointsToPixels(item.layout.fontPoints);
+    const int pixels = FittingPixelSize(*item.label, PointsToPixels(item.layout.fontPoints), item.layout.left);
     if (item.label->x() == item.layout.left && item.label->font().pixelSize() == pixels) continue;
     QFont font = item.label->font();
     font.setPixelSize(pixels);

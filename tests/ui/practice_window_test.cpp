@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -480,6 +481,21 @@ TEST_F(PracticeWindow, WhatTheRomajiEditorSavedCountsOnceItHasClosed) {
   EXPECT_EQ(form.romajiTexts(), changed);
 }
 
+// An item label uses its level's type size, smaller only when the line would otherwise
+// run past its panel; either way the whole line stays inside the panel.
+void ExpectItemType(const QLabel& label, int nominalPixels) {
+  QFont nominal = label.font();
+  nominal.setPixelSize(nominalPixels);
+  const int room = label.parentWidget()->width() - label.x();
+  if (QFontMetrics(nominal).horizontalAdvance(label.text()) <= room - 4) {
+    EXPECT_EQ(label.font().pixelSize(), nominalPixels) << label.objectName().toStdString();
+  } else {
+    EXPECT_LT(label.font().pixelSize(), nominalPixels) << label.objectName().toStdString();
+  }
+  EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.text()), room)
+      << label.objectName().toStdString() << ": " << label.text().toStdString();
+}
+
 TEST_F(PracticeWindow, SentencesUseTheSmallerItemLayout) {
   const struct {
     const char* levelItem;
@@ -498,11 +514,11 @@ TEST_F(PracticeWindow, SentencesUseTheSmallerItemLayout) {
     const auto* l6 = Child<QLabel>("Label6");
     const auto* l7 = Child<QLabel>("Label7");
     EXPECT_EQ(l5->x(), c.left5);
-    EXPECT_EQ(l5->font().pixelSize(), c.px5);
+    ExpectItemType(*l5, c.px5);
     EXPECT_EQ(l6->x(), c.left6);
-    EXPECT_EQ(l6->font().pixelSize(), c.px6);
+    ExpectItemType(*l6, c.px6);
     EXPECT_EQ(l7->x(), c.left7);
-    EXPECT_EQ(l7->font().pixelSize(), c.px7);
+    ExpectItemType(*l7, c.px7);
     EXPECT_EQ(l7->font().family(), QStringLiteral("IPAGothic"));
     form.KS1Click();
   }
