@@ -5,6 +5,7 @@ VROOMTAP_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
+  clang-14 libclang-rt-14-dev
 )
 
 vroomtap_missing_packages() {
