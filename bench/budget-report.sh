@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds vroomtap-bench in Release, runs every benchmark five times and prints each
+# median as a share of the time it has to fit in:
+#   a practice tick (and the practice frame drawn in it)   50 ms
+#   a game tick (and the game frame drawn in it)           10 ms
+#   anything the user waits on between two frames          16.7 ms (keys, loads, saves, the chart)
+# Output is a Markdown table, ready for the README. Extra arguments go to the benchmark
+# program (e.g. --benchmark_filter=Load). Needs python3.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${VROOMTAP_BENCH_BUILD:-build-bench}
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target vroomtap-bench -j 2 >/dev/null
+json="$build/bench-results.json"
+QT_QPA_PLATFORM=offscreen "$build/bench/vroomtap-bench" --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true --benchmark_out="$json" --benchmark_out_format=json \
+  "$@" >/dev/null
+
+python3 - "$json" <<'EOF'
+import json, re, sys
+
+# First match wins; the budget is in milliseconds.
+BUDGETS = [
+    (r"Practice(Tick|Frame)|RenderDrawList270", 50.0, "practice tick"),
+    (r"Game(Tick|Frame)|RenderDrawList300", 10.0, "game tick"),
+    (r".", 1000.0 / 60.0, "frame"),
+]
+TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+results = json.load(open(sys.argv[1]))
+context = results["context"]
+print(f"Vroomtap built Release; {context.get('num_cpus', '?')} CPUs at "
+      f"{context.get('mhz_per_cpu', '?')} MHz; medians of 5 repetitions\n")
+print("| Benchmark | Median | Budget | Share of budget |")
+print("|---|---:|---:|---:|")
+worst = 0.0
+for b in results["benchmarks"]:
+    if b.get("aggregate_name") != "median":
+        continue
+    name = b["run_name"]
+    ms = b["real_time"] * TO_MS[b["time_unit"]]
+    budget, label = next((ms_, l) for p, ms_, l in BUDGETS if re.search(p, name))
+    share = 100.0 * ms / budget
+    worst = max(worst, share)
+    shown = f"{ms * 1000:.2f} µs" if ms < 1 else f"{ms:.2f} ms"
+    print(f"| {name} | {shown} | {budget:.1f} ms ({label}) | {share:.3f} % |")
+print(f"\nLargest share: {worst:.3f} %")
+sys.exit(0 if worst < 100.0 else 1)
+EOF
