@@ -52,26 +52,9 @@ QColor ColourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 // Tick times and the words on view, for measuring the timer's pace and for scripted
 // play: VROOMTAP_TICK_LOG=1 writes them to stderr.
-bool TickLogOn() {
-  const char* value = std::getenv("VROOMTAP_TICK_LOG");
-  return value && *value && *value != '0';
-}
 
 }  // namespace
 
-GamePaintBox::GamePaintBox(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);  // the frame covers the whole box
-}
-
-void GamePaintBox::paintEvent(QPaintEvent*) {
-  if (onPaint) onPaint();
-  QPainter painter(this);
-  if (frame_ && !frame_->isNull()) {
-    painter.drawImage(0, 0, *frame_);
-  } else {
-    painter.fillRect(rect(), Qt::black);
-  }
-}
 
 TForm5::TForm5(GameWindowOwner owner)
     : QMainWindow(&owner.window, Qt::Window),
@@ -93,16 +76,9 @@ TForm5::TForm5(GameWindowOwner owner)
   }
   for (QLabel* label : {ui->Label9, ui->Label16, ui->Label23}) label->adjustSize();
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setTimerType(Qt::PreciseTimer);
-  Timer1->setInterval(kGameTickMs);
-  Timer2 = new QTimer(this);
-  Timer2->setObjectName(QStringLiteral("Timer2"));
-  Timer2->setInterval(kFlashStepMs);
-  Timer3 = new QTimer(this);
-  Timer3->setObjectName(QStringLiteral("Timer3"));
-  Timer3->setInterval(kLevelAdvanceMs);
+  Timer1 = MakeWindowTimer(this, "Timer1", kGameTickMs, Qt::PreciseTimer);
+  Timer2 = MakeWindowTimer(this, "Timer2", kFlashStepMs);
+  Timer3 = MakeWindowTimer(this, "Timer3", kLevelAdvanceMs);
   connect(Timer1, &QTimer::timeout, this, &TForm5::Timer1Timer);
   connect(Timer2, &QTimer::timeout, this, &TForm5::Timer2Timer);
   connect(Timer3, &QTimer::timeout, this, &TForm5::Timer3Timer);
@@ -370,7 +346,7 @@ void TForm5::Timer3Timer() {
 
 void TForm5::ComposeIdleFrame() {
   ScrollRoad(road_, 0);  // the road where the last run left it, into the frame
-  DrawImage(road_.frameBuffer, kIdleCarX, kPlayerY, sprites_[static_cast<int>(Sprite::Player)]);
+  DrawImage(road_.frameBuffer, kIdleCarX, kGamePlayerY, sprites_[static_cast<int>(Sprite::Player)]);
 }
 
 void TForm5::PaintBox1Paint() {

@@ -39,21 +39,6 @@ struct GameWindowOwner {
   std::function<void()> closed;  // the game window is closing: back to practice
 };
 
-// The road view: shows the frame the window composed. onPaint runs first on every
-// paint, so the window can compose a frame when the system asks for one.
-class GamePaintBox : public QWidget {
- public:
-  explicit GamePaintBox(QWidget* parent = nullptr);
-
-  void setFrame(const QImage* frame) { frame_ = frame; }
-  std::function<void()> onPaint;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  const QImage* frame_ = nullptr;
-};
 
 class TForm5 : public QMainWindow {
   Q_OBJECT

@@ -142,7 +142,7 @@ void MoveEnemy(GameState& s, DrawList& frame) {
 
 void CheckCollision(GameState& s) {
   for (int car : kCollisionOrder) {
-    if (std::abs(kPlayerY - s.trafficY[car]) < kCollisionReach &&
+    if (std::abs(kGamePlayerY - s.trafficY[car]) < kCollisionReach &&
         std::abs(s.playerX - s.trafficX[car]) < kCollisionReach && s.crashState != kCrashSpinning) {
       s.crashState = kCrashSpinning;
       return;

@@ -9,7 +9,7 @@
 
 namespace vroomtap {
 
-inline constexpr int kPlayerY = 344;       // the car standing in its lane
+inline constexpr int kGamePlayerY = 344;       // the car standing in its lane
 inline constexpr int kPlayerTiltY = 340;   // steering and spin pictures
 inline constexpr int kEnemyAppearDistance = 700;
 inline constexpr int kEscapeDistance = 7000;

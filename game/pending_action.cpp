@@ -34,7 +34,7 @@ void SteerFrame(GameState& state, int direction, int& step, DrawList& frame) {
       frame.AddSprite(direction < 0 ? Sprite::SteepLeft : Sprite::SteepRight, state.playerX, kPlayerTiltY);
       break;
     case Tilt::Upright:
-      frame.AddSprite(Sprite::Player, state.playerX, kPlayerY);
+      frame.AddSprite(Sprite::Player, state.playerX, kGamePlayerY);
       break;
   }
   step += 1;
@@ -81,7 +81,7 @@ void CarryOutPendingAction(GameState& state, DrawList& frame) {
       break;
   }
   // Standing in the lane (a steering or slowing word at a standstill stays pending).
-  if (state.crashState != kCrashSpinning) frame.AddSprite(Sprite::Player, state.playerX, kPlayerY);
+  if (state.crashState != kCrashSpinning) frame.AddSprite(Sprite::Player, state.playerX, kGamePlayerY);
 }
 
 }  // namespace vroomtap

@@ -27,6 +27,7 @@
 #include "platform/help_viewer.h"
 #include "platform/keys.h"
 #include "platform/modal_runner.h"
+#include "platform/road_view.h"
 #include "platform/shift_jis.h"
 #include "platform/tick_counter.h"
 #include "practice/Form11U.h"
@@ -62,11 +63,6 @@ void SetGlyphs(BitmapButton* button, const char* name) {
   button->setGlyphs(glyphs.up, glyphs.disabled, glyphs.pressed);
 }
 
-// Tick times for measuring the timer's pace: VROOMTAP_TICK_LOG=1 writes them to stderr.
-bool TickLogOn() {
-  const char* value = std::getenv("VROOMTAP_TICK_LOG");
-  return value && *value && *value != '0';
-}
 
 }  // namespace
 
@@ -75,19 +71,6 @@ QString ApplicationHelpFile() {
   return file.isValid() ? file.toString() : QString::fromLatin1(kHelpFile);
 }
 
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);  // the frame covers the whole box
-}
-
-void PaintBox::paintEvent(QPaintEvent*) {
-  if (onPaint) onPaint();
-  QPainter painter(this);
-  if (frame_ && !frame_->isNull()) {
-    painter.drawImage(0, 0, *frame_);
-  } else {
-    painter.fillRect(rect(), Qt::black);
-  }
-}
 
 TForm1::TForm1(TickSource ticks, QWidget* parent)
     : QMainWindow(parent),
@@ -108,13 +91,8 @@ TForm1::TForm1(TickSource ticks, QWidget* parent)
   ui->centralwidget->setFocusPolicy(Qt::StrongFocus);
   ui->Label9->raise();  // over the road
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setTimerType(Qt::PreciseTimer);
-  Timer1->setInterval(kTickMs);
-  Timer2 = new QTimer(this);
-  Timer2->setObjectName(QStringLiteral("Timer2"));
-  Timer2->setInterval(kFlashStepMs);
+  Timer1 = MakeWindowTimer(this, "Timer1", kTickMs, Qt::PreciseTimer);
+  Timer2 = MakeWindowTimer(this, "Timer2", kFlashStepMs);
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
   connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
   ConnectCommands();
@@ -543,7 +521,7 @@ void TForm1::Timer2Timer() {
 
 void TForm1::ComposeIdleFrame() {
   ScrollRoad(road_, 0);  // the road where the last run left it, into the frame
-  DrawImage(road_.frameBuffer, kRightLaneX, kPlayerY, sprites_[static_cast<int>(Sprite::Player)]);
+  DrawImage(road_.frameBuffer, kRightLaneX, kChasePlayerY, sprites_[static_cast<int>(Sprite::Player)]);
 }
 
 void TForm1::PaintBox1Paint() {

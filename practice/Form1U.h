@@ -34,21 +34,6 @@ namespace vroomtap {
 inline constexpr const char* kHelpFile = "Roadguide.hlp";
 QString ApplicationHelpFile();
 
-// The road view: shows the frame the window composed, nothing of its own. onPaint runs
-// first on every paint, so the window can compose a frame when the system asks for one.
-class PaintBox : public QWidget {
- public:
-  explicit PaintBox(QWidget* parent = nullptr);
-
-  void setFrame(const QImage* frame) { frame_ = frame; }
-  std::function<void()> onPaint;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  const QImage* frame_ = nullptr;
-};
 
 class TForm1 : public QMainWindow {
   Q_OBJECT

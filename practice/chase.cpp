@@ -141,7 +141,7 @@ void TriggerDodge(ChaseState& c) {
 // car settles in the other lane, 47 pixels across.
 void DrawPlayer(ChaseState& c, DrawList& draw) {
   if (c.dodgeDirection == 0) {
-    draw.AddSprite(Sprite::Player, c.playerX, kPlayerY);
+    draw.AddSprite(Sprite::Player, c.playerX, kChasePlayerY);
     return;
   }
   const bool left = c.dodgeDirection == 1;
@@ -150,7 +150,7 @@ void DrawPlayer(ChaseState& c, DrawList& draw) {
   const Sprite steep = left ? Sprite::SteepLeft : Sprite::SteepRight;
   const int frame = c.dodgeFrame;
   if (frame == 0) {
-    draw.AddSprite(Sprite::Player, c.playerX, kPlayerY);
+    draw.AddSprite(Sprite::Player, c.playerX, kChasePlayerY);
     c.dodgeX = c.playerX;
   } else if (frame <= 2 || (frame >= 8 && frame <= 9)) {
     c.dodgeX += 3 * sign;
@@ -160,7 +160,7 @@ void DrawPlayer(ChaseState& c, DrawList& draw) {
     draw.AddSprite(steep, c.dodgeX, kDodgeY);
   } else {
     c.playerX = c.dodgeX;
-    draw.AddSprite(Sprite::Player, c.playerX, kPlayerY);
+    draw.AddSprite(Sprite::Player, c.playerX, kChasePlayerY);
     c.dodgeDirection = 0;
     c.playerLane = left ? 0 : 1;
     c.dodgeFrame = 0;

@@ -13,7 +13,7 @@
 namespace vroomtap {
 
 inline constexpr int kTickMs = 50;
-inline constexpr int kPlayerY = 256;
+inline constexpr int kChasePlayerY = 256;
 inline constexpr int kDodgeY = 252;
 inline constexpr int kRightLaneX = 95;  // the player's own lane, and the fleeing car's
 inline constexpr int kLeftLaneX = 48;   // where a dodge to the left ends

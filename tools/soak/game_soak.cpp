@@ -38,7 +38,7 @@ int ChooseTarget(const GameState& s, Typist& typist) {
   // A car ahead in the player's lane: over to the other lane of the left half.
   for (int car = 0; car < 2; ++car) {
     if (s.trafficState[car] != 0 && std::abs(s.trafficX[car] - s.playerX) < 30 &&
-        s.trafficY[car] < kPlayerY) {
+        s.trafficY[car] < kGamePlayerY) {
       weights = s.playerX > 80 ? kSwerveLeft : kSwerveRight;
     }
   }

@@ -1,0 +1,35 @@
+#pragma once
+// The road view of the practice chase and the game road: it shows the frame its window
+// composed and nothing of its own.
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace vroomtap {
+
+class RoadView : public QWidget {
+ public:
+  explicit RoadView(QWidget* parent = nullptr);
+
+  void setFrame(const QImage* frame) { frame_ = frame; }
+  // Runs first on every paint, so the window can compose a frame when the system asks.
+  std::function<void()> onPaint;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const QImage* frame_ = nullptr;
+};
+
+// A window timer with its control name, off until the rules start it.
+QTimer* MakeWindowTimer(QObject* owner, const char* name, int intervalMs,
+                        Qt::TimerType type = Qt::CoarseTimer);
+
+// VROOMTAP_TICK_LOG set (and not "0") makes the windows log their tick times to stderr.
+bool TickLogOn();
+
+}  // namespace vroomtap
