@@ -213,6 +213,10 @@ TEST_P(CrashSafeSave, FullDisk) {
     const fs::path filler = dir_ / "filler";
     {
       std::FILE* f = std::fopen(filler.c_str(), "wb");
+      if (f == nullptr) {
+        checks.Expect(false, "cannot create the filler file");
+        return true;
+      }
       const std::string block(4096, 'x');
       while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
       }
