@@ -7,26 +7,12 @@
 #include "ui_Form8U.h"
 
 namespace vroomtap {
-namespace {
-
-void Letter(QWidget* widget, int pixelSize, QColor colour) {
-  widget->setFont(PGothicFont(pixelSize, true));
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::ButtonText, colour);
-  widget->setPalette(palette);
-}
-
-}  // namespace
 
 TForm8::TForm8(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::TForm8>()) {
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(size());
-  QPalette teal = palette();
-  teal.setColor(QPalette::Window, QColor(0, 128, 128));
-  setPalette(teal);
-  setAutoFillBackground(true);
+  SetBackground(this, QColor(0, 128, 128));
   setFont(PGothicFont(12));
 
   QPalette green = ui->GroupBox1->palette();
@@ -34,11 +20,11 @@ TForm8::TForm8(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::TForm8>
   ui->GroupBox1->setPalette(green);
 
   const QColor yellow(255, 255, 0);
-  Letter(ui->Label1, 24, QColor(0, 0, 255));
-  Letter(ui->RadioButton1, 21, yellow);
-  Letter(ui->RadioButton2, 19, yellow);
-  Letter(ui->Label2, 19, yellow);
-  Letter(ui->Button1, 24, QColor(0, 0, 0));
+  SetLettering(ui->Label1, 24, QColor(0, 0, 255));
+  SetLettering(ui->RadioButton1, 21, yellow);
+  SetLettering(ui->RadioButton2, 19, yellow);
+  SetLettering(ui->Label2, 19, yellow);
+  SetLettering(ui->Button1, 24, QColor(0, 0, 0));
   ui->Label1->adjustSize();
   ui->Label2->adjustSize();
   connect(ui->Button1, &QPushButton::clicked, this, &TForm8::Button1Click);

@@ -1,5 +1,8 @@
 #include "platform/fonts.h"
 
+#include <QPalette>
+#include <QWidget>
+
 #include <mutex>
 
 #include <QFile>
@@ -42,5 +45,20 @@ QFont MakeFont(const char* family, int pixelSize, bool bold) {
 
 QFont PGothicFont(int pixelSize, bool bold) { return MakeFont(kPGothicFamily, pixelSize, bold); }
 QFont GothicFont(int pixelSize, bool bold) { return MakeFont(kGothicFamily, pixelSize, bold); }
+
+void SetLettering(QWidget* widget, int pixelSize, QColor colour) {
+  widget->setFont(PGothicFont(pixelSize, true));
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  widget->setPalette(palette);
+}
+
+void SetBackground(QWidget* widget, QColor colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
 
 }  // namespace vroomtap

@@ -8,33 +8,19 @@
 #include "ui_Form10U.h"
 
 namespace vroomtap {
-namespace {
-
-void Letter(QWidget* widget, int pixelSize, QColor colour) {
-  widget->setFont(PGothicFont(pixelSize, true));
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::ButtonText, colour);
-  widget->setPalette(palette);
-}
-
-}  // namespace
 
 TForm10::TForm10(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::TForm10>()) {
   ui->setupUi(this);
   setFixedSize(size());
-  QPalette teal = palette();
-  teal.setColor(QPalette::Window, QColor(0, 128, 128));
-  setPalette(teal);
-  setAutoFillBackground(true);
+  SetBackground(this, QColor(0, 128, 128));
   setFont(PGothicFont(12));
 
   const QColor yellow(255, 255, 0);
-  Letter(ui->Label1, 21, yellow);
-  Letter(ui->Label2, 21, yellow);
+  SetLettering(ui->Label1, 21, yellow);
+  SetLettering(ui->Label2, 21, yellow);
   ui->Label2->adjustSize();
-  Letter(ui->Button1, 13, QColor(0, 0, 0));
-  Letter(ui->Button2, 15, QColor(0, 0, 0));
+  SetLettering(ui->Button1, 13, QColor(0, 0, 0));
+  SetLettering(ui->Button2, 15, QColor(0, 0, 0));
   // キャンセル holds the focus when the window opens, whatever order the buttons were
   // made in; being focused also makes it the button Enter presses.
   ui->Button1->setFocus();

@@ -7,18 +7,11 @@
 #include "ui_Form4U.h"
 
 namespace vroomtap {
+
 namespace {
 
 constexpr int kMessageTopRanked = 24;
 constexpr int kMessageTopAlone = 56;
-
-void Letter(QWidget* widget, int pixelSize, QColor colour) {
-  widget->setFont(PGothicFont(pixelSize, true));
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::ButtonText, colour);
-  widget->setPalette(palette);
-}
 
 // The message lines keep the width of the form; only their height follows the font.
 void FitHeight(QLabel* label) { label->resize(label->width(), label->fontMetrics().height()); }
@@ -30,16 +23,13 @@ TForm4::TForm4(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::TForm4>
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(size());
-  QPalette green = palette();
-  green.setColor(QPalette::Window, QColor(0, 128, 0));
-  setPalette(green);
-  setAutoFillBackground(true);
+  SetBackground(this, QColor(0, 128, 0));
   setFont(PGothicFont(12));
 
-  Letter(ui->Label1, 29, QColor(0, 0, 255));
-  Letter(ui->Label2, 21, QColor(255, 0, 0));
-  Letter(ui->Label3, 21, QColor(255, 0, 0));
-  Letter(ui->Button1, 24, QColor(0, 0, 0));
+  SetLettering(ui->Label1, 29, QColor(0, 0, 255));
+  SetLettering(ui->Label2, 21, QColor(255, 0, 0));
+  SetLettering(ui->Label3, 21, QColor(255, 0, 0));
+  SetLettering(ui->Button1, 24, QColor(0, 0, 0));
   FitHeight(ui->Label1);
   FitHeight(ui->Label2);
   ui->Label3->adjustSize();

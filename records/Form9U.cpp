@@ -16,10 +16,8 @@ const QColor kYellow(255, 255, 0);
 const QColor kWhite(255, 255, 255);
 
 void Letter(QWidget* widget, int pixelSize, QColor colour) {
-  widget->setFont(PGothicFont(pixelSize, true));
+  SetLettering(widget, pixelSize, colour);
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::ButtonText, colour);
   palette.setColor(QPalette::Window, kWhite);  // only the headings fill their background
   widget->setPalette(palette);
 }
@@ -30,10 +28,7 @@ TForm9::TForm9(QWidget* owner, const std::string& path)
     : QDialog(owner), ui(std::make_unique<Ui::TForm9>()) {
   ui->setupUi(this);
   setFixedSize(size());
-  QPalette green = palette();
-  green.setColor(QPalette::Window, QColor(0, 128, 0));
-  setPalette(green);
-  setAutoFillBackground(true);
+  SetBackground(this, QColor(0, 128, 0));
   setFont(PGothicFont(12));
 
   for (QLabel* heading : {ui->Label1, ui->Label2, ui->Label3, ui->Label22, ui->Label23, ui->Label24}) {
