@@ -24,6 +24,17 @@ bool WriteAll(int fd, const std::string& content) {
   return true;
 }
 
+// The rename only lasts a power cut once the directory itself is on disk. The new file
+// is in place either way, so a directory that cannot be synced is no failure.
+void SyncDirectoryOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 bool WriteFileReplacing(const std::string& path, const std::string& content) {
@@ -35,8 +46,12 @@ bool WriteFileReplacing(const std::string& path, const std::string& content) {
   // mkstemp creates the file 0600; a data file is as readable as any other.
   ok = ok && ::chmod(temp.c_str(), 0644) == 0;
   ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncDirectoryOf(path);
+  return true;
 }
 
 }  // namespace vroomtap
