@@ -1,7 +1,5 @@
 #include "practice/Form6U.h"
 
-#include <QCloseEvent>
-
 #include "platform/clickable_panel.h"
 #include "platform/bitmap_resources.h"
 #include "platform/fonts.h"
@@ -9,7 +7,7 @@
 
 namespace vroomtap {
 
-TForm6::TForm6(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::TForm6>()) {
+TForm6::TForm6(QWidget* owner) : ChoiceDialog(owner), ui(std::make_unique<Ui::TForm6>()) {
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(size());
@@ -36,17 +34,5 @@ TForm6::~TForm6() = default;
 void TForm6::Panel3Click() { Choose(ui->Panel3, 1); }
 void TForm6::Panel4Click() { Choose(ui->Panel4, 2); }
 void TForm6::Panel5Click() { Choose(ui->Panel5, 3); }
-
-void TForm6::Choose(ClickablePanel* panel, int result) {
-  // The chosen panel sinks in, as a pressed button would.
-  panel->setBevelInner(ClickablePanel::Bevel::Lowered);
-  panel->setBevelOuter(ClickablePanel::Bevel::Lowered);
-  done(result);
-}
-
-// Escape lands here; without a choice the program would not know what to start.
-void TForm6::reject() {}
-
-void TForm6::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 }  // namespace vroomtap

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include <QDialog>
+#include "platform/choice_dialog.h"
 
 namespace Ui {
 class TForm6;
@@ -12,9 +12,7 @@ class TForm6;
 
 namespace vroomtap {
 
-class ClickablePanel;
-
-class TForm6 : public QDialog {
+class TForm6 : public ChoiceDialog {
   Q_OBJECT
 
  public:
@@ -27,14 +25,7 @@ class TForm6 : public QDialog {
   void Panel4Click();
   void Panel5Click();
 
-  void reject() override;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
-  void Choose(ClickablePanel* panel, int result);
-
   std::unique_ptr<Ui::TForm6> ui;
 };
 

@@ -1,14 +1,12 @@
 #include "practice/Form7U.h"
 
-#include <QCloseEvent>
-
 #include "platform/clickable_panel.h"
 #include "platform/fonts.h"
 #include "ui_Form7U.h"
 
 namespace vroomtap {
 
-TForm7::TForm7(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::TForm7>()) {
+TForm7::TForm7(QWidget* owner) : ChoiceDialog(owner), ui(std::make_unique<Ui::TForm7>()) {
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(size());
@@ -41,16 +39,5 @@ void TForm7::Panel2Click() { Choose(ui->Panel2, 1); }
 void TForm7::Panel3Click() { Choose(ui->Panel3, 2); }
 void TForm7::Panel4Click() { Choose(ui->Panel4, 3); }
 void TForm7::Panel5Click() { Choose(ui->Panel5, 4); }
-
-void TForm7::Choose(ClickablePanel* panel, int lessonNo) {
-  panel->setBevelInner(ClickablePanel::Bevel::Lowered);
-  panel->setBevelOuter(ClickablePanel::Bevel::Lowered);
-  done(lessonNo);
-}
-
-// Escape lands here; a START in lesson mode cannot go on without a lesson.
-void TForm7::reject() {}
-
-void TForm7::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 }  // namespace vroomtap

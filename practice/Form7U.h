@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include <QDialog>
+#include "platform/choice_dialog.h"
 
 namespace Ui {
 class TForm7;
@@ -12,9 +12,7 @@ class TForm7;
 
 namespace vroomtap {
 
-class ClickablePanel;
-
-class TForm7 : public QDialog {
+class TForm7 : public ChoiceDialog {
   Q_OBJECT
 
  public:
@@ -27,14 +25,7 @@ class TForm7 : public QDialog {
   void Panel4Click();
   void Panel5Click();
 
-  void reject() override;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
-  void Choose(ClickablePanel* panel, int lessonNo);
-
   std::unique_ptr<Ui::TForm7> ui;
 };
 
