@@ -5,6 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_application.h"
+#include "bench/busy_game_tick.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -19,45 +22,8 @@
 namespace vroomtap {
 namespace {
 
-// Pictures and the window need an application; a headless one does.
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "vroomtap-bench";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
-
-// Four cars on the road and one about to enter, the enemy in view dodging a car ahead
-// of it, and the player spinning after a crash at speed. Storing these before every
-// tick keeps each one as busy as the first.
-void ArmBusyTick(GameState& s) {
-  s.tickEnabled = true;
-  s.countdownActive = false;
-  s.keysEnabled = true;
-  s.tickCount = 39;  // the next tick checks for new traffic
-  s.speedStep = 8;
-  s.enemyDistance = 400;  // enemy at y 104
-  s.enemyX = 101;
-  s.dodgeLeftStep = 2;
-  s.dodgeRightStep = 0;
-  s.trafficState = {2, 1, 1, 2, 0};
-  s.trafficX = {104, 48, 168, 224, 168};
-  s.trafficY = {60, 200, 300, 250, 100};
-  s.playerX = 112;
-  s.pendingAction = GameAction::NoAction;
-  s.crashState = kCrashSpinning;
-  s.crashFrame = 6;
-  s.crashCount = 0;
-}
-
-bool WasBusy(const GameState& s, const DrawList& frame) {
-  return s.dodgeLeftStep == 3 && s.crashState == kCrashSpinning && frame.Size() >= 7 && frame.Scroll() == 16;
-}
-
 void BM_GameFrame(benchmark::State& bench) {
-  EnsureApplication();
+  EnsureBenchApplication();
   GameState game;
   SeededRandom random{2024};
   const KeyRules rules{DefaultRomajiTexts(), 2};
@@ -81,7 +47,7 @@ BENCHMARK(BM_GameFrame);
 // The window's own tick: the same frame, the labels it changes and the road view
 // repainted from the frame.
 void BM_GameFrameInWindow(benchmark::State& bench) {
-  EnsureApplication();
+  EnsureBenchApplication();
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
     bench.SkipWithError("windows need a widget application, and another benchmark made a plain one");
     return;

@@ -2,20 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_words.h"
+
 #include <cstring>
 
 #include "practice/practice_run.h"
 
 namespace vroomtap {
 namespace {
-
-TWord MakeWord(const char* codes) {
-  TWord w{};
-  std::strcpy(w.display, "\x8E\x9F\x82\xCC\x92\x50\x8C\xEA");
-  std::strcpy(w.reading, codes);
-  w.readingLength = static_cast<std::int32_t>(std::strlen(codes));
-  return w;
-}
 
 WordList BenchWords() {
   const char* readings[] = {
@@ -25,7 +19,7 @@ WordList BenchWords() {
       "\xB1~\xC0\xDE\xD7\xB9",                     // ｱｯﾀﾗｹ
   };
   WordList list{};
-  for (int i = 0; i < kWordCount; ++i) list[i] = MakeWord(readings[i % 4]);
+  for (int i = 0; i < kWordCount; ++i) list[i] = MakeBenchWord(readings[i % 4]);
   return list;
 }
 

@@ -4,7 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "bench/bench_application.h"
+
 
 #include "core/random.h"
 #include "platform/bitmap_resources.h"
@@ -13,16 +14,6 @@
 
 namespace vroomtap {
 namespace {
-
-// The countdown digit needs fonts, so a (headless) application must exist.
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "vroomtap-bench";
-  static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);
-}
 
 struct Chase {
   PracticeRun run;
@@ -58,7 +49,7 @@ struct Chase {
 };
 
 void BM_PracticeFrame(benchmark::State& state) {
-  EnsureApplication();
+  EnsureBenchApplication();
   Chase chase;
   chase.Restart();
   for (auto _ : state) {

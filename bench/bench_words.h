@@ -1,0 +1,19 @@
+#pragma once
+// Word records for the benchmarks: a display text and the reading codes given.
+
+#include <cstdint>
+#include <cstring>
+
+#include "core/word_list.h"
+
+namespace vroomtap {
+
+inline TWord MakeBenchWord(const char* codes) {
+  TWord w{};
+  std::strcpy(w.display, "\x8E\x9F\x82\xCC\x92\x50\x8C\xEA");  // 次の単語
+  std::strcpy(w.reading, codes);
+  w.readingLength = static_cast<std::int32_t>(std::strlen(codes));
+  return w;
+}
+
+}  // namespace vroomtap
