@@ -40,14 +40,6 @@ const QColor kFlashYellow(255, 255, 0);
 
 class GameWindow : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
-
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     const QDir data(QStringLiteral(VROOMTAP_DATA_DIR));

@@ -17,16 +17,8 @@ namespace {
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
 
-class Pictures : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
-};
+// The application comes from the ui_tests environment (platform_app_test.cpp).
+class Pictures : public ::testing::Test {};
 
 // A sprite as the windows cut it: its rectangle of the sheet copied, scaled where the
 // sprite's size differs.

@@ -59,14 +59,6 @@ struct AnswererScope {
 
 class PracticeWindow : public ::testing::Test {
  public:
-  static void SetUpTestSuite() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
-
   void SetUp() override {
     for (const auto& entry : fs::directory_iterator(VROOMTAP_DATA_DIR)) {
       if (entry.path().extension() == ".dat") fs::copy_file(entry.path(), dir_.path() / entry.path().filename());
