@@ -12,7 +12,7 @@
 #include "platform/bitmap_resources.h"
 #include "platform/error_box.h"
 #include "platform/tick_counter.h"
-#include "practice/Form1U.h"
+#include "windows/practice_window.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   app.setWindowIcon(ProgramIcon());
 
   try {
-    vroomtap::TForm1 form;
+    vroomtap::PracticeWindow form;
     form.FormCreate();
     if (form.ShownAtStart()) form.show();
     return app.exec();

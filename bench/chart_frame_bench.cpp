@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "records/Form3U.h"
+#include "windows/past_results_window.h"
 #include "records/record_table.h"
 
 namespace vroomtap {
@@ -47,7 +47,7 @@ void BM_ChartView(benchmark::State& state) {
   const std::string path = (fs::path(dir) / "rank.dat").string();
   if (!SaveRecordFile(SwingingHistory(), path)) return state.SkipWithError("cannot write rank.dat");
   {
-    TForm3 chart(nullptr, path);
+    PastResultsWindow chart(nullptr, path);
     int view = 0;
     for (auto _ : state) {
       // Each click draws a view other than the one on show.

@@ -13,7 +13,7 @@
 
 #include "core/random.h"
 #include "core/romaji_table.h"
-#include "game/Form5U.h"
+#include "windows/game_window.h"
 #include "game/game_road.h"
 #include "game/game_run.h"
 #include "platform/bitmap_resources.h"
@@ -29,8 +29,8 @@ void BM_GameFrame(benchmark::State& bench) {
   const KeyRules rules{DefaultRomajiTexts(), 2};
   StartGameRun(game, rules, random);
   RoadBitmaps road;
-  SetRoadPicture(road, LoadBitmapResource(QStringLiteral("MYBMP5")));
-  const SpriteSet sprites = CutSprites(LoadBitmapResource(QStringLiteral("MYBMP6")));
+  SetRoadPicture(road, LoadBitmapResource(QStringLiteral("game_road")));
+  const SpriteSet sprites = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
 
   for (auto _ : bench) {
     ArmBusyTick(game);
@@ -56,7 +56,7 @@ void BM_GameFrameInWindow(benchmark::State& bench) {
   SeededRandom random{2024};
   const RomajiTexts romaji = DefaultRomajiTexts();
   const int nMode = 2;
-  auto* window = new TForm5(GameWindowOwner{owner, romaji, nMode, random, QString(), nullptr});
+  auto* window = new GameWindow(GameWindowOwner{owner, romaji, nMode, random, QString(), nullptr});
   window->show();
   window->K3Click();
   QWidget* view = window->findChild<QWidget*>(QStringLiteral("PaintBox1"));

@@ -25,8 +25,8 @@ struct Chase {
   std::int64_t now = 1'000'000;
 
   Chase() {
-    SetRoadPicture(road, LoadBitmapResource(QStringLiteral("MYBMP4")));
-    sprites = CutSprites(LoadBitmapResource(QStringLiteral("MYBMP6")));
+    SetRoadPicture(road, LoadBitmapResource(QStringLiteral("practice_road")));
+    sprites = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
     for (TWord& w : words) w = FallbackWord();
   }
 

@@ -1,28 +1,19 @@
-# Each subsystem directory holds its rules (plain C++) beside its window units (FormNU.*).
-# vroomtap_logic_library builds the rules of one directory into a static library that
-# cannot see Qt; the window units are picked up by the UI library instead.
-function(vroomtap_logic_library name)
+# vroomtap_rules_library builds the rules of one folder into a static library. Rules are
+# plain C++: the library links no Qt, so a Qt include in a rule fails the build.
+function(vroomtap_rules_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/Form[0-9]+U\\.cpp$")
   if(sources)
     add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
   else()
     add_library(${name} INTERFACE)
+    set(scope INTERFACE)
   endif()
-  get_target_property(kind ${name} TYPE)
-  if(kind STREQUAL "INTERFACE_LIBRARY")
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    if(ARGN)
-      target_link_libraries(${name} INTERFACE ${ARGN})
-    endif()
-  else()
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    if(ARGN)
-      target_link_libraries(${name} PUBLIC ${ARGN})
-    endif()
+  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
+  if(ARGN)
+    target_link_libraries(${name} ${scope} ${ARGN})
   endif()
 endfunction()
-
 # One GoogleTest executable per test directory, every *_test.cpp in it.
 function(vroomtap_test_suite name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

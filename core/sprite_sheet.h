@@ -1,5 +1,5 @@
 #pragma once
-// The sprites of the car sheet MYBMP6 (210 x 300): where each is cut from and its size.
+// The sprites of the car sheet car_sprites (210 x 300): where each is cut from and its size.
 // The picture generator draws into these rectangles; the windows cut them out.
 
 #include <array>

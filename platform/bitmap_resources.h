@@ -1,6 +1,6 @@
 #pragma once
 // The program's pictures, built into it as Qt resources and looked up by resource name:
-// "MYBMP" to "MYBMP6", "title.png", "icon/vroomtap32.png", "caption/mode.png",
+// "practice_background" to "car_sprites", "title.png", "icon/vroomtap32.png", "caption/mode.png",
 // "button/start_up.png" and so on (resources/resources.qrc lists them all).
 
 #include <QImage>

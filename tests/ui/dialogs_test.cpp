@@ -16,16 +16,16 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include "core/Form8U.h"
+#include "windows/n_input_dialog.h"
 #include "core/n_setting.h"
 #include "platform/clickable_panel.h"
 #include "platform/modal_runner.h"
-#include "practice/Form11U.h"
-#include "practice/Form6U.h"
-#include "practice/Form7U.h"
-#include "records/Form10U.h"
-#include "records/Form4U.h"
-#include "records/Form9U.h"
+#include "windows/about_dialog.h"
+#include "windows/mode_choice_dialog.h"
+#include "windows/lesson_choice_dialog.h"
+#include "windows/clear_records_dialog.h"
+#include "windows/result_notice.h"
+#include "windows/ranking_dialog.h"
 #include "records/record_table.h"
 
 namespace vroomtap {
@@ -128,8 +128,8 @@ QRgb BackgroundOf(const QWidget& dialog) {
 // ---- mode and lesson selection ------------------------------------------------------
 
 using MakeDialog = std::function<std::unique_ptr<QDialog>()>;
-const MakeDialog kMakeModeDialog = [] { return std::make_unique<TForm6>(); };
-const MakeDialog kMakeLessonDialog = [] { return std::make_unique<TForm7>(); };
+const MakeDialog kMakeModeDialog = [] { return std::make_unique<ModeChoiceDialog>(); };
+const MakeDialog kMakeLessonDialog = [] { return std::make_unique<LessonChoiceDialog>(); };
 
 TEST(ChoiceDialogs, AClickOnAPanelPressesItAndAnswersItsNumber) {
   const struct {
@@ -179,7 +179,7 @@ TEST(ChoiceDialogs, EscapeAndCloseAttemptsDoNotEndTheChoice) {
 }
 
 TEST(ChoiceDialogs, ModeSelectionShowsTitlePictureAndChoices) {
-  TForm6 dialog;
+  ModeChoiceDialog dialog;
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("モード選択"));
   EXPECT_EQ(dialog.size(), QSize(290, 232));
   ExpectLooks(dialog, {
@@ -200,7 +200,7 @@ TEST(ChoiceDialogs, ModeSelectionShowsTitlePictureAndChoices) {
 }
 
 TEST(ChoiceDialogs, LessonSelectionKeepsTheTrailingSpacesOfItsChoices) {
-  TForm7 dialog;
+  LessonChoiceDialog dialog;
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("レッスン選択"));
   EXPECT_EQ(BackgroundOf(dialog), qRgb(0, 128, 128));
   ExpectLooks(dialog, {
@@ -217,7 +217,7 @@ TEST(ChoiceDialogs, LessonSelectionKeepsTheTrailingSpacesOfItsChoices) {
 // ---- version ------------------------------------------------------------------------
 
 TEST(VersionDialog, ShowsNameVersionAndIconAndCanBeClosed) {
-  TForm11 dialog;
+  AboutDialog dialog;
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
   EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
   ExpectLooks(dialog, {
@@ -238,7 +238,7 @@ TEST(VersionDialog, ShowsNameVersionAndIconAndCanBeClosed) {
 // ---- result notice ------------------------------------------------------------------
 
 TEST(ResultNotice, ARankedRunShowsThePlacesUnderTheMessage) {
-  TForm4 notice;
+  ResultNotice notice;
   EXPECT_EQ(notice.windowTitle(), QString());
   EXPECT_EQ(notice.size(), QSize(449, 207));
   EXPECT_EQ(BackgroundOf(notice), qRgb(0, 128, 0));
@@ -258,7 +258,7 @@ TEST(ResultNotice, ARankedRunShowsThePlacesUnderTheMessage) {
 }
 
 TEST(ResultNotice, ARunWithoutAPlaceShowsTheMessageAloneLower) {
-  TForm4 notice;
+  ResultNotice notice;
   notice.SetRunEnd(QStringLiteral("レッスン終了!!"), false, QString());
   EXPECT_EQ(Child<QLabel>(notice, "Label1")->text(), QStringLiteral("レッスン終了!!"));
   EXPECT_EQ(Child(notice, "Label1")->pos(), QPoint(96, 56));
@@ -268,20 +268,20 @@ TEST(ResultNotice, ARunWithoutAPlaceShowsTheMessageAloneLower) {
 }
 
 TEST(ResultNotice, TheLongestMessageAndRankInLineFitTheirLines) {
-  TForm4 notice;
+  ResultNotice notice;
   notice.SetRunEnd(QStringLiteral("犯人に逃げられた!!"), true,
                    QStringLiteral("　ﾎﾟｲﾝﾄ:1位　ﾀｲﾋﾟﾝｸﾞ速度:1位　正解率:1位"));
   ExpectNothingCut(notice);
 }
 
 TEST(ResultNotice, OkAndTheCloseBoxCloseIt) {
-  TForm4 byOk;
+  ResultNotice byOk;
   byOk.show();
   ClickOn(*Child(byOk, "Button1"));
   EXPECT_FALSE(byOk.isVisible());
   EXPECT_EQ(byOk.result(), QDialog::Accepted);
 
-  TForm4 byCloseBox;
+  ResultNotice byCloseBox;
   EXPECT_TRUE(byCloseBox.windowFlags() & Qt::WindowCloseButtonHint);
   byCloseBox.show();
   EXPECT_TRUE(byCloseBox.close());
@@ -294,7 +294,7 @@ TEST(ResultNotice, OkAndTheCloseBoxCloseIt) {
 const char* const kValueLabels[9] = {"Label13", "Label14", "Label15", "Label16", "Label17",
                                      "Label18", "Label19", "Label20", "Label21"};
 
-QStringList ShownValues(const TForm9& list) {
+QStringList ShownValues(const RankingDialog& list) {
   QStringList shown;
   for (const char* name : kValueLabels) shown << Child<QLabel>(list, name)->text();
   return shown;
@@ -314,7 +314,7 @@ TEST_F(RankingList, EmptyRankingsShowNineZeros) {
   ASSERT_TRUE(SaveRecordFile(cleared, PathOf("cleared.dat")));
   const QStringList zeros(9, QStringLiteral("0"));
   for (const char* file : {"cleared.dat", "missing.dat"}) {
-    TForm9 list(nullptr, PathOf(file));
+    RankingDialog list(nullptr, PathOf(file));
     EXPECT_EQ(ShownValues(list), zeros) << file;
   }
 }
@@ -331,7 +331,7 @@ TEST_F(RankingList, ShowsEachRankingRowAsTheFileHoldsIt) {
   ASSERT_TRUE(SaveRecordFile(table, PathOf("rank.dat")));
   table = RecordTable{};  // the list reads the file, not a table in memory
 
-  TForm9 list(nullptr, PathOf("rank.dat"));
+  RankingDialog list(nullptr, PathOf("rank.dat"));
   EXPECT_EQ(ShownValues(list),
             QStringList({"300", "250.5", "96.6999969482422", "123.456001281738", "2", "0",
                          "100", "99.5", "0.00100000004749745"}));
@@ -346,7 +346,7 @@ TEST_F(RankingList, ShowsEachRankingRowAsTheFileHoldsIt) {
 }
 
 TEST_F(RankingList, LooksAndOkClosesIt) {
-  TForm9 list(nullptr, PathOf("missing.dat"));
+  RankingDialog list(nullptr, PathOf("missing.dat"));
   EXPECT_EQ(list.windowTitle(), QStringLiteral("ランキング"));
   EXPECT_EQ(BackgroundOf(list), qRgb(0, 128, 0));
   ExpectLooks(list, {
@@ -374,19 +374,19 @@ TEST_F(RankingList, LooksAndOkClosesIt) {
 TEST(ClearConfirmation, OnlyOkConfirms) {
   const struct {
     const char* how;
-    std::function<void(TForm10&)> answer;
+    std::function<void(ClearRecordsDialog&)> answer;
     bool confirmed;
   } cases[] = {
-      {"OK", [](TForm10& d) { ClickOn(*Child(d, "Button2")); }, true},
-      {"キャンセル", [](TForm10& d) { ClickOn(*Child(d, "Button1")); }, false},
-      {"close box", [](TForm10& d) { d.close(); }, false},
-      {"Escape", [](TForm10& d) { Key(d, Qt::Key_Escape); }, false},
+      {"OK", [](ClearRecordsDialog& d) { ClickOn(*Child(d, "Button2")); }, true},
+      {"キャンセル", [](ClearRecordsDialog& d) { ClickOn(*Child(d, "Button1")); }, false},
+      {"close box", [](ClearRecordsDialog& d) { d.close(); }, false},
+      {"Escape", [](ClearRecordsDialog& d) { Key(d, Qt::Key_Escape); }, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
     QString firstLine, secondLine, title;
     auto guard = SetModalAnswerer([&](QDialog& d) {
-      auto& confirmation = dynamic_cast<TForm10&>(d);
+      auto& confirmation = dynamic_cast<ClearRecordsDialog&>(d);
       title = d.windowTitle();
       firstLine = Child<QLabel>(d, "Label1")->text();
       secondLine = Child<QLabel>(d, "Label2")->text();
@@ -403,7 +403,7 @@ TEST(ClearConfirmation, OnlyOkConfirms) {
 }
 
 TEST(ClearConfirmation, CancelHoldsTheFocusAndEnterPressesTheFocusedButton) {
-  TForm10 dialog;
+  ClearRecordsDialog dialog;
   dialog.SetFirstLine(QStringLiteral("過去成績をクリアします"));
   dialog.show();
   QApplication::setActiveWindow(&dialog);
@@ -415,7 +415,7 @@ TEST(ClearConfirmation, CancelHoldsTheFocusAndEnterPressesTheFocusedButton) {
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
 
-  TForm10 second;
+  ClearRecordsDialog second;
   second.show();
   QApplication::setActiveWindow(&second);
   Key(*Child(second, "Button1"), Qt::Key_Tab);
@@ -427,7 +427,7 @@ TEST(ClearConfirmation, CancelHoldsTheFocusAndEnterPressesTheFocusedButton) {
 
 TEST(ClearConfirmation, LooksAndBothFirstLinesFit) {
   for (const char* firstLine : {"過去成績をクリアします", "ランキングをクリアします"}) {
-    TForm10 dialog;
+    ClearRecordsDialog dialog;
     dialog.SetFirstLine(QString::fromUtf8(firstLine));
     EXPECT_EQ(BackgroundOf(dialog), qRgb(0, 128, 128));
     ExpectLooks(dialog, {
@@ -464,7 +464,7 @@ TEST(NSetting, DialogOpensOnTheStoredChoiceAndOkAnswersTheSelectedOne) {
     int okResult;
   } cases[] = {{1, "RadioButton1", 1}, {2, "RadioButton2", 2}, {0, "RadioButton1", 1}};
   for (const auto& c : cases) {
-    TForm8 dialog;
+    NInputDialog dialog;
     dialog.PreselectNMode(c.nMode);
     EXPECT_TRUE(Child<QRadioButton>(dialog, c.selected)->isChecked()) << c.nMode;
     EXPECT_EQ(Child<QRadioButton>(dialog, "RadioButton1")->isChecked() +
@@ -497,7 +497,7 @@ TEST(NSetting, ChoosingInTheDialogReachesTheSettingCell) {
     RecordTable table;
     table.At(kPointsColumn, kSettingRow) = c.cell;
     int nMode = NModeFromSettingCell(table);
-    TForm8 dialog;
+    NInputDialog dialog;
     dialog.PreselectNMode(nMode);
     auto guard = SetModalAnswerer([&](QDialog& d) {
       d.show();
@@ -519,7 +519,7 @@ TEST(NSetting, ChoosingInTheDialogReachesTheSettingCell) {
 }
 
 TEST(NSetting, DialogLooks) {
-  TForm8 dialog;
+  NInputDialog dialog;
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("入力設定"));
   EXPECT_EQ(dialog.size(), QSize(347, 266));
   EXPECT_EQ(BackgroundOf(dialog), qRgb(0, 128, 128));

@@ -22,13 +22,13 @@
 #include <QTimer>
 
 #include "core/word_list.h"
-#include "game/Form5U.h"
+#include "windows/game_window.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
 #include "platform/canvas.h"
 #include "platform/clickable_panel.h"
 #include "platform/modal_runner.h"
-#include "practice/Form1U.h"
+#include "windows/practice_window.h"
 #include "practice/practice_settings.h"
 
 namespace vroomtap {
@@ -38,7 +38,7 @@ const QColor kStripGreen(1, 131, 82);
 constexpr int kCarY = 344;  // the car standing in its lane
 const QColor kFlashYellow(255, 255, 0);
 
-class GameWindow : public ::testing::Test {
+class GameWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
@@ -55,23 +55,23 @@ class GameWindow : public ::testing::Test {
     QDir::setCurrent(previous_);
   }
 
-  TForm1& Practice() {
+  PracticeWindow& Practice() {
     if (!practice_) {
-      practice_ = std::make_unique<TForm1>();
+      practice_ = std::make_unique<PracticeWindow>();
       practice_->show();
     }
     return *practice_;
   }
 
-  TForm5* OpenGame() {
+  GameWindow* OpenGame() {
     Practice().K15Click();
-    return Practice().findChild<TForm5*>();
+    return Practice().findChild<GameWindow*>();
   }
 
   // Windows that close free themselves once the event loop gets to it.
   static void FreeClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-  std::unique_ptr<TForm1> practice_;
+  std::unique_ptr<PracticeWindow> practice_;
 
  private:
   QTemporaryDir dir_;
@@ -98,17 +98,17 @@ BitmapButton* StartButton(QWidget* form) { return form->findChild<BitmapButton*>
 
 // A key as the keyboard sends it, aimed at the START button: the window must take it
 // first whichever control the event was meant for.
-void PressKey(TForm5* game, char c) {
+void PressKey(GameWindow* game, char c) {
   const QChar ch = QChar::fromLatin1(c);
   QKeyEvent press(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
   QApplication::sendEvent(StartButton(game), &press);
 }
 
-void Tick(TForm5* game, int ticks) {
+void Tick(GameWindow* game, int ticks) {
   for (int i = 0; i < ticks; ++i) game->Timer1Timer();
 }
 
-void StartRunning(TForm5* game) {
+void StartRunning(GameWindow* game) {
   game->K3Click();
   Tick(game, 60);  // the countdown; the tick that shows ０ lets keys count
   ASSERT_TRUE(game->gameState().keysEnabled);
@@ -142,7 +142,7 @@ char MissKey(const GameState& s) {
 
 // A slot whose word is longer than one key and whose first key completes no other word;
 // the words are thrown away with misses until there is one.
-int SlotToStartTyping(TForm5* game) {
+int SlotToStartTyping(GameWindow* game) {
   for (int tries = 0; tries < 50; ++tries) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
       if (Keys(game->gameState(), slot).size() >= 2 && CompletesFirst(game->gameState(), slot)) return slot;
@@ -154,7 +154,7 @@ int SlotToStartTyping(TForm5* game) {
 
 // Types the word of a slot as read from the run; words that another one on the cross
 // would beat are thrown away with a miss first.
-void TypeSlotWord(TForm5* game, int slot) {
+void TypeSlotWord(GameWindow* game, int slot) {
   for (int tries = 0; tries < 50 && !CompletesFirst(game->gameState(), slot); ++tries) {
     PressKey(game, MissKey(game->gameState()));
   }
@@ -164,14 +164,14 @@ void TypeSlotWord(TForm5* game, int slot) {
 
 QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
-TEST_F(GameWindow, PlaysFromThePracticeWindowAndGivesItBackAsItWas) {
-  TForm1& practice = Practice();
+TEST_F(GameWindowTest, PlaysFromThePracticeWindowAndGivesItBackAsItWas) {
+  PracticeWindow& practice = Practice();
   const QImage roadBefore = practice.roadBitmaps().roadBitmap.copy();
   const QImage frameBefore = practice.roadBitmaps().frameBuffer.copy();
   QWidget* practiceView = practice.findChild<QWidget*>(QStringLiteral("PaintBox1"));
   const QImage viewBefore = Rgb32(practiceView->grab().toImage());
 
-  TForm5* game = OpenGame();
+  GameWindow* game = OpenGame();
   ASSERT_NE(game, nullptr);
   EXPECT_FALSE(practice.isVisible());
   EXPECT_TRUE(game->isVisible());
@@ -208,9 +208,9 @@ TEST_F(GameWindow, PlaysFromThePracticeWindowAndGivesItBackAsItWas) {
   EXPECT_EQ(game->gameState().speedStep, 1);
   EXPECT_EQ(Text(game, "Label12"), QStringLiteral("10"));
   Tick(game, 5);
-  EXPECT_NE(game->roadBitmaps().roadBitmap, LoadBitmapResource(QStringLiteral("MYBMP5")));
+  EXPECT_NE(game->roadBitmaps().roadBitmap, LoadBitmapResource(QStringLiteral("game_road")));
 
-  QPointer<TForm5> watch(game);
+  QPointer<GameWindow> watch(game);
   game->K5Click();
   EXPECT_FALSE(game->Timer1->isActive());
   FreeClosedWindows();
@@ -223,8 +223,8 @@ TEST_F(GameWindow, PlaysFromThePracticeWindowAndGivesItBackAsItWas) {
   EXPECT_EQ(Rgb32(practiceView->grab().toImage()), viewBefore);
 }
 
-TEST_F(GameWindow, OpensAgainWithEasyWordsLevelOneNoSpeedLossAndAFreshRoad) {
-  TForm5* first = OpenGame();
+TEST_F(GameWindowTest, OpensAgainWithEasyWordsLevelOneNoSpeedLossAndAFreshRoad) {
+  GameWindow* first = OpenGame();
   first->K15Click();
   first->K8Click();
   first->K12Click();
@@ -234,7 +234,7 @@ TEST_F(GameWindow, OpensAgainWithEasyWordsLevelOneNoSpeedLossAndAFreshRoad) {
   first->K5Click();
   FreeClosedWindows();
 
-  TForm5* game = OpenGame();
+  GameWindow* game = OpenGame();
   ASSERT_NE(game, nullptr);
   const GameState& s = game->gameState();
   EXPECT_EQ(s.settings.wordLevel, WordLevel::Easy);
@@ -253,22 +253,22 @@ TEST_F(GameWindow, OpensAgainWithEasyWordsLevelOneNoSpeedLossAndAFreshRoad) {
   for (int i = 0; i < kWordCount; ++i) {
     EXPECT_STREQ(s.gameWords[i].display, easy[i].display) << i;
   }
-  EXPECT_EQ(game->roadBitmaps().roadBitmap, LoadBitmapResource(QStringLiteral("MYBMP5")));
+  EXPECT_EQ(game->roadBitmaps().roadBitmap, LoadBitmapResource(QStringLiteral("game_road")));
 }
 
-TEST_F(GameWindow, StartingFromTheModeSelectionShowsOnlyTheGameWindow) {
+TEST_F(GameWindowTest, StartingFromTheModeSelectionShowsOnlyTheGameWindow) {
   const ModalAnswererGuard answer = SetModalAnswerer([](QDialog&) { return kGameMode; });
-  practice_ = std::make_unique<TForm1>();
+  practice_ = std::make_unique<PracticeWindow>();
   practice_->FormCreate();
   EXPECT_FALSE(practice_->ShownAtStart());
   EXPECT_FALSE(practice_->isVisible());
-  TForm5* game = practice_->findChild<TForm5*>();
+  GameWindow* game = practice_->findChild<GameWindow*>();
   ASSERT_NE(game, nullptr);
   EXPECT_TRUE(game->isVisible());
 }
 
-TEST_F(GameWindow, MenusFollowTheRunState) {
-  TForm5* game = OpenGame();
+TEST_F(GameWindowTest, MenusFollowTheRunState) {
+  GameWindow* game = OpenGame();
   // Items enabled between runs; the second column during the countdown and the run.
   const struct {
     const char* item;
@@ -316,8 +316,8 @@ TEST_F(GameWindow, MenusFollowTheRunState) {
   EXPECT_STREQ(game->gameState().gameWords[99].display, "\x8E\xD4");
 }
 
-TEST_F(GameWindow, AMissFlashesTheSideStripsYellowTwice) {
-  TForm5* game = OpenGame();
+TEST_F(GameWindowTest, AMissFlashesTheSideStripsYellowTwice) {
+  GameWindow* game = OpenGame();
   EXPECT_EQ(StripColour(game, "Panel11"), kStripGreen);
   StartRunning(game);
   const int slot = SlotToStartTyping(game);
@@ -341,8 +341,8 @@ TEST_F(GameWindow, AMissFlashesTheSideStripsYellowTwice) {
   EXPECT_FALSE(game->Timer2->isActive());
 }
 
-TEST_F(GameWindow, AClearAdvancesTheLevelTwoSecondsLater) {
-  TForm5* game = OpenGame();
+TEST_F(GameWindowTest, AClearAdvancesTheLevelTwoSecondsLater) {
+  GameWindow* game = OpenGame();
   StartRunning(game);
   game->gameState().enemyDistance = 3;
   game->gameState().speedStep = 10;
@@ -373,8 +373,8 @@ TEST_F(GameWindow, AClearAdvancesTheLevelTwoSecondsLater) {
   EXPECT_FALSE(Shown(game, "Label18"));
 }
 
-TEST_F(GameWindow, BetweenRunsTheViewShowsTheCarInItsStartingLane) {
-  TForm5* game = OpenGame();
+TEST_F(GameWindowTest, BetweenRunsTheViewShowsTheCarInItsStartingLane) {
+  GameWindow* game = OpenGame();
   StartRunning(game);
   game->gameState().speedStep = 3;
   game->gameState().playerX = 172;  // a run that ended in the right half
@@ -383,16 +383,16 @@ TEST_F(GameWindow, BetweenRunsTheViewShowsTheCarInItsStartingLane) {
 
   game->PaintBox1Paint();
   QImage expected = game->roadBitmaps().roadBitmap.copy();
-  DrawImage(expected, 112, kCarY, CutSprites(LoadBitmapResource(QStringLiteral("MYBMP6")))[0]);
+  DrawImage(expected, 112, kCarY, CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")))[0]);
   EXPECT_EQ(game->roadBitmaps().frameBuffer, expected);
   QWidget* view = game->findChild<QWidget*>(QStringLiteral("PaintBox1"));
   EXPECT_EQ(Rgb32(view->grab().toImage()), expected);
 }
 
-TEST_F(GameWindow, EndingTheProgramFromAGameClosesBothWindows) {
-  TForm5* game = OpenGame();
+TEST_F(GameWindowTest, EndingTheProgramFromAGameClosesBothWindows) {
+  GameWindow* game = OpenGame();
   StartRunning(game);
-  QPointer<TForm5> watch(game);
+  QPointer<GameWindow> watch(game);
   game->K13Click();
   EXPECT_FALSE(game->Timer1->isActive());
   FreeClosedWindows();

@@ -30,16 +30,16 @@ QImage Cut(const QImage& sheet, Sprite s) {
   return sprite;
 }
 
-QRgb AsphaltOfGameRoad() { return LoadBitmapResource("MYBMP5").pixel(60, 0); }
+QRgb AsphaltOfGameRoad() { return LoadBitmapResource("game_road").pixel(60, 0); }
 
 TEST_F(Pictures, EveryPictureLoadsAtItsSize) {
   const struct {
     const char* name;
     int width, height;
   } cases[] = {
-      {"MYBMP", 473, 420},          {"MYBMP2", 389, 142},
-      {"MYBMP3", 389, 33},          {"MYBMP4", 270, 450},
-      {"MYBMP5", 300, 450},         {"MYBMP6", 210, 300},
+      {"practice_background", 473, 420},          {"game_control_board", 389, 142},
+      {"game_top_bar", 389, 33},          {"practice_road", 270, 450},
+      {"game_road", 300, 450},         {"car_sprites", 210, 300},
       {"title.png", 300, 80},       {"caption/mode.png", 70, 20},
       {"caption/level.png", 60, 20},
       {"caption/result_points.png", 100, 18},   {"caption/result_speed.png", 100, 18},
@@ -63,7 +63,7 @@ TEST_F(Pictures, EveryPictureLoadsAtItsSize) {
     EXPECT_EQ(icon.size(), QSize(size, size));
     EXPECT_TRUE(icon.hasAlphaChannel()) << size;
   }
-  EXPECT_TRUE(LoadBitmapResource("MYBMP7").isNull());
+  EXPECT_TRUE(LoadBitmapResource("no_such_picture").isNull());
 }
 
 TEST_F(Pictures, ButtonsHaveThreeDistinctPicturesOfTheirSize) {
@@ -92,7 +92,7 @@ TEST_F(Pictures, ButtonsHaveThreeDistinctPicturesOfTheirSize) {
 // The scroll brings copies of rows 0..48 in at the top, so both roads must repeat every 49
 // rows or a seam runs down the screen.
 TEST_F(Pictures, RoadsRepeatEvery49Rows) {
-  for (const char* name : {"MYBMP4", "MYBMP5"}) {
+  for (const char* name : {"practice_road", "game_road"}) {
     const QImage road = LoadBitmapResource(name);
     ASSERT_EQ(road.height(), 450) << name;
     int differing = 0;
@@ -142,7 +142,7 @@ void ExpectColumns(const QImage& road, int from, int to, Column kind, QRgb aspha
 }
 
 TEST_F(Pictures, GameRoadLinesAndLanesLieInTheirColumns) {
-  const QImage road = LoadBitmapResource("MYBMP5");
+  const QImage road = LoadBitmapResource("game_road");
   const QRgb asphalt = AsphaltOfGameRoad();
   const struct {
     int from, to;
@@ -159,7 +159,7 @@ TEST_F(Pictures, GameRoadLinesAndLanesLieInTheirColumns) {
 }
 
 TEST_F(Pictures, PracticeRoadIsBareAsphaltWhereTheCarsDrive) {
-  const QImage road = LoadBitmapResource("MYBMP4");
+  const QImage road = LoadBitmapResource("practice_road");
   const QRgb asphalt = AsphaltOfGameRoad();
   // Lanes of cars 27 wide at x 42 and 48, 95, 151 and 199.
   for (auto [from, to] : {std::pair{42, 74}, {95, 121}, {151, 177}, {199, 225}})
@@ -187,7 +187,7 @@ bool IsHeadlight(QRgb c) {
 // Opaque sprites stand on the road: asphalt around a car of the right colour, its
 // headlights at the end it drives towards (leaning the way it turns).
 TEST_F(Pictures, OpaqueSpritesHoldTheirCarOnAsphalt) {
-  const QImage sheet = LoadBitmapResource("MYBMP6");
+  const QImage sheet = LoadBitmapResource("car_sprites");
   const QRgb asphalt = AsphaltOfGameRoad();
   enum Facing { Up, Down, UpLeft, UpRight };
   const struct {
@@ -240,8 +240,8 @@ TEST_F(Pictures, OpaqueSpritesHoldTheirCarOnAsphalt) {
 // that must leave the road untouched outside the car and show the picture inside it. The
 // front (the headlights) points the way the quarter turn says.
 TEST_F(Pictures, SpinMasksPutTheSpinningCarOnTheRoad) {
-  const QImage sheet = LoadBitmapResource("MYBMP6");
-  const QImage road = LoadBitmapResource("MYBMP5");
+  const QImage sheet = LoadBitmapResource("car_sprites");
+  const QImage road = LoadBitmapResource("game_road");
   const struct {
     Sprite picture, mask;
     int frontX, frontY;  // signs of the front's offset from the centre

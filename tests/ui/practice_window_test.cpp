@@ -27,14 +27,14 @@
 #include "platform/bitmap_button.h"
 #include "platform/clickable_panel.h"
 #include "platform/modal_runner.h"
-#include "practice/Form1U.h"
-#include "practice/Form6U.h"
-#include "practice/Form7U.h"
-#include "core/Form8U.h"
-#include "records/Form10U.h"
-#include "records/Form4U.h"
-#include "records/Form9U.h"
-#include "romaji_editor/Form2U.h"
+#include "windows/practice_window.h"
+#include "windows/mode_choice_dialog.h"
+#include "windows/lesson_choice_dialog.h"
+#include "windows/n_input_dialog.h"
+#include "windows/clear_records_dialog.h"
+#include "windows/result_notice.h"
+#include "windows/ranking_dialog.h"
+#include "windows/romaji_table_editor.h"
 #include "tests/core/temp_dir.h"
 
 namespace vroomtap {
@@ -57,7 +57,7 @@ struct AnswererScope {
   ModalAnswererGuard guard;
 };
 
-class PracticeWindow : public ::testing::Test {
+class PracticeWindowTest : public ::testing::Test {
  public:
   void SetUp() override {
     for (const auto& entry : fs::directory_iterator(VROOMTAP_DATA_DIR)) {
@@ -75,25 +75,25 @@ class PracticeWindow : public ::testing::Test {
   }
 
   int Answer(QDialog& dialog) {
-    if (qobject_cast<TForm6*>(&dialog)) return mode_;
-    if (qobject_cast<TForm7*>(&dialog)) {
+    if (qobject_cast<ModeChoiceDialog*>(&dialog)) return mode_;
+    if (qobject_cast<LessonChoiceDialog*>(&dialog)) {
       if (lessonsAsked_ >= static_cast<int>(lessons_.size())) {
         ADD_FAILURE() << "lesson asked once more than expected";
         return 1;
       }
       return lessons_[lessonsAsked_++];
     }
-    if (qobject_cast<TForm8*>(&dialog)) return nAnswer_;
-    if (qobject_cast<TForm10*>(&dialog)) return clearAnswer_;
-    if (qobject_cast<TForm9*>(&dialog)) {
+    if (qobject_cast<NInputDialog*>(&dialog)) return nAnswer_;
+    if (qobject_cast<ClearRecordsDialog*>(&dialog)) return clearAnswer_;
+    if (qobject_cast<RankingDialog*>(&dialog)) {
       rankingFirstPoints_ = dialog.findChild<QLabel*>(QStringLiteral("Label13"))->text();
       return 1;
     }
-    if (qobject_cast<TForm2*>(&dialog)) {
+    if (qobject_cast<RomajiTableEditor*>(&dialog)) {
       if (editorSaves_) EXPECT_TRUE(SaveRomajiTable(*editorSaves_));
       return 0;
     }
-    if (qobject_cast<TForm4*>(&dialog)) {
+    if (qobject_cast<ResultNotice*>(&dialog)) {
       notices_.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
       return 1;
     }
@@ -102,9 +102,9 @@ class PracticeWindow : public ::testing::Test {
   }
 
   // The window as the entry point leaves it: made, then the mode chosen.
-  TForm1& Start(int mode) {
+  PracticeWindow& Start(int mode) {
     mode_ = mode;
-    form_ = std::make_unique<TForm1>([this] { return now_; });
+    form_ = std::make_unique<PracticeWindow>([this] { return now_; });
     form_->FormCreate();
     return *form_;
   }
@@ -152,7 +152,7 @@ class PracticeWindow : public ::testing::Test {
   testing::TempDir dir_;
   fs::path previousDir_;
   std::unique_ptr<AnswererScope> answerer_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<PracticeWindow> form_;
   std::int64_t now_ = 5'000'000;
   int mode_ = kComprehensiveMode;
   std::vector<int> lessons_;
@@ -166,7 +166,7 @@ class PracticeWindow : public ::testing::Test {
 
 std::set<std::string> Names(std::initializer_list<const char*> names) { return {names.begin(), names.end()}; }
 
-TEST_F(PracticeWindow, StartUpFollowsTheModeChosen) {
+TEST_F(PracticeWindowTest, StartUpFollowsTheModeChosen) {
   const struct {
     int mode;
     const char* caption;
@@ -181,7 +181,7 @@ TEST_F(PracticeWindow, StartUpFollowsTheModeChosen) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
-    TForm1& form = Start(c.mode);
+    PracticeWindow& form = Start(c.mode);
     EXPECT_EQ(form.settings().playMode, c.mode);
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.caption));
     EXPECT_EQ(CheckedItems(), c.checked);
@@ -194,7 +194,7 @@ TEST_F(PracticeWindow, StartUpFollowsTheModeChosen) {
   }
 }
 
-TEST_F(PracticeWindow, TheNSettingComesFromTheRecordFile) {
+TEST_F(PracticeWindowTest, TheNSettingComesFromTheRecordFile) {
   const struct {
     const char* cell;
     int nMode;
@@ -211,7 +211,7 @@ TEST_F(PracticeWindow, TheNSettingComesFromTheRecordFile) {
 
 // Menus and buttons in every state; the commands are reached through their own menu
 // items and buttons, so the wiring is checked too.
-TEST_F(PracticeWindow, CommandsAreEnabledAndCheckedAsTheStateSays) {
+TEST_F(PracticeWindowTest, CommandsAreEnabledAndCheckedAsTheStateSays) {
   const auto idleComprehensive = [](std::set<std::string> levelButtons) {
     std::set<std::string> on = Names({"K3", "Button1", "K2", "K29", "K13", "K4", "K7", "K11", "KC1",
                                       "K27", "Button5", "Button7"});
@@ -223,37 +223,37 @@ TEST_F(PracticeWindow, CommandsAreEnabledAndCheckedAsTheStateSays) {
   const std::set<std::string> inRun = Names({"KS1", "K2", "K29"});
   const struct {
     const char* step;
-    std::function<void(PracticeWindow&)> act;
+    std::function<void(PracticeWindowTest&)> act;
     std::set<std::string> enabled;
     std::set<std::string> checked;
     bool inRun = false;
   } steps[] = {
-      {"word level by button", [](PracticeWindow& t) { t.Child<BitmapButton>("Button2")->click(); },
+      {"word level by button", [](PracticeWindowTest& t) { t.Child<BitmapButton>("Button2")->click(); },
        idleComprehensive(Names({"Button3", "Button4"})), Names({"K14", "K8", "K16", "K20"})},
-      {"sentence level by menu", [](PracticeWindow& t) { t.Child<QAction>("K10")->trigger(); },
+      {"sentence level by menu", [](PracticeWindowTest& t) { t.Child<QAction>("K10")->trigger(); },
        idleComprehensive(Names({"Button2", "Button3"})), Names({"K14", "K10", "K16", "K20"})},
-      {"long time limit", [](PracticeWindow& t) { t.Child<QAction>("K22")->trigger(); },
+      {"long time limit", [](PracticeWindowTest& t) { t.Child<QAction>("K22")->trigger(); },
        idleComprehensive(Names({"Button2", "Button3"})), Names({"K14", "K10", "K16", "K22"})},
-      {"normal time limit again", [](PracticeWindow& t) { t.Child<QAction>("K20")->trigger(); },
+      {"normal time limit again", [](PracticeWindowTest& t) { t.Child<QAction>("K20")->trigger(); },
        idleComprehensive(Names({"Button2", "Button3"})), Names({"K14", "K10", "K16", "K20"})},
-      {"distance x3", [](PracticeWindow& t) { t.Child<QAction>("K18")->trigger(); },
+      {"distance x3", [](PracticeWindowTest& t) { t.Child<QAction>("K18")->trigger(); },
        idleComprehensive(Names({"Button2", "Button3"})), Names({"K14", "K10", "K18", "K20"})},
-      {"start", [](PracticeWindow& t) { t.Child<BitmapButton>("Button1")->click(); },
+      {"start", [](PracticeWindowTest& t) { t.Child<BitmapButton>("Button1")->click(); },
        inRun, Names({"K14", "K10", "K18", "K20"}), true},
-      {"abort", [](PracticeWindow& t) { t.Child<QAction>("KS1")->trigger(); },
+      {"abort", [](PracticeWindowTest& t) { t.Child<QAction>("KS1")->trigger(); },
        idleComprehensive(Names({"Button2", "Button3"})), Names({"K14", "K10", "K18", "K20"})},
-      {"lesson mode by button", [](PracticeWindow& t) { t.Child<BitmapButton>("Button7")->click(); },
+      {"lesson mode by button", [](PracticeWindowTest& t) { t.Child<BitmapButton>("Button7")->click(); },
        idleLesson, Names({"K24", "K10", "K18", "K20"})},
-      {"lesson start", [](PracticeWindow& t) { t.Child<QAction>("K3")->trigger(); },
+      {"lesson start", [](PracticeWindowTest& t) { t.Child<QAction>("K3")->trigger(); },
        inRun, Names({"K24", "K8", "K18", "K20"}), true},
-      {"lesson abort", [](PracticeWindow& t) { t.form_->KS1Click(); },
+      {"lesson abort", [](PracticeWindowTest& t) { t.form_->KS1Click(); },
        idleLesson, Names({"K24", "K8", "K18", "K20"})},
       {"back to comprehensive: short sentences again",
-       [](PracticeWindow& t) { t.Child<BitmapButton>("Button6")->click(); },
+       [](PracticeWindowTest& t) { t.Child<BitmapButton>("Button6")->click(); },
        idleComprehensive(Names({"Button2", "Button4"})), Names({"K14", "K9", "K18", "K20"})},
   };
   lessons_ = {2};
-  TForm1& form = Start(kComprehensiveMode);
+  PracticeWindow& form = Start(kComprehensiveMode);
   for (const auto& step : steps) {
     SCOPED_TRACE(step.step);
     step.act(*this);
@@ -271,8 +271,8 @@ TEST_F(PracticeWindow, CommandsAreEnabledAndCheckedAsTheStateSays) {
 
 // A whole run, from START to the notice, typed fast enough to catch the fleeing car.
 // On the way the frames are checked where the road view shows the chase.
-TEST_F(PracticeWindow, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDat) {
-  TForm1& form = Start(kComprehensiveMode);
+TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDat) {
+  PracticeWindow& form = Start(kComprehensiveMode);
   Child<QAction>("K19")->trigger();  // distance x0.5: 1750 to go at the short-sentence level
   const RecordTable before = form.records();
   Child<BitmapButton>("Button1")->click();
@@ -362,8 +362,8 @@ TEST_F(PracticeWindow, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDat) {
 
 // The records and ん commands change the window's record table, which reaches rank.dat
 // before the ranking list reads it and when the window closes.
-TEST_F(PracticeWindow, RecordCommandsWorkOnTheTableThatGoesToRankDat) {
-  TForm1& form = Start(kComprehensiveMode);
+TEST_F(PracticeWindowTest, RecordCommandsWorkOnTheTableThatGoesToRankDat) {
+  PracticeWindow& form = Start(kComprehensiveMode);
   RecordTable& records = form.records();
   records.At(kPointsColumn, 9) = 50.0f;
   records.At(kPointsColumn, kFirstRankRow) = 123.0f;
@@ -395,8 +395,8 @@ TEST_F(PracticeWindow, RecordCommandsWorkOnTheTableThatGoesToRankDat) {
   EXPECT_EQ(saved.At(kPointsColumn, kFirstRankRow), 0.0f);
 }
 
-TEST_F(PracticeWindow, AnAbortRecordsNothingAndShowsNoNotice) {
-  TForm1& form = Start(kComprehensiveMode);
+TEST_F(PracticeWindowTest, AnAbortRecordsNothingAndShowsNoNotice) {
+  PracticeWindow& form = Start(kComprehensiveMode);
   const RecordTable before = form.records();
   form.Button1Click();
   TickThroughCountdown();
@@ -423,9 +423,9 @@ TEST_F(PracticeWindow, AnAbortRecordsNothingAndShowsNoNotice) {
   EXPECT_EQ(saved, before);
 }
 
-TEST_F(PracticeWindow, EveryLessonStartAsksForTheLessonAndTypesItsFile) {
+TEST_F(PracticeWindowTest, EveryLessonStartAsksForTheLessonAndTypesItsFile) {
   lessons_ = {3, 1};
-  TForm1& form = Start(kLessonMode);
+  PracticeWindow& form = Start(kLessonMode);
   for (int lesson : lessons_) {
     SCOPED_TRACE(lesson);
     form.Button1Click();
@@ -442,8 +442,8 @@ TEST_F(PracticeWindow, EveryLessonStartAsksForTheLessonAndTypesItsFile) {
   EXPECT_EQ(lessonsAsked_, 2);
 }
 
-TEST_F(PracticeWindow, ARepaintReadsTheRomajiTableAgain) {
-  TForm1& form = Start(kComprehensiveMode);
+TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgain) {
+  PracticeWindow& form = Start(kComprehensiveMode);
   form.show();
   QCoreApplication::processEvents();  // the first paint, as the window comes up
   RomajiTexts changed = DefaultRomajiTexts();
@@ -462,8 +462,8 @@ TEST_F(PracticeWindow, ARepaintReadsTheRomajiTableAgain) {
   EXPECT_EQ(Text("Label6").toStdString(), keys);
 }
 
-TEST_F(PracticeWindow, WhatTheRomajiEditorSavedCountsOnceItHasClosed) {
-  TForm1& form = Start(kComprehensiveMode);
+TEST_F(PracticeWindowTest, WhatTheRomajiEditorSavedCountsOnceItHasClosed) {
+  PracticeWindow& form = Start(kComprehensiveMode);
   form.show();
   QCoreApplication::processEvents();
   RomajiTexts changed = DefaultRomajiTexts();
@@ -488,7 +488,7 @@ void ExpectItemType(const QLabel& label, int nominalPixels) {
       << label.objectName().toStdString() << ": " << label.text().toStdString();
 }
 
-TEST_F(PracticeWindow, SentencesUseTheSmallerItemLayout) {
+TEST_F(PracticeWindowTest, SentencesUseTheSmallerItemLayout) {
   const struct {
     const char* levelItem;
     int left5, px5, left6, px6, left7, px7;
@@ -497,7 +497,7 @@ TEST_F(PracticeWindow, SentencesUseTheSmallerItemLayout) {
       {"K9", 24, 32, 24, 32, 24, 24},
       {"K8", 24, 32, 24, 32, 24, 24},
   };
-  TForm1& form = Start(kComprehensiveMode);
+  PracticeWindow& form = Start(kComprehensiveMode);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.levelItem);
     Child<QAction>(c.levelItem)->trigger();
@@ -516,8 +516,8 @@ TEST_F(PracticeWindow, SentencesUseTheSmallerItemLayout) {
   }
 }
 
-TEST_F(PracticeWindow, AMissFlashesThePanelsYellowYellowWhiteTwice) {
-  TForm1& form = Start(kComprehensiveMode);
+TEST_F(PracticeWindowTest, AMissFlashesThePanelsYellowYellowWhiteTwice) {
+  PracticeWindow& form = Start(kComprehensiveMode);
   form.Button1Click();
   TickThroughCountdown();
   form.FormKeyPress('#');
@@ -533,8 +533,8 @@ TEST_F(PracticeWindow, AMissFlashesThePanelsYellowYellowWhiteTwice) {
   EXPECT_FALSE(form.Timer2->isActive());
 }
 
-TEST_F(PracticeWindow, BetweenRunsTheRoadViewShowsTheRoadAndThePlayer) {
-  TForm1& form = Start(kComprehensiveMode);
+TEST_F(PracticeWindowTest, BetweenRunsTheRoadViewShowsTheRoadAndThePlayer) {
+  PracticeWindow& form = Start(kComprehensiveMode);
   form.PaintBox1Paint();
   const QImage& frame = form.roadBitmaps().frameBuffer;
   const QImage& player = form.sprites()[static_cast<int>(Sprite::Player)];

@@ -15,9 +15,9 @@
 #include <QTemporaryDir>
 
 #include "core/romaji_table.h"
-#include "records/Form3U.h"
+#include "windows/past_results_window.h"
 #include "records/record_table.h"
-#include "romaji_editor/Form2U.h"
+#include "windows/romaji_table_editor.h"
 #include "romaji_editor/editor_layout.h"
 
 namespace vroomtap {
@@ -61,7 +61,7 @@ void WriteHistory(const float (&rows)[10][3]) {
   ASSERT_TRUE(SaveRecordFile(table));
 }
 
-QImage Chart(TForm3& form) {
+QImage Chart(PastResultsWindow& form) {
   return form.findChild<QWidget*>("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -107,15 +107,15 @@ TEST_F(PastResults, NewestRunsMarkerSitsOnItsGridLineInEachView) {
   rows[0][0] = 147;  // its upper fill seed lies on the grid line at y 205
   WriteHistory(rows);
 
-  TForm3 form;  // reads rank.dat from the working directory
+  PastResultsWindow form;  // reads rank.dat from the working directory
   const struct {
-    void (TForm3::*click)();
+    void (PastResultsWindow::*click)();
     int y;
     QRgb colour;
   } views[] = {
-      {&TForm3::Button1Click, 205, 0xFF0000},
-      {&TForm3::Button2Click, 269, 0x008000},
-      {&TForm3::Button3Click, 205, 0x0000FF},
+      {&PastResultsWindow::Button1Click, 205, 0xFF0000},
+      {&PastResultsWindow::Button2Click, 269, 0x008000},
+      {&PastResultsWindow::Button3Click, 205, 0x0000FF},
   };
   for (const auto& v : views) {
     (form.*v.click)();
@@ -129,7 +129,7 @@ TEST_F(PastResults, NewestRunsMarkerSitsOnItsGridLineInEachView) {
 }
 
 TEST_F(PastResults, ButtonsAndLabelsFollowTheChosenView) {
-  TForm3 form;
+  PastResultsWindow form;
   auto* b1 = form.findChild<QPushButton*>("Button1");
   auto* b2 = form.findChild<QPushButton*>("Button2");
   auto* b3 = form.findChild<QPushButton*>("Button3");
@@ -139,7 +139,7 @@ TEST_F(PastResults, ButtonsAndLabelsFollowTheChosenView) {
   EXPECT_TRUE(Label(form, 12)->text().isEmpty());
 
   const struct {
-    void (TForm3::*click)();
+    void (PastResultsWindow::*click)();
     QPushButton* pressed;
     QString heading;
     QColor colour;
@@ -149,9 +149,9 @@ TEST_F(PastResults, ButtonsAndLabelsFollowTheChosenView) {
     QString label13;
     bool fifty;
   } views[] = {
-      {&TForm3::Button2Click, b2, "<タイプスピード>", QColor(0, 128, 0), "(ｷｰ/min)", 115, "300", "200", false},
-      {&TForm3::Button3Click, b3, "<正解率>", QColor(0, 0, 255), "(％)", 72, "100", " ", true},
-      {&TForm3::Button1Click, b1, "<得点>", QColor(255, 0, 0), "(point)", 72, "300", "200", false},
+      {&PastResultsWindow::Button2Click, b2, "<タイプスピード>", QColor(0, 128, 0), "(ｷｰ/min)", 115, "300", "200", false},
+      {&PastResultsWindow::Button3Click, b3, "<正解率>", QColor(0, 0, 255), "(％)", 72, "100", " ", true},
+      {&PastResultsWindow::Button1Click, b1, "<得点>", QColor(255, 0, 0), "(point)", 72, "300", "200", false},
   };
   for (const auto& v : views) {
     SCOPED_TRACE(v.heading.toStdString());
@@ -171,7 +171,7 @@ TEST_F(PastResults, ButtonsAndLabelsFollowTheChosenView) {
 }
 
 TEST_F(PastResults, NothingIsDrawnUntilAViewIsChosenAndARepaintShowsTheChartAgain) {
-  TForm3 form;
+  PastResultsWindow form;
   const QImage before = Chart(form);
   EXPECT_EQ(before.pixel(50, 355), kWhite);
   EXPECT_EQ(before.pixel(485, 355), kWhite);
@@ -187,7 +187,7 @@ TEST_F(PastResults, NothingIsDrawnUntilAViewIsChosenAndARepaintShowsTheChartAgai
 
 TEST_F(PastResults, AnEmptyHistoryLiesOnTheBottomLine) {
   // No rank.dat at all: ten zeros.
-  TForm3 form;
+  PastResultsWindow form;
   form.Button2Click();
   const QImage image = Chart(form);
   for (int i = 0; i < 10; ++i) {
@@ -207,7 +207,7 @@ TEST_F(PastResults, ValuesBeyondTheScaleAreClippedAtThePaintBox) {
   rows[9][2] = -100;   // below the box: y 655
   rows[7][0] = 352;    // straddles the top edge: ring rows -2..7
   WriteHistory(rows);
-  TForm3 form;
+  PastResultsWindow form;
 
   form.Button1Click();
   QImage image = Chart(form);
@@ -279,7 +279,7 @@ TEST_F(RomajiEditor, ClosingWithoutEditsRewritesTheSameTextsOnePerLine) {
   Write("roma.dat", scattered + "extra more\n");
 
   {
-    TForm2 form;
+    RomajiTableEditor form;
     EXPECT_EQ(Box(form, 1)->text(), "あ");
     EXPECT_TRUE(Page1(form)->isVisibleTo(&form));
     form.show();
@@ -293,7 +293,7 @@ TEST_F(RomajiEditor, ClosingWithoutEditsRewritesTheSameTextsOnePerLine) {
 }
 
 TEST_F(RomajiEditor, WithoutAFileTheShippedTableIsShownAndWritten) {
-  TForm2 form;
+  RomajiTableEditor form;
   EXPECT_EQ(Box(form, 46)->text(), "nn");
   form.Button2Click();
   EXPECT_EQ(form.result(), QDialog::Accepted);
@@ -306,7 +306,7 @@ TEST_F(RomajiEditor, AChangedBoxChangesOnlyItsEntry) {
   Write("roma.dat", OnePerLine(texts));
   const RomajiTexts before = FreshLoad();
   {
-    TForm2 form;
+    RomajiTableEditor form;
     Box(form, 9)->setText("kyi");  // き
     form.Button2Click();
   }
@@ -314,12 +314,12 @@ TEST_F(RomajiEditor, AChangedBoxChangesOnlyItsEntry) {
   expected[6] = "kyi";
   EXPECT_EQ(FreshLoad(), expected);
 
-  TForm2 again;
+  RomajiTableEditor again;
   EXPECT_EQ(Box(again, 9)->text(), "kyi");
 }
 
 TEST_F(RomajiEditor, TurningPagesKeepsTheTexts) {
-  TForm2 form;
+  RomajiTableEditor form;
   Box(form, 1)->setText("aa");
   form.Button3Click();
   EXPECT_FALSE(Page1(form)->isVisibleTo(&form));
@@ -353,7 +353,7 @@ TEST_F(RomajiEditor, ARefusedTextKeepsTheWindowOpenMarkedAndTheFileUntouched) {
     Write("roma.dat", OnePerLine(DefaultRomajiTexts()));
     const std::string before = Read("roma.dat");
     {
-      TForm2 form;
+      RomajiTableEditor form;
       form.show();
       if (c.startPage == 2) form.Button3Click();
       QLineEdit* box = Box(form, c.box);
@@ -384,7 +384,7 @@ TEST_F(RomajiEditor, ARefusedTextKeepsTheWindowOpenMarkedAndTheFileUntouched) {
 }
 
 TEST_F(RomajiEditor, MendingTheMarkedBoxLetsTheWindowClose) {
-  TForm2 form;
+  RomajiTableEditor form;
   form.show();
   QLineEdit* box = Box(form, 9);
   box->setText("k i");
@@ -399,7 +399,7 @@ TEST_F(RomajiEditor, MendingTheMarkedBoxLetsTheWindowClose) {
 }
 
 TEST_F(RomajiEditor, EachBoxHasItsKanaBesideItOnItsPage) {
-  TForm2 form;
+  RomajiTableEditor form;
   QWidget* pages[] = {nullptr, form.findChild<QWidget*>("Panel2"), form.findChild<QWidget*>("Panel1")};
   for (const EditorBox& b : EditorBoxes()) {
     SCOPED_TRACE(b.box);

@@ -13,12 +13,12 @@ std::vector<Picture> DrawAllPictures() {
   const QImage practiceBackground = DrawPracticeBackground();
   const QImage controlBoard = DrawControlBoard();
   std::vector<Picture> all = {
-      {"MYBMP", practiceBackground},
-      {"MYBMP2", controlBoard},
-      {"MYBMP3", DrawTopBar()},
-      {"MYBMP4", DrawPracticeRoad()},
-      {"MYBMP5", DrawGameRoad()},
-      {"MYBMP6", DrawSpriteSheet()},
+      {"practice_background", practiceBackground},
+      {"game_control_board", controlBoard},
+      {"game_top_bar", DrawTopBar()},
+      {"practice_road", DrawPracticeRoad()},
+      {"game_road", DrawGameRoad()},
+      {"car_sprites", DrawSpriteSheet()},
       {"title.png", DrawTitle(fonts)},
   };
   for (int size : {32, 64, 128, 256})

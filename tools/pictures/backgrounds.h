@@ -6,8 +6,8 @@
 
 namespace vroomtap::pictures {
 
-QImage DrawPracticeBackground();  // MYBMP, 473 x 420
-QImage DrawControlBoard();        // MYBMP2, 389 x 142
-QImage DrawTopBar();              // MYBMP3, 389 x 33
+QImage DrawPracticeBackground();  // practice_background, 473 x 420
+QImage DrawControlBoard();        // game_control_board, 389 x 142
+QImage DrawTopBar();              // game_top_bar, 389 x 33
 
 }  // namespace vroomtap::pictures

@@ -14,7 +14,7 @@ const QColor kUnitGrey(70, 70, 70);
 const QColor kValueBlue(0, 0, 255);
 
 // -MODE- and -LEVEL- over the button groups: a green tab with white letters. Where each
-// caption lies on MYBMP (Image1 at 48,210 and Image14 at 346,210) decides its background.
+// caption lies on practice_background (Image1 at 48,210 and Image14 at 346,210) decides its background.
 QImage Heading(const Fonts& fonts, const QImage& background, QRect where, const QString& text) {
   QImage image = background.copy(where);
   QPainter p(&image);

@@ -10,7 +10,7 @@
 namespace vroomtap::pictures {
 
 // Captions that lie on a background picture are cut from it, so they blend in: practice
-// captions from MYBMP, game captions from MYBMP2.
+// captions from practice_background, game captions from game_control_board.
 std::vector<Picture> DrawCaptions(const Fonts& fonts, const QImage& practiceBackground,
                                   const QImage& controlBoard);
 

@@ -37,7 +37,7 @@ QImage PracticePreview(const Library& lib, const Fonts& fonts) {
   QImage frame = NewOpaque(740, 420, Qt::black);
   QPainter p(&frame);
   Antialias(p);
-  p.drawImage(0, 0, lib.at("MYBMP"));
+  p.drawImage(0, 0, lib.at("practice_background"));
   WhitePanel(p, QRect(16, 16, 449, 89));
   WhitePanel(p, QRect(16, 120, 449, 41));
   WhitePanel(p, QRect(96, 168, 305, 33));
@@ -72,8 +72,8 @@ QImage PracticePreview(const Library& lib, const Fonts& fonts) {
             Qt::AlignLeft);
   PlainText(p, QRectF(312 + 60, 280 + 104, 80, 20), MakeFont(fonts.pgothic, 19, true), "走り屋",
             Qt::red, Qt::AlignLeft);
-  const QImage& sheet = lib.at("MYBMP6");
-  QImage road = lib.at("MYBMP4");
+  const QImage& sheet = lib.at("car_sprites");
+  QImage road = lib.at("practice_road");
   {
     QPainter r(&road);
     r.drawImage(95, 120, Cut(sheet, Sprite::Enemy));
@@ -92,10 +92,10 @@ QImage PracticePreview(const Library& lib, const Fonts& fonts) {
 QImage GamePreview(const Library& lib) {
   QImage frame = NewOpaque(389, 598, QColor(1, 131, 82));
   QPainter p(&frame);
-  p.drawImage(0, 0, lib.at("MYBMP3"));
+  p.drawImage(0, 0, lib.at("game_top_bar"));
   WhitePanel(p, QRect(128, 7, 233, 20));
-  const QImage& sheet = lib.at("MYBMP6");
-  QImage road = lib.at("MYBMP5");
+  const QImage& sheet = lib.at("car_sprites");
+  QImage road = lib.at("game_road");
   {
     QPainter r(&road);
     r.drawImage(104, 150, Cut(sheet, Sprite::Enemy));
@@ -112,7 +112,7 @@ QImage GamePreview(const Library& lib) {
     r.drawImage(52, 340, spin);
   }
   p.drawImage(45, 31, road, 0, 0, 300, 425);
-  p.drawImage(0, 456, lib.at("MYBMP2"));
+  p.drawImage(0, 456, lib.at("game_control_board"));
   const QPoint board(0, 456);
   WhitePanel(p, QRect(board + QPoint(112, 10), QSize(169, 23)));
   WhitePanel(p, QRect(board + QPoint(16, 40), QSize(89, 20)));

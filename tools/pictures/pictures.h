@@ -9,7 +9,7 @@
 namespace vroomtap::pictures {
 
 struct Picture {
-  QString name;  // resource name, e.g. "MYBMP4" or "caption/mode.png"
+  QString name;  // resource name, e.g. "practice_road" or "caption/mode.png"
   QImage image;
 };
 

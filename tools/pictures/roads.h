@@ -8,7 +8,7 @@ namespace vroomtap::pictures {
 
 inline constexpr int kRoadPeriod = 49;
 
-QImage DrawPracticeRoad();  // MYBMP4, 270 x 450
-QImage DrawGameRoad();      // MYBMP5, 300 x 450
+QImage DrawPracticeRoad();  // practice_road, 270 x 450
+QImage DrawGameRoad();      // game_road, 300 x 450
 
 }  // namespace vroomtap::pictures

@@ -1,5 +1,5 @@
 #pragma once
-// MYBMP6: every car sprite in its rectangle of the sheet.
+// car_sprites: every car sprite in its rectangle of the sheet.
 
 #include <QImage>
 

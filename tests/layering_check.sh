@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The three layers, checked from the includes: the rules see neither Qt nor the layers
+# above them, and the platform layer never sees a window.
+set -u
+cd "$(dirname "$0")/.."
+status=0
+report() {
+  if [ -n "$2" ]; then
+    printf '%s\n%s\n' "$1" "$2"
+    status=1
+  fi
+}
+rules=(core records practice game romaji_editor)
+report "Rules that include Qt, the platform or a window:" \
+  "$(grep -rn -E '#include *[<"](Q[A-Za-z]+|qt|platform/|windows/)' "${rules[@]}" 2>/dev/null)"
+report "Platform files that include a window:" \
+  "$(grep -rn -E '#include *"windows/' platform 2>/dev/null)"
+report "Qt code outside platform/, windows/, app/, tools/, tests/ and bench/:" \
+  "$(grep -rln -E '#include *<Q[A-Z]' --include='*.h' --include='*.cpp' . 2>/dev/null |
+     grep -v -E '^\./(platform|windows|app|tools|tests|bench|build[^/]*)/')"
+[ "$status" -eq 0 ] && echo "layers: rules Qt-free, platform window-free"
+exit "$status"

@@ -1,0 +1,150 @@
+#pragma once
+// The main window: the item being typed, the result and chase panels, the road of the
+// chase, and the menus. It owns the romaji table, the record table, the settings and
+// the run for the program's whole life; every handler only wires widgets to the rules.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QMainWindow>
+#include <QWidget>
+
+#include "core/random.h"
+#include "core/romaji_table.h"
+#include "core/word_list.h"
+#include "platform/road_renderer.h"
+#include "practice/practice_run.h"
+#include "practice/practice_settings.h"
+#include "records/record_table.h"
+
+class QLabel;
+class QTimer;
+
+namespace Ui {
+class PracticeWindow;
+}
+
+namespace vroomtap {
+
+// The help file the help menus open, as the entry point names it for the application.
+inline constexpr const char* kHelpFile = "Roadguide.hlp";
+QString ApplicationHelpFile();
+
+
+class PracticeWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  using TickSource = std::function<std::int64_t()>;
+
+  // ticks is the millisecond counter typing speeds are measured with.
+  explicit PracticeWindow(TickSource ticks = nullptr, QWidget* parent = nullptr);
+  ~PracticeWindow() override;
+
+  // Start-up: asks for the play mode. Runs once, after construction.
+  void FormCreate();
+  // Whether the entry point shows this window at start: not when the game took over.
+  bool ShownAtStart() const { return settings_.playMode != kGameMode; }
+
+  // Menu commands and buttons.
+  void Button1Click();  // START, K3
+  void KS1Click();      // abort
+  void K2Click();       // quit
+  void K24Click();      // lesson mode, Button7
+  void K14Click();      // comprehensive practice, Button6
+  void K15Click();      // the game, Button5
+  void K8Click();       // level word, Button2
+  void K9Click();       // level short sentence, Button3
+  void K10Click();      // level sentence, Button4
+  void K19Click();      // distance x0.5
+  void K16Click();      // distance x1
+  void K17Click();      // distance x2
+  void K18Click();      // distance x3
+  void K23Click();      // time x0.5
+  void K20Click();      // time x1
+  void K22Click();      // time x2
+  void K5Click();       // romaji table editor
+  void K25Click();      // how ん is typed
+  void K12Click();      // past results chart
+  void K26Click();      // ranking list
+  void KC1Click();      // clear the history
+  void K27Click();      // clear the rankings
+  void K30Click();      // help
+  void KA1Click();      // version
+
+  // Window events.
+  void FormKeyPress(int key);
+  void FormPaint();
+  void PaintBox1Paint();
+  void Timer1Timer();
+  void Timer2Timer();
+  void FormDestroy();
+
+  // Hides this window and opens the game window over it. The game window calls
+  // GameWindowClosed when it goes.
+  void OpenGameWindow();
+  void GameWindowClosed();
+
+  // What the game window borrows and the tests look at.
+  RoadBitmaps& roadBitmaps() { return road_; }
+  const SpriteSet& sprites() const { return sprites_; }
+  const RomajiTexts& romajiTexts() const { return romajiTexts_; }
+  PracticeSettings& settings() { return settings_; }
+  RecordTable& records() { return records_; }
+  const PracticeRun& run() const { return run_; }
+  RandomSource& random() { return random_; }
+  QTimer* Timer1 = nullptr;
+  QTimer* Timer2 = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct LabelBinding {
+    QLabel* label;
+    LabelView PracticeView::*field;
+    bool shiftJis;  // word-list bytes, decoded at the widget
+    bool autoSize;  // the label grows with its text
+    std::string shown;  // bytes last put into the label
+    bool current = false;
+  };
+
+  void LoadPictures();
+  void ConnectCommands();
+  void BindLabels();
+  void ApplyControlStates();
+  void ShowView();
+  void ApplyItemLayout();
+  void SetKeyPreview(bool on);
+  void ShowResultNotice(const RunEnd& end);
+  void SetLevel(int level);
+  void SetDistanceFactor(float factor);
+  void SetTimeFactor(float factor);
+  void ComposeIdleFrame();
+
+  std::unique_ptr<Ui::PracticeWindow> ui;
+  TickSource ticks_;
+  SeededRandom random_;
+  PracticeSettings settings_;
+  RomajiTable romajiTable_;
+  RomajiTexts romajiTexts_;
+  RecordTable records_;
+  WordList wordList_{};
+  PracticeRun run_;
+  RoadBitmaps road_;
+  SpriteSet sprites_;
+  std::vector<LabelBinding> labels_;
+  bool keyPreview_ = false;
+  bool frameFromTick_ = false;  // the frame on show is a tick's; keep it until asked again
+  bool destroyed_ = false;
+  bool tickLog_ = false;
+  bool firstFrameLogged_ = false;
+};
+
+}  // namespace vroomtap

@@ -1,0 +1,33 @@
+#pragma once
+// The notice that closes every recorded practice run: how the run ended and, when it
+// took ranking places, which ones.
+
+#include <memory>
+
+#include <QDialog>
+#include <QString>
+
+namespace Ui {
+class ResultNotice;
+}
+
+namespace vroomtap {
+
+class ResultNotice : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit ResultNotice(QWidget* owner = nullptr);
+  ~ResultNotice() override;
+
+  // endMessage on the first line; when ranked, rankInLine on the second and
+  // "にランキング!!" on the third, otherwise the first line alone, lower in the panel.
+  void SetRunEnd(const QString& endMessage, bool ranked, const QString& rankInLine);
+
+  void Button1Click();  // OK
+
+ private:
+  std::unique_ptr<Ui::ResultNotice> ui;
+};
+
+}  // namespace vroomtap
