@@ -8,8 +8,8 @@
 
 namespace vroomtap {
 
-inline TWord MakeBenchWord(const char* codes) {
-  TWord w{};
+inline WordRecord MakeBenchWord(const char* codes) {
+  WordRecord w{};
   std::strcpy(w.display, "\x8E\x9F\x82\xCC\x92\x50\x8C\xEA");  // 次の単語
   std::strcpy(w.reading, codes);
   w.readingLength = static_cast<std::int32_t>(std::strlen(codes));

@@ -27,7 +27,7 @@ struct Chase {
   Chase() {
     SetRoadPicture(road, LoadBitmapResource(QStringLiteral("practice_road")));
     sprites = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
-    for (TWord& w : words) w = FallbackWord();
+    for (WordRecord& w : words) w = FallbackWord();
   }
 
   void Tick() {

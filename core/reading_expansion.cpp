@@ -56,7 +56,7 @@ unsigned char ReadingCodeForEntry(int entry) {
   return 0;
 }
 
-int ExpandReading(const TWord& word, std::string& out, const RomajiTexts& romaji, int nMode) {
+int ExpandReading(const WordRecord& word, std::string& out, const RomajiTexts& romaji, int nMode) {
   const auto* codes = reinterpret_cast<const unsigned char*>(word.reading);
   int length = word.readingLength;
   if (length < 0) length = 0;

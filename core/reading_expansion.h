@@ -18,6 +18,6 @@ unsigned char ReadingCodeForEntry(int entry);
 // Appends the keys of word's first readingLength codes to out, which the caller has set
 // to a single space, and returns out's length (leading space included).
 // nMode: 1 = ん always as entry 45; 2 or 0 = entry 45 only before ｱ..ｵ, otherwise "n".
-int ExpandReading(const TWord& word, std::string& out, const RomajiTexts& romaji, int nMode);
+int ExpandReading(const WordRecord& word, std::string& out, const RomajiTexts& romaji, int nMode);
 
 }  // namespace vroomtap

@@ -37,7 +37,7 @@ constexpr const char* kDefaults[kRomajiEntryCount] = {
     ".",   ",",   "-",                                      // 。 、 ー
 };
 
-void SetEntry(TRoma& entry, const std::string& text) {
+void SetEntry(RomajiEntry& entry, const std::string& text) {
   std::memset(entry.romaji, 0, sizeof entry.romaji);
   std::memcpy(entry.romaji, text.data(), text.size());
 }

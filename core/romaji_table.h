@@ -12,11 +12,11 @@ inline constexpr int kRomajiFieldSize = 20;  // NUL-terminated, so at most 19 by
 inline constexpr int kEntryN = 45;           // ん
 inline constexpr const char* kRomajiFile = "roma.dat";
 
-struct TRoma {
+struct RomajiEntry {
   char romaji[kRomajiFieldSize];
 };
 
-using RomajiTable = std::array<TRoma, kRomajiEntryCount>;
+using RomajiTable = std::array<RomajiEntry, kRomajiEntryCount>;
 // The texts the reading expansion reads, copied from the entries after every load.
 using RomajiTexts = std::array<std::string, kRomajiEntryCount>;
 

@@ -17,15 +17,15 @@ bool ParseInt(const std::string& token, long long& value) {
   return ec == std::errc() && end == last;
 }
 
-// One "%d %s %s" record from three tokens; false when it does not fit a TWord.
+// One "%d %s %s" record from three tokens; false when it does not fit a WordRecord.
 bool MakeRecord(const std::string& number, const std::string& display,
-                const std::string& reading, TWord& word) {
+                const std::string& reading, WordRecord& word) {
   long long length = 0;
   if (!ParseInt(number, length)) return false;
   if (display.size() >= sizeof word.display || reading.size() >= sizeof word.reading) {
     return false;
   }
-  word = TWord{};
+  word = WordRecord{};
   std::memcpy(word.display, display.data(), display.size());
   std::memcpy(word.reading, reading.data(), reading.size());
   // A NUL byte read from the file ends the text; count no code beyond it.
@@ -36,8 +36,8 @@ bool MakeRecord(const std::string& number, const std::string& display,
 
 }  // namespace
 
-TWord FallbackWord() {
-  TWord word{};
+WordRecord FallbackWord() {
+  WordRecord word{};
   std::strcpy(word.display, "\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8");  // あいうえお
   std::strcpy(word.reading, "\xB1\xB2\xB3\xB4\xB5");                      // ｱｲｳｴｵ
   word.readingLength = 5;

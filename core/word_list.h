@@ -11,13 +11,13 @@ inline constexpr int kWordCount = 100;
 inline constexpr int kDisplayFieldSize = 60;  // at most 59 bytes of Shift-JIS text
 inline constexpr int kReadingFieldSize = 40;  // at most 39 reading codes
 
-struct TWord {
+struct WordRecord {
   char display[kDisplayFieldSize];
   char reading[kReadingFieldSize];
   std::int32_t readingLength;
 };
 
-using WordList = std::array<TWord, kWordCount>;
+using WordList = std::array<WordRecord, kWordCount>;
 
 // Reads 100 records into list[0..99]. A record is taken only when its number parses and
 // both texts fit their fields; readingLength is clamped to 0..strlen(reading). Records
@@ -28,6 +28,6 @@ using WordList = std::array<TWord, kWordCount>;
 int ReadWordFile(const std::string& path, WordList& list);
 
 // The record that stands in when nothing else could be read: あいうえお.
-TWord FallbackWord();
+WordRecord FallbackWord();
 
 }  // namespace vroomtap

@@ -36,7 +36,7 @@ Alphabet AlphabetOf(const RomajiTexts& texts) {
   return a;
 }
 
-std::string Expand(const TWord& word, const RomajiTexts& texts, int nMode) {
+std::string Expand(const WordRecord& word, const RomajiTexts& texts, int nMode) {
   std::string out = " ";
   const int length = ExpandReading(word, out, texts, nMode);
   Check(length == static_cast<int>(out.size()), "the length is the text's size");
@@ -44,7 +44,7 @@ std::string Expand(const TWord& word, const RomajiTexts& texts, int nMode) {
   return out;
 }
 
-void CheckExpansions(const TWord& word, const RomajiTexts& texts, int fuzzedNMode) {
+void CheckExpansions(const WordRecord& word, const RomajiTexts& texts, int fuzzedNMode) {
   const Alphabet alphabet = AlphabetOf(texts);
   const int counted = std::clamp(word.readingLength, 0, kReadingFieldSize - 1);
   for (int nMode : {fuzzedNMode, 0, 1, 2}) {
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(header, data, std::min(size, kHeader));
 
   const int nMode = static_cast<signed char>(header[0]);
-  TWord word{};
+  WordRecord word{};
   std::memcpy(&word.readingLength, header + 1, sizeof word.readingLength);
   std::memcpy(word.reading, header + 5, sizeof word.reading);
 

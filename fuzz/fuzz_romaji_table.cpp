@@ -30,7 +30,7 @@ std::vector<std::string> Tokens(const std::uint8_t* data, std::size_t size) {
   return tokens;
 }
 
-bool Terminated(const TRoma& entry) {
+bool Terminated(const RomajiEntry& entry) {
   return std::memchr(entry.romaji, 0, sizeof entry.romaji) != nullptr;
 }
 

@@ -16,7 +16,7 @@ using vroomtap::fuzz::Check;
 namespace {
 
 WordList SentinelList() {
-  TWord sentinel{};
+  WordRecord sentinel{};
   std::strcpy(sentinel.display, "sentinel");
   std::strcpy(sentinel.reading, "\xC1");  // ﾁ
   sentinel.readingLength = 1;
@@ -26,10 +26,10 @@ WordList SentinelList() {
 }
 
 bool SameList(const WordList& a, const WordList& b) {
-  return std::memcmp(a.data(), b.data(), sizeof(TWord) * kWordCount) == 0;
+  return std::memcmp(a.data(), b.data(), sizeof(WordRecord) * kWordCount) == 0;
 }
 
-void CheckRecord(const TWord& word) {
+void CheckRecord(const WordRecord& word) {
   const std::size_t display = strnlen(word.display, sizeof word.display);
   const std::size_t reading = strnlen(word.reading, sizeof word.reading);
   Check(display < sizeof word.display, "display is NUL-terminated in its field");
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(SameList(list, before), "a file with no good record leaves the list unchanged");
     return 0;
   }
-  for (const TWord& word : list) CheckRecord(word);
+  for (const WordRecord& word : list) CheckRecord(word);
 
   WordList again = before;
   Check(ReadWordFile(path, again) == good, "a second read finds the same records");

@@ -17,7 +17,7 @@ int StartDistance(int gameLevel) { return 1000 + 1000 * gameLevel; }
 // assigned to a std::string in place.
 void SetText(std::string& text, const char* value) { text = std::string(value); }
 
-std::string DisplayText(const TWord& word) {
+std::string DisplayText(const WordRecord& word) {
   return std::string(word.display, strnlen(word.display, sizeof word.display));
 }
 

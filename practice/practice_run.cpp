@@ -21,7 +21,7 @@ const char* const kCountdownDigits[] = {"０", "１", "２", "３"};
 // assigned to a std::string in place.
 void SetCaption(std::string& caption, const char* text) { caption = std::string(text); }
 
-int Expand(const TWord& word, std::string& text, const RomajiTexts& romaji, int nMode) {
+int Expand(const WordRecord& word, std::string& text, const RomajiTexts& romaji, int nMode) {
   text.assign(1, ' ');
   return ExpandReading(word, text, romaji, nMode);
 }

@@ -22,7 +22,7 @@ namespace vroomtap {
 
 struct TypingState {
   int wordIndex = 10;           // item being typed; never the same twice in a row
-  TWord word{};                 // what Label5 shows (the fallback word if nothing fits)
+  WordRecord word{};                 // what Label5 shows (the fallback word if nothing fits)
   std::string expandedText = " ";  // leading space, then the keys
   int expandedLength = 6;
   // The keys of the item, sized to it however long it is; typed keys become spaces.

@@ -19,16 +19,16 @@ const std::string kCodesInEntryOrder = std::string(
     + "12345678%9=+?/*#$&@_^!"                                       // 98..119
     + "\xA1" "\xA4" "-";                                             // ｡ ､ -  120..122
 
-TWord Word(const std::string& codes, int length) {
-  TWord w{};
+WordRecord Word(const std::string& codes, int length) {
+  WordRecord w{};
   std::memcpy(w.reading, codes.data(), codes.size());
   w.readingLength = length;
   return w;
 }
 
-TWord Word(const std::string& codes) { return Word(codes, static_cast<int>(codes.size())); }
+WordRecord Word(const std::string& codes) { return Word(codes, static_cast<int>(codes.size())); }
 
-std::string Expand(const TWord& w, int nMode, const RomajiTexts& t = DefaultRomajiTexts()) {
+std::string Expand(const WordRecord& w, int nMode, const RomajiTexts& t = DefaultRomajiTexts()) {
   std::string out = " ";
   const int length = ExpandReading(w, out, t, nMode);
   EXPECT_EQ(length, static_cast<int>(out.size()));
@@ -154,7 +154,7 @@ TEST(ReadingExpansion, ReadingLengthBoundsTheWalk) {
   EXPECT_EQ(Expand(Word("\xB6\xB7", 1000), 2), " kaki");
 
   // A reading that fills its whole field with no terminator: the walk stays inside it.
-  TWord full{};
+  WordRecord full{};
   std::memset(full.reading, 0xDD, sizeof full.reading);
   full.readingLength = 1000;
   EXPECT_EQ(Expand(full, 2), " " + std::string(kReadingFieldSize - 1, 'n'));

@@ -30,7 +30,7 @@ std::string Joined(const RomajiTexts& t, const std::string& before, const std::s
 }
 
 void ExpectFieldsTerminated(const RomajiTable& table) {
-  for (const TRoma& entry : table) {
+  for (const RomajiEntry& entry : table) {
     EXPECT_EQ(entry.romaji[kRomajiFieldSize - 1], '\0');
   }
 }

@@ -38,7 +38,7 @@ std::string Layout(const std::vector<Record>& records, const std::string& gap,
   return s;
 }
 
-void ExpectRecord(const TWord& w, const Record& r) {
+void ExpectRecord(const WordRecord& w, const Record& r) {
   EXPECT_STREQ(w.display, r.display.c_str());
   EXPECT_STREQ(w.reading, r.reading.c_str());
   EXPECT_EQ(w.readingLength, std::stoi(r.number));
@@ -46,7 +46,7 @@ void ExpectRecord(const TWord& w, const Record& r) {
 
 WordList Untouched() {
   WordList list{};
-  for (TWord& w : list) w = FallbackWord();
+  for (WordRecord& w : list) w = FallbackWord();
   return list;
 }
 
@@ -100,7 +100,7 @@ TEST(WordList, HolesAreFilledWithTheGoodRecordsInTurn) {
   const int expectedSource[] = {0, 0, 4, 5, 4, 5, 0, 4, 5, 0};
   for (int i = 0; i < 10; ++i) ExpectRecord(list[i], records[expectedSource[i]]);
   ExpectRecord(list[99], records[0]);  // the 97th hole: 96 % 3 picks the first good one
-  for (const TWord& w : list) {
+  for (const WordRecord& w : list) {
     EXPECT_EQ(w.display[kDisplayFieldSize - 1], '\0');
     EXPECT_EQ(w.reading[kReadingFieldSize - 1], '\0');
   }

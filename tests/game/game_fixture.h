@@ -52,8 +52,8 @@ enum FixtureWord : int {
   kMa = 7,      // "ma"
 };
 
-inline TWord MakeWord(const char* display, const char* reading) {
-  TWord w{};
+inline WordRecord MakeWord(const char* display, const char* reading) {
+  WordRecord w{};
   std::strcpy(w.display, display);
   std::strcpy(w.reading, reading);
   w.readingLength = static_cast<int>(std::strlen(reading));

@@ -32,8 +32,8 @@ class ScriptedRandom final : public RandomSource {
   int fallback_;
 };
 
-inline TWord Word(const char* display, const char* codes) {
-  TWord w{};
+inline WordRecord Word(const char* display, const char* codes) {
+  WordRecord w{};
   std::strncpy(w.display, display, sizeof w.display - 1);
   std::strncpy(w.reading, codes, sizeof w.reading - 1);
   w.readingLength = static_cast<std::int32_t>(std::strlen(w.reading));
@@ -41,9 +41,9 @@ inline TWord Word(const char* display, const char* codes) {
 }
 
 // 100 items, the given ones repeated in turn.
-inline WordList ListOf(std::initializer_list<TWord> words) {
+inline WordList ListOf(std::initializer_list<WordRecord> words) {
   WordList list{};
-  const std::vector<TWord> v(words);
+  const std::vector<WordRecord> v(words);
   for (int i = 0; i < kWordCount; ++i) list[i] = v[i % v.size()];
   return list;
 }

@@ -43,13 +43,13 @@ WordList LoadShipped(const std::string& name) {
   return list;
 }
 
-std::string Keys(const TWord& word, const RomajiTexts& romaji, int nMode) {
+std::string Keys(const WordRecord& word, const RomajiTexts& romaji, int nMode) {
   std::string out = " ";
   ExpandReading(word, out, romaji, nMode);
   return out.substr(1);
 }
 
-std::string Display(const TWord& word) { return ShiftJisToUtf8(word.display); }
+std::string Display(const WordRecord& word) { return ShiftJisToUtf8(word.display); }
 
 TEST(ShippedData, EveryWordListIsWhatItsSourceBuildsTo) {
   const RomajiTexts romaji = ShippedRomaji();
@@ -69,7 +69,7 @@ TEST(ShippedData, EveryRecordLoadsFitsAndTypes) {
     const WordList list = LoadShipped(name);
     std::set<std::string> displays;
     for (int i = 0; i < kWordCount; ++i) {
-      const TWord& w = list[i];
+      const WordRecord& w = list[i];
       SCOPED_TRACE(std::string(name) + " record " + std::to_string(i) + " " + Display(w));
       EXPECT_TRUE(displays.insert(w.display).second) << "repeated";
       EXPECT_GT(std::strlen(w.display), 0u);

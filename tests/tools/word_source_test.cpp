@@ -170,7 +170,7 @@ TEST(BuildWordFile, KeyLimitUsesTheGivenTable) {
 
 TEST(ExpandedListing, ShowsIndexDisplayAndKeys) {
   WordList list{};
-  for (TWord& w : list) w = FallbackWord();
+  for (WordRecord& w : list) w = FallbackWord();
   list[1].reading[0] = 'z';  // きゃいうえお
   const std::string listing = ExpandedListing(list, DefaultRomajiTexts(), 1);
   EXPECT_EQ(listing.substr(0, listing.find('\n', listing.find('\n') + 1) + 1),

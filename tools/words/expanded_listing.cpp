@@ -12,7 +12,7 @@ std::string ExpandedListing(const WordList& list, const RomajiTexts& romaji, int
   for (int i = 0; i < kWordCount; ++i) {
     std::string keys = " ";
     ExpandReading(list[i], keys, romaji, nMode);
-    const TWord& word = list[i];
+    const WordRecord& word = list[i];
     listing += std::to_string(i) + "\t" +
                ShiftJisToUtf8({word.display, strnlen(word.display, sizeof word.display)}) +
                "\t" + keys.substr(1) + "\n";

@@ -38,7 +38,7 @@ bool HasAsciiSpace(std::string_view text) {
 }
 
 int KeyCount(const std::string& codes, const RomajiTexts& romaji, int nMode) {
-  TWord word{};
+  WordRecord word{};
   std::memcpy(word.reading, codes.data(), codes.size());
   word.readingLength = static_cast<int>(codes.size());
   std::string out = " ";
