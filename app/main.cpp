@@ -9,8 +9,10 @@
 #include <QPixmap>
 #include <QString>
 
+#include "app/command_line.h"
 #include "platform/bitmap_resources.h"
 #include "platform/error_box.h"
+#include "platform/startup_probe.h"
 #include "platform/tick_counter.h"
 #include "windows/practice_window.h"
 
@@ -28,15 +30,21 @@ QIcon ProgramIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  switch (vroomtap::HandleCommandLine(argc, argv, stdout, stderr)) {
+    case vroomtap::CommandLineAction::Exit: return EXIT_SUCCESS;
+    case vroomtap::CommandLineAction::ExitWithError: return EXIT_FAILURE;
+    case vroomtap::CommandLineAction::RunProgram: break;
+  }
   const char* tickLog = std::getenv("VROOMTAP_TICK_LOG");
   if (tickLog && *tickLog && *tickLog != '0') {
     std::fprintf(stderr, "vroomtap start %lld\n", static_cast<long long>(vroomtap::TickCountMs()));
   }
   vroomtap::VroomtapApplication app(argc, argv);
+  vroomtap::InstallStartupProbe(app);
   // The application's title. Set as its name, not as a display name, which Qt would
   // append to every window caption.
   QCoreApplication::setApplicationName(QStringLiteral("Pedalkana"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("vroomtap"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.vroomtap.Vroomtap"));
   app.setProperty("helpFile", QString::fromLatin1(vroomtap::kHelpFile));
   app.setWindowIcon(ProgramIcon());
 

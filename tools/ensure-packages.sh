@@ -6,6 +6,7 @@ VROOMTAP_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
   clang-14 libclang-rt-14-dev
+  appstream desktop-file-utils dpkg-dev
 )
 
 vroomtap_missing_packages() {

@@ -1,0 +1,43 @@
+#include "app/command_line.h"
+
+#include <cstring>
+
+namespace vroomtap {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: vroomtap [--version | --help]\n"
+    "\n"
+    "Vroomtap: practise Japanese touch typing in romaji. A patrol car chases a fleeing\n"
+    "car down a scrolling road, faster the better you type.\n"
+    "\n"
+    "The program reads and writes its files in the working directory (word lists,\n"
+    "roma.dat, rank.dat, history.db); the vroomtap-play launcher starts it in\n"
+    "${XDG_DATA_HOME:-~/.local/share}/vroomtap with the shipped data.\n"
+    "\n"
+    "  --version  print the version and exit\n"
+    "  --help     print this help and exit\n";
+
+}  // namespace
+
+CommandLineAction HandleCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--version") == 0) {
+      std::fprintf(out, "vroomtap %s\n", VROOMTAP_VERSION);
+      return CommandLineAction::Exit;
+    }
+    if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+      std::fputs(kUsage, out);
+      return CommandLineAction::Exit;
+    }
+    if (std::strncmp(arg, "--", 2) == 0) {
+      std::fprintf(err, "vroomtap: unknown option %s\n(vroomtap --help tells the options)\n", arg);
+      return CommandLineAction::ExitWithError;
+    }
+  }
+  return CommandLineAction::RunProgram;
+}
+
+}  // namespace vroomtap
