@@ -14,11 +14,11 @@ namespace vroomtap {
 namespace {
 
 // One number of rank.dat: the whole token must be a number in the forms C's %e takes
-// (decimal or hexadecimal, optional sign). Infinities, NaNs and values beyond the range
-// of a float are refused: a NaN would never leave a ranking once in it, and an
-// infinity would hold a place for ever. Parsing does not depend on the process locale,
-// which a window toolkit may have set to one with a decimal comma.
-bool ParseRecordNumber(const std::string& token, float& value) {
+// (decimal or hexadecimal, optional sign). Anything else reads as 0, infinities, NaNs
+// and values beyond the range of a float included: a NaN would never leave a ranking once
+// in it, and an infinity would hold a place for ever. Parsing does not depend on the
+// process locale, which a window toolkit may have set to one with a decimal comma.
+float RecordNumber(const std::string& token) {
   const char* first = token.data();
   const char* last = first + token.size();
   bool negative = false;
@@ -26,22 +26,22 @@ bool ParseRecordNumber(const std::string& token, float& value) {
     negative = *first == '-';
     ++first;
   }
-  if (first == last || *first == '+' || *first == '-') return false;
+  if (first == last || *first == '+' || *first == '-') return 0;
   std::chars_format format = std::chars_format::general;
   if (last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')) {
     format = std::chars_format::hex;
     first += 2;
+    if (*first == '+' || *first == '-') return 0;  // from_chars would take a second sign
   }
   float parsed = 0;
   auto [end, error] = std::from_chars(first, last, parsed, format);
-  if (error != std::errc() || end != last || !std::isfinite(parsed)) return false;
-  value = negative ? -parsed : parsed;
-  return true;
+  if (error != std::errc() || end != last || !std::isfinite(parsed)) return 0;
+  return negative ? -parsed : parsed;
 }
 
 void AppendNumber(std::string& out, float value) {
-  // A value the loader would refuse must not go out, or every value after it would be
-  // lost at the next start; the table never holds one, but the file must stay readable.
+  // An infinity or a NaN goes out as the 0 the loader would read it as, so the file
+  // holds only numbers; the table never holds one.
   double widened = std::isfinite(value) ? static_cast<double>(value) : 0.0;
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, widened,
@@ -69,10 +69,10 @@ bool LoadRecordFile(RecordTable& table, int rows, const std::string& path) {
   in.imbue(std::locale::classic());
   const int count = std::clamp(rows, 0, kRecordRows) * kColumnCount;
   std::string token;
-  for (int n = 0; n < count; ++n) {
-    float value = 0;
-    if (!(in >> token) || !ParseRecordNumber(token, value)) break;
-    table.At(n % kColumnCount, n / kColumnCount) = value;
+  // A bad token still takes its place: skipping it would shift every later value, and
+  // stopping at it would lose them, the rankings and the ん setting among them.
+  for (int n = 0; n < count && in >> token; ++n) {
+    table.At(n % kColumnCount, n / kColumnCount) = RecordNumber(token);
   }
   return !in.bad();
 }

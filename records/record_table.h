@@ -23,10 +23,10 @@ struct RecordTable {
   bool operator==(const RecordTable&) const = default;
 };
 
-// Reads rows 0..rows-1 of path as a stream of numbers; stops at the first number that
-// is missing or does not parse, every value from there on keeping what it held.
-// Tokens are split at white space and each must be a whole finite number; an infinity,
-// a NaN or a value beyond the range of a float counts as unreadable.
+// Reads rows 0..rows-1 of path as a stream of numbers, split at white space; stops where
+// the file ends, every value from there on keeping what it held. A token that is not a
+// whole finite number (a word, an infinity, a NaN, a value beyond the range of a float)
+// reads as 0 and reading goes on.
 // Returns false when the file could not be opened or reading it failed.
 bool LoadRecordFile(RecordTable& table, int rows = kRecordRows, const std::string& path = kRecordFile);
 

@@ -81,34 +81,42 @@ TEST_F(RecordFile, LayoutOfTheNumbersDoesNotMatter) {
   }
 }
 
-struct StopCase {
-  const char* text;
-  int readCount;  // numbers taken before reading stopped
-};
-
-TEST_F(RecordFile, ReadingStopsAtTheFirstUnreadableNumber) {
-  const StopCase cases[] = {
-      {"1 2 3 4 5", 5},  // cut short: row 1 keeps its first two values
-      {"", 0},
-      {"1 2 abc 4 5 6", 2},
-      {"1 2 3\n4 5,5 6", 4},
-      {"1 2.5x 3", 1},
-      {"1 2 nan 4", 2},
-      {"1 inf 3", 1},
-      {"1 2 -infinity", 2},
-      {"1 2 3 1e39", 3},  // beyond a float
-      {"1 2 3 --4", 3},
-      {"1 2 3 4e", 3},
+// One hand-edited token must not cost the values after it: it reads as 0 and keeps its
+// place; only the end of the file stops reading.
+TEST_F(RecordFile, AnUnreadableTokenReadsAsZeroAndReadingGoesOn) {
+  struct Case {
+    const char* text;
+    std::vector<float> read;  // the values taken; the rest keep what they held
   };
-  for (const StopCase& k : cases) {
+  const Case cases[] = {
+      {"1 2 3 4 5", {1, 2, 3, 4, 5}},  // cut short: row 1 keeps its last value
+      {"", {}},
+      {"1 2 abc 4 5 6", {1, 2, 0, 4, 5, 6}},
+      {"1 2 3\n4 5,5 6", {1, 2, 3, 4, 0, 6}},
+      {"1 2.5x 3", {1, 0, 3}},
+      {"inf -inf nan -nan +infinity 6", {0, 0, 0, 0, 0, 6}},
+      {"1e999 -1e39 3.5e38 4", {0, 0, 0, 4}},  // beyond a float
+      {"1 2 3 --4 4e 0x1q 0x-1 -0x+2 7", {1, 2, 3, 0, 0, 0, 0, 0, 7}},
+  };
+  for (const Case& k : cases) {
     Write(k.text);
     RecordTable table = AllSevens();
     EXPECT_TRUE(LoadRecordFile(table, kRecordRows, path_));
     for (int n = 0; n < 48; ++n) {
-      const float expected = n < k.readCount ? n + 1.0f : 7.0f;
+      const float expected = n < static_cast<int>(k.read.size()) ? k.read[n] : 7.0f;
       EXPECT_EQ(table.At(n % 3, n / 3), expected) << "\"" << k.text << "\" number " << n;
     }
   }
+}
+
+TEST_F(RecordFile, ABadTokenEarlyKeepsTheRankingsAndTheSettingCell) {
+  std::string text = "nan " + CountingText(" ").substr(2);  // the first number replaced
+  Write(text);
+  RecordTable table = AllSevens();
+  ASSERT_TRUE(LoadRecordFile(table, kRecordRows, path_));
+  RecordTable expected = Counting();
+  expected.At(0, 0) = 0;
+  EXPECT_EQ(table, expected);
 }
 
 TEST_F(RecordFile, NumberFormsOfPercentE) {

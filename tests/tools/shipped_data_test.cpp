@@ -96,6 +96,35 @@ TEST(ShippedData, KanaDisplaysMatchTheirReading) {
   }
 }
 
+// Readings once wrong in a list, or that a dictionary tool gives otherwise: wherever the
+// text is, it types the usual reading.
+TEST(ShippedData, ReadingsThatAreEasyToGetWrong) {
+  const RomajiTexts romaji = ShippedRomaji();
+  struct Reading {
+    const char* display;
+    const char* keys;
+    bool shipped;  // must be in some list
+  };
+  const Reading readings[] = {
+      {"罪", "tsumi", false},  // つみ leaves the little-finger keys, so no lesson holds it
+      {"給油所", "kyuuyusho", true},
+      {"六百", "roppyaku", true},
+      {"三百", "sanbyaku", true},
+  };
+  for (const Reading& reading : readings) {
+    int found = 0;
+    for (const char* name : kWordFiles) {
+      const WordList list = LoadShipped(name);
+      for (int i = 0; i < kWordCount; ++i) {
+        if (Display(list[i]) != reading.display) continue;
+        ++found;
+        EXPECT_EQ(Keys(list[i], romaji, 2), reading.keys) << name << " record " << i;
+      }
+    }
+    if (reading.shipped) EXPECT_GT(found, 0) << reading.display << " is in no list";
+  }
+}
+
 // Every key of the records a lesson draws, at either ん setting.
 std::set<char> LessonKeys(const WordList& list, int first, int last, const RomajiTexts& romaji) {
   std::set<char> keys;
