@@ -10,10 +10,13 @@
 #include <QString>
 
 #include "app/command_line.h"
+#include "core/romaji_table.h"
+#include "core/safe_file.h"
 #include "platform/bitmap_resources.h"
 #include "platform/error_box.h"
 #include "platform/startup_probe.h"
 #include "platform/tick_counter.h"
+#include "records/record_table.h"
 #include "windows/practice_window.h"
 
 namespace {
@@ -49,6 +52,8 @@ int main(int argc, char** argv) {
   app.setWindowIcon(ProgramIcon());
 
   try {
+    // A save killed mid-write leaves its temporary file beside the play directory's file.
+    vroomtap::RemoveLeftoverTemporaryFiles(".", {vroomtap::kRecordFile, vroomtap::kRomajiFile});
     vroomtap::PracticeWindow form;
     form.FormCreate();
     if (form.ShownAtStart()) form.show();

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace vroomtap {
 
@@ -35,10 +38,55 @@ void SyncDirectoryOf(const std::string& path) {
   ::close(fd);
 }
 
+constexpr const char* kTemporarySuffix = ".tmp-";
+constexpr size_t kTemporaryLetters = 6;  // mkstemp's XXXXXX
+
+// Where a save of path must land: path itself, or the file a symbolic link at path leads
+// to (through any chain of links, even to a target not made yet), so the link survives.
+std::string SaveTarget(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path target = path;
+  for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+    const fs::path next = fs::read_symlink(target, ec);
+    if (ec) return path;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target.string();
+}
+
 }  // namespace
 
-bool WriteFileReplacing(const std::string& path, const std::string& content) {
-  std::string temp = path + ".tmp-XXXXXX";
+bool IsTemporaryFileOf(const std::string& fileName, const std::string& savedName) {
+  const std::string prefix = savedName + kTemporarySuffix;
+  if (fileName.size() != prefix.size() + kTemporaryLetters || fileName.compare(0, prefix.size(), prefix) != 0) {
+    return false;
+  }
+  for (size_t i = prefix.size(); i < fileName.size(); ++i) {
+    if (!std::isalnum(static_cast<unsigned char>(fileName[i]))) return false;
+  }
+  return true;
+}
+
+int RemoveLeftoverTemporaryFiles(const std::string& dir, std::initializer_list<const char*> savedNames) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  int removed = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    for (const char* saved : savedNames) {
+      if (IsTemporaryFileOf(name, saved) && fs::is_regular_file(entry.symlink_status(ec)) && fs::remove(entry.path(), ec)) {
+        ++removed;
+        break;
+      }
+    }
+  }
+  return removed;
+}
+
+bool WriteFileReplacing(const std::string& requestedPath, const std::string& content) {
+  const std::string path = SaveTarget(requestedPath);
+  std::string temp = path + kTemporarySuffix + "XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
   bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
