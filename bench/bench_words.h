@@ -1,8 +1,10 @@
 #pragma once
-// Word records for the benchmarks: a display text and the reading codes given.
+// Word records for the benchmarks: a display text and the reading codes given, or the
+// shipped files in data/.
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "core/word_list.h"
 
@@ -15,5 +17,8 @@ inline WordRecord MakeBenchWord(const char* codes) {
   w.readingLength = static_cast<std::int32_t>(std::strlen(codes));
   return w;
 }
+
+// A shipped file of data/.
+inline std::string BenchDataFile(const char* name) { return std::string(VROOMTAP_DATA_DIR "/") + name; }
 
 }  // namespace vroomtap

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_words.h"
+
 #include "core/romaji_table.h"
 #include "core/word_list.h"
 #include "records/record_table.h"
@@ -18,10 +20,6 @@ namespace vroomtap {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string DataFile(const char* name) {
-  return (fs::path(__FILE__).parent_path().parent_path() / "data" / name).string();
-}
 
 class ScratchDir {
  public:
@@ -54,7 +52,7 @@ RecordTable BusyTable() {
 
 // The repaint's load: the file into the entries, then the texts the expansion reads.
 void BM_LoadRomajiTable(benchmark::State& state) {
-  const std::string path = DataFile("roma.dat");
+  const std::string path = BenchDataFile("roma.dat");
   RomajiTable table = DefaultRomajiTable();
   if (!LoadRomajiTable(table, path)) return state.SkipWithError("roma.dat not found");
   for (auto _ : state) {
@@ -66,7 +64,7 @@ void BM_LoadRomajiTable(benchmark::State& state) {
 BENCHMARK(BM_LoadRomajiTable);
 
 void BM_ReadWordFile(benchmark::State& state, const char* name) {
-  const std::string path = DataFile(name);
+  const std::string path = BenchDataFile(name);
   WordList list{};
   if (ReadWordFile(path, list) != kWordCount) return state.SkipWithError("word file not found or short");
   for (auto _ : state) {

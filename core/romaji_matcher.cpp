@@ -1,0 +1,315 @@
+#include "core/romaji_matcher.h"
+
+#include <algorithm>
+
+#include "core/ime_spellings.h"
+#include "core/reading_expansion.h"
+
+namespace vroomtap {
+
+namespace {
+
+constexpr unsigned char kSmallTsuCode = 0x7E;  // '~'
+constexpr int kSmallTsu = -1;                  // the unit of a small っ: it has no entry
+constexpr char kPlaceholder = '\0';            // a doubled っ until the letter after it is known
+// An input method takes a lone n as ん only before these: a consonant, but not n or y.
+constexpr KeySet kAfterLoneN = KeySet::Of("bcdfghjklmpqrstvwxz");
+constexpr KeySet kDoubled = KeySet::Of(kDoubledLetters);
+
+using Entries = std::array<int, kReadingFieldSize>;
+
+// The entries of the word's units, kSmallTsu for a っ. Codes without an entry type
+// nothing, and a っ with nothing after it to double is left out, as ExpandReading does.
+int CollectEntries(const WordRecord& word, const RomajiTexts& romaji, Entries& entries) {
+  const int length = std::clamp(static_cast<int>(word.readingLength), 0, kReadingFieldSize - 1);
+  int count = 0;
+  for (int i = 0; i < length; ++i) {
+    const auto code = static_cast<unsigned char>(word.reading[i]);
+    const int entry = code == kSmallTsuCode ? kSmallTsu : RomajiEntryForCode(code);
+    const bool typable = entry >= 0 && !(romaji[entry].empty() && ImeSpellings(entry).empty());
+    if (entry == kSmallTsu || typable) entries[count++] = entry;
+  }
+  while (count > 0 && entries[count - 1] == kSmallTsu) --count;
+  return count;
+}
+
+// Each doubled っ takes the letter after it; walking back lets っっ double through.
+void PatchDoubled(std::string& line, size_t from) {
+  for (size_t i = line.size(); i-- > from;) {
+    if (line[i] == kPlaceholder && i + 1 < line.size()) line[i] = line[i + 1];
+  }
+}
+
+}  // namespace
+
+void RomajiMatcher::PathSet::Add(const Path& path) {
+  for (int i = 0; i < count; ++i) {
+    if (items[i] == path) return;
+  }
+  if (count < kMaxPaths) items[count++] = path;
+}
+
+void RomajiMatcher::Start(const WordRecord& word, const RomajiTexts& romaji, int nMode,
+                          bool flexible) {
+  Reset();
+  if (flexible) {
+    StartFlexible(word, romaji, nMode);
+  } else {
+    StartExact(word, romaji, nMode);
+  }
+  Begin();
+}
+
+void RomajiMatcher::Reset() {
+  pool_.clear();
+  spellings_.clear();
+  units_.clear();
+  shownLine_.clear();
+  shownStart_.clear();
+}
+
+void RomajiMatcher::StartExact(const WordRecord& word, const RomajiTexts& romaji, int nMode) {
+  std::string keys = " ";
+  ExpandReading(word, keys, romaji, nMode);
+  if (keys.size() == 1) return;
+  units_.resize(1);
+  unitFirst_ = 0;
+  AddText(std::string_view(keys).substr(1));
+  FinishUnit(0);
+}
+
+// Units are built from the last: how ん and っ are typed and shown depends on what follows.
+void RomajiMatcher::StartFlexible(const WordRecord& word, const RomajiTexts& romaji, int nMode) {
+  Entries entries;
+  const int count = CollectEntries(word, romaji, entries);
+  units_.resize(count);
+  char nextShown = '\0';
+  for (int u = count - 1; u >= 0; --u) {
+    BuildUnit(u, entries[u], romaji, nMode, nextShown);
+    nextShown = ShownFirstKey(u, nextShown);
+  }
+}
+
+void RomajiMatcher::BuildUnit(int unit, int entry, const RomajiTexts& romaji, int nMode,
+                              char nextShown) {
+  unitFirst_ = static_cast<int>(spellings_.size());
+  if (entry == kSmallTsu) {
+    AddSmallTsuSpellings(unit, nextShown);
+  } else if (entry == kEntryN) {
+    AddNSpellings(unit, romaji, nMode, nextShown);
+  } else {
+    AddEntrySpellings(entry, romaji);
+  }
+  FinishUnit(unit);
+}
+
+// The table's text first: it is what is shown and preferred.
+void RomajiMatcher::AddEntrySpellings(int entry, const RomajiTexts& romaji) {
+  AddText(romaji[entry]);
+  for (std::string_view s : ImeSpellings(entry)) AddText(s);
+  const int base = BaseEntryOf(entry);
+  if (base < 0) return;
+  for (std::string_view first : ImeSpellings(base)) {
+    for (std::string_view small : SmallKanaSpellings(entry)) AddText(first, small);
+  }
+}
+
+// A lone n is accepted wherever an input method takes it, but shown only where nMode
+// asks for it; elsewhere the table's text is shown, so what is shown is always accepted.
+void RomajiMatcher::AddNSpellings(int unit, const RomajiTexts& romaji, int nMode, char nextShown) {
+  const bool loneFits = unit + 1 < static_cast<int>(units_.size()) &&
+                        !(kAfterLoneN & units_[unit + 1].firstKeys).Empty();
+  const bool showLone = nMode != 1 && loneFits && kAfterLoneN.Has(nextShown);
+  if (showLone) AddSpecial(Kind::kSingleN);
+  AddText(romaji[kEntryN]);
+  for (std::string_view s : ImeSpellings(kEntryN)) AddText(s);
+  if (loneFits && !showLone) AddSpecial(Kind::kSingleN);
+}
+
+// A っ is never last (CollectEntries drops it), so there is always a unit to double.
+void RomajiMatcher::AddSmallTsuSpellings(int unit, char nextShown) {
+  units_[unit].doubledKeys = kDoubled & units_[unit + 1].firstKeys;
+  const bool showDoubled = units_[unit].doubledKeys.Has(nextShown);
+  if (showDoubled) AddSpecial(Kind::kDoubled);
+  for (std::string_view s : SmallTsuSpellings()) AddText(s);
+  if (!showDoubled && !units_[unit].doubledKeys.Empty()) AddSpecial(Kind::kDoubled);
+}
+
+void RomajiMatcher::AddText(std::string_view text, std::string_view more) {
+  const int length = static_cast<int>(text.size() + more.size());
+  if (length == 0) return;
+  for (int i = unitFirst_; i < static_cast<int>(spellings_.size()); ++i) {
+    const Spelling& s = spellings_[i];
+    if (s.kind == Kind::kText && s.length == length &&
+        pool_.compare(s.offset, text.size(), text) == 0 &&
+        pool_.compare(s.offset + text.size(), more.size(), more) == 0) {
+      return;
+    }
+  }
+  spellings_.push_back({static_cast<int>(pool_.size()), length, Kind::kText});
+  pool_.append(text);
+  pool_.append(more);
+}
+
+void RomajiMatcher::AddSpecial(Kind kind) { spellings_.push_back({0, 1, kind}); }
+
+void RomajiMatcher::FinishUnit(int unit) {
+  Unit& u = units_[unit];
+  u.firstSpelling = unitFirst_;
+  u.spellingCount = static_cast<int>(spellings_.size()) - unitFirst_;
+  for (int i = unitFirst_; i < static_cast<int>(spellings_.size()); ++i) {
+    const Spelling& s = spellings_[i];
+    if (s.kind == Kind::kText) u.firstKeys.Add(pool_[s.offset]);
+    if (s.kind == Kind::kSingleN) u.firstKeys.Add('n');
+    if (s.kind == Kind::kDoubled) u.firstKeys |= u.doubledKeys;
+  }
+}
+
+char RomajiMatcher::ShownFirstKey(int unit, char nextShown) const {
+  const Spelling& s = spellings_[units_[unit].firstSpelling];
+  if (s.kind == Kind::kText) return pool_[s.offset];
+  return s.kind == Kind::kSingleN ? 'n' : nextShown;
+}
+
+// The shown line is each unit's first spelling; the key line starts as it, with room
+// for the longest spelling of every unit, so Type never has to grow it.
+void RomajiMatcher::Begin() {
+  size_t room = 1;
+  for (const Unit& u : units_) {
+    shownStart_.push_back(static_cast<int>(shownLine_.size()));
+    const Spelling& s = spellings_[u.firstSpelling];
+    if (s.kind == Kind::kText) shownLine_.append(pool_, s.offset, s.length);
+    if (s.kind == Kind::kSingleN) shownLine_ += 'n';
+    if (s.kind == Kind::kDoubled) shownLine_ += kPlaceholder;
+    int longest = 0;
+    for (int i = u.firstSpelling; i < u.firstSpelling + u.spellingCount; ++i) {
+      longest = std::max(longest, spellings_[i].length);
+    }
+    room += longest;
+  }
+  PatchDoubled(shownLine_, 0);
+  line_.reserve(room);
+  line_ = shownLine_;
+  typedCount_ = 0;
+  current_ = 0;
+  paths_[0].count = 0;
+  paths_[0].Add({0, Need::kAny, 0, 0, 0});
+  complete_ = units_.empty();
+}
+
+bool RomajiMatcher::Type(char key) {
+  if (complete_) return false;
+  const PathSet& now = Paths();
+  PathSet& next = paths_[1 - current_];
+  next.count = 0;
+  for (int i = 0; i < now.count; ++i) Advance(now.items[i], key, next);
+  if (next.count == 0) return false;
+  current_ = 1 - current_;
+  line_.resize(typedCount_);
+  line_ += key;
+  ++typedCount_;
+  const int end = static_cast<int>(units_.size());
+  complete_ = std::any_of(next.items.begin(), next.items.begin() + next.count,
+                          [end](const Path& p) { return p.pos == 0 && p.unit == end; });
+  if (!complete_) AppendCompletion();
+  return true;
+}
+
+char RomajiMatcher::NextKey() const {
+  return typedCount_ < static_cast<int>(line_.size()) ? line_[typedCount_] : '\0';
+}
+
+bool RomajiMatcher::NeedAllows(const Path& path, char key) {
+  if (path.need == Need::kConsonant) return kAfterLoneN.Has(key);
+  return path.need == Need::kAny || key == path.letter;
+}
+
+KeySet RomajiMatcher::NeedKeys(const Path& path) {
+  if (path.need == Need::kConsonant) return kAfterLoneN;
+  if (path.need == Need::kLetter) return KeySet::Of(std::string_view(&path.letter, 1));
+  return KeySet::All();
+}
+
+void RomajiMatcher::Advance(const Path& path, char key, PathSet& out) const {
+  if (path.pos == 0) {
+    if (path.unit < units_.size() && NeedAllows(path, key)) StartUnit(path.unit, key, out);
+    return;
+  }
+  const Spelling& s = spellings_[path.spelling];
+  if (pool_[s.offset + path.pos] != key) return;
+  if (path.pos + 1 < s.length) {
+    out.Add({path.unit, Need::kAny, 0, path.spelling, static_cast<std::uint16_t>(path.pos + 1)});
+  } else {
+    out.Add({static_cast<std::uint8_t>(path.unit + 1), Need::kAny, 0, 0, 0});
+  }
+}
+
+// Every spelling of the unit that starts with key, in the order the key line prefers.
+void RomajiMatcher::StartUnit(int unit, char key, PathSet& out) const {
+  const Unit& u = units_[unit];
+  const auto here = static_cast<std::uint8_t>(unit);
+  const auto after = static_cast<std::uint8_t>(unit + 1);
+  for (int i = u.firstSpelling; i < u.firstSpelling + u.spellingCount; ++i) {
+    const Spelling& s = spellings_[i];
+    if (s.kind == Kind::kText && pool_[s.offset] == key) {
+      if (s.length == 1) {
+        out.Add({after, Need::kAny, 0, 0, 0});
+      } else {
+        out.Add({here, Need::kAny, 0, static_cast<std::uint16_t>(i), 1});
+      }
+    } else if (s.kind == Kind::kSingleN && key == 'n') {
+      out.Add({after, Need::kConsonant, 0, 0, 0});
+    } else if (s.kind == Kind::kDoubled && u.doubledKeys.Has(key)) {
+      out.Add({after, Need::kLetter, key, 0, 0});
+    }
+  }
+}
+
+// The preferred path is the first: paths keep the order of the spellings they took.
+void RomajiMatcher::AppendCompletion() {
+  const Path& p = Paths().items[0];
+  if (p.pos == 0) {
+    AppendFrom(p.unit, NeedKeys(p));
+    return;
+  }
+  const Spelling& s = spellings_[p.spelling];
+  line_.append(pool_, s.offset + p.pos, s.length - p.pos);
+  AppendFrom(p.unit + 1, KeySet::All());
+}
+
+// From unit on: while the keys before bind the next one (a lone n, a doubled っ), the
+// first spelling that fits; once free, the shown line.
+void RomajiMatcher::AppendFrom(int unit, KeySet need) {
+  const size_t from = line_.size();
+  const int end = static_cast<int>(units_.size());
+  for (; unit < end && !(need == KeySet::All()); ++unit) {
+    const Spelling* s = FirstFitting(unit, need);
+    if (s == nullptr) break;  // a path only reaches a unit it can go on from
+    if (s->kind == Kind::kText) {
+      line_.append(pool_, s->offset, s->length);
+      need = KeySet::All();
+    } else if (s->kind == Kind::kSingleN) {
+      line_ += 'n';
+      need = kAfterLoneN;
+    } else {
+      line_ += kPlaceholder;
+      need = need & units_[unit].doubledKeys;
+    }
+  }
+  if (unit < end) line_.append(shownLine_, shownStart_[unit]);
+  PatchDoubled(line_, from);
+}
+
+const RomajiMatcher::Spelling* RomajiMatcher::FirstFitting(int unit, const KeySet& need) const {
+  const Unit& u = units_[unit];
+  for (int i = u.firstSpelling; i < u.firstSpelling + u.spellingCount; ++i) {
+    const Spelling& s = spellings_[i];
+    const bool fits = s.kind == Kind::kText      ? need.Has(pool_[s.offset])
+                      : s.kind == Kind::kSingleN ? need.Has('n')
+                                                 : !(need & u.doubledKeys).Empty();
+    if (fits) return &s;
+  }
+  return nullptr;
+}
+
+}  // namespace vroomtap

@@ -1,0 +1,109 @@
+#pragma once
+// Judges the keys of one item against every spelling an input method turns into its kana
+// (si or shi for し, xtu or a doubled letter for っ, nn, n', xn or a lone n for ん...),
+// following every way of reading the keys typed so far at once, and keeps the key line
+// to show: the keys typed, then the rest of the spelling the typist is using.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/key_set.h"
+#include "core/romaji_table.h"
+#include "core/word_list.h"
+
+namespace vroomtap {
+
+class RomajiMatcher {
+ public:
+  // Takes the item to type. flexible false: exactly the keys ExpandReading gives, and
+  // only those. flexible true: the table's text of each unit and the input method's
+  // spellings; nMode (as for ExpandReading) then decides only how ん is shown. Start
+  // may allocate; Type never does (a copy reserves no room: Start it before relying on that).
+  void Start(const WordRecord& word, const RomajiTexts& romaji, int nMode, bool flexible);
+
+  // true: the key fits a spelling and is taken. false: a miss, and nothing changes.
+  // Once the item is complete every key is a miss.
+  bool Type(char key);
+
+  bool Complete() const { return complete_; }
+  // The keys typed so far followed by the keys still to type (no leading space).
+  std::string_view KeyLine() const { return line_; }
+  int TypedCount() const { return typedCount_; }
+  // The next key of the key line; '\0' once the item is complete.
+  char NextKey() const;
+
+ private:
+  enum class Kind : std::uint8_t {
+    kText,     // pool_[offset, offset + length)
+    kSingleN,  // ん as a lone n: the next key must be a consonant other than n and y
+    kDoubled,  // っ as the letter the next unit's spelling starts with
+  };
+  struct Spelling {
+    int offset;
+    int length;
+    Kind kind;
+  };
+  struct Unit {
+    int firstSpelling;
+    int spellingCount;
+    KeySet firstKeys;    // the keys any of its spellings can start with
+    KeySet doubledKeys;  // っ: the letters it can be doubled as
+  };
+  enum class Need : std::uint8_t { kAny, kConsonant, kLetter };
+  // One way of reading the keys typed so far: pos keys into a spelling of unit, or, with
+  // pos 0, at the start of unit, whose first key must then be what need says.
+  struct Path {
+    std::uint8_t unit;
+    Need need;
+    char letter;
+    std::uint16_t spelling;
+    std::uint16_t pos;
+    bool operator==(const Path&) const = default;
+  };
+  // Ambiguity lasts a key or two (n of ん, x of xtu), so few paths live at once.
+  static constexpr int kMaxPaths = 64;
+  struct PathSet {
+    std::array<Path, kMaxPaths> items;
+    int count = 0;
+    void Add(const Path& path);
+  };
+
+  void StartExact(const WordRecord& word, const RomajiTexts& romaji, int nMode);
+  void StartFlexible(const WordRecord& word, const RomajiTexts& romaji, int nMode);
+  void BuildUnit(int unit, int entry, const RomajiTexts& romaji, int nMode, char nextShown);
+  void AddEntrySpellings(int entry, const RomajiTexts& romaji);
+  void AddNSpellings(int unit, const RomajiTexts& romaji, int nMode, char nextShown);
+  void AddSmallTsuSpellings(int unit, char nextShown);
+  void AddText(std::string_view text, std::string_view more = {});
+  void AddSpecial(Kind kind);
+  void FinishUnit(int unit);
+  char ShownFirstKey(int unit, char nextShown) const;
+  void Reset();
+  void Begin();
+
+  static bool NeedAllows(const Path& path, char key);
+  static KeySet NeedKeys(const Path& path);
+  void Advance(const Path& path, char key, PathSet& out) const;
+  void StartUnit(int unit, char key, PathSet& out) const;
+  const Spelling* FirstFitting(int unit, const KeySet& need) const;
+  void AppendCompletion();
+  void AppendFrom(int unit, KeySet need);
+  const PathSet& Paths() const { return paths_[current_]; }
+
+  std::string pool_;                 // the texts of all spellings
+  std::vector<Spelling> spellings_;  // each unit's, in the order the key line prefers them
+  std::vector<Unit> units_;
+  int unitFirst_ = 0;                // the first spelling of the unit being built
+  std::string shownLine_;            // the key line before any key
+  std::vector<int> shownStart_;      // where each unit starts in it
+  std::array<PathSet, 2> paths_;
+  int current_ = 0;
+  std::string line_;
+  int typedCount_ = 0;
+  bool complete_ = true;
+};
+
+}  // namespace vroomtap

@@ -1,0 +1,27 @@
+// Replaces the global operator new of the test program with one that counts, so a test
+// can prove that a piece of code allocates nothing.
+
+#include "tests/core/allocation_counter.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace vroomtap::testing {
+
+long AllocationCount() { return allocations.load(); }
+
+}  // namespace vroomtap::testing

@@ -1,0 +1,8 @@
+#pragma once
+// Counts the allocations made through the global operator new of this test program.
+
+namespace vroomtap::testing {
+
+long AllocationCount();
+
+}  // namespace vroomtap::testing

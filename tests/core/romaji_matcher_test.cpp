@@ -1,0 +1,259 @@
+#include "core/romaji_matcher.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/reading_expansion.h"
+#include "core/romaji_table.h"
+#include "core/word_list.h"
+#include "tests/core/allocation_counter.h"
+#include "tests/core/ime_reference.h"
+
+namespace vroomtap {
+namespace {
+
+const char* const kWordFiles[] = {"word0",   "word1",   "word2",   "lesson0", "lesson1",
+                                  "lesson2", "lesson3", "easy",    "normal"};
+
+WordRecord Word(const std::string& codes) {
+  WordRecord w{};
+  std::memcpy(w.reading, codes.data(), codes.size());
+  w.readingLength = static_cast<int>(codes.size());
+  return w;
+}
+
+WordList Shipped(const std::string& name) {
+  WordList list{};
+  EXPECT_EQ(ReadWordFile(VROOMTAP_DATA_DIR "/" + name + ".dat", list), kWordCount) << name;
+  return list;
+}
+
+RomajiTexts ShippedRomaji() {
+  RomajiTable table = DefaultRomajiTable();
+  EXPECT_TRUE(LoadRomajiTable(table, VROOMTAP_DATA_DIR "/roma.dat"));
+  return RomajiTextsOf(table);
+}
+
+// Whether the keys, typed in turn, are all hits and finish the item.
+bool Accepts(const std::string& codes, int nMode, const std::string& keys,
+             const RomajiTexts& romaji = DefaultRomajiTexts()) {
+  RomajiMatcher m;
+  m.Start(Word(codes), romaji, nMode, true);
+  for (char k : keys) {
+    if (!m.Type(k)) return false;
+  }
+  return m.Complete();
+}
+
+struct SpellingCase {
+  const char* item;
+  std::string codes;
+  std::vector<std::string> accepted;
+  std::vector<std::string> refused;
+};
+
+TEST(RomajiMatcher, TakesEverySpellingOfTheKanaAndNoOther) {
+  const SpellingCase cases[] = {
+      {"しんぶん", "\xBC\xDD" "r\xDD",
+       {"shinbunn", "sinbunn", "shinnbunn", "sin'bunn", "cixnbun'"},
+       {"shinbun", "sinbun", "shimbunn", "shinbbunn"}},  // never a lone n at the end
+      {"きって", "\xB7~\xC3", {"kitte", "kixtute", "kiltsute", "kixtsute"}, {"kite", "kixtte", "kiltte"}},
+      {"ちゃんと", "N\xDD\xC4",
+       {"chanto", "tyanto", "cyanto", "channto", "tyan'to", "chixyanto", "tilyaxnto"},
+       {"chato", "canto", "chanot"}},
+      {"こんや", "\xBA\xDD\xD4", {"konnya", "kon'ya", "koxnya"}, {"konya"}},
+      {"きんえん", "\xB7\xDD\xB4\xDD", {"kinnenn", "kin'enn", "kixnexn"}, {"kinen", "kinenn", "kinnen"}},
+      {"ほんを", "\xCE\xDD\xA6", {"honwo", "honnwo", "hon'wo"}, {"hono", "honnno"}},
+      {"こんな", "\xBA\xDD\xC5", {"konnna", "kon'na"}, {"konna"}},
+      {"しんう", "\xBC\xDD\xB3", {"shinnu", "sinwu", "shin'whu"}, {"shinu"}},
+      {"じっしゅう", "g~G\xB3", {"jisshuu", "zissyuu", "jixtusixyuu", "ziltucilyuu"},
+       {"jishuu", "jisshu", "jitshuu"}},
+      {"しちつふじ", "\xBC\xC1\xC2\xCC" "g", {"shichitsufuji", "sitituhuzi", "cichitufuzi"},
+       {"shitifuji", "sichitsufujii"}},
+      {"じゃふぁ", "J8", {"jafa", "zyahwa", "jyafuxa", "jixyahula", "zilyafula"}, {"jyaa", "jahha"}},
+      {"まっちゃ", "\xCF~N", {"maccha", "mattya", "mattixya", "maxtucha"}, {"matcha", "macha"}},
+      {"あんっか", "\xB1\xDD~\xB6", {"ankka", "anxtuka", "annkka", "ancca"}, {"anka", "annka"}},
+      {"こーひー。", "\xBA-\xCB-\xA1", {"ko-hi-."}, {"kohi.", "ko-hi-"}},
+  };
+  for (int nMode : {0, 1, 2}) {
+    for (const SpellingCase& c : cases) {
+      for (const std::string& keys : c.accepted) {
+        EXPECT_TRUE(Accepts(c.codes, nMode, keys)) << c.item << " " << keys << " nMode " << nMode;
+      }
+      for (const std::string& keys : c.refused) {
+        EXPECT_FALSE(Accepts(c.codes, nMode, keys)) << c.item << " " << keys << " nMode " << nMode;
+      }
+    }
+  }
+}
+
+TEST(RomajiMatcher, TheTablesOwnTextIsAlwaysTakenAndShown) {
+  RomajiTexts romaji = DefaultRomajiTexts();
+  romaji[11] = "sx";  // し, as a user might have set it
+  romaji[5] = "kA";   // か
+  RomajiMatcher m;
+  m.Start(Word("\xBC~\xB6"), romaji, 2, true);  // しっか
+  EXPECT_EQ(m.KeyLine(), "sxkkA");
+  for (const char* keys : {"sxkkA", "shikka", "sixtukA"}) {
+    EXPECT_TRUE(Accepts("\xBC~\xB6", 2, keys, romaji)) << keys;
+  }
+}
+
+struct LineCase {
+  const char* item;
+  std::string codes;
+  int nMode;
+  std::string keys;
+  std::vector<std::string> lines;  // before any key, then after each key
+};
+
+TEST(RomajiMatcher, KeyLineFollowsTheSpellingBeingTyped) {
+  const LineCase cases[] = {
+      // ん is shown as nMode says, but a lone n only where it can be typed.
+      {"ほんや", "\xCE\xDD\xD4", 2, "", {"honnya"}},
+      {"ほんを", "\xCE\xDD\xA6", 2, "", {"honwo"}},
+      {"ほんを", "\xCE\xDD\xA6", 1, "", {"honnwo"}},
+      {"きんえん", "\xB7\xDD\xB4\xDD", 0, "", {"kinnenn"}},
+      {"ちゃんと", "N\xDD\xC4", 1, "tyanto",
+       {"channto", "tyannto", "tyannto", "tyannto", "tyannto", "tyanto", "tyanto"}},
+      {"ちゃんと", "N\xDD\xC4", 2, "channto",
+       {"chanto", "chanto", "chanto", "chanto", "chanto", "channto", "channto", "channto"}},
+      {"しんぶん", "\xBC\xDD" "r\xDD", 2, "sinbun'",
+       {"shinbunn", "shinbunn", "sinbunn", "sinbunn", "sinbunn", "sinbunn", "sinbunn", "sinbun'"}},
+      {"きって", "\xB7~\xC3", 2, "kiltsute",
+       {"kitte", "kitte", "kitte", "kiltute", "kiltute", "kiltsute", "kiltsute", "kiltsute", "kiltsute"}},
+      // The doubled っ already typed decides how the unit after it starts.
+      {"まっちゃ", "\xCF~N", 2, "mattya",
+       {"maccha", "maccha", "maccha", "mattya", "mattya", "mattya", "mattya"}},
+      {"ちゃ", "N", 2, "chixya", {"cha", "cha", "cha", "chixya", "chixya", "chixya", "chixya"}},
+  };
+  for (const LineCase& c : cases) {
+    RomajiMatcher m;
+    m.Start(Word(c.codes), DefaultRomajiTexts(), c.nMode, true);
+    ASSERT_EQ(c.lines.size(), c.keys.size() + 1) << c.item;
+    EXPECT_EQ(m.KeyLine(), c.lines[0]) << c.item << " nMode " << c.nMode;
+    for (size_t i = 0; i < c.keys.size(); ++i) {
+      ASSERT_TRUE(m.Type(c.keys[i])) << c.item << " key " << i;
+      EXPECT_EQ(m.KeyLine(), c.lines[i + 1]) << c.item << " after " << c.keys.substr(0, i + 1);
+      EXPECT_EQ(m.TypedCount(), static_cast<int>(i + 1));
+    }
+  }
+}
+
+TEST(RomajiMatcher, AMissChangesNothing) {
+  RomajiMatcher m;
+  m.Start(Word("\xCE\xDD\xD4"), DefaultRomajiTexts(), 2, true);  // ほんや
+  for (char k : std::string("hon")) ASSERT_TRUE(m.Type(k));
+  EXPECT_FALSE(m.Type('y'));  // honya would be ほにゃ
+  EXPECT_EQ(m.KeyLine(), "honnya");
+  EXPECT_EQ(m.TypedCount(), 3);
+  EXPECT_EQ(m.NextKey(), 'n');
+  for (char k : std::string("nya")) ASSERT_TRUE(m.Type(k));
+  EXPECT_TRUE(m.Complete());
+  EXPECT_EQ(m.NextKey(), '\0');
+  EXPECT_FALSE(m.Type('a'));
+}
+
+TEST(RomajiMatcher, AnItemWithNoKeysIsCompleteAtOnce) {
+  for (bool flexible : {false, true}) {
+    RomajiMatcher m;
+    m.Start(Word("0\xB0~"), DefaultRomajiTexts(), 2, flexible);  // codes without keys, a lone っ
+    EXPECT_TRUE(m.Complete());
+    EXPECT_EQ(m.KeyLine(), "");
+  }
+}
+
+// Off, an item takes exactly the keys of ExpandReading: at every position that key and
+// no other byte.
+TEST(RomajiMatcher, OffTakesOnlyTheExpandedKeys) {
+  const RomajiTexts romaji = ShippedRomaji();
+  for (const char* name : kWordFiles) {
+    for (const WordRecord& word : Shipped(name)) {
+      for (int nMode : {1, 2}) {
+        std::string expanded = " ";
+        ExpandReading(word, expanded, romaji, nMode);
+        expanded.erase(0, 1);
+        RomajiMatcher m;
+        m.Start(word, romaji, nMode, false);
+        ASSERT_EQ(m.KeyLine(), expanded) << name;
+        int wrongHits = 0;
+        for (char want : expanded) {
+          for (int k = 1; k < 256; ++k) {
+            if (static_cast<char>(k) != want && m.Type(static_cast<char>(k))) ++wrongHits;
+          }
+          ASSERT_TRUE(m.Type(want)) << name << " " << expanded;
+        }
+        EXPECT_EQ(wrongHits, 0) << name << " " << expanded;
+        EXPECT_TRUE(m.Complete()) << name << " " << expanded;
+      }
+    }
+  }
+}
+
+// Random typists over every shipped item: from every state some key is a hit, the key
+// line always goes on from the keys typed with a completion that is itself taken, and
+// what was typed is what the input method makes the item's kana from.
+TEST(RomajiMatcher, EveryWayThroughAShippedItemSpellsItsKana) {
+  const testing::ImeReference reference(VROOMTAP_FIXTURE_DIR "/romaji-ime.tsv");
+  const RomajiTexts romaji = ShippedRomaji();
+  std::mt19937 rng(13);
+  for (const char* name : kWordFiles) {
+    for (const WordRecord& word : Shipped(name)) {
+      for (int nMode : {1, 2}) {
+        RomajiMatcher m;
+        m.Start(word, romaji, nMode, true);
+        std::string typed;
+        while (!m.Complete()) {
+          ASSERT_EQ(m.KeyLine().substr(0, typed.size()), typed);
+          RomajiMatcher rest = m;
+          for (char k : m.KeyLine().substr(typed.size())) ASSERT_TRUE(rest.Type(k)) << m.KeyLine();
+          ASSERT_TRUE(rest.Complete()) << m.KeyLine();
+
+          const RomajiMatcher before = m;
+          std::string hits;
+          for (int k = 0x21; k < 0x7F; ++k) {
+            if (m.Type(static_cast<char>(k))) {
+              hits += static_cast<char>(k);
+              m = before;
+            }
+          }
+          ASSERT_FALSE(hits.empty()) << name << " stuck after " << typed;
+          typed += hits[rng() % hits.size()];
+          ASSERT_TRUE(m.Type(typed.back()));
+        }
+        EXPECT_EQ(reference.Convert(typed), testing::KanaOf(word)) << name << " typed " << typed;
+      }
+    }
+  }
+}
+
+TEST(RomajiMatcher, TypingAllocatesNothing) {
+  const RomajiTexts romaji = ShippedRomaji();
+  RomajiMatcher m;
+  for (const WordRecord& word : Shipped("word2")) {
+    for (int nMode : {1, 2}) {
+      m.Start(word, romaji, nMode, true);
+      // Keys of other spellings where they fit (and misses where not), else the shown key.
+      const long before = testing::AllocationCount();
+      int keys = 0;
+      for (; !m.Complete() && keys < 1000; ++keys) {
+        bool taken = false;
+        for (char k : std::string_view("xltcwn'")) {
+          if ((taken = m.Type(k))) break;
+        }
+        if (!taken) m.Type(m.NextKey());
+      }
+      const long allocations = testing::AllocationCount() - before;
+      EXPECT_TRUE(m.Complete());
+      EXPECT_EQ(allocations, 0) << "over " << keys << " keys";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vroomtap
