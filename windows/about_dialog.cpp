@@ -27,11 +27,11 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner), ui(std::make_unique<U
   setAutoFillBackground(true);
   setFont(PGothicFont(12));
 
-  ui->Image1->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("icon/vroomtap32.png"))));
-  Letter(ui->Label1, 27, true);
-  Letter(ui->Label2, 16, true);
-  Letter(ui->Label3, 21, true);
-  Letter(ui->Label4, 16, false);
+  ui->programIcon->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("icon/vroomtap32.png"))));
+  Letter(ui->nameLabel, 27, true);
+  Letter(ui->versionLabel, 16, true);
+  Letter(ui->teamLabel, 21, true);
+  Letter(ui->descriptionLabel, 16, false);
 }
 
 AboutDialog::~AboutDialog() = default;

@@ -31,22 +31,25 @@ RankingDialog::RankingDialog(QWidget* owner, const std::string& path)
   SetBackground(this, QColor(0, 128, 0));
   setFont(PGothicFont(12));
 
-  for (QLabel* heading : {ui->Label1, ui->Label2, ui->Label3, ui->Label22, ui->Label23, ui->Label24}) {
+  for (QLabel* heading : {ui->pointsHeading, ui->speedHeading, ui->accuracyHeading, ui->pointsUnit,
+                          ui->speedUnit, ui->accuracyUnit}) {
     Letter(heading, 19, kRed);
     heading->adjustSize();
   }
-  for (QLabel* place : {ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9,
-                        ui->Label10, ui->Label11, ui->Label12}) {
+  for (QLabel* place : {ui->pointsRank1Caption, ui->speedRank1Caption, ui->accuracyRank1Caption,
+                        ui->pointsRank2Caption, ui->speedRank2Caption, ui->accuracyRank2Caption,
+                        ui->pointsRank3Caption, ui->speedRank3Caption, ui->accuracyRank3Caption}) {
     Letter(place, 16, kBlue);
     place->adjustSize();
   }
   // The value labels keep the size the form gives them: a long number is cut off.
-  for (QLabel* value : {ui->Label13, ui->Label14, ui->Label15, ui->Label16, ui->Label17,
-                        ui->Label18, ui->Label19, ui->Label20, ui->Label21}) {
+  for (QLabel* value : {ui->pointsRank1Label, ui->pointsRank2Label, ui->pointsRank3Label,
+                        ui->speedRank1Label, ui->speedRank2Label, ui->speedRank3Label,
+                        ui->accuracyRank1Label, ui->accuracyRank2Label, ui->accuracyRank3Label}) {
     Letter(value, 19, kYellow);
   }
-  Letter(ui->Button1, 24, QColor(0, 0, 0));
-  connect(ui->Button1, &QPushButton::clicked, this, &RankingDialog::Button1Click);
+  Letter(ui->okButton, 24, QColor(0, 0, 0));
+  connect(ui->okButton, &QPushButton::clicked, this, &RankingDialog::acknowledge);
 
   LoadRecordFile(ranking_, kRowsRead, path);
   ShowRankings();
@@ -56,9 +59,9 @@ RankingDialog::~RankingDialog() = default;
 
 void RankingDialog::ShowRankings() {
   QLabel* const values[kColumnCount][3] = {
-      {ui->Label13, ui->Label14, ui->Label15},
-      {ui->Label16, ui->Label17, ui->Label18},
-      {ui->Label19, ui->Label20, ui->Label21},
+      {ui->pointsRank1Label, ui->pointsRank2Label, ui->pointsRank3Label},
+      {ui->speedRank1Label, ui->speedRank2Label, ui->speedRank3Label},
+      {ui->accuracyRank1Label, ui->accuracyRank2Label, ui->accuracyRank3Label},
   };
   for (int column = 0; column < kColumnCount; ++column) {
     for (int place = 0; place < 3; ++place) {
@@ -68,6 +71,6 @@ void RankingDialog::ShowRankings() {
   }
 }
 
-void RankingDialog::Button1Click() { accept(); }
+void RankingDialog::acknowledge() { accept(); }
 
 }  // namespace vroomtap
