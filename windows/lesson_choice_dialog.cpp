@@ -11,17 +11,12 @@ LessonChoiceDialog::LessonChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(size());
   setFont(PGothicFont(12));
-  QPalette teal = palette();
-  teal.setColor(QPalette::Window, QColor(0, 128, 128));
-  setPalette(teal);
-  setAutoFillBackground(true);
+  SetBackground(this, QColor(0, 128, 128));
 
-  QFont heading = PGothicFont(21, true);
-  heading.setItalic(true);
-  ui->headingLabel->setFont(heading);
-  QPalette blue = ui->headingLabel->palette();
-  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  ui->headingLabel->setPalette(blue);
+  SetLettering(ui->headingLabel, 21, QColor(0, 0, 255));
+  QFont italic = ui->headingLabel->font();
+  italic.setItalic(true);
+  ui->headingLabel->setFont(italic);
   ui->headingLabel->adjustSize();
 
   for (ClickablePanel* panel : {ui->vowelLessonPanel, ui->indexFingerLessonPanel,

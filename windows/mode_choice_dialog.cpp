@@ -15,10 +15,7 @@ ModeChoiceDialog::ModeChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui(std
 
   ui->titlePicture->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("title.png"))));
 
-  ui->headingLabel->setFont(PGothicFont(24, true));
-  QPalette blue = ui->headingLabel->palette();
-  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  ui->headingLabel->setPalette(blue);
+  SetLettering(ui->headingLabel, 24, QColor(0, 0, 255));
   ui->headingLabel->adjustSize();
 
   for (ClickablePanel* panel : {ui->lessonPanel, ui->practicePanel, ui->gamePanel}) {

@@ -15,9 +15,7 @@ NInputDialog::NInputDialog(QWidget* owner) : QDialog(owner), ui(std::make_unique
   SetBackground(this, QColor(0, 128, 128));
   setFont(PGothicFont(12));
 
-  QPalette green = ui->optionsBox->palette();
-  green.setColor(QPalette::Window, QColor(0, 128, 0));
-  ui->optionsBox->setPalette(green);
+  SetBackground(ui->optionsBox, QColor(0, 128, 0));
 
   const QColor yellow(255, 255, 0);
   SetLettering(ui->headingLabel, 24, QColor(0, 0, 255));

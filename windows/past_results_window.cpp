@@ -14,12 +14,6 @@ namespace {
 constexpr QRgb kWhite = 0xFFFFFF;
 constexpr QRgb kBlack = 0x000000;
 
-void SetColour(QWidget* widget, QPalette::ColorRole role, QColor colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-}
-
 // Labels keep their left edge and fit their text, like the form's auto-sized labels.
 void SetLabelText(QLabel* label, const char* text) {
   label->setText(QString::fromUtf8(text));
@@ -55,16 +49,12 @@ PastResultsWindow::PastResultsWindow(QWidget* owner, const std::string& recordPa
   setFixedSize(558, 413);
   move(251, 182);
 
-  ui->chartPanel->setAutoFillBackground(true);
-  SetColour(ui->chartPanel, QPalette::Window, Qt::white);
+  SetBackground(ui->chartPanel, Qt::white);
   for (QPushButton* b : {ui->pointsButton, ui->speedButton, ui->accuracyButton}) {
     b->setFont(PGothicFont(12));
   }
-  for (QLabel* label : ui->chartPanel->findChildren<QLabel*>()) {
-    label->setFont(PGothicFont(15, true));
-    SetColour(label, QPalette::WindowText, Qt::black);
-  }
-  ui->headingLabel->setFont(PGothicFont(24, true));
+  for (QLabel* label : ui->chartPanel->findChildren<QLabel*>()) SetLettering(label, 15, Qt::black);
+  SetLettering(ui->headingLabel, 24, Qt::black);
   for (QLabel* label : RunLabels()) {
     label->adjustSize();
     label->hide();
@@ -101,7 +91,7 @@ void PastResultsWindow::ChooseView(const ChartView& view) {
 
 void PastResultsWindow::DrawPastResults(const ChartView& view) {
   const QRgb colour = view.colour;
-  SetColour(ui->headingLabel, QPalette::WindowText, QColor::fromRgb(colour));
+  SetLettering(ui->headingLabel, 24, QColor::fromRgb(colour));
   ui->headingLabel->setText(QString::fromUtf8(view.heading));
   SetLabelText(ui->unitLabel, view.unit);
   SetLabelText(ui->topValueLabel, view.topValueText);

@@ -15,13 +15,6 @@ const QColor kBlue(0, 0, 255);
 const QColor kYellow(255, 255, 0);
 const QColor kWhite(255, 255, 255);
 
-void Letter(QWidget* widget, int pixelSize, QColor colour) {
-  SetLettering(widget, pixelSize, colour);
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, kWhite);  // only the headings fill their background
-  widget->setPalette(palette);
-}
-
 }  // namespace
 
 RankingDialog::RankingDialog(QWidget* owner, const std::string& path)
@@ -33,22 +26,24 @@ RankingDialog::RankingDialog(QWidget* owner, const std::string& path)
 
   for (QLabel* heading : {ui->pointsHeading, ui->speedHeading, ui->accuracyHeading, ui->pointsUnit,
                           ui->speedUnit, ui->accuracyUnit}) {
-    Letter(heading, 19, kRed);
+    SetLettering(heading, 19, kRed);
+    SetBackground(heading, kWhite);
     heading->adjustSize();
   }
   for (QLabel* place : {ui->pointsRank1Caption, ui->speedRank1Caption, ui->accuracyRank1Caption,
                         ui->pointsRank2Caption, ui->speedRank2Caption, ui->accuracyRank2Caption,
                         ui->pointsRank3Caption, ui->speedRank3Caption, ui->accuracyRank3Caption}) {
-    Letter(place, 16, kBlue);
+    SetLettering(place, 16, kBlue);
+    SetBackground(place, kWhite);
     place->adjustSize();
   }
   // The value labels keep the size the form gives them: a long number is cut off.
   for (QLabel* value : {ui->pointsRank1Label, ui->pointsRank2Label, ui->pointsRank3Label,
                         ui->speedRank1Label, ui->speedRank2Label, ui->speedRank3Label,
                         ui->accuracyRank1Label, ui->accuracyRank2Label, ui->accuracyRank3Label}) {
-    Letter(value, 19, kYellow);
+    SetLettering(value, 19, kYellow);
   }
-  Letter(ui->okButton, 24, QColor(0, 0, 0));
+  SetLettering(ui->okButton, 24, QColor(0, 0, 0));
   connect(ui->okButton, &QPushButton::clicked, this, &RankingDialog::acknowledge);
 
   LoadRecordFile(ranking_, kRowsRead, path);

@@ -19,12 +19,6 @@ const QColor kPageColour(1, 131, 82);
 const QColor kKanaColour(255, 255, 0);
 const QColor kRefusedColour(255, 80, 80);
 
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-}
-
 QString FaultText(BoxTextFault fault) {
   switch (fault) {
     case BoxTextFault::kNotShiftJis: return QStringLiteral("使えない文字があります");
@@ -48,16 +42,11 @@ RomajiTableEditor::RomajiTableEditor(QWidget* owner, const std::string& romajiPa
   setFixedSize(723, 493);
   move(172, 103);
 
-  for (QWidget* page : {ui->secondPage, ui->firstPage}) {
-    page->setAutoFillBackground(true);
-    SetColour(page, QPalette::Window, kPageColour);
-  }
+  for (QWidget* page : {ui->secondPage, ui->firstPage}) SetBackground(page, kPageColour);
   for (QPushButton* button : {ui->previousPageButton, ui->finishButton, ui->nextPageButton}) {
-    button->setFont(PGothicFont(16, true));
-    SetColour(button, QPalette::ButtonText, Qt::black);
+    SetLettering(button, 16, Qt::black);
   }
-  ui->refusalNote->setFont(PGothicFont(15, true));
-  SetColour(ui->refusalNote, QPalette::WindowText, Qt::white);
+  SetLettering(ui->refusalNote, 15, Qt::white);
   ui->refusalNote->hide();
   ui->finishButton->raise();
 
@@ -67,8 +56,7 @@ RomajiTableEditor::RomajiTableEditor(QWidget* owner, const std::string& romajiPa
     if (!box || !kana) throw std::logic_error("romaji_table_editor.ui lacks a box or its label");
     box->setFont(PGothicFont(16, true));
     SetColour(box, QPalette::Text, Qt::black);
-    kana->setFont(PGothicFont(16, true));
-    SetColour(kana, QPalette::WindowText, kKanaColour);
+    SetLettering(kana, 16, kKanaColour);
     const int entry = static_cast<int>(boxes_.size());
     connect(box, &QLineEdit::textChanged, this, [this, entry] { RecheckBox(entry); });
     boxes_.push_back(box);

@@ -229,6 +229,7 @@ TEST(VersionDialog, ShowsNameVersionAndIconAndCanBeClosed) {
   ExpectLooks(dialog, {
                           {"nameLabel", "Vroomtap", 27, true, kYellow},
                           {"versionLabel", "Ver.1.2", 16, true, kYellow},
+                          {"descriptionLabel", "ローマ字タイピング練習ソフト", 16, false, kYellow},
                       });
   EXPECT_EQ(Child(dialog, "teamLabel")->font().pixelSize(), 21);
   EXPECT_FALSE(Child<QLabel>(dialog, "teamLabel")->text().isEmpty());
