@@ -52,9 +52,9 @@ void BM_ChartView(benchmark::State& state) {
     for (auto _ : state) {
       // Each click draws a view other than the one on show.
       switch (view++ % 3) {
-        case 0: chart.Button1Click(); break;
-        case 1: chart.Button2Click(); break;
-        default: chart.Button3Click(); break;
+        case 0: chart.showPoints(); break;
+        case 1: chart.showSpeed(); break;
+        default: chart.showAccuracy(); break;
       }
     }
   }

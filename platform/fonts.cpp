@@ -1,13 +1,11 @@
 #include "platform/fonts.h"
 
-#include <QPalette>
-#include <QWidget>
-
 #include <mutex>
 
 #include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
+#include <QWidget>
 
 namespace vroomtap {
 namespace {
@@ -46,8 +44,10 @@ QFont MakeFont(const char* family, int pixelSize, bool bold) {
 QFont PGothicFont(int pixelSize, bool bold) { return MakeFont(kPGothicFamily, pixelSize, bold); }
 QFont GothicFont(int pixelSize, bool bold) { return MakeFont(kGothicFamily, pixelSize, bold); }
 
-void SetLettering(QWidget* widget, int pixelSize, QColor colour) {
-  widget->setFont(PGothicFont(pixelSize, true));
+void SetLettering(QWidget* widget, int pixelSize, QColor colour, QFont::Weight weight) {
+  QFont font = PGothicFont(pixelSize);
+  font.setWeight(weight);
+  widget->setFont(font);
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, colour);
   palette.setColor(QPalette::ButtonText, colour);
@@ -55,10 +55,14 @@ void SetLettering(QWidget* widget, int pixelSize, QColor colour) {
 }
 
 void SetBackground(QWidget* widget, QColor colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
+  SetColour(widget, QPalette::Window, colour);
   widget->setAutoFillBackground(true);
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, QColor colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
 }
 
 }  // namespace vroomtap

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 class QWidget;
 
@@ -15,9 +16,15 @@ inline constexpr const char* kGothicFamily = "IPAGothic";
 QFont PGothicFont(int pixelSize, bool bold = false);
 QFont GothicFont(int pixelSize, bool bold = false);
 
-// A control's lettering as the forms give it: bold proportional type in a colour.
-void SetLettering(QWidget* widget, int pixelSize, QColor colour);
+// Every colour a window gives its controls goes through these three, so that no window
+// keeps palette code of its own.
+//
+// A control's lettering as the forms give it: proportional type, bold unless told
+// otherwise, in a colour.
+void SetLettering(QWidget* widget, int pixelSize, QColor colour, QFont::Weight weight = QFont::Bold);
 // A window or panel filled with one colour.
 void SetBackground(QWidget* widget, QColor colour);
+// One colour of a control's palette, e.g. the text or the field of an edit box.
+void SetColour(QWidget* widget, QPalette::ColorRole role, QColor colour);
 
 }  // namespace vroomtap

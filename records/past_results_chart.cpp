@@ -36,7 +36,7 @@ constexpr ChartView kAccuracyView{
     72, "100", 171, " ", 269, " ", true, ChartFrame::A,
 };
 
-// Far enough outside the paint box that every line towards it leaves at the same pixel.
+// Far enough outside the chart area that every line towards it leaves at the same pixel.
 constexpr double kFarOff = 1e9;
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace vroomtap {
 
-inline constexpr int kChartWidth = 560;   // the paint box
+inline constexpr int kChartWidth = 560;   // the chart area
 inline constexpr int kChartHeight = 385;
 inline constexpr int kChartPoints = kHistoryRows;
 
@@ -19,20 +19,22 @@ enum class ChartFrame { A, B };
 
 struct ChartView {
   RecordColumn column;
-  const char* heading;      // Label12, UTF-8
+  const char* heading;      // over the chart, UTF-8
   std::uint32_t colour;     // 0xRRGGBB: heading text and marker fill
-  const char* unit;         // Label16
+  const char* unit;         // over the value axis
   // A value v lies s * v pixels above its base line; s is applied as v * scale1 * scale2
   // in that order, so the speed view's 43 pixels per 50 keys come out exact.
   double scale1;
   double scale2;
-  int label11Top;
-  const char* label11Text;
-  int label13Top;
-  const char* label13Text;
-  int label14Top;
-  const char* label14Text;
-  bool showLabel17;         // "50", the accuracy view's middle line
+  // The values written beside the value axis, top down, and the top of each caption; the
+  // bottom one is always "0".
+  int topValueY;
+  const char* topValueText;
+  int secondValueY;
+  const char* secondValueText;
+  int thirdValueY;
+  const char* thirdValueText;
+  bool showFiftyPercent;    // "50", the accuracy view's middle line
   ChartFrame frame;
 };
 
@@ -47,7 +49,7 @@ struct ChartPoint {
 };
 
 // trunc(c - s * v), worked in double from the stored float. Values so wild that the
-// result would not fit an int are held far outside the paint box instead.
+// result would not fit an int are held far outside the chart area instead.
 int ChartY(const ChartView& view, int c, float value);
 
 struct ChartMarker {

@@ -10,7 +10,7 @@ inline constexpr int kEditorBoxCount = 120;
 inline constexpr int kEditorPageCount = 2;
 
 struct EditorBox {
-  int box;           // n of EditN; the kana label beside it is LabelN
+  int box;           // n of the text box romajiBox_n; its kana is kanaLabel_n
   int page;          // 1 is shown when the editor opens
   const char* kana;  // UTF-8
 };

@@ -7,31 +7,27 @@
 #include "ui_about_dialog.h"
 
 namespace vroomtap {
-namespace {
-
-void Letter(QLabel* label, int pixelSize, bool bold) {
-  label->setFont(PGothicFont(pixelSize, bold));
-  QPalette yellow = label->palette();
-  yellow.setColor(QPalette::WindowText, QColor(255, 255, 0));
-  label->setPalette(yellow);
-  label->adjustSize();
-}
-
-}  // namespace
 
 AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::AboutDialog>()) {
   ui->setupUi(this);
-  QPalette teal = palette();
-  teal.setColor(QPalette::Window, QColor(0, 128, 128));
-  setPalette(teal);
-  setAutoFillBackground(true);
+  SetBackground(this, QColor(0, 128, 128));
   setFont(PGothicFont(12));
 
-  ui->Image1->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("icon/vroomtap32.png"))));
-  Letter(ui->Label1, 27, true);
-  Letter(ui->Label2, 16, true);
-  Letter(ui->Label3, 21, true);
-  Letter(ui->Label4, 16, false);
+  ui->programIcon->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("icon/vroomtap32.png"))));
+  const struct {
+    QLabel* label;
+    int pixelSize;
+    QFont::Weight weight;
+  } lines[] = {
+      {ui->nameLabel, 27, QFont::Bold},
+      {ui->versionLabel, 16, QFont::Bold},
+      {ui->teamLabel, 21, QFont::Bold},
+      {ui->descriptionLabel, 16, QFont::Normal},
+  };
+  for (const auto& line : lines) {
+    SetLettering(line.label, line.pixelSize, QColor(255, 255, 0), line.weight);
+    line.label->adjustSize();
+  }
 }
 
 AboutDialog::~AboutDialog() = default;

@@ -16,27 +16,27 @@ ClearRecordsDialog::ClearRecordsDialog(QWidget* owner) : QDialog(owner), ui(std:
   setFont(PGothicFont(12));
 
   const QColor yellow(255, 255, 0);
-  SetLettering(ui->Label1, 21, yellow);
-  SetLettering(ui->Label2, 21, yellow);
-  ui->Label2->adjustSize();
-  SetLettering(ui->Button1, 13, QColor(0, 0, 0));
-  SetLettering(ui->Button2, 15, QColor(0, 0, 0));
+  SetLettering(ui->whatIsClearedLabel, 21, yellow);
+  SetLettering(ui->areYouSureLabel, 21, yellow);
+  ui->areYouSureLabel->adjustSize();
+  SetLettering(ui->keepRecordsButton, 13, QColor(0, 0, 0));
+  SetLettering(ui->clearRecordsButton, 15, QColor(0, 0, 0));
   // キャンセル holds the focus when the window opens, whatever order the buttons were
   // made in; being focused also makes it the button Enter presses.
-  ui->Button1->setFocus();
-  connect(ui->Button1, &QPushButton::clicked, this, &ClearRecordsDialog::Button1Click);
-  connect(ui->Button2, &QPushButton::clicked, this, &ClearRecordsDialog::Button2Click);
+  ui->keepRecordsButton->setFocus();
+  connect(ui->keepRecordsButton, &QPushButton::clicked, this, &ClearRecordsDialog::keepRecords);
+  connect(ui->clearRecordsButton, &QPushButton::clicked, this, &ClearRecordsDialog::allowClearing);
 }
 
 ClearRecordsDialog::~ClearRecordsDialog() = default;
 
 void ClearRecordsDialog::SetFirstLine(const QString& text) {
-  ui->Label1->setText(text);
-  ui->Label1->adjustSize();
+  ui->whatIsClearedLabel->setText(text);
+  ui->whatIsClearedLabel->adjustSize();
 }
 
-void ClearRecordsDialog::Button1Click() { reject(); }
-void ClearRecordsDialog::Button2Click() { accept(); }
+void ClearRecordsDialog::keepRecords() { reject(); }
+void ClearRecordsDialog::allowClearing() { accept(); }
 
 bool ConfirmClear(QWidget* owner, const QString& firstLine) {
   ClearRecordsDialog dialog(owner);

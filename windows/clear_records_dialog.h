@@ -24,8 +24,8 @@ class ClearRecordsDialog : public QDialog {
   // "よろしいですか？".
   void SetFirstLine(const QString& text);
 
-  void Button1Click();  // キャンセル: result QDialog::Rejected
-  void Button2Click();  // OK: result QDialog::Accepted
+  void keepRecords();    // キャンセル: result QDialog::Rejected
+  void allowClearing();  // OK: result QDialog::Accepted
 
  private:
   std::unique_ptr<Ui::ClearRecordsDialog> ui;

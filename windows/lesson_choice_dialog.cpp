@@ -11,33 +11,34 @@ LessonChoiceDialog::LessonChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(size());
   setFont(PGothicFont(12));
-  QPalette teal = palette();
-  teal.setColor(QPalette::Window, QColor(0, 128, 128));
-  setPalette(teal);
-  setAutoFillBackground(true);
+  SetBackground(this, QColor(0, 128, 128));
 
-  QFont heading = PGothicFont(21, true);
-  heading.setItalic(true);
-  ui->Label1->setFont(heading);
-  QPalette blue = ui->Label1->palette();
-  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  ui->Label1->setPalette(blue);
-  ui->Label1->adjustSize();
+  SetLettering(ui->headingLabel, 21, QColor(0, 0, 255));
+  QFont italic = ui->headingLabel->font();
+  italic.setItalic(true);
+  ui->headingLabel->setFont(italic);
+  ui->headingLabel->adjustSize();
 
-  for (ClickablePanel* panel : {ui->Panel2, ui->Panel3, ui->Panel4, ui->Panel5}) {
+  for (ClickablePanel* panel : {ui->vowelLessonPanel, ui->indexFingerLessonPanel,
+                                ui->middleAndRingFingerLessonPanel, ui->littleFingerLessonPanel}) {
     panel->setFont(PGothicFont(16, true));
   }
-  connect(ui->Panel2, &ClickablePanel::clicked, this, &LessonChoiceDialog::Panel2Click);
-  connect(ui->Panel3, &ClickablePanel::clicked, this, &LessonChoiceDialog::Panel3Click);
-  connect(ui->Panel4, &ClickablePanel::clicked, this, &LessonChoiceDialog::Panel4Click);
-  connect(ui->Panel5, &ClickablePanel::clicked, this, &LessonChoiceDialog::Panel5Click);
+  connect(ui->vowelLessonPanel, &ClickablePanel::clicked, this, &LessonChoiceDialog::chooseVowelLesson);
+  connect(ui->indexFingerLessonPanel, &ClickablePanel::clicked, this,
+          &LessonChoiceDialog::chooseIndexFingerLesson);
+  connect(ui->middleAndRingFingerLessonPanel, &ClickablePanel::clicked, this,
+          &LessonChoiceDialog::chooseMiddleAndRingFingerLesson);
+  connect(ui->littleFingerLessonPanel, &ClickablePanel::clicked, this,
+          &LessonChoiceDialog::chooseLittleFingerLesson);
 }
 
 LessonChoiceDialog::~LessonChoiceDialog() = default;
 
-void LessonChoiceDialog::Panel2Click() { Choose(ui->Panel2, 1); }
-void LessonChoiceDialog::Panel3Click() { Choose(ui->Panel3, 2); }
-void LessonChoiceDialog::Panel4Click() { Choose(ui->Panel4, 3); }
-void LessonChoiceDialog::Panel5Click() { Choose(ui->Panel5, 4); }
+void LessonChoiceDialog::chooseVowelLesson() { Choose(ui->vowelLessonPanel, 1); }
+void LessonChoiceDialog::chooseIndexFingerLesson() { Choose(ui->indexFingerLessonPanel, 2); }
+void LessonChoiceDialog::chooseMiddleAndRingFingerLesson() {
+  Choose(ui->middleAndRingFingerLessonPanel, 3);
+}
+void LessonChoiceDialog::chooseLittleFingerLesson() { Choose(ui->littleFingerLessonPanel, 4); }
 
 }  // namespace vroomtap

@@ -20,10 +20,10 @@ class LessonChoiceDialog : public ChoiceDialog {
   ~LessonChoiceDialog() override;
 
   // Lessons 1 to 4; each closes the window with its lesson number as the result.
-  void Panel2Click();
-  void Panel3Click();
-  void Panel4Click();
-  void Panel5Click();
+  void chooseVowelLesson();                // 1: あ・い・う・え・お
+  void chooseIndexFingerLesson();          // 2: both index fingers
+  void chooseMiddleAndRingFingerLesson();  // 3: both middle and ring fingers
+  void chooseLittleFingerLesson();         // 4: both little fingers
 
  private:
   std::unique_ptr<Ui::LessonChoiceDialog> ui;

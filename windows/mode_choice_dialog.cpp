@@ -13,26 +13,23 @@ ModeChoiceDialog::ModeChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui(std
   setFixedSize(size());
   setFont(PGothicFont(12));
 
-  ui->Image1->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("title.png"))));
+  ui->titlePicture->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("title.png"))));
 
-  ui->Label1->setFont(PGothicFont(24, true));
-  QPalette blue = ui->Label1->palette();
-  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  ui->Label1->setPalette(blue);
-  ui->Label1->adjustSize();
+  SetLettering(ui->headingLabel, 24, QColor(0, 0, 255));
+  ui->headingLabel->adjustSize();
 
-  for (ClickablePanel* panel : {ui->Panel3, ui->Panel4, ui->Panel5}) {
+  for (ClickablePanel* panel : {ui->lessonPanel, ui->practicePanel, ui->gamePanel}) {
     panel->setFont(PGothicFont(24, true));
   }
-  connect(ui->Panel3, &ClickablePanel::clicked, this, &ModeChoiceDialog::Panel3Click);
-  connect(ui->Panel4, &ClickablePanel::clicked, this, &ModeChoiceDialog::Panel4Click);
-  connect(ui->Panel5, &ClickablePanel::clicked, this, &ModeChoiceDialog::Panel5Click);
+  connect(ui->lessonPanel, &ClickablePanel::clicked, this, &ModeChoiceDialog::chooseLessonMode);
+  connect(ui->practicePanel, &ClickablePanel::clicked, this, &ModeChoiceDialog::choosePracticeMode);
+  connect(ui->gamePanel, &ClickablePanel::clicked, this, &ModeChoiceDialog::chooseGameMode);
 }
 
 ModeChoiceDialog::~ModeChoiceDialog() = default;
 
-void ModeChoiceDialog::Panel3Click() { Choose(ui->Panel3, 1); }
-void ModeChoiceDialog::Panel4Click() { Choose(ui->Panel4, 2); }
-void ModeChoiceDialog::Panel5Click() { Choose(ui->Panel5, 3); }
+void ModeChoiceDialog::chooseLessonMode() { Choose(ui->lessonPanel, 1); }
+void ModeChoiceDialog::choosePracticeMode() { Choose(ui->practicePanel, 2); }
+void ModeChoiceDialog::chooseGameMode() { Choose(ui->gamePanel, 3); }
 
 }  // namespace vroomtap

@@ -21,9 +21,9 @@ class ModeChoiceDialog : public ChoiceDialog {
 
   // The choices; each closes the window with its play mode as the result:
   // 1 lessons, 2 comprehensive practice, 3 the game.
-  void Panel3Click();
-  void Panel4Click();
-  void Panel5Click();
+  void chooseLessonMode();
+  void choosePracticeMode();
+  void chooseGameMode();
 
  private:
   std::unique_ptr<Ui::ModeChoiceDialog> ui;

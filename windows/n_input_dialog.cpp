@@ -15,28 +15,26 @@ NInputDialog::NInputDialog(QWidget* owner) : QDialog(owner), ui(std::make_unique
   SetBackground(this, QColor(0, 128, 128));
   setFont(PGothicFont(12));
 
-  QPalette green = ui->GroupBox1->palette();
-  green.setColor(QPalette::Window, QColor(0, 128, 0));
-  ui->GroupBox1->setPalette(green);
+  SetBackground(ui->optionsBox, QColor(0, 128, 0));
 
   const QColor yellow(255, 255, 0);
-  SetLettering(ui->Label1, 24, QColor(0, 0, 255));
-  SetLettering(ui->RadioButton1, 21, yellow);
-  SetLettering(ui->RadioButton2, 19, yellow);
-  SetLettering(ui->Label2, 19, yellow);
-  SetLettering(ui->Button1, 24, QColor(0, 0, 0));
-  ui->Label1->adjustSize();
-  ui->Label2->adjustSize();
-  connect(ui->Button1, &QPushButton::clicked, this, &NInputDialog::Button1Click);
+  SetLettering(ui->headingLabel, 24, QColor(0, 0, 255));
+  SetLettering(ui->alwaysDoubleNOption, 21, yellow);
+  SetLettering(ui->doubleNBeforeVowelOption, 19, yellow);
+  SetLettering(ui->singleNBeforeConsonantNote, 19, yellow);
+  SetLettering(ui->okButton, 24, QColor(0, 0, 0));
+  ui->headingLabel->adjustSize();
+  ui->singleNBeforeConsonantNote->adjustSize();
+  connect(ui->okButton, &QPushButton::clicked, this, &NInputDialog::acceptChoice);
 }
 
 NInputDialog::~NInputDialog() = default;
 
 void NInputDialog::PreselectNMode(int nMode) {
   // The two options are exclusive: checking one clears the other.
-  (NDialogChoice(nMode) == 2 ? ui->RadioButton2 : ui->RadioButton1)->setChecked(true);
+  (NDialogChoice(nMode) == 2 ? ui->doubleNBeforeVowelOption : ui->alwaysDoubleNOption)->setChecked(true);
 }
 
-void NInputDialog::Button1Click() { done(ui->RadioButton1->isChecked() ? 1 : 2); }
+void NInputDialog::acceptChoice() { done(ui->alwaysDoubleNOption->isChecked() ? 1 : 2); }
 
 }  // namespace vroomtap

@@ -25,7 +25,7 @@ class NInputDialog : public QDialog {
   void PreselectNMode(int nMode);
 
   // OK: result 1 for the first option, 2 for the second.
-  void Button1Click();
+  void acceptChoice();
 
  private:
   std::unique_ptr<Ui::NInputDialog> ui;

@@ -14,12 +14,6 @@ namespace {
 constexpr QRgb kWhite = 0xFFFFFF;
 constexpr QRgb kBlack = 0x000000;
 
-void SetColour(QWidget* widget, QPalette::ColorRole role, QColor colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-}
-
 // Labels keep their left edge and fit their text, like the form's auto-sized labels.
 void SetLabelText(QLabel* label, const char* text) {
   label->setText(QString::fromUtf8(text));
@@ -55,79 +49,82 @@ PastResultsWindow::PastResultsWindow(QWidget* owner, const std::string& recordPa
   setFixedSize(558, 413);
   move(251, 182);
 
-  ui->Panel1->setAutoFillBackground(true);
-  SetColour(ui->Panel1, QPalette::Window, Qt::white);
-  for (QPushButton* b : {ui->Button1, ui->Button2, ui->Button3}) b->setFont(PGothicFont(12));
-  for (QLabel* label : ui->Panel1->findChildren<QLabel*>()) {
-    label->setFont(PGothicFont(15, true));
-    SetColour(label, QPalette::WindowText, Qt::black);
+  SetBackground(ui->chartPanel, Qt::white);
+  for (QPushButton* b : {ui->pointsButton, ui->speedButton, ui->accuracyButton}) {
+    b->setFont(PGothicFont(12));
   }
-  ui->Label12->setFont(PGothicFont(24, true));
-  for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6,
-                        ui->Label7, ui->Label8, ui->Label9, ui->Label10}) {
+  for (QLabel* label : ui->chartPanel->findChildren<QLabel*>()) SetLettering(label, 15, Qt::black);
+  SetLettering(ui->headingLabel, 24, Qt::black);
+  for (QLabel* label : RunLabels()) {
     label->adjustSize();
     label->hide();
   }
-  ui->Label17->adjustSize();
-  ui->Label17->hide();
-  ui->PaintBox1->installEventFilter(this);
+  ui->fiftyPercentLabel->adjustSize();
+  ui->fiftyPercentLabel->hide();
+  ui->chartArea->installEventFilter(this);
 
-  connect(ui->Button1, &QPushButton::clicked, this, &PastResultsWindow::Button1Click);
-  connect(ui->Button2, &QPushButton::clicked, this, &PastResultsWindow::Button2Click);
-  connect(ui->Button3, &QPushButton::clicked, this, &PastResultsWindow::Button3Click);
+  connect(ui->pointsButton, &QPushButton::clicked, this, &PastResultsWindow::showPoints);
+  connect(ui->speedButton, &QPushButton::clicked, this, &PastResultsWindow::showSpeed);
+  connect(ui->accuracyButton, &QPushButton::clicked, this, &PastResultsWindow::showAccuracy);
 
   LoadRecordFile(copy_, kHistoryRows, recordPath);
 }
 
 PastResultsWindow::~PastResultsWindow() = default;
 
-void PastResultsWindow::Button1Click() { ChooseView(PointsView()); }
-void PastResultsWindow::Button2Click() { ChooseView(SpeedView()); }
-void PastResultsWindow::Button3Click() { ChooseView(AccuracyView()); }
+void PastResultsWindow::showPoints() { ChooseView(PointsView()); }
+void PastResultsWindow::showSpeed() { ChooseView(SpeedView()); }
+void PastResultsWindow::showAccuracy() { ChooseView(AccuracyView()); }
+
+std::array<QLabel*, kChartPoints> PastResultsWindow::RunLabels() const {
+  return {ui->latestRunLabel, ui->runsAgo1Label, ui->runsAgo2Label, ui->runsAgo3Label,
+          ui->runsAgo4Label,  ui->runsAgo5Label, ui->runsAgo6Label, ui->runsAgo7Label,
+          ui->runsAgo8Label,  ui->runsAgo9Label};
+}
 
 void PastResultsWindow::ChooseView(const ChartView& view) {
-  ui->Button1->setEnabled(&view != &PointsView());
-  ui->Button2->setEnabled(&view != &SpeedView());
-  ui->Button3->setEnabled(&view != &AccuracyView());
+  ui->pointsButton->setEnabled(&view != &PointsView());
+  ui->speedButton->setEnabled(&view != &SpeedView());
+  ui->accuracyButton->setEnabled(&view != &AccuracyView());
   DrawPastResults(view);
 }
 
 void PastResultsWindow::DrawPastResults(const ChartView& view) {
   const QRgb colour = view.colour;
-  SetColour(ui->Label12, QPalette::WindowText, QColor::fromRgb(colour));
-  ui->Label12->setText(QString::fromUtf8(view.heading));
-  SetLabelText(ui->Label16, view.unit);
-  SetLabelText(ui->Label11, view.label11Text);
-  ui->Label11->move(ui->Label11->x(), view.label11Top);
-  SetLabelText(ui->Label13, view.label13Text);
-  ui->Label13->move(ui->Label13->x(), view.label13Top);
-  SetLabelText(ui->Label14, view.label14Text);
-  ui->Label14->move(ui->Label14->x(), view.label14Top);
-  SetLabelText(ui->Label15, "0");
+  SetLettering(ui->headingLabel, 24, QColor::fromRgb(colour));
+  ui->headingLabel->setText(QString::fromUtf8(view.heading));
+  SetLabelText(ui->unitLabel, view.unit);
+  SetLabelText(ui->topValueLabel, view.topValueText);
+  ui->topValueLabel->move(ui->topValueLabel->x(), view.topValueY);
+  SetLabelText(ui->secondValueLabel, view.secondValueText);
+  ui->secondValueLabel->move(ui->secondValueLabel->x(), view.secondValueY);
+  SetLabelText(ui->thirdValueLabel, view.thirdValueText);
+  ui->thirdValueLabel->move(ui->thirdValueLabel->x(), view.thirdValueY);
+  SetLabelText(ui->zeroValueLabel, "0");
 
-  for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6,
-                        ui->Label7, ui->Label8, ui->Label9, ui->Label10, ui->Label11, ui->Label12,
-                        ui->Label13, ui->Label14, ui->Label15, ui->Label16}) {
+  for (QLabel* label : RunLabels()) label->show();
+  for (QLabel* label : {ui->topValueLabel, ui->headingLabel, ui->secondValueLabel,
+                        ui->thirdValueLabel, ui->zeroValueLabel, ui->unitLabel}) {
     label->show();
   }
-  ui->Label17->setVisible(view.showLabel17);
+  ui->fiftyPercentLabel->setVisible(view.showFiftyPercent);
 
   chart_ = RenderChart(PlanPastResults(view, HistoryOf(copy_, view.column)), colour);
-  ui->PaintBox1->update();
+  ui->chartArea->update();
 }
 
 bool PastResultsWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->PaintBox1 && event->type() == QEvent::Paint) {
-    PaintBox1Paint();
+  if (watched == ui->chartArea && event->type() == QEvent::Paint) {
+    paintChart();
     return true;
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void PastResultsWindow::PaintBox1Paint() {
+void PastResultsWindow::paintChart() {
   // Until a view is chosen the white panel shows through.
   if (chart_.isNull()) return;
-  QPainter painter(ui->PaintBox1);
+  QPainter painter(ui->chartArea);
   painter.drawImage(0, 0, chart_);
 }
 

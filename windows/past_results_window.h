@@ -3,11 +3,14 @@
 // accuracy. It reads rank.dat itself when made (the menu command writes the file first)
 // and changes nothing.
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include <QDialog>
 #include <QImage>
+
+class QLabel;
 
 #include "records/past_results_chart.h"
 #include "records/record_table.h"
@@ -25,17 +28,19 @@ class PastResultsWindow : public QDialog {
   explicit PastResultsWindow(QWidget* owner = nullptr, const std::string& recordPath = kRecordFile);
   ~PastResultsWindow() override;
 
-  void Button1Click();  // points
-  void Button2Click();  // typing speed
-  void Button3Click();  // accuracy
+  void showPoints();
+  void showSpeed();  // typing speed
+  void showAccuracy();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The captions under the chart, newest run first.
+  std::array<QLabel*, kChartPoints> RunLabels() const;
   void ChooseView(const ChartView& view);
   void DrawPastResults(const ChartView& view);
-  void PaintBox1Paint();
+  void paintChart();
 
   std::unique_ptr<Ui::PastResultsWindow> ui;
   RecordTable copy_;

@@ -15,13 +15,6 @@ const QColor kBlue(0, 0, 255);
 const QColor kYellow(255, 255, 0);
 const QColor kWhite(255, 255, 255);
 
-void Letter(QWidget* widget, int pixelSize, QColor colour) {
-  SetLettering(widget, pixelSize, colour);
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, kWhite);  // only the headings fill their background
-  widget->setPalette(palette);
-}
-
 }  // namespace
 
 RankingDialog::RankingDialog(QWidget* owner, const std::string& path)
@@ -31,22 +24,27 @@ RankingDialog::RankingDialog(QWidget* owner, const std::string& path)
   SetBackground(this, QColor(0, 128, 0));
   setFont(PGothicFont(12));
 
-  for (QLabel* heading : {ui->Label1, ui->Label2, ui->Label3, ui->Label22, ui->Label23, ui->Label24}) {
-    Letter(heading, 19, kRed);
+  for (QLabel* heading : {ui->pointsHeading, ui->speedHeading, ui->accuracyHeading, ui->pointsUnit,
+                          ui->speedUnit, ui->accuracyUnit}) {
+    SetLettering(heading, 19, kRed);
+    SetBackground(heading, kWhite);
     heading->adjustSize();
   }
-  for (QLabel* place : {ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9,
-                        ui->Label10, ui->Label11, ui->Label12}) {
-    Letter(place, 16, kBlue);
+  for (QLabel* place : {ui->pointsRank1Caption, ui->speedRank1Caption, ui->accuracyRank1Caption,
+                        ui->pointsRank2Caption, ui->speedRank2Caption, ui->accuracyRank2Caption,
+                        ui->pointsRank3Caption, ui->speedRank3Caption, ui->accuracyRank3Caption}) {
+    SetLettering(place, 16, kBlue);
+    SetBackground(place, kWhite);
     place->adjustSize();
   }
   // The value labels keep the size the form gives them: a long number is cut off.
-  for (QLabel* value : {ui->Label13, ui->Label14, ui->Label15, ui->Label16, ui->Label17,
-                        ui->Label18, ui->Label19, ui->Label20, ui->Label21}) {
-    Letter(value, 19, kYellow);
+  for (QLabel* value : {ui->pointsRank1Label, ui->pointsRank2Label, ui->pointsRank3Label,
+                        ui->speedRank1Label, ui->speedRank2Label, ui->speedRank3Label,
+                        ui->accuracyRank1Label, ui->accuracyRank2Label, ui->accuracyRank3Label}) {
+    SetLettering(value, 19, kYellow);
   }
-  Letter(ui->Button1, 24, QColor(0, 0, 0));
-  connect(ui->Button1, &QPushButton::clicked, this, &RankingDialog::Button1Click);
+  SetLettering(ui->okButton, 24, QColor(0, 0, 0));
+  connect(ui->okButton, &QPushButton::clicked, this, &RankingDialog::acknowledge);
 
   LoadRecordFile(ranking_, kRowsRead, path);
   ShowRankings();
@@ -56,9 +54,9 @@ RankingDialog::~RankingDialog() = default;
 
 void RankingDialog::ShowRankings() {
   QLabel* const values[kColumnCount][3] = {
-      {ui->Label13, ui->Label14, ui->Label15},
-      {ui->Label16, ui->Label17, ui->Label18},
-      {ui->Label19, ui->Label20, ui->Label21},
+      {ui->pointsRank1Label, ui->pointsRank2Label, ui->pointsRank3Label},
+      {ui->speedRank1Label, ui->speedRank2Label, ui->speedRank3Label},
+      {ui->accuracyRank1Label, ui->accuracyRank2Label, ui->accuracyRank3Label},
   };
   for (int column = 0; column < kColumnCount; ++column) {
     for (int place = 0; place < 3; ++place) {
@@ -68,6 +66,6 @@ void RankingDialog::ShowRankings() {
   }
 }
 
-void RankingDialog::Button1Click() { accept(); }
+void RankingDialog::acknowledge() { accept(); }
 
 }  // namespace vroomtap

@@ -24,7 +24,7 @@ class RankingDialog : public QDialog {
   explicit RankingDialog(QWidget* owner = nullptr, const std::string& path = kRecordFile);
   ~RankingDialog() override;
 
-  void Button1Click();  // OK
+  void acknowledge();  // OK
 
  private:
   static constexpr int kRowsRead = 14;

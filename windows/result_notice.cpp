@@ -26,27 +26,27 @@ ResultNotice::ResultNotice(QWidget* owner) : QDialog(owner), ui(std::make_unique
   SetBackground(this, QColor(0, 128, 0));
   setFont(PGothicFont(12));
 
-  SetLettering(ui->Label1, 29, QColor(0, 0, 255));
-  SetLettering(ui->Label2, 21, QColor(255, 0, 0));
-  SetLettering(ui->Label3, 21, QColor(255, 0, 0));
-  SetLettering(ui->Button1, 24, QColor(0, 0, 0));
-  FitHeight(ui->Label1);
-  FitHeight(ui->Label2);
-  ui->Label3->adjustSize();
-  connect(ui->Button1, &QPushButton::clicked, this, &ResultNotice::Button1Click);
+  SetLettering(ui->endMessageLabel, 29, QColor(0, 0, 255));
+  SetLettering(ui->rankInLabel, 21, QColor(255, 0, 0));
+  SetLettering(ui->rankedLabel, 21, QColor(255, 0, 0));
+  SetLettering(ui->okButton, 24, QColor(0, 0, 0));
+  FitHeight(ui->endMessageLabel);
+  FitHeight(ui->rankInLabel);
+  ui->rankedLabel->adjustSize();
+  connect(ui->okButton, &QPushButton::clicked, this, &ResultNotice::acknowledge);
 }
 
 ResultNotice::~ResultNotice() = default;
 
 void ResultNotice::SetRunEnd(const QString& endMessage, bool ranked, const QString& rankInLine) {
-  ui->Label2->setText(ranked ? rankInLine : QString());
-  ui->Label2->setVisible(ranked);
-  ui->Label3->setVisible(ranked);
+  ui->rankInLabel->setText(ranked ? rankInLine : QString());
+  ui->rankInLabel->setVisible(ranked);
+  ui->rankedLabel->setVisible(ranked);
   // Alone, the message moves down into the middle of the panel.
-  ui->Label1->move(ui->Label1->x(), ranked ? kMessageTopRanked : kMessageTopAlone);
-  ui->Label1->setText(endMessage);
+  ui->endMessageLabel->move(ui->endMessageLabel->x(), ranked ? kMessageTopRanked : kMessageTopAlone);
+  ui->endMessageLabel->setText(endMessage);
 }
 
-void ResultNotice::Button1Click() { accept(); }
+void ResultNotice::acknowledge() { accept(); }
 
 }  // namespace vroomtap

@@ -24,7 +24,7 @@ class ResultNotice : public QDialog {
   // "にランキング!!" on the third, otherwise the first line alone, lower in the panel.
   void SetRunEnd(const QString& endMessage, bool ranked, const QString& rankInLine);
 
-  void Button1Click();  // OK
+  void acknowledge();  // OK
 
  private:
   std::unique_ptr<Ui::ResultNotice> ui;

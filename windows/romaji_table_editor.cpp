@@ -19,12 +19,6 @@ const QColor kPageColour(1, 131, 82);
 const QColor kKanaColour(255, 255, 0);
 const QColor kRefusedColour(255, 80, 80);
 
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-}
-
 QString FaultText(BoxTextFault fault) {
   switch (fault) {
     case BoxTextFault::kNotShiftJis: return QStringLiteral("使えない文字があります");
@@ -48,35 +42,30 @@ RomajiTableEditor::RomajiTableEditor(QWidget* owner, const std::string& romajiPa
   setFixedSize(723, 493);
   move(172, 103);
 
-  for (QWidget* page : {ui->Panel1, ui->Panel2}) {
-    page->setAutoFillBackground(true);
-    SetColour(page, QPalette::Window, kPageColour);
+  for (QWidget* page : {ui->secondPage, ui->firstPage}) SetBackground(page, kPageColour);
+  for (QPushButton* button : {ui->previousPageButton, ui->finishButton, ui->nextPageButton}) {
+    SetLettering(button, 16, Qt::black);
   }
-  for (QPushButton* button : {ui->Button1, ui->Button2, ui->Button3}) {
-    button->setFont(PGothicFont(16, true));
-    SetColour(button, QPalette::ButtonText, Qt::black);
-  }
-  ui->RefusalNote->setFont(PGothicFont(15, true));
-  SetColour(ui->RefusalNote, QPalette::WindowText, Qt::white);
-  ui->RefusalNote->hide();
-  ui->Button2->raise();
+  SetLettering(ui->refusalNote, 15, Qt::white);
+  ui->refusalNote->hide();
+  ui->finishButton->raise();
 
   for (const EditorBox& layout : EditorBoxes()) {
-    auto* box = findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(layout.box));
-    auto* kana = findChild<QLabel*>(QStringLiteral("Label%1").arg(layout.box));
+    auto* box = findChild<QLineEdit*>(QStringLiteral("romajiBox_%1").arg(layout.box));
+    auto* kana = findChild<QLabel*>(QStringLiteral("kanaLabel_%1").arg(layout.box));
     if (!box || !kana) throw std::logic_error("romaji_table_editor.ui lacks a box or its label");
     box->setFont(PGothicFont(16, true));
     SetColour(box, QPalette::Text, Qt::black);
-    kana->setFont(PGothicFont(16, true));
-    SetColour(kana, QPalette::WindowText, kKanaColour);
+    SetLettering(kana, 16, kKanaColour);
     const int entry = static_cast<int>(boxes_.size());
     connect(box, &QLineEdit::textChanged, this, [this, entry] { RecheckBox(entry); });
     boxes_.push_back(box);
   }
 
-  connect(ui->Button1, &QPushButton::clicked, this, &RomajiTableEditor::Button1Click);
-  connect(ui->Button2, &QPushButton::clicked, this, &RomajiTableEditor::Button2Click);
-  connect(ui->Button3, &QPushButton::clicked, this, &RomajiTableEditor::Button3Click);
+  connect(ui->previousPageButton, &QPushButton::clicked, this,
+          &RomajiTableEditor::showPreviousPage);
+  connect(ui->finishButton, &QPushButton::clicked, this, &RomajiTableEditor::finishEditing);
+  connect(ui->nextPageButton, &QPushButton::clicked, this, &RomajiTableEditor::showNextPage);
 
   // From the shipped table, so a missing or short file still opens with every box filled.
   RomajiTable table = DefaultRomajiTable();
@@ -92,9 +81,9 @@ RomajiTableEditor::~RomajiTableEditor() {
   StoreEditorBoxes();
 }
 
-void RomajiTableEditor::Button1Click() { ShowPage(1); }
-void RomajiTableEditor::Button3Click() { ShowPage(2); }
-void RomajiTableEditor::Button2Click() { accept(); }
+void RomajiTableEditor::showPreviousPage() { ShowPage(1); }
+void RomajiTableEditor::showNextPage() { ShowPage(2); }
+void RomajiTableEditor::finishEditing() { accept(); }
 
 void RomajiTableEditor::done(int result) {
   const std::vector<int> refused = StoreEditorBoxes();
@@ -135,10 +124,10 @@ BoxBytes RomajiTableEditor::BoxBytesOf(int entry) const {
 void RomajiTableEditor::ShowRefused(const std::vector<int>& entries) {
   for (int entry = 0; entry < kEditorBoxCount; ++entry) SetMarked(entry, false);
   for (int entry : entries) SetMarked(entry, true, CheckBoxText(BoxBytesOf(entry)));
-  ui->RefusalNote->setText(QStringLiteral(
+  ui->refusalNote->setText(QStringLiteral(
       "赤い欄は保存できません（空・空白・19バイト超・使えない文字）。直してから閉じてください。"));
-  ui->RefusalNote->show();
-  ui->RefusalNote->raise();
+  ui->refusalNote->show();
+  ui->refusalNote->raise();
   const int first = entries.front();
   ShowPage(EditorBoxes()[first].page);
   boxes_[first]->setFocus();
@@ -158,10 +147,11 @@ void RomajiTableEditor::RecheckBox(int entry) {
   const BoxTextFault fault = CheckBoxText(BoxBytesOf(entry));
   SetMarked(entry, fault != BoxTextFault::kNone, fault);
   if (std::none_of(marked_.begin(), marked_.end(), [](bool m) { return m; })) {
-    ui->RefusalNote->hide();
+    ui->refusalNote->hide();
   }
 }
 
-void RomajiTableEditor::ShowPage(int page) { ui->Panel2->setVisible(page == 1); }
+// The first page lies over the second: hiding it shows the second.
+void RomajiTableEditor::ShowPage(int page) { ui->firstPage->setVisible(page == 1); }
 
 }  // namespace vroomtap

@@ -29,9 +29,9 @@ class RomajiTableEditor : public QDialog {
   explicit RomajiTableEditor(QWidget* owner = nullptr, const std::string& romajiPath = kRomajiFile);
   ~RomajiTableEditor() override;
 
-  void Button1Click();  // 前ページ
-  void Button2Click();  // 変更終了
-  void Button3Click();  // 次ページ
+  void showPreviousPage();  // 前ページ
+  void finishEditing();     // 変更終了
+  void showNextPage();      // 次ページ
 
   // Every way of closing (変更終了, the close box, Escape) ends here; the window stays
   // open while a box is refused.

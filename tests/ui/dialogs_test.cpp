@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -131,31 +132,35 @@ using MakeDialog = std::function<std::unique_ptr<QDialog>()>;
 const MakeDialog kMakeModeDialog = [] { return std::make_unique<ModeChoiceDialog>(); };
 const MakeDialog kMakeLessonDialog = [] { return std::make_unique<LessonChoiceDialog>(); };
 
+// Each dialog's choice panels, in the order of the numbers they answer from 1.
+const struct {
+  const MakeDialog& make;
+  std::vector<const char*> panels;
+} kChoiceDialogs[] = {
+    {kMakeModeDialog, {"lessonPanel", "practicePanel", "gamePanel"}},
+    {kMakeLessonDialog,
+     {"vowelLessonPanel", "indexFingerLessonPanel", "middleAndRingFingerLessonPanel",
+      "littleFingerLessonPanel"}},
+};
+
 TEST(ChoiceDialogs, AClickOnAPanelPressesItAndAnswersItsNumber) {
-  const struct {
-    const MakeDialog& make;
-    const char* panel;
-    int result;
-  } cases[] = {
-      {kMakeModeDialog, "Panel3", 1},   {kMakeModeDialog, "Panel4", 2},
-      {kMakeModeDialog, "Panel5", 3},   {kMakeLessonDialog, "Panel2", 1},
-      {kMakeLessonDialog, "Panel3", 2}, {kMakeLessonDialog, "Panel4", 3},
-      {kMakeLessonDialog, "Panel5", 4},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.panel);
-    auto dialog = c.make();
-    dialog->show();
-    auto* chosen = Child<ClickablePanel>(*dialog, c.panel);
-    ClickOn(*chosen);
-    EXPECT_EQ(dialog->result(), c.result);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(chosen->bevelOuter(), Bevel::Lowered);
-    EXPECT_EQ(chosen->bevelInner(), Bevel::Lowered);
-    // The other choices keep their raised look.
-    for (const char* other : {"Panel3", "Panel4", "Panel5"}) {
-      if (std::string(other) != c.panel) {
-        EXPECT_EQ(Child<ClickablePanel>(*dialog, other)->bevelOuter(), Bevel::Raised) << other;
+  for (const auto& kind : kChoiceDialogs) {
+    for (int number = 1; number <= static_cast<int>(kind.panels.size()); ++number) {
+      const char* panel = kind.panels[number - 1];
+      SCOPED_TRACE(panel);
+      auto dialog = kind.make();
+      dialog->show();
+      auto* chosen = Child<ClickablePanel>(*dialog, panel);
+      ClickOn(*chosen);
+      EXPECT_EQ(dialog->result(), number);
+      EXPECT_FALSE(dialog->isVisible());
+      EXPECT_EQ(chosen->bevelOuter(), Bevel::Lowered);
+      EXPECT_EQ(chosen->bevelInner(), Bevel::Lowered);
+      // The other choices keep their raised look.
+      for (const char* other : kind.panels) {
+        if (std::string(other) != panel) {
+          EXPECT_EQ(Child<ClickablePanel>(*dialog, other)->bevelOuter(), Bevel::Raised) << other;
+        }
       }
     }
   }
@@ -183,20 +188,20 @@ TEST(ChoiceDialogs, ModeSelectionShowsTitlePictureAndChoices) {
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("モード選択"));
   EXPECT_EQ(dialog.size(), QSize(290, 232));
   ExpectLooks(dialog, {
-                          {"Label1", "＜モード選択＞", 24, true, kBlue},
-                          {"Panel3", "－レッスンモード－", 24, true, kYellow},
-                          {"Panel4", "－総合練習モード－", 24, true, kYellow},
-                          {"Panel5", "－ゲームモード－", 24, true, kYellow},
+                          {"headingLabel", "＜モード選択＞", 24, true, kBlue},
+                          {"lessonPanel", "－レッスンモード－", 24, true, kYellow},
+                          {"practicePanel", "－総合練習モード－", 24, true, kYellow},
+                          {"gamePanel", "－ゲームモード－", 24, true, kYellow},
                       });
-  for (const char* name : {"Panel3", "Panel4", "Panel5"}) {
+  for (const char* name : {"lessonPanel", "practicePanel", "gamePanel"}) {
     const auto* panel = Child<ClickablePanel>(dialog, name);
     EXPECT_EQ(panel->color().rgb(), qRgb(0, 128, 0)) << name;
     EXPECT_EQ(panel->bevelInner(), Bevel::Raised) << name;
   }
-  const auto* image = Child<QLabel>(dialog, "Image1");
+  const auto* image = Child<QLabel>(dialog, "titlePicture");
   EXPECT_EQ(image->geometry(), QRect(-2, 0, 300, 80));
   EXPECT_EQ(image->pixmap().size(), QSize(300, 80));
-  ExpectNothingCut(dialog, {"Image1"});
+  ExpectNothingCut(dialog, {"titlePicture"});
 }
 
 TEST(ChoiceDialogs, LessonSelectionKeepsTheTrailingSpacesOfItsChoices) {
@@ -204,13 +209,14 @@ TEST(ChoiceDialogs, LessonSelectionKeepsTheTrailingSpacesOfItsChoices) {
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("レッスン選択"));
   EXPECT_EQ(BackgroundOf(dialog), qRgb(0, 128, 128));
   ExpectLooks(dialog, {
-                          {"Label1", "－レッスンの選択－", 21, true, kBlue},
-                          {"Panel2", "１．＜あ・い・う・え・お　の練習＞", 16, true, kYellow},
-                          {"Panel3", "２．＜両手人差し指の練習＞　　", 16, true, kYellow},
-                          {"Panel4", "３．＜両手中指・薬指の練習＞　", 16, true, kYellow},
-                          {"Panel5", "４．＜両手小指の練習＞　　　　", 16, true, kYellow},
+                          {"headingLabel", "－レッスンの選択－", 21, true, kBlue},
+                          {"vowelLessonPanel", "１．＜あ・い・う・え・お　の練習＞", 16, true, kYellow},
+                          {"indexFingerLessonPanel", "２．＜両手人差し指の練習＞　　", 16, true, kYellow},
+                          {"middleAndRingFingerLessonPanel", "３．＜両手中指・薬指の練習＞　", 16, true,
+                           kYellow},
+                          {"littleFingerLessonPanel", "４．＜両手小指の練習＞　　　　", 16, true, kYellow},
                       });
-  EXPECT_TRUE(Child(dialog, "Label1")->font().italic());
+  EXPECT_TRUE(Child(dialog, "headingLabel")->font().italic());
   ExpectNothingCut(dialog);
 }
 
@@ -221,15 +227,16 @@ TEST(VersionDialog, ShowsNameVersionAndIconAndCanBeClosed) {
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
   EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
   ExpectLooks(dialog, {
-                          {"Label1", "Vroomtap", 27, true, kYellow},
-                          {"Label2", "Ver.1.2", 16, true, kYellow},
+                          {"nameLabel", "Vroomtap", 27, true, kYellow},
+                          {"versionLabel", "Ver.1.2", 16, true, kYellow},
+                          {"descriptionLabel", "ローマ字タイピング練習ソフト", 16, false, kYellow},
                       });
-  EXPECT_EQ(Child(dialog, "Label3")->font().pixelSize(), 21);
-  EXPECT_FALSE(Child<QLabel>(dialog, "Label3")->text().isEmpty());
-  EXPECT_FALSE(Child<QLabel>(dialog, "Label4")->text().contains(QStringLiteral("http")));
-  const auto* icon = Child<QLabel>(dialog, "Image1");
+  EXPECT_EQ(Child(dialog, "teamLabel")->font().pixelSize(), 21);
+  EXPECT_FALSE(Child<QLabel>(dialog, "teamLabel")->text().isEmpty());
+  EXPECT_FALSE(Child<QLabel>(dialog, "descriptionLabel")->text().contains(QStringLiteral("http")));
+  const auto* icon = Child<QLabel>(dialog, "programIcon");
   EXPECT_EQ(icon->pixmap().size(), QSize(32, 32));
-  ExpectNothingCut(dialog, {"Image1"});
+  ExpectNothingCut(dialog, {"programIcon"});
   dialog.show();
   EXPECT_TRUE(dialog.close());
   EXPECT_FALSE(dialog.isVisible());
@@ -242,29 +249,29 @@ TEST(ResultNotice, ARankedRunShowsThePlacesUnderTheMessage) {
   EXPECT_EQ(notice.windowTitle(), QString());
   EXPECT_EQ(notice.size(), QSize(449, 207));
   EXPECT_EQ(BackgroundOf(notice), qRgb(0, 128, 0));
-  const auto* label3 = Child<QLabel>(notice, "Label3");
-  EXPECT_TRUE(label3->isHidden());
+  const auto* rankedLabel = Child<QLabel>(notice, "rankedLabel");
+  EXPECT_TRUE(rankedLabel->isHidden());
   notice.SetRunEnd(QStringLiteral("犯人を逮捕した!!"), true,
                    QStringLiteral("　ﾎﾟｲﾝﾄ:1位　正解率:2位"));
   ExpectLooks(notice, {
-                          {"Label1", "犯人を逮捕した!!", 29, true, kBlue},
-                          {"Label2", "　ﾎﾟｲﾝﾄ:1位　正解率:2位", 21, true, kRed},
-                          {"Label3", "にランキング!!", 21, true, kRed},
-                          {"Button1", "OK", 24, true, kBlack},
+                          {"endMessageLabel", "犯人を逮捕した!!", 29, true, kBlue},
+                          {"rankInLabel", "　ﾎﾟｲﾝﾄ:1位　正解率:2位", 21, true, kRed},
+                          {"rankedLabel", "にランキング!!", 21, true, kRed},
+                          {"okButton", "OK", 24, true, kBlack},
                       });
-  EXPECT_EQ(Child(notice, "Label1")->pos(), QPoint(96, 24));
-  EXPECT_FALSE(Child(notice, "Label2")->isHidden());
-  EXPECT_FALSE(label3->isHidden());
+  EXPECT_EQ(Child(notice, "endMessageLabel")->pos(), QPoint(96, 24));
+  EXPECT_FALSE(Child(notice, "rankInLabel")->isHidden());
+  EXPECT_FALSE(rankedLabel->isHidden());
 }
 
 TEST(ResultNotice, ARunWithoutAPlaceShowsTheMessageAloneLower) {
   ResultNotice notice;
   notice.SetRunEnd(QStringLiteral("レッスン終了!!"), false, QString());
-  EXPECT_EQ(Child<QLabel>(notice, "Label1")->text(), QStringLiteral("レッスン終了!!"));
-  EXPECT_EQ(Child(notice, "Label1")->pos(), QPoint(96, 56));
-  EXPECT_EQ(Child<QLabel>(notice, "Label2")->text(), QString());
-  EXPECT_TRUE(Child(notice, "Label2")->isHidden());
-  EXPECT_TRUE(Child(notice, "Label3")->isHidden());
+  EXPECT_EQ(Child<QLabel>(notice, "endMessageLabel")->text(), QStringLiteral("レッスン終了!!"));
+  EXPECT_EQ(Child(notice, "endMessageLabel")->pos(), QPoint(96, 56));
+  EXPECT_EQ(Child<QLabel>(notice, "rankInLabel")->text(), QString());
+  EXPECT_TRUE(Child(notice, "rankInLabel")->isHidden());
+  EXPECT_TRUE(Child(notice, "rankedLabel")->isHidden());
 }
 
 TEST(ResultNotice, TheLongestMessageAndRankInLineFitTheirLines) {
@@ -277,7 +284,7 @@ TEST(ResultNotice, TheLongestMessageAndRankInLineFitTheirLines) {
 TEST(ResultNotice, OkAndTheCloseBoxCloseIt) {
   ResultNotice byOk;
   byOk.show();
-  ClickOn(*Child(byOk, "Button1"));
+  ClickOn(*Child(byOk, "okButton"));
   EXPECT_FALSE(byOk.isVisible());
   EXPECT_EQ(byOk.result(), QDialog::Accepted);
 
@@ -291,8 +298,10 @@ TEST(ResultNotice, OkAndTheCloseBoxCloseIt) {
 // ---- ranking list -------------------------------------------------------------------
 
 // The nine value labels, points column first, place 1 first.
-const char* const kValueLabels[9] = {"Label13", "Label14", "Label15", "Label16", "Label17",
-                                     "Label18", "Label19", "Label20", "Label21"};
+const char* const kValueLabels[9] = {
+    "pointsRank1Label",   "pointsRank2Label",   "pointsRank3Label",
+    "speedRank1Label",    "speedRank2Label",    "speedRank3Label",
+    "accuracyRank1Label", "accuracyRank2Label", "accuracyRank3Label"};
 
 QStringList ShownValues(const RankingDialog& list) {
   QStringList shown;
@@ -350,22 +359,22 @@ TEST_F(RankingList, LooksAndOkClosesIt) {
   EXPECT_EQ(list.windowTitle(), QStringLiteral("ランキング"));
   EXPECT_EQ(BackgroundOf(list), qRgb(0, 128, 0));
   ExpectLooks(list, {
-                        {"Label1", "＜ポイント＞", 19, true, kRed},
-                        {"Label2", "＜タイプ速度＞", 19, true, kRed},
-                        {"Label3", "＜正解率＞", 19, true, kRed},
-                        {"Label22", " (point) ", 19, true, kRed},
-                        {"Label23", " (ｷｰ/min) ", 19, true, kRed},
-                        {"Label24", " (％) ", 19, true, kRed},
-                        {"Label4", " 1位：", 16, true, kBlue},
-                        {"Label8", " 2位：", 16, true, kBlue},
-                        {"Label12", " 3位：", 16, true, kBlue},
-                        {"Button1", "OK", 24, true, kBlack},
+                        {"pointsHeading", "＜ポイント＞", 19, true, kRed},
+                        {"speedHeading", "＜タイプ速度＞", 19, true, kRed},
+                        {"accuracyHeading", "＜正解率＞", 19, true, kRed},
+                        {"pointsUnit", " (point) ", 19, true, kRed},
+                        {"speedUnit", " (ｷｰ/min) ", 19, true, kRed},
+                        {"accuracyUnit", " (％) ", 19, true, kRed},
+                        {"pointsRank1Caption", " 1位：", 16, true, kBlue},
+                        {"speedRank2Caption", " 2位：", 16, true, kBlue},
+                        {"accuracyRank3Caption", " 3位：", 16, true, kBlue},
+                        {"okButton", "OK", 24, true, kBlack},
                     });
   QStringList valueNames;
   for (const char* name : kValueLabels) valueNames << QString::fromLatin1(name);
   ExpectNothingCut(list, valueNames);
   list.show();
-  ClickOn(*Child(list, "Button1"));
+  ClickOn(*Child(list, "okButton"));
   EXPECT_FALSE(list.isVisible());
 }
 
@@ -377,8 +386,8 @@ TEST(ClearConfirmation, OnlyOkConfirms) {
     std::function<void(ClearRecordsDialog&)> answer;
     bool confirmed;
   } cases[] = {
-      {"OK", [](ClearRecordsDialog& d) { ClickOn(*Child(d, "Button2")); }, true},
-      {"キャンセル", [](ClearRecordsDialog& d) { ClickOn(*Child(d, "Button1")); }, false},
+      {"OK", [](ClearRecordsDialog& d) { ClickOn(*Child(d, "clearRecordsButton")); }, true},
+      {"キャンセル", [](ClearRecordsDialog& d) { ClickOn(*Child(d, "keepRecordsButton")); }, false},
       {"close box", [](ClearRecordsDialog& d) { d.close(); }, false},
       {"Escape", [](ClearRecordsDialog& d) { Key(d, Qt::Key_Escape); }, false},
   };
@@ -388,8 +397,8 @@ TEST(ClearConfirmation, OnlyOkConfirms) {
     auto guard = SetModalAnswerer([&](QDialog& d) {
       auto& confirmation = dynamic_cast<ClearRecordsDialog&>(d);
       title = d.windowTitle();
-      firstLine = Child<QLabel>(d, "Label1")->text();
-      secondLine = Child<QLabel>(d, "Label2")->text();
+      firstLine = Child<QLabel>(d, "whatIsClearedLabel")->text();
+      secondLine = Child<QLabel>(d, "areYouSureLabel")->text();
       d.show();
       c.answer(confirmation);
       EXPECT_FALSE(d.isVisible());
@@ -407,8 +416,8 @@ TEST(ClearConfirmation, CancelHoldsTheFocusAndEnterPressesTheFocusedButton) {
   dialog.SetFirstLine(QStringLiteral("過去成績をクリアします"));
   dialog.show();
   QApplication::setActiveWindow(&dialog);
-  auto* cancel = Child<QPushButton>(dialog, "Button1");
-  auto* ok = Child<QPushButton>(dialog, "Button2");
+  auto* cancel = Child<QPushButton>(dialog, "keepRecordsButton");
+  auto* ok = Child<QPushButton>(dialog, "clearRecordsButton");
   EXPECT_EQ(dialog.focusWidget(), cancel);
   EXPECT_FALSE(ok->isDefault());
   Key(*cancel, Qt::Key_Return);
@@ -418,8 +427,8 @@ TEST(ClearConfirmation, CancelHoldsTheFocusAndEnterPressesTheFocusedButton) {
   ClearRecordsDialog second;
   second.show();
   QApplication::setActiveWindow(&second);
-  Key(*Child(second, "Button1"), Qt::Key_Tab);
-  auto* secondOk = Child<QPushButton>(second, "Button2");
+  Key(*Child(second, "keepRecordsButton"), Qt::Key_Tab);
+  auto* secondOk = Child<QPushButton>(second, "clearRecordsButton");
   EXPECT_EQ(second.focusWidget(), secondOk);
   Key(*secondOk, Qt::Key_Return);
   EXPECT_EQ(second.result(), QDialog::Accepted);
@@ -431,10 +440,10 @@ TEST(ClearConfirmation, LooksAndBothFirstLinesFit) {
     dialog.SetFirstLine(QString::fromUtf8(firstLine));
     EXPECT_EQ(BackgroundOf(dialog), qRgb(0, 128, 128));
     ExpectLooks(dialog, {
-                            {"Label1", firstLine, 21, true, kYellow},
-                            {"Label2", "よろしいですか？", 21, true, kYellow},
-                            {"Button2", "OK", 15, true, kBlack},
-                            {"Button1", "キャンセル", 13, true, kBlack},
+                            {"whatIsClearedLabel", firstLine, 21, true, kYellow},
+                            {"areYouSureLabel", "よろしいですか？", 21, true, kYellow},
+                            {"clearRecordsButton", "OK", 15, true, kBlack},
+                            {"keepRecordsButton", "キャンセル", 13, true, kBlack},
                         });
     ExpectNothingCut(dialog);
   }
@@ -462,16 +471,18 @@ TEST(NSetting, DialogOpensOnTheStoredChoiceAndOkAnswersTheSelectedOne) {
     int nMode;
     const char* selected;
     int okResult;
-  } cases[] = {{1, "RadioButton1", 1}, {2, "RadioButton2", 2}, {0, "RadioButton1", 1}};
+  } cases[] = {{1, "alwaysDoubleNOption", 1},
+               {2, "doubleNBeforeVowelOption", 2},
+               {0, "alwaysDoubleNOption", 1}};
   for (const auto& c : cases) {
     NInputDialog dialog;
     dialog.PreselectNMode(c.nMode);
     EXPECT_TRUE(Child<QRadioButton>(dialog, c.selected)->isChecked()) << c.nMode;
-    EXPECT_EQ(Child<QRadioButton>(dialog, "RadioButton1")->isChecked() +
-                  Child<QRadioButton>(dialog, "RadioButton2")->isChecked(),
+    EXPECT_EQ(Child<QRadioButton>(dialog, "alwaysDoubleNOption")->isChecked() +
+                  Child<QRadioButton>(dialog, "doubleNBeforeVowelOption")->isChecked(),
               1);
     dialog.show();
-    ClickOn(*Child(dialog, "Button1"));
+    ClickOn(*Child(dialog, "okButton"));
     EXPECT_EQ(dialog.result(), c.okResult) << c.nMode;
     EXPECT_FALSE(dialog.isVisible());
   }
@@ -502,13 +513,13 @@ TEST(NSetting, ChoosingInTheDialogReachesTheSettingCell) {
     auto guard = SetModalAnswerer([&](QDialog& d) {
       d.show();
       switch (c.answer) {
-        case kSecondThenOk: ClickOn(*Child(d, "RadioButton2")); break;
-        case kFirstThenOk: ClickOn(*Child(d, "RadioButton1")); break;
+        case kSecondThenOk: ClickOn(*Child(d, "doubleNBeforeVowelOption")); break;
+        case kFirstThenOk: ClickOn(*Child(d, "alwaysDoubleNOption")); break;
         case kWindowManagerClose: d.close(); break;
         case kEscape: Key(d, Qt::Key_Escape); break;
         case kOkAsShown: break;
       }
-      if (d.isVisible()) ClickOn(*Child(d, "Button1"));
+      if (d.isVisible()) ClickOn(*Child(d, "okButton"));
       EXPECT_FALSE(d.isVisible());
       return d.result();
     });
@@ -525,13 +536,13 @@ TEST(NSetting, DialogLooks) {
   EXPECT_EQ(BackgroundOf(dialog), qRgb(0, 128, 128));
   EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
   ExpectLooks(dialog, {
-                          {"Label1", "「ん」　の入力方法設定", 24, true, kBlue},
-                          {"RadioButton1", "いつでも　ｎ　二回押し", 21, true, kYellow},
-                          {"RadioButton2", "母音の前では　ｎ　二回押し", 19, true, kYellow},
-                          {"Label2", "子音の前では　ｎ　一回押し", 19, true, kYellow},
-                          {"Button1", "OK", 24, true, kBlack},
+                          {"headingLabel", "「ん」　の入力方法設定", 24, true, kBlue},
+                          {"alwaysDoubleNOption", "いつでも　ｎ　二回押し", 21, true, kYellow},
+                          {"doubleNBeforeVowelOption", "母音の前では　ｎ　二回押し", 19, true, kYellow},
+                          {"singleNBeforeConsonantNote", "子音の前では　ｎ　一回押し", 19, true, kYellow},
+                          {"okButton", "OK", 24, true, kBlack},
                       });
-  EXPECT_EQ(Child(dialog, "GroupBox1")->palette().color(QPalette::Window).rgb(), qRgb(0, 128, 0));
+  EXPECT_EQ(Child(dialog, "optionsBox")->palette().color(QPalette::Window).rgb(), qRgb(0, 128, 0));
   ExpectNothingCut(dialog);
 }
 

@@ -86,7 +86,7 @@ class PracticeWindowTest : public ::testing::Test {
     if (qobject_cast<NInputDialog*>(&dialog)) return nAnswer_;
     if (qobject_cast<ClearRecordsDialog*>(&dialog)) return clearAnswer_;
     if (qobject_cast<RankingDialog*>(&dialog)) {
-      rankingFirstPoints_ = dialog.findChild<QLabel*>(QStringLiteral("Label13"))->text();
+      rankingFirstPoints_ = dialog.findChild<QLabel*>(QStringLiteral("pointsRank1Label"))->text();
       return 1;
     }
     if (qobject_cast<RomajiTableEditor*>(&dialog)) {
@@ -94,7 +94,7 @@ class PracticeWindowTest : public ::testing::Test {
       return 0;
     }
     if (qobject_cast<ResultNotice*>(&dialog)) {
-      notices_.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
+      notices_.push_back(dialog.findChild<QLabel*>(QStringLiteral("endMessageLabel"))->text());
       return 1;
     }
     ADD_FAILURE() << "unexpected dialog " << dialog.metaObject()->className();

@@ -62,10 +62,10 @@ void WriteHistory(const float (&rows)[10][3]) {
 }
 
 QImage Chart(PastResultsWindow& form) {
-  return form.findChild<QWidget*>("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return form.findChild<QWidget*>("chartArea")->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QLabel* Label(QWidget& form, int n) { return form.findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
+QLabel* Label(QWidget& form, const char* name) { return form.findChild<QLabel*>(name); }
 
 // A marker centred at (cx, cy): the view's colour fills the 10-pixel box around it and
 // nothing outside it, with a black ring between the fill and the white around.
@@ -113,9 +113,9 @@ TEST_F(PastResults, NewestRunsMarkerSitsOnItsGridLineInEachView) {
     int y;
     QRgb colour;
   } views[] = {
-      {&PastResultsWindow::Button1Click, 205, 0xFF0000},
-      {&PastResultsWindow::Button2Click, 269, 0x008000},
-      {&PastResultsWindow::Button3Click, 205, 0x0000FF},
+      {&PastResultsWindow::showPoints, 205, 0xFF0000},
+      {&PastResultsWindow::showSpeed, 269, 0x008000},
+      {&PastResultsWindow::showAccuracy, 205, 0x0000FF},
   };
   for (const auto& v : views) {
     (form.*v.click)();
@@ -124,19 +124,19 @@ TEST_F(PastResults, NewestRunsMarkerSitsOnItsGridLineInEachView) {
     EXPECT_EQ(image.pixel(50, v.y), kBlack) << "grid line through the marker";
   }
   // The frame comes last: the marker was filled whole before the grid line crossed it.
-  form.Button1Click();
+  form.showPoints();
   EXPECT_EQ(Chart(form).pixel(80, 204), 0xFFFF0000);
 }
 
 TEST_F(PastResults, ButtonsAndLabelsFollowTheChosenView) {
   PastResultsWindow form;
-  auto* b1 = form.findChild<QPushButton*>("Button1");
-  auto* b2 = form.findChild<QPushButton*>("Button2");
-  auto* b3 = form.findChild<QPushButton*>("Button3");
+  auto* b1 = form.findChild<QPushButton*>("pointsButton");
+  auto* b2 = form.findChild<QPushButton*>("speedButton");
+  auto* b3 = form.findChild<QPushButton*>("accuracyButton");
   EXPECT_TRUE(b1->isEnabled() && b2->isEnabled() && b3->isEnabled());
-  EXPECT_TRUE(Label(form, 1)->isHidden());
-  EXPECT_TRUE(Label(form, 17)->isHidden());
-  EXPECT_TRUE(Label(form, 12)->text().isEmpty());
+  EXPECT_TRUE(Label(form, "latestRunLabel")->isHidden());
+  EXPECT_TRUE(Label(form, "fiftyPercentLabel")->isHidden());
+  EXPECT_TRUE(Label(form, "headingLabel")->text().isEmpty());
 
   const struct {
     void (PastResultsWindow::*click)();
@@ -144,29 +144,29 @@ TEST_F(PastResults, ButtonsAndLabelsFollowTheChosenView) {
     QString heading;
     QColor colour;
     QString unit;
-    int label11Top;
-    QString label11;
-    QString label13;
+    int topValueY;
+    QString topValue;
+    QString secondValue;
     bool fifty;
   } views[] = {
-      {&PastResultsWindow::Button2Click, b2, "<タイプスピード>", QColor(0, 128, 0), "(ｷｰ/min)", 115, "300", "200", false},
-      {&PastResultsWindow::Button3Click, b3, "<正解率>", QColor(0, 0, 255), "(％)", 72, "100", " ", true},
-      {&PastResultsWindow::Button1Click, b1, "<得点>", QColor(255, 0, 0), "(point)", 72, "300", "200", false},
+      {&PastResultsWindow::showSpeed, b2, "<タイプスピード>", QColor(0, 128, 0), "(ｷｰ/min)", 115, "300", "200", false},
+      {&PastResultsWindow::showAccuracy, b3, "<正解率>", QColor(0, 0, 255), "(％)", 72, "100", " ", true},
+      {&PastResultsWindow::showPoints, b1, "<得点>", QColor(255, 0, 0), "(point)", 72, "300", "200", false},
   };
   for (const auto& v : views) {
     SCOPED_TRACE(v.heading.toStdString());
     (form.*v.click)();
     for (QPushButton* b : {b1, b2, b3}) EXPECT_EQ(b->isEnabled(), b != v.pressed);
-    EXPECT_EQ(Label(form, 12)->text(), v.heading);
-    EXPECT_EQ(Label(form, 12)->palette().color(QPalette::WindowText), v.colour);
-    EXPECT_EQ(Label(form, 16)->text(), v.unit);
-    EXPECT_EQ(Label(form, 11)->y(), v.label11Top);
-    EXPECT_EQ(Label(form, 11)->text(), v.label11);
-    EXPECT_EQ(Label(form, 13)->text(), v.label13);
-    EXPECT_EQ(Label(form, 15)->text(), "0");
-    EXPECT_FALSE(Label(form, 1)->isHidden());
-    EXPECT_EQ(Label(form, 10)->text(), "９回前");
-    EXPECT_EQ(Label(form, 17)->isHidden(), !v.fifty);
+    EXPECT_EQ(Label(form, "headingLabel")->text(), v.heading);
+    EXPECT_EQ(Label(form, "headingLabel")->palette().color(QPalette::WindowText), v.colour);
+    EXPECT_EQ(Label(form, "unitLabel")->text(), v.unit);
+    EXPECT_EQ(Label(form, "topValueLabel")->y(), v.topValueY);
+    EXPECT_EQ(Label(form, "topValueLabel")->text(), v.topValue);
+    EXPECT_EQ(Label(form, "secondValueLabel")->text(), v.secondValue);
+    EXPECT_EQ(Label(form, "zeroValueLabel")->text(), "0");
+    EXPECT_FALSE(Label(form, "latestRunLabel")->isHidden());
+    EXPECT_EQ(Label(form, "runsAgo9Label")->text(), "９回前");
+    EXPECT_EQ(Label(form, "fiftyPercentLabel")->isHidden(), !v.fifty);
   }
 }
 
@@ -176,7 +176,7 @@ TEST_F(PastResults, NothingIsDrawnUntilAViewIsChosenAndARepaintShowsTheChartAgai
   EXPECT_EQ(before.pixel(50, 355), kWhite);
   EXPECT_EQ(before.pixel(485, 355), kWhite);
 
-  form.Button1Click();
+  form.showPoints();
   // Every grab paints the box anew, as uncovering the window does.
   for (int repaint = 0; repaint < 2; ++repaint) {
     const QImage image = Chart(form);
@@ -188,7 +188,7 @@ TEST_F(PastResults, NothingIsDrawnUntilAViewIsChosenAndARepaintShowsTheChartAgai
 TEST_F(PastResults, AnEmptyHistoryLiesOnTheBottomLine) {
   // No rank.dat at all: ten zeros.
   PastResultsWindow form;
-  form.Button2Click();
+  form.showSpeed();
   const QImage image = Chart(form);
   for (int i = 0; i < 10; ++i) {
     const int x = 80 + 45 * i;
@@ -200,7 +200,7 @@ TEST_F(PastResults, AnEmptyHistoryLiesOnTheBottomLine) {
   EXPECT_EQ(image.pixel(62, 355), kBlack);  // the line runs along the frame
 }
 
-TEST_F(PastResults, ValuesBeyondTheScaleAreClippedAtThePaintBox) {
+TEST_F(PastResults, ValuesBeyondTheScaleAreClippedAtTheChartArea) {
   float rows[10][3] = {};
   rows[9][0] = 1000;   // far above: only the line towards it shows, leaving at the top
   rows[9][1] = 1e30f;  // wild
@@ -209,7 +209,7 @@ TEST_F(PastResults, ValuesBeyondTheScaleAreClippedAtThePaintBox) {
   WriteHistory(rows);
   PastResultsWindow form;
 
-  form.Button1Click();
+  form.showPoints();
   QImage image = Chart(form);
   // The marker cut by the top edge: its visible part is filled, and the fill stops at
   // the ring and the edge.
@@ -230,13 +230,13 @@ TEST_F(PastResults, ValuesBeyondTheScaleAreClippedAtThePaintBox) {
   EXPECT_TRUE(lineAtTop);
 
   // A line a thousand million pixels long is cut to the box: straight up from x 440.
-  form.Button2Click();
+  form.showSpeed();
   image = Chart(form);
   EXPECT_EQ(image.pixel(440, 0), kBlack);
   EXPECT_EQ(image.pixel(440, 200), kBlack);
   EXPECT_EQ(image.pixel(441, 200), kWhite);
 
-  form.Button3Click();
+  form.showAccuracy();
   image = Chart(form);
   // The line down to it leaves at the bottom near x 444.
   bool lineAtBottom = false;
@@ -250,9 +250,12 @@ TEST_F(PastResults, ValuesBeyondTheScaleAreClippedAtThePaintBox) {
 class RomajiEditor : public InTempDir {
  protected:
   static QLineEdit* Box(QWidget& form, int n) {
-    return form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n));
+    return form.findChild<QLineEdit*>(QStringLiteral("romajiBox_%1").arg(n));
   }
-  static QWidget* Page1(QWidget& form) { return form.findChild<QWidget*>("Panel2"); }
+  static QLabel* Kana(QWidget& form, int n) {
+    return form.findChild<QLabel*>(QStringLiteral("kanaLabel_%1").arg(n));
+  }
+  static QWidget* Page1(QWidget& form) { return form.findChild<QWidget*>("firstPage"); }
 
   static std::string OnePerLine(const RomajiTexts& texts) {
     std::string out;
@@ -295,7 +298,7 @@ TEST_F(RomajiEditor, ClosingWithoutEditsRewritesTheSameTextsOnePerLine) {
 TEST_F(RomajiEditor, WithoutAFileTheShippedTableIsShownAndWritten) {
   RomajiTableEditor form;
   EXPECT_EQ(Box(form, 46)->text(), "nn");
-  form.Button2Click();
+  form.finishEditing();
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_EQ(Read("roma.dat"), OnePerLine(DefaultRomajiTexts()));
 }
@@ -308,7 +311,7 @@ TEST_F(RomajiEditor, AChangedBoxChangesOnlyItsEntry) {
   {
     RomajiTableEditor form;
     Box(form, 9)->setText("kyi");  // き
-    form.Button2Click();
+    form.finishEditing();
   }
   RomajiTexts expected = before;
   expected[6] = "kyi";
@@ -321,15 +324,15 @@ TEST_F(RomajiEditor, AChangedBoxChangesOnlyItsEntry) {
 TEST_F(RomajiEditor, TurningPagesKeepsTheTexts) {
   RomajiTableEditor form;
   Box(form, 1)->setText("aa");
-  form.Button3Click();
+  form.showNextPage();
   EXPECT_FALSE(Page1(form)->isVisibleTo(&form));
   EXPECT_TRUE(Box(form, 69)->isVisibleTo(&form));  // きゃ
   EXPECT_FALSE(Box(form, 1)->isVisibleTo(&form));
   Box(form, 69)->setText("kixya");
-  form.Button1Click();
+  form.showPreviousPage();
   EXPECT_TRUE(Page1(form)->isVisibleTo(&form));
   EXPECT_EQ(Box(form, 1)->text(), "aa");
-  form.Button2Click();
+  form.finishEditing();
   const RomajiTexts saved = FreshLoad();
   EXPECT_EQ(saved[0], "aa");
   EXPECT_EQ(saved[71], "kixya");
@@ -355,12 +358,12 @@ TEST_F(RomajiEditor, ARefusedTextKeepsTheWindowOpenMarkedAndTheFileUntouched) {
     {
       RomajiTableEditor form;
       form.show();
-      if (c.startPage == 2) form.Button3Click();
+      if (c.startPage == 2) form.showNextPage();
       QLineEdit* box = Box(form, c.box);
       box->setText(c.text);
       Box(form, 2)->setText("yi");  // a good edit beside it is not written either
       switch (c.way) {
-        case kFinishButton: form.Button2Click(); break;
+        case kFinishButton: form.finishEditing(); break;
         case kCloseBox: EXPECT_FALSE(form.close()); break;
         case kEscape: form.reject(); break;
       }
@@ -374,7 +377,7 @@ TEST_F(RomajiEditor, ARefusedTextKeepsTheWindowOpenMarkedAndTheFileUntouched) {
       EXPECT_LT(box->palette().color(QPalette::Base).green(), 120);
       EXPECT_FALSE(box->toolTip().isEmpty());
       EXPECT_EQ(Box(form, 2)->palette().color(QPalette::Base), QColor(Qt::white));
-      auto* note = form.findChild<QLabel*>("RefusalNote");
+      auto* note = form.findChild<QLabel*>("refusalNote");
       EXPECT_TRUE(note->isVisibleTo(&form));
       EXPECT_TRUE(note->text().contains("赤い欄"));
     }
@@ -388,23 +391,24 @@ TEST_F(RomajiEditor, MendingTheMarkedBoxLetsTheWindowClose) {
   form.show();
   QLineEdit* box = Box(form, 9);
   box->setText("k i");
-  form.Button2Click();
+  form.finishEditing();
   ASSERT_TRUE(form.isVisible());
   box->setText("ki2");
   EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
-  EXPECT_FALSE(form.findChild<QLabel*>("RefusalNote")->isVisibleTo(&form));
-  form.Button2Click();
+  EXPECT_FALSE(form.findChild<QLabel*>("refusalNote")->isVisibleTo(&form));
+  form.finishEditing();
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(FreshLoad()[6], "ki2");
 }
 
 TEST_F(RomajiEditor, EachBoxHasItsKanaBesideItOnItsPage) {
   RomajiTableEditor form;
-  QWidget* pages[] = {nullptr, form.findChild<QWidget*>("Panel2"), form.findChild<QWidget*>("Panel1")};
+  QWidget* pages[] = {nullptr, form.findChild<QWidget*>("firstPage"),
+                       form.findChild<QWidget*>("secondPage")};
   for (const EditorBox& b : EditorBoxes()) {
     SCOPED_TRACE(b.box);
     QLineEdit* box = Box(form, b.box);
-    QLabel* kana = Label(form, b.box);
+    QLabel* kana = Kana(form, b.box);
     ASSERT_TRUE(box && kana);
     EXPECT_EQ(box->parentWidget(), pages[b.page]);
     EXPECT_EQ(kana->parentWidget(), pages[b.page]);
@@ -415,7 +419,7 @@ TEST_F(RomajiEditor, EachBoxHasItsKanaBesideItOnItsPage) {
     EXPECT_TRUE(gap >= 24 && gap <= 32) << gap;
   }
   // 変更終了 lies on the window itself, in front of both pages.
-  EXPECT_EQ(form.findChild<QPushButton*>("Button2")->parentWidget(), &form);
+  EXPECT_EQ(form.findChild<QPushButton*>("finishButton")->parentWidget(), &form);
 }
 
 }  // namespace

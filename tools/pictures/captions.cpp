@@ -14,7 +14,8 @@ const QColor kUnitGrey(70, 70, 70);
 const QColor kValueBlue(0, 0, 255);
 
 // -MODE- and -LEVEL- over the button groups: a green tab with white letters. Where each
-// caption lies on practice_background (Image1 at 48,210 and Image14 at 346,210) decides its background.
+// caption lies on practice_background (-MODE- at 48,210, -LEVEL- at 346,210) decides its
+// background.
 QImage Heading(const Fonts& fonts, const QImage& background, QRect where, const QString& text) {
   QImage image = background.copy(where);
   QPainter p(&image);
@@ -140,7 +141,7 @@ std::vector<Picture> DrawCaptions(const Fonts& f, const QImage& practiceBackgrou
       {"caption/unit_kmh.png", Unit(f, 40, 18, kChasePanelYellow, "km/h", kValueBlue, 14)},
       {"caption/chase_distance.png", ChaseHeading(f, 125, "-敵との距離-", Qt::AlignCenter)},
       {"caption/chase_culprit.png", ChaseHeading(f, 52, "犯人：", Qt::AlignLeft)},
-      // Game control board, at the positions of Image7, Image8, Image4, Image1, Image6, Image5.
+      // Game control board: each caption cut from the board where the game window shows it.
       {"caption/game_speed.png", GameCaption(f, board, QRect(24, 20, 71, 14), "<SPEED>", kCaptionRed, Arrow::None)},
       {"caption/game_distance.png", GameCaption(f, board, QRect(285, 20, 99, 14), "<敵との距離>", kCaptionRed, Arrow::None)},
       {"caption/game_speed_up.png", GameCaption(f, board, QRect(155, 36, 85, 14), "SPEED UP", kCaptionBlue, Arrow::Up)},
