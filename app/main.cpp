@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
 
   try {
     vroomtap::PracticeWindow form;
-    form.FormCreate();
+    form.askPlayMode();
     if (form.ShownAtStart()) form.show();
     return app.exec();
   } catch (const std::exception& error) {

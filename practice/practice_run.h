@@ -22,7 +22,7 @@ namespace vroomtap {
 
 struct TypingState {
   int wordIndex = 10;           // item being typed; never the same twice in a row
-  WordRecord word{};                 // what Label5 shows (the fallback word if nothing fits)
+  WordRecord word{};                 // what the item label shows (the fallback word if nothing fits)
   std::string expandedText = " ";  // leading space, then the keys
   int expandedLength = 6;
   // The keys of the item, sized to it however long it is; typed keys become spaces.
@@ -49,7 +49,7 @@ struct RunEnd {
 };
 
 struct TickResult {
-  bool ran = false;           // false: Timer1 was off and nothing happened
+  bool ran = false;           // false: the run's timer was off and nothing happened
   std::optional<RunEnd> end;  // the run ended and was recorded in this tick
 };
 
@@ -63,7 +63,7 @@ std::string KeyText(char key);
 class PracticeRun {
  public:
   // START (after the lesson choice, see ChooseLesson). wordList is the file of
-  // WordFileFor(settings) as the caller read it. Enables Timer1.
+  // WordFileFor(settings) as the caller read it. Starts the tick.
   void StartPracticeRun(const PracticeSettings& settings, const WordList& wordList,
                         const RomajiTexts& romaji, RandomSource& rng);
 
@@ -74,10 +74,10 @@ class PracticeRun {
   // One 50 ms tick at nowMs (the window's millisecond counter). Fills frame. A tick
   // that ends the run records it in records and returns the notice's content; the
   // window shows the notice, then renders frame.
-  TickResult Timer1Timer(std::int64_t nowMs, RandomSource& rng, RecordTable& records);
+  TickResult Tick(std::int64_t nowMs, RandomSource& rng, RecordTable& records);
 
   // Aborts the run: nothing is recorded.
-  void KS1Click();
+  void Abort();
 
   // Countdown or running: START is disabled and the settings menus with it.
   bool InRun() const { return chase.timerEnabled; }

@@ -39,7 +39,7 @@ std::string WordFileFor(const PracticeSettings& s);
 // "強盗", "走り屋" or "元レーサー" for levels 0, 1, 2.
 const char* FleeingCarKind(int level);
 
-// "Vroomtap（レッスン）", "Vroomtap（総合練習）", or the form's own "Vroomtap".
+// "Vroomtap（レッスン）", "Vroomtap（総合練習）", or the window's own "Vroomtap".
 const char* WindowCaption(int playMode);
 
 }  // namespace vroomtap
