@@ -92,6 +92,10 @@ int SpeedStepFor(double netKeysPerMinute, int level, int runTicks);
 // The chase as START leaves it: countdown on, traffic cleared, player in its lane.
 void ResetChase(ChaseState& c, const ChaseInputs& in);
 
+// The frame between runs: the road where the last run left it, unscrolled, and the
+// player's car in its own lane.
+DrawList IdleChaseFrame();
+
 // One tick at nowMs. Clears draw and fills it in drawing order. A tick that
 // ends the run disables the timer and sets runOutcome, and still completes its frame.
 ChaseTickEvents ChaseTick(ChaseState& c, const ChaseInputs& in, std::int64_t nowMs,

@@ -2,7 +2,7 @@
 
 namespace vroomtap {
 
-ControlStates ControlStatesFor(const PracticeSettings& s, bool inRun) {
+ControlStates ControlStatesFor(const PracticeSettings& s, RunPhase phase) {
   ControlStates c;
   const bool lesson = IsLessonMode(s);
 
@@ -23,7 +23,7 @@ ControlStates ControlStatesFor(const PracticeSettings& s, bool inRun) {
   // The level menu is never touched by START, so during a run it keeps its idle state
   // (unreachable then, inside the disabled settings menu).
   c.levelMenuEnabled = !lesson;
-  if (inRun) {
+  if (phase == RunPhase::Running) {
     c.startItemEnabled = c.startButtonEnabled = false;
     c.abortEnabled = true;
     c.playModeMenuEnabled = c.settingsMenuEnabled = c.recordsMenuEnabled = false;
@@ -41,6 +41,13 @@ ControlStates ControlStatesFor(const PracticeSettings& s, bool inRun) {
     c.wordLevelButtonEnabled = s.level != 0;
     c.shortSentenceLevelButtonEnabled = s.level != 1;
     c.sentenceLevelButtonEnabled = s.level != 2;
+  }
+  if (phase == RunPhase::Starting) {
+    // START takes the buttons at once, so none can be pressed behind the lesson question;
+    // the menus follow when the run begins.
+    c.startButtonEnabled = false;
+    c.wordLevelButtonEnabled = c.shortSentenceLevelButtonEnabled = c.sentenceLevelButtonEnabled = false;
+    c.gameButtonEnabled = c.comprehensiveButtonEnabled = c.lessonButtonEnabled = false;
   }
   return c;
 }

@@ -1,11 +1,17 @@
 #pragma once
 // Which commands of the practice window are enabled and which menu items are checked,
-// for the settings and whether a run is under way. The window applies this after every
-// command, START, the end of a run and an abort.
+// for the settings and the run's phase. The window applies this after every command,
+// START, the end of a run and an abort.
 
 #include "practice/practice_settings.h"
 
 namespace vroomtap {
+
+enum class RunPhase {
+  Idle,
+  Starting,  // START pressed, the run not begun: the lesson question may be open
+  Running,   // countdown or chase
+};
 
 struct ControlStates {
   // Enabled.
@@ -31,6 +37,6 @@ struct ControlStates {
   bool operator==(const ControlStates&) const = default;
 };
 
-ControlStates ControlStatesFor(const PracticeSettings& s, bool inRun);
+ControlStates ControlStatesFor(const PracticeSettings& s, RunPhase phase);
 
 }  // namespace vroomtap

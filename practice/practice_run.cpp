@@ -99,8 +99,19 @@ ChaseInputs PracticeRun::Inputs() const {
                      settings.timeFactor, typing.hitCount, typing.missCount};
 }
 
+void PracticeRun::PressStart() {
+  starting_ = true;
+  view.message.visible = false;
+}
+
+RunPhase PracticeRun::Phase() const {
+  if (InRun()) return RunPhase::Running;
+  return starting_ ? RunPhase::Starting : RunPhase::Idle;
+}
+
 void PracticeRun::StartPracticeRun(const PracticeSettings& s, const WordList& list,
                                    const RomajiTexts& romaji, RandomSource& rng) {
+  starting_ = false;
   settings = s;
   wordList = list;
   view.keyPreview = true;

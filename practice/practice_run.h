@@ -13,6 +13,7 @@
 #include "core/romaji_table.h"
 #include "core/word_list.h"
 #include "practice/chase.h"
+#include "practice/control_states.h"
 #include "practice/miss_flash.h"
 #include "practice/practice_settings.h"
 #include "practice/practice_view.h"
@@ -62,6 +63,9 @@ std::string KeyText(char key);
 
 class PracticeRun {
  public:
+  // START pressed: the prompt goes at once, before the lesson question.
+  void PressStart();
+
   // START (after the lesson choice, see ChooseLesson). wordList is the file of
   // WordFileFor(settings) as the caller read it. Starts the tick.
   void StartPracticeRun(const PracticeSettings& settings, const WordList& wordList,
@@ -82,6 +86,7 @@ class PracticeRun {
   // Countdown or running: START is disabled and the settings menus with it.
   bool InRun() const { return chase.timerEnabled; }
   bool AcceptsKeys() const { return chase.timerEnabled && chase.acceptKeys; }
+  RunPhase Phase() const;
 
   PracticeView view;
   DrawList frame;
@@ -99,6 +104,8 @@ class PracticeRun {
   void ShowIdle();
   ChaseInputs Inputs() const;
   RunEnd EndPracticeRun(RecordTable& records);
+
+  bool starting_ = false;  // between PressStart and StartPracticeRun
 };
 
 }  // namespace vroomtap

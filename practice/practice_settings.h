@@ -20,6 +20,8 @@ struct PracticeSettings {
   float distanceFactor = 1.0f;        // 0.5, 1, 2, 3
   float timeFactor = 1.0f;            // 0.5, 1, 2
   int nMode = 0;                      // how ん is typed; 0 until set
+
+  bool operator==(const PracticeSettings&) const = default;
 };
 
 // Lesson numbers outside 1..4 count as the nearest lesson, so a run always has a file

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include "windows/game_window.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
-#include "platform/canvas.h"
 #include "platform/clickable_panel.h"
 #include "platform/clock_random.h"
 #include "platform/fonts.h"
@@ -33,7 +33,6 @@
 #include "windows/about_dialog.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/lesson_choice_dialog.h"
-#include "practice/control_states.h"
 #include "windows/clear_records_dialog.h"
 #include "windows/past_results_window.h"
 #include "windows/result_notice.h"
@@ -106,18 +105,18 @@ PracticeWindow::PracticeWindow(TickSource ticks, QWidget* parent)
 
   ui->roadView->setFrame(&road_.frameBuffer);
   ui->roadView->onPaint = [this] {
-    if (!frameFromTick_ && !run_.InRun()) ComposeIdleFrame();
+    if (!frameFromTick_ && !run_.InRun()) DrawIdleFrame();
     frameFromTick_ = false;
     if (tickLog_ && !firstFrameLogged_) {
       firstFrameLogged_ = true;
       std::fprintf(stderr, "vroomtap frame %lld\n", static_cast<long long>(TickCountMs()));
     }
   };
-  ComposeIdleFrame();
+  DrawIdleFrame();
 
   BindLabels();
   ShowView();
-  ApplyControlStates();
+  ApplyControlStates(CurrentControlStates());
   if (tickLog_) std::fprintf(stderr, "vroomtap created %lld\n", static_cast<long long>(TickCountMs()));
 }
 
@@ -286,8 +285,9 @@ void PracticeWindow::ApplyItemLayout() {
   }
 }
 
-void PracticeWindow::ApplyControlStates() {
-  const ControlStates c = ControlStatesFor(settings_, run_.InRun());
+ControlStates PracticeWindow::CurrentControlStates() const { return ControlStatesFor(settings_, run_.Phase()); }
+
+void PracticeWindow::ApplyControlStates(const ControlStates& c) {
   ui->startAction->setEnabled(c.startItemEnabled);
   ui->startButton->setEnabled(c.startButtonEnabled);
   ui->abortAction->setEnabled(c.abortEnabled);
@@ -352,31 +352,15 @@ void PracticeWindow::askPlayMode() {
   ModeChoiceDialog modeSelection(this);
   const int mode = RunModal(modeSelection);
   if (tickLog_) std::fprintf(stderr, "vroomtap mode %lld\n", static_cast<long long>(TickCountMs()));
-  switch (mode) {
-    case kLessonMode:
-    case kComprehensiveMode:
-      settings_.playMode = mode;
-      setWindowTitle(QString::fromUtf8(WindowCaption(mode)));
-      ApplyControlStates();
-      break;
-    case kGameMode:
-      settings_.playMode = kGameMode;
-      ApplyControlStates();
-      OpenGameWindow();
-      break;
-    default:
-      break;  // the dialog offers no other way out; the window's own state stands
-  }
+  // The dialog offers no other way out; were there one, the window's own state would stand.
+  if (const std::optional<PracticeChoice> choice = StartUpChoice(mode)) Apply(*choice);
 }
 
 void PracticeWindow::startRun() {
   if (run_.InRun()) return;
-  ui->messageLabel->setVisible(false);
-  for (BitmapButton* button : {ui->startButton, ui->wordLevelButton, ui->shortSentenceLevelButton,
-                               ui->sentenceLevelButton, ui->gameButton, ui->comprehensiveButton,
-                               ui->lessonButton}) {
-    button->setEnabled(false);
-  }
+  run_.PressStart();
+  ShowView();
+  ApplyControlStates(CurrentControlStates());
   if (IsLessonMode(settings_)) {
     LessonChoiceDialog lessonSelection(this);
     ChooseLesson(settings_, RunModal(lessonSelection));
@@ -386,7 +370,7 @@ void PracticeWindow::startRun() {
   run_.StartPracticeRun(settings_, wordList_, romajiTexts_, random_);
   frameFromTick_ = false;
   ShowView();
-  ApplyControlStates();
+  ApplyControlStates(CurrentControlStates());
   tickTimer->start();
 }
 
@@ -394,27 +378,36 @@ void PracticeWindow::abortRun() {
   tickTimer->stop();
   run_.Abort();
   ShowView();
-  ApplyControlStates();
+  ApplyControlStates(CurrentControlStates());
 }
 
 void PracticeWindow::quit() { close(); }
 
-void PracticeWindow::chooseLessons() {
-  settings_.playMode = kLessonMode;
-  setWindowTitle(QString::fromUtf8(WindowCaption(kLessonMode)));
-  ApplyControlStates();
+void PracticeWindow::Apply(PracticeChoice choice) {
+  const ChoiceResult result = Choose(settings_, choice);
+  settings_ = result.settings;
+  if (result.caption) setWindowTitle(QString::fromUtf8(result.caption));
+  if (result.culprit) {
+    run_.view.culprit.caption = result.culprit;
+    ShowView();
+  }
+  ApplyControlStates(result.controls);
+  if (result.openGame) OpenGameWindow();
 }
 
-void PracticeWindow::chooseComprehensivePractice() {
-  settings_.playMode = kComprehensiveMode;
-  setWindowTitle(QString::fromUtf8(WindowCaption(kComprehensiveMode)));
-  SetLevel(1);
-}
-
-void PracticeWindow::chooseGame() {
-  settings_.playMode = kGameMode;
-  OpenGameWindow();
-}
+void PracticeWindow::chooseLessons() { Apply(PracticeChoice::Lessons); }
+void PracticeWindow::chooseComprehensivePractice() { Apply(PracticeChoice::ComprehensivePractice); }
+void PracticeWindow::chooseGame() { Apply(PracticeChoice::Game); }
+void PracticeWindow::chooseWordLevel() { Apply(PracticeChoice::WordLevel); }
+void PracticeWindow::chooseShortSentenceLevel() { Apply(PracticeChoice::ShortSentenceLevel); }
+void PracticeWindow::chooseSentenceLevel() { Apply(PracticeChoice::SentenceLevel); }
+void PracticeWindow::chooseDistanceHalf() { Apply(PracticeChoice::DistanceHalf); }
+void PracticeWindow::chooseDistanceNormal() { Apply(PracticeChoice::DistanceNormal); }
+void PracticeWindow::chooseDistanceDouble() { Apply(PracticeChoice::DistanceDouble); }
+void PracticeWindow::chooseDistanceTriple() { Apply(PracticeChoice::DistanceTriple); }
+void PracticeWindow::chooseTimeShort() { Apply(PracticeChoice::TimeShort); }
+void PracticeWindow::chooseTimeNormal() { Apply(PracticeChoice::TimeNormal); }
+void PracticeWindow::chooseTimeLong() { Apply(PracticeChoice::TimeLong); }
 
 void PracticeWindow::OpenGameWindow() {
   // The game window frees itself when it closes and calls GameWindowClosed first.
@@ -425,42 +418,10 @@ void PracticeWindow::OpenGameWindow() {
 }
 
 void PracticeWindow::GameWindowClosed() {
-  settings_.playMode = kComprehensiveMode;
   // The menus, buttons and caption follow the play mode the window now has.
-  setWindowTitle(QString::fromUtf8(WindowCaption(kComprehensiveMode)));
-  ApplyControlStates();
+  Apply(PracticeChoice::ComprehensiveKeepingLevel);
   show();
 }
-
-void PracticeWindow::SetLevel(int level) {
-  settings_.level = level;
-  ShowFleeingCarKind(run_.view, level);
-  ShowView();
-  ApplyControlStates();
-}
-
-void PracticeWindow::chooseWordLevel() { SetLevel(0); }
-void PracticeWindow::chooseShortSentenceLevel() { SetLevel(1); }
-void PracticeWindow::chooseSentenceLevel() { SetLevel(2); }
-
-void PracticeWindow::SetDistanceFactor(float factor) {
-  settings_.distanceFactor = factor;
-  ApplyControlStates();
-}
-
-void PracticeWindow::chooseDistanceHalf() { SetDistanceFactor(0.5f); }
-void PracticeWindow::chooseDistanceNormal() { SetDistanceFactor(1.0f); }
-void PracticeWindow::chooseDistanceDouble() { SetDistanceFactor(2.0f); }
-void PracticeWindow::chooseDistanceTriple() { SetDistanceFactor(3.0f); }
-
-void PracticeWindow::SetTimeFactor(float factor) {
-  settings_.timeFactor = factor;
-  ApplyControlStates();
-}
-
-void PracticeWindow::chooseTimeShort() { SetTimeFactor(0.5f); }
-void PracticeWindow::chooseTimeNormal() { SetTimeFactor(1.0f); }
-void PracticeWindow::chooseTimeLong() { SetTimeFactor(2.0f); }
 
 void PracticeWindow::openRomajiTableEditor() {
   // The editor writes roma.dat; the repaint once it has closed reads it (reloadRomajiTable).
@@ -521,7 +482,7 @@ void PracticeWindow::onTick() {
   if (!tick.ran) return;
   ShowView();
   if (tick.end) {
-    ApplyControlStates();
+    ApplyControlStates(CurrentControlStates());
     ShowResultNotice(*tick.end);
   }
   // The tick that ended the run draws its frame once the notice has been closed.
@@ -547,13 +508,10 @@ void PracticeWindow::onMissFlashTick() {
   if (!run_.flash.enabled) missFlashTimer->stop();
 }
 
-void PracticeWindow::ComposeIdleFrame() {
-  ScrollRoad(road_, 0);  // the road where the last run left it, into the frame
-  DrawImage(road_.frameBuffer, kRightLaneX, kChasePlayerY, sprites_[static_cast<int>(Sprite::Player)]);
-}
+void PracticeWindow::DrawIdleFrame() { RenderDrawList(road_, IdleChaseFrame(), sprites_); }
 
 void PracticeWindow::drawIdleRoad() {
-  ComposeIdleFrame();
+  DrawIdleFrame();
   frameFromTick_ = false;
   ui->roadView->update();
 }

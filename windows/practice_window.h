@@ -17,6 +17,8 @@
 #include "core/romaji_table.h"
 #include "core/word_list.h"
 #include "platform/road_renderer.h"
+#include "practice/control_states.h"
+#include "practice/practice_choice.h"
 #include "practice/practice_run.h"
 #include "practice/practice_settings.h"
 #include "records/record_table.h"
@@ -118,15 +120,14 @@ class PracticeWindow : public QMainWindow {
   void LoadPictures();
   void ConnectCommands();
   void BindLabels();
-  void ApplyControlStates();
+  void ApplyControlStates(const ControlStates& c);
+  ControlStates CurrentControlStates() const;
+  void Apply(PracticeChoice choice);
   void ShowView();
   void ApplyItemLayout();
   void SetKeyPreview(bool on);
   void ShowResultNotice(const RunEnd& end);
-  void SetLevel(int level);
-  void SetDistanceFactor(float factor);
-  void SetTimeFactor(float factor);
-  void ComposeIdleFrame();
+  void DrawIdleFrame();
 
   std::unique_ptr<Ui::PracticeWindow> ui;
   TickSource ticks_;

@@ -32,22 +32,26 @@ std::string Enabled(const ControlStates& c) {
 }
 
 TEST(ControlStates, EnabledByModeLevelAndRun) {
+  constexpr RunPhase kIdle = RunPhase::Idle, kStarting = RunPhase::Starting, kRunning = RunPhase::Running;
   struct Case {
     int playMode, level;
-    bool inRun;
+    RunPhase phase;
     const char* enabled;
   } cases[] = {
       // in the order Enabled() lists the controls
-      {kLessonMode, 0, false,           "1" "1" "0" "1" "1" "1" "1" "0" "1" "1" "1" "0" "0" "0" "1" "1" "0"},
-      {kComprehensiveMode, 1, false,    "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "1" "0" "1"},
-      {kComprehensiveMode, 0, false,    "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "1" "1" "0" "1"},
-      {kComprehensiveMode, 2, false,    "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "0" "1"},
-      {kComprehensiveMode, 2, true,     "0" "0" "1" "1" "1" "0" "0" "1" "0" "0" "0" "0" "0" "0" "0" "0" "0"},
-      {kLessonMode, 0, true,            "0" "0" "1" "1" "1" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0"},
+      {kLessonMode, 0, kIdle,               "1" "1" "0" "1" "1" "1" "1" "0" "1" "1" "1" "0" "0" "0" "1" "1" "0"},
+      {kComprehensiveMode, 1, kIdle,        "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "1" "0" "1"},
+      {kComprehensiveMode, 0, kIdle,        "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "1" "1" "0" "1"},
+      {kComprehensiveMode, 2, kIdle,        "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "0" "1"},
+      {kComprehensiveMode, 2, kRunning,     "0" "0" "1" "1" "1" "0" "0" "1" "0" "0" "0" "0" "0" "0" "0" "0" "0"},
+      {kLessonMode, 0, kRunning,            "0" "0" "1" "1" "1" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0"},
+      // START pressed: every button goes, the menus stay until the run begins.
+      {kLessonMode, 2, kStarting,           "1" "0" "0" "1" "1" "1" "1" "0" "1" "1" "1" "0" "0" "0" "0" "0" "0"},
+      {kComprehensiveMode, 0, kStarting,    "1" "0" "0" "1" "1" "1" "1" "1" "1" "1" "1" "0" "0" "0" "0" "0" "0"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Enabled(ControlStatesFor(Mode(c.playMode, c.level), c.inRun)), c.enabled)
-        << "mode " << c.playMode << " level " << c.level << (c.inRun ? " run" : " idle");
+    EXPECT_EQ(Enabled(ControlStatesFor(Mode(c.playMode, c.level), c.phase)), c.enabled)
+        << "mode " << c.playMode << " level " << c.level << " phase " << static_cast<int>(c.phase);
   }
 }
 
@@ -55,13 +59,13 @@ TEST(ControlStates, ExactlyOneCheckInEachGroup) {
   PracticeSettings s = Mode(kLessonMode, 2);
   s.distanceFactor = 3;
   s.timeFactor = 0.5f;
-  ControlStates c = ControlStatesFor(s, false);
+  ControlStates c = ControlStatesFor(s, RunPhase::Idle);
   EXPECT_TRUE(c.lessonChecked && !c.comprehensiveChecked && !c.gameChecked);
   EXPECT_TRUE(!c.wordLevelChecked && !c.shortSentenceLevelChecked && c.sentenceLevelChecked);
   EXPECT_TRUE(!c.distanceHalfChecked && !c.distanceNormalChecked && !c.distanceDoubleChecked && c.distanceTripleChecked);
   EXPECT_TRUE(c.timeShortChecked && !c.timeNormalChecked && !c.timeLongChecked);
 
-  c = ControlStatesFor(PracticeSettings{}, true);  // as the window starts, and during a run
+  c = ControlStatesFor(PracticeSettings{}, RunPhase::Running);  // as the window starts, and during a run
   EXPECT_TRUE(!c.lessonChecked && c.comprehensiveChecked && !c.gameChecked);
   EXPECT_TRUE(!c.wordLevelChecked && c.shortSentenceLevelChecked && !c.sentenceLevelChecked);
   EXPECT_TRUE(!c.distanceHalfChecked && c.distanceNormalChecked && !c.distanceDoubleChecked && !c.distanceTripleChecked);

@@ -85,6 +85,7 @@ class PracticeWindowTest : public ::testing::Test {
   int Answer(QDialog& dialog) {
     if (qobject_cast<ModeChoiceDialog*>(&dialog)) return mode_;
     if (qobject_cast<LessonChoiceDialog*>(&dialog)) {
+      atLessonQuestion_.push_back({EnabledControls(), Child("messageLabel")->isHidden()});
       if (lessonsAsked_ >= static_cast<int>(lessons_.size())) {
         ADD_FAILURE() << "lesson asked once more than expected";
         return 1;
@@ -167,6 +168,11 @@ class PracticeWindowTest : public ::testing::Test {
   int mode_ = kComprehensiveMode;
   std::vector<int> lessons_;
   int lessonsAsked_ = 0;
+  struct AtLessonQuestion {
+    std::set<std::string> enabled;
+    bool promptHidden;
+  };
+  std::vector<AtLessonQuestion> atLessonQuestion_;
   std::vector<QString> notices_;
   std::optional<RomajiTexts> editorSaves_;  // what the romaji editor writes, if anything
   int nAnswer_ = 0;
@@ -473,6 +479,12 @@ TEST_F(PracticeWindowTest, EveryLessonStartAsksForTheLessonAndTypesItsFile) {
     form.abortRun();
   }
   EXPECT_EQ(lessonsAsked_, 2);
+  // Behind the question START has taken the buttons and the prompt; the menus go with the run.
+  for (const AtLessonQuestion& at : atLessonQuestion_) {
+    EXPECT_EQ(at.enabled, Names({"startAction", "quitAction", "helpMenu", "playModeMenu", "settingsMenu",
+                                 "recordsMenu", "clearPastResultsAction", "clearRankingsAction"}));
+    EXPECT_TRUE(at.promptHidden);
+  }
 }
 
 TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgain) {
