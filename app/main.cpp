@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     // A save killed mid-write leaves its temporary file beside the play directory's file.
     vroomtap::RemoveLeftoverTemporaryFiles(".", {vroomtap::kRecordFile, vroomtap::kRomajiFile});
     vroomtap::PracticeWindow form;
-    form.FormCreate();
+    form.askPlayMode();
     if (form.ShownAtStart()) form.show();
     return app.exec();
   } catch (const std::exception& error) {

@@ -32,7 +32,7 @@ struct RunningRun {
   RunningRun() {
     PracticeSettings s;  // comprehensive, level 1: the fleeing car makes 6 a tick
     run.StartPracticeRun(s, BenchWords(), DefaultRomajiTexts(), rng);
-    while (run.chase.countingDown) run.Timer1Timer(now += kTickMs, rng, records);
+    while (run.chase.countingDown) run.Tick(now += kTickMs, rng, records);
   }
 };
 
@@ -57,7 +57,7 @@ void BM_PracticeTick(benchmark::State& state) {
   const std::int64_t now = c.startTime + 2000;
   for (auto _ : state) {
     c = snapshot;
-    const TickResult result = r.run.Timer1Timer(now, r.rng, r.records);
+    const TickResult result = r.run.Tick(now, r.rng, r.records);
     benchmark::DoNotOptimize(result.ran);
     benchmark::DoNotOptimize(r.run.frame.Size());
   }

@@ -32,7 +32,7 @@ struct Chase {
 
   void Tick() {
     now += kTickMs;
-    run.Timer1Timer(now, rng, records);
+    run.Tick(now, rng, records);
     RenderDrawList(road, run.frame, sprites);
   }
 

@@ -192,6 +192,12 @@ int SpeedStepFor(double netKeysPerMinute, int level, int runTicks) {
   return 0;
 }
 
+DrawList IdleChaseFrame() {
+  DrawList draw;
+  draw.AddSprite(Sprite::Player, kRightLaneX, kChasePlayerY);
+  return draw;
+}
+
 void ResetChase(ChaseState& c, const ChaseInputs& in) {
   c.speedStep = 0;
   c.runTicks = 0;

@@ -40,7 +40,7 @@ struct ChaseState {
   int runTicks = 0;   // ticks since the start signal
   bool countingDown = false;
   bool acceptKeys = false;
-  bool timerEnabled = false;  // Timer1
+  bool timerEnabled = false;  // the window's tick timer runs
   // Whole milliseconds of the window's counter; never a float, so a long uptime
   // loses nothing.
   std::int64_t startTime = 0;
@@ -72,10 +72,10 @@ struct ChaseInputs {
 // What changed in a tick, for the labels.
 struct ChaseTickEvents {
   bool showItemLabels = false;   // during the countdown
-  bool speedEvaluated = false;   // Label21 and Label15 to update
-  double typingSpeed = 0;        // Label15 at an evaluation, keys per minute
-  bool distanceChanged = false;  // Label18
-  int countdownDigit = -1;       // 3..0 set in Label9/Label27 this tick, -1 none
+  bool speedEvaluated = false;   // car speed and typing speed to update
+  double typingSpeed = 0;        // shown at an evaluation, keys per minute
+  bool distanceChanged = false;  // the gap to show
+  int countdownDigit = -1;       // 3..0 shown by both countdown labels this tick, -1 none
   bool startSignal = false;      // keys count from now on
   bool hideCountdown = false;    // tick 80
   bool ended = false;            // arrest or time limit; runOutcome says which
@@ -92,7 +92,11 @@ int SpeedStepFor(double netKeysPerMinute, int level, int runTicks);
 // The chase as START leaves it: countdown on, traffic cleared, player in its lane.
 void ResetChase(ChaseState& c, const ChaseInputs& in);
 
-// One tick of Timer1 at nowMs. Clears draw and fills it in drawing order. A tick that
+// The frame between runs: the road where the last run left it, unscrolled, and the
+// player's car in its own lane.
+DrawList IdleChaseFrame();
+
+// One tick at nowMs. Clears draw and fills it in drawing order. A tick that
 // ends the run disables the timer and sets runOutcome, and still completes its frame.
 ChaseTickEvents ChaseTick(ChaseState& c, const ChaseInputs& in, std::int64_t nowMs,
                           RandomSource& rng, DrawList& draw);

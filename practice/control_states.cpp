@@ -2,44 +2,52 @@
 
 namespace vroomtap {
 
-ControlStates ControlStatesFor(const PracticeSettings& s, bool inRun) {
+ControlStates ControlStatesFor(const PracticeSettings& s, RunPhase phase) {
   ControlStates c;
   const bool lesson = IsLessonMode(s);
 
-  c.k24 = lesson;
-  c.k14 = s.playMode == kComprehensiveMode;
-  c.k15 = s.playMode == kGameMode;
-  c.k8 = s.level == 0;
-  c.k9 = s.level == 1;
-  c.k10 = s.level == 2;
-  c.k19 = s.distanceFactor == 0.5f;
-  c.k16 = s.distanceFactor == 1.0f;
-  c.k17 = s.distanceFactor == 2.0f;
-  c.k18 = s.distanceFactor == 3.0f;
-  c.k23 = s.timeFactor == 0.5f;
-  c.k20 = s.timeFactor == 1.0f;
-  c.k22 = s.timeFactor == 2.0f;
+  c.lessonChecked = lesson;
+  c.comprehensiveChecked = s.playMode == kComprehensiveMode;
+  c.gameChecked = s.playMode == kGameMode;
+  c.wordLevelChecked = s.level == 0;
+  c.shortSentenceLevelChecked = s.level == 1;
+  c.sentenceLevelChecked = s.level == 2;
+  c.distanceHalfChecked = s.distanceFactor == 0.5f;
+  c.distanceNormalChecked = s.distanceFactor == 1.0f;
+  c.distanceDoubleChecked = s.distanceFactor == 2.0f;
+  c.distanceTripleChecked = s.distanceFactor == 3.0f;
+  c.timeShortChecked = s.timeFactor == 0.5f;
+  c.timeNormalChecked = s.timeFactor == 1.0f;
+  c.timeLongChecked = s.timeFactor == 2.0f;
 
   // The level menu is never touched by START, so during a run it keeps its idle state
   // (unreachable then, inside the disabled settings menu).
-  c.k7 = !lesson;
-  if (inRun) {
-    c.k3 = c.button1 = false;
-    c.ks1 = true;
-    c.k13 = c.k4 = c.k11 = c.kc1 = c.k27 = false;
-    c.button2 = c.button3 = c.button4 = false;
-    c.button5 = c.button6 = c.button7 = false;
+  c.levelMenuEnabled = !lesson;
+  if (phase == RunPhase::Running) {
+    c.startItemEnabled = c.startButtonEnabled = false;
+    c.abortEnabled = true;
+    c.playModeMenuEnabled = c.settingsMenuEnabled = c.recordsMenuEnabled = false;
+    c.clearPastResultsEnabled = c.clearRankingsEnabled = false;
+    c.wordLevelButtonEnabled = c.shortSentenceLevelButtonEnabled = c.sentenceLevelButtonEnabled = false;
+    c.gameButtonEnabled = c.comprehensiveButtonEnabled = c.lessonButtonEnabled = false;
     return c;
   }
   if (lesson) {
-    c.button2 = c.button3 = c.button4 = false;
-    c.button7 = false;
+    c.wordLevelButtonEnabled = c.shortSentenceLevelButtonEnabled = c.sentenceLevelButtonEnabled = false;
+    c.lessonButtonEnabled = false;
   } else {
     // The current mode's and level's own buttons are the disabled ones.
-    c.button6 = false;
-    c.button2 = s.level != 0;
-    c.button3 = s.level != 1;
-    c.button4 = s.level != 2;
+    c.comprehensiveButtonEnabled = false;
+    c.wordLevelButtonEnabled = s.level != 0;
+    c.shortSentenceLevelButtonEnabled = s.level != 1;
+    c.sentenceLevelButtonEnabled = s.level != 2;
+  }
+  if (phase == RunPhase::Starting) {
+    // START takes the buttons at once, so none can be pressed behind the lesson question;
+    // the menus follow when the run begins.
+    c.startButtonEnabled = false;
+    c.wordLevelButtonEnabled = c.shortSentenceLevelButtonEnabled = c.sentenceLevelButtonEnabled = false;
+    c.gameButtonEnabled = c.comprehensiveButtonEnabled = c.lessonButtonEnabled = false;
   }
   return c;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The flash of the item, keys and message panels after a wrong key: yellow, yellow,
-// white, twice over, one step per Timer2 tick. A new miss starts it again.
+// white, twice over, one step per tick of the flash timer. A new miss starts it again.
 
 namespace vroomtap {
 
@@ -10,15 +10,16 @@ struct MissFlash {
   static constexpr int kSteps = 6;
 
   int flashCount = 0;
-  bool enabled = false;  // Timer2
+  bool enabled = false;  // the flash timer runs
 
   void Restart() {
     flashCount = 0;
     enabled = true;
   }
 
-  // One Timer2 tick: the colour for the three panels. Turns itself off after the sixth.
-  FlashColour Timer2Timer() {
+  // One tick of the flash timer: the colour for the three panels. Turns itself off
+  // after the sixth.
+  FlashColour Step() {
     ++flashCount;
     if (flashCount >= kSteps) enabled = false;
     return flashCount % 3 == 0 ? FlashColour::White : FlashColour::Yellow;

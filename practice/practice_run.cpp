@@ -75,21 +75,21 @@ void PracticeRun::NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSo
   }
 }
 
-void PracticeRun::ShowKeys() { view.label7.caption.assign(1, ' ').append(typing.keyBuffer); }
+void PracticeRun::ShowKeys() { view.keysLeft.caption.assign(1, ' ').append(typing.keyBuffer); }
 
 void PracticeRun::ShowItem() {
-  view.label5.caption.assign(typing.word.display, strnlen(typing.word.display, kDisplayFieldSize));
-  view.label6.caption = typing.expandedText;
+  view.itemText.caption.assign(typing.word.display, strnlen(typing.word.display, kDisplayFieldSize));
+  view.itemKeys.caption = typing.expandedText;
   typing.keyBuffer.assign(typing.expandedText, 1);
   typing.keyPos = 0;
   ShowKeys();
 }
 
 void PracticeRun::ShowIdle() {
-  SetCaption(view.label5.caption, " ");
-  SetCaption(view.label6.caption, " ");
-  SetCaption(view.label7.caption, " ");
-  view.label8 = {kStartPrompt, true};
+  SetCaption(view.itemText.caption, " ");
+  SetCaption(view.itemKeys.caption, " ");
+  SetCaption(view.keysLeft.caption, " ");
+  view.message = {kStartPrompt, true};
   view.keyPreview = false;
   chase.acceptKeys = false;
 }
@@ -99,26 +99,37 @@ ChaseInputs PracticeRun::Inputs() const {
                      settings.timeFactor, typing.hitCount, typing.missCount};
 }
 
+void PracticeRun::PressStart() {
+  starting_ = true;
+  view.message.visible = false;
+}
+
+RunPhase PracticeRun::Phase() const {
+  if (InRun()) return RunPhase::Running;
+  return starting_ ? RunPhase::Starting : RunPhase::Idle;
+}
+
 void PracticeRun::StartPracticeRun(const PracticeSettings& s, const WordList& list,
                                    const RomajiTexts& romaji, RandomSource& rng) {
+  starting_ = false;
   settings = s;
   wordList = list;
   view.keyPreview = true;
-  view.label9 = {kCountdownDigits[3], true};
-  view.label27 = {kCountdownDigits[3], true};
+  view.bigCountdown = {kCountdownDigits[3], true};
+  view.smallCountdown = {kCountdownDigits[3], true};
 
   typing.hitCount = 0;
   typing.missCount = 0;
   NextItem(false, romaji, rng);
   ShowItem();
-  SetCaption(view.label17.caption, "100");
-  SetCaption(view.label16.caption, "0");
+  SetCaption(view.accuracy.caption, "100");
+  SetCaption(view.misses.caption, "0");
 
   ResetChase(chase, Inputs());
-  SetCaption(view.label14.caption, "0");
-  SetCaption(view.label15.caption, "0");
+  SetCaption(view.points.caption, "0");
+  SetCaption(view.speed.caption, "0");
 
-  view.label8.visible = false;
+  view.message.visible = false;
   ShowFleeingCarKind(view, settings.level);
   SetItemLayout(view, settings.level);
 }
@@ -128,11 +139,11 @@ KeyResult PracticeRun::HandleKey(char key, const RomajiTexts& romaji, RandomSour
   if (!AcceptsKeys()) return result;
   if (key == typing.keyBuffer[typing.keyPos]) {
     result.outcome = KeyOutcome::Hit;
-    view.label8.visible = false;
+    view.message.visible = false;
     typing.keyBuffer[typing.keyPos++] = ' ';
     ShowKeys();
     ++typing.hitCount;
-    view.label17.caption = AccuracyLabel(typing.hitCount, typing.missCount);
+    view.accuracy.caption = AccuracyLabel(typing.hitCount, typing.missCount);
     if (typing.keyPos == static_cast<int>(typing.keyBuffer.size())) {
       NextItem(true, romaji, rng);
       ShowItem();
@@ -140,47 +151,47 @@ KeyResult PracticeRun::HandleKey(char key, const RomajiTexts& romaji, RandomSour
     }
   } else {
     result.outcome = KeyOutcome::Miss;
-    view.label8 = {"MISS!   " + KeyText(key) + " ", true};
+    view.message = {"MISS!   " + KeyText(key) + " ", true};
     flash.Restart();
     ++typing.missCount;
-    view.label16.caption = std::to_string(typing.missCount);
-    view.label17.caption = AccuracyLabel(typing.hitCount, typing.missCount);
+    view.misses.caption = std::to_string(typing.missCount);
+    view.accuracy.caption = AccuracyLabel(typing.hitCount, typing.missCount);
   }
   return result;
 }
 
-TickResult PracticeRun::Timer1Timer(std::int64_t nowMs, RandomSource& rng, RecordTable& records) {
+TickResult PracticeRun::Tick(std::int64_t nowMs, RandomSource& rng, RecordTable& records) {
   TickResult result;
   if (!chase.timerEnabled) return result;
   result.ran = true;
   const ChaseTickEvents ev = ChaseTick(chase, Inputs(), nowMs, rng, frame);
   if (ev.showItemLabels) {
-    view.label5.visible = view.label6.visible = view.label7.visible = true;
+    view.itemText.visible = view.itemKeys.visible = view.keysLeft.visible = true;
   }
   if (ev.speedEvaluated) {
-    view.label21.caption = std::to_string(chase.speedStep * 10);
-    view.label15.caption = FormatNumber(ev.typingSpeed);
+    view.carSpeed.caption = std::to_string(chase.speedStep * 10);
+    view.speed.caption = FormatNumber(ev.typingSpeed);
   }
-  if (ev.distanceChanged) view.label18.caption = std::to_string(chase.distance);
+  if (ev.distanceChanged) view.gap.caption = std::to_string(chase.distance);
   if (ev.ended) {
-    if (chase.runOutcome == RunOutcome::Arrest) SetCaption(view.label18.caption, "0");
+    if (chase.runOutcome == RunOutcome::Arrest) SetCaption(view.gap.caption, "0");
     result.end = EndPracticeRun(records);
   }
   if (ev.countdownDigit >= 0) {
-    view.label9.caption = view.label27.caption = kCountdownDigits[ev.countdownDigit];
+    view.bigCountdown.caption = view.smallCountdown.caption = kCountdownDigits[ev.countdownDigit];
   }
-  if (ev.hideCountdown) view.label9.visible = view.label27.visible = false;
+  if (ev.hideCountdown) view.bigCountdown.visible = view.smallCountdown.visible = false;
   return result;
 }
 
 RunEnd PracticeRun::EndPracticeRun(RecordTable& records) {
   const RunFigures figures =
       ComputeRunFigures(typing.hitCount, typing.missCount, chase.lastTickTime - chase.startTime);
-  view.label14.caption = PointsLabel(figures);
-  view.label15.caption = FormatNumber(figures.speed);
+  view.points.caption = PointsLabel(figures);
+  view.speed.caption = FormatNumber(figures.speed);
 
   ShowIdle();
-  SetCaption(view.label21.caption, "0");
+  SetCaption(view.carSpeed.caption, "0");
 
   RunEnd end;
   end.outcome = chase.runOutcome;
@@ -192,13 +203,13 @@ RunEnd PracticeRun::EndPracticeRun(RecordTable& records) {
   return end;
 }
 
-void PracticeRun::KS1Click() {
+void PracticeRun::Abort() {
   chase.timerEnabled = false;
-  view.label9.visible = false;
-  view.label27.visible = false;
+  view.bigCountdown.visible = false;
+  view.smallCountdown.visible = false;
   ShowIdle();
-  SetCaption(view.label14.caption, "0");
-  SetCaption(view.label21.caption, "0");
+  SetCaption(view.points.caption, "0");
+  SetCaption(view.carSpeed.caption, "0");
 }
 
 }  // namespace vroomtap

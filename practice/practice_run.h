@@ -13,6 +13,7 @@
 #include "core/romaji_table.h"
 #include "core/word_list.h"
 #include "practice/chase.h"
+#include "practice/control_states.h"
 #include "practice/miss_flash.h"
 #include "practice/practice_settings.h"
 #include "practice/practice_view.h"
@@ -22,7 +23,7 @@ namespace vroomtap {
 
 struct TypingState {
   int wordIndex = 10;           // item being typed; never the same twice in a row
-  WordRecord word{};                 // what Label5 shows (the fallback word if nothing fits)
+  WordRecord word{};                 // what the item label shows (the fallback word if nothing fits)
   std::string expandedText = " ";  // leading space, then the keys
   int expandedLength = 6;
   // The keys of the item, sized to it however long it is; typed keys become spaces.
@@ -49,7 +50,7 @@ struct RunEnd {
 };
 
 struct TickResult {
-  bool ran = false;           // false: Timer1 was off and nothing happened
+  bool ran = false;           // false: the run's timer was off and nothing happened
   std::optional<RunEnd> end;  // the run ended and was recorded in this tick
 };
 
@@ -62,8 +63,11 @@ std::string KeyText(char key);
 
 class PracticeRun {
  public:
+  // START pressed: the prompt goes at once, before the lesson question.
+  void PressStart();
+
   // START (after the lesson choice, see ChooseLesson). wordList is the file of
-  // WordFileFor(settings) as the caller read it. Enables Timer1.
+  // WordFileFor(settings) as the caller read it. Starts the tick.
   void StartPracticeRun(const PracticeSettings& settings, const WordList& wordList,
                         const RomajiTexts& romaji, RandomSource& rng);
 
@@ -74,14 +78,15 @@ class PracticeRun {
   // One 50 ms tick at nowMs (the window's millisecond counter). Fills frame. A tick
   // that ends the run records it in records and returns the notice's content; the
   // window shows the notice, then renders frame.
-  TickResult Timer1Timer(std::int64_t nowMs, RandomSource& rng, RecordTable& records);
+  TickResult Tick(std::int64_t nowMs, RandomSource& rng, RecordTable& records);
 
   // Aborts the run: nothing is recorded.
-  void KS1Click();
+  void Abort();
 
   // Countdown or running: START is disabled and the settings menus with it.
   bool InRun() const { return chase.timerEnabled; }
   bool AcceptsKeys() const { return chase.timerEnabled && chase.acceptKeys; }
+  RunPhase Phase() const;
 
   PracticeView view;
   DrawList frame;
@@ -99,6 +104,8 @@ class PracticeRun {
   void ShowIdle();
   ChaseInputs Inputs() const;
   RunEnd EndPracticeRun(RecordTable& records);
+
+  bool starting_ = false;  // between PressStart and StartPracticeRun
 };
 
 }  // namespace vroomtap

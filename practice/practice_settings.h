@@ -20,6 +20,8 @@ struct PracticeSettings {
   float distanceFactor = 1.0f;        // 0.5, 1, 2, 3
   float timeFactor = 1.0f;            // 0.5, 1, 2
   int nMode = 0;                      // how ん is typed; 0 until set
+
+  bool operator==(const PracticeSettings&) const = default;
 };
 
 // Lesson numbers outside 1..4 count as the nearest lesson, so a run always has a file
@@ -39,7 +41,7 @@ std::string WordFileFor(const PracticeSettings& s);
 // "強盗", "走り屋" or "元レーサー" for levels 0, 1, 2.
 const char* FleeingCarKind(int level);
 
-// "Vroomtap（レッスン）", "Vroomtap（総合練習）", or the form's own "Vroomtap".
+// "Vroomtap（レッスン）", "Vroomtap（総合練習）", or the window's own "Vroomtap".
 const char* WindowCaption(int playMode);
 
 }  // namespace vroomtap

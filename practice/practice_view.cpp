@@ -4,13 +4,13 @@ namespace vroomtap {
 
 void SetItemLayout(PracticeView& v, int level) {
   if (level == 2) {
-    v.layout5 = {10, 18};
-    v.layout6 = {10, 16};
-    v.layout7 = {5, 16};
+    v.itemTextLayout = {10, 18};
+    v.itemKeysLayout = {10, 16};
+    v.keysLeftLayout = {5, 16};
   } else {
-    v.layout5 = {24, 24};
-    v.layout6 = {24, 24};
-    v.layout7 = {24, 18};
+    v.itemTextLayout = {24, 24};
+    v.itemKeysLayout = {24, 24};
+    v.keysLeftLayout = {24, 18};
   }
 }
 

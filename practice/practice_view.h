@@ -1,7 +1,7 @@
 #pragma once
 // What the practice window's labels show, kept by the run and copied into the widgets
-// by the window. Label5, Label6 and Label7 hold the word list's Shift-JIS bytes and the
-// romaji keys as they are; every other caption is UTF-8.
+// by the window. The item's text holds the word list's Shift-JIS bytes, its keys and the
+// keys left the romaji as they are; every other caption is UTF-8.
 
 #include <string>
 
@@ -23,32 +23,32 @@ struct ItemLabelLayout {
 };
 
 inline constexpr const char* kStartPrompt = "STARTボタンを押して下さい";
-inline constexpr const char* kFormStartPrompt = "STARTボタンを押して下さい　";
+inline constexpr const char* kInitialStartPrompt = "STARTボタンを押して下さい　";
 
 struct PracticeView {
-  LabelView label5{" ", false};  // written form of the item (Shift-JIS)
-  LabelView label6{" ", false};  // the whole key sequence with its leading space
-  LabelView label7{" ", false};  // keys still to type, typed ones blanked (fixed pitch)
-  LabelView label8{kFormStartPrompt, true};  // prompt and MISS! line
-  LabelView label9{"３", false};   // large countdown digit over the road
-  LabelView label27{"３", false};  // small countdown digit in the message line
-  LabelView label14{"0"};   // points
-  LabelView label15{"0"};   // typing speed
-  LabelView label16{"0"};   // misses
-  LabelView label17{"100"}; // accuracy while typing
-  LabelView label18{"0"};   // gap to the fleeing car
-  LabelView label21{"0"};   // speed, km/h
-  LabelView label30{kUnknownFleeingCar};  // kind of fleeing car
-  // Label5, Label6, Label7. Points, as the larger sentence items need smaller type; the
-  // defaults are the form's 32, 32 and 24 pixels.
-  ItemLabelLayout layout5{24, 24}, layout6{24, 24}, layout7{24, 18};
+  LabelView itemText{" ", false};  // the written form of the item (Shift-JIS)
+  LabelView itemKeys{" ", false};  // the whole key sequence with its leading space
+  LabelView keysLeft{" ", false};  // keys still to type, typed ones blanked (fixed pitch)
+  LabelView message{kInitialStartPrompt, true};  // prompt and MISS! line
+  LabelView bigCountdown{"３", false};   // large countdown digit over the road
+  LabelView smallCountdown{"３", false};  // small countdown digit in the message line
+  LabelView points{"0"};
+  LabelView speed{"0"};       // typing speed, keys per minute
+  LabelView misses{"0"};
+  LabelView accuracy{"100"};  // while typing
+  LabelView gap{"0"};         // to the fleeing car
+  LabelView carSpeed{"0"};    // the patrol car's, km/h
+  LabelView culprit{kUnknownFleeingCar};  // the fleeing car's kind
+  // Of the three item labels. Points, as the larger sentence items need smaller type; the
+  // defaults are the window's 32, 32 and 24 pixels.
+  ItemLabelLayout itemTextLayout{24, 24}, itemKeysLayout{24, 24}, keysLeftLayout{24, 18};
   bool keyPreview = false;  // the window hands typed keys to the run
 };
 
 // The item labels' layout for a level: sentences smaller and further left.
 void SetItemLayout(PracticeView& v, int level);
 
-// Label30 whenever the level changes.
-inline void ShowFleeingCarKind(PracticeView& v, int level) { v.label30.caption = FleeingCarKind(level); }
+// The fleeing car's kind, whenever the level changes.
+inline void ShowFleeingCarKind(PracticeView& v, int level) { v.culprit.caption = FleeingCarKind(level); }
 
 }  // namespace vroomtap

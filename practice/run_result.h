@@ -24,10 +24,10 @@ RunFigures ComputeRunFigures(int hitCount, int missCount, std::int64_t elapsedMs
 
 RunResult ToRunResult(const RunFigures& f);
 
-// Label14 at the end of a run: the points, or "0" without a correct key.
+// The points label at the end of a run: the points, or "0" without a correct key.
 std::string PointsLabel(const RunFigures& f);
 
-// Label17 while typing: 100 - 100 * misses / hits, "0" without hits or when the misses
+// The accuracy label while typing: 100 - 100 * misses / hits, "0" without hits or when the misses
 // outnumber the hits.
 std::string AccuracyLabel(int hitCount, int missCount);
 

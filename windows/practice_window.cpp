@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include "windows/game_window.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
-#include "platform/canvas.h"
 #include "platform/clickable_panel.h"
 #include "platform/clock_random.h"
 #include "platform/fonts.h"
@@ -33,7 +33,6 @@
 #include "windows/about_dialog.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/lesson_choice_dialog.h"
-#include "practice/control_states.h"
 #include "windows/clear_records_dialog.h"
 #include "windows/past_results_window.h"
 #include "windows/result_notice.h"
@@ -79,7 +78,7 @@ PracticeWindow::PracticeWindow(TickSource ticks, QWidget* parent)
       random_(MakeClockSeededRandom()),
       romajiTable_(DefaultRomajiTable()),
       tickLog_(TickLogOn()) {
-  setFont(PGothicFont(12));  // also makes the Japanese faces known before the form asks
+  setFont(PGothicFont(12));  // also makes the Japanese faces known before the layout asks
   ui->setupUi(this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -89,64 +88,71 @@ PracticeWindow::PracticeWindow(TickSource ticks, QWidget* parent)
   DisableInputMethod(this);
   DisableInputMethod(ui->centralwidget);
   ui->centralwidget->setFocusPolicy(Qt::StrongFocus);
-  ui->Label9->raise();  // over the road
+  ui->bigCountdownLabel->raise();  // over the road
 
-  Timer1 = MakeWindowTimer(this, "Timer1", kTickMs, Qt::PreciseTimer);
-  Timer2 = MakeWindowTimer(this, "Timer2", kFlashStepMs);
-  connect(Timer1, &QTimer::timeout, this, &PracticeWindow::Timer1Timer);
-  connect(Timer2, &QTimer::timeout, this, &PracticeWindow::Timer2Timer);
+  tickTimer = MakeWindowTimer(this, "tickTimer", kTickMs, Qt::PreciseTimer);
+  missFlashTimer = MakeWindowTimer(this, "missFlashTimer", kFlashStepMs);
+  connect(tickTimer, &QTimer::timeout, this, &PracticeWindow::onTick);
+  connect(missFlashTimer, &QTimer::timeout, this, &PracticeWindow::onMissFlashTick);
   ConnectCommands();
 
   LoadPictures();
   LoadRomajiTable(romajiTable_);
   romajiTexts_ = RomajiTextsOf(romajiTable_);
   LoadRecordFile(records_);
-  ui->Panel2->setColor(kChasePanelYellow);
+  ui->chasePanel->setColor(kChasePanelYellow);
   settings_.nMode = NModeFromSettingCell(records_);
 
-  ui->PaintBox1->setFrame(&road_.frameBuffer);
-  ui->PaintBox1->onPaint = [this] {
-    if (!frameFromTick_ && !run_.InRun()) ComposeIdleFrame();
+  ui->roadView->setFrame(&road_.frameBuffer);
+  ui->roadView->onPaint = [this] {
+    if (!frameFromTick_ && !run_.InRun()) DrawIdleFrame();
     frameFromTick_ = false;
     if (tickLog_ && !firstFrameLogged_) {
       firstFrameLogged_ = true;
       std::fprintf(stderr, "vroomtap frame %lld\n", static_cast<long long>(TickCountMs()));
     }
   };
-  ComposeIdleFrame();
+  DrawIdleFrame();
 
   BindLabels();
   ShowView();
-  ApplyControlStates();
+  ApplyControlStates(CurrentControlStates());
   if (tickLog_) std::fprintf(stderr, "vroomtap created %lld\n", static_cast<long long>(TickCountMs()));
 }
 
-PracticeWindow::~PracticeWindow() { FormDestroy(); }
+PracticeWindow::~PracticeWindow() { shutDown(); }
 
 void PracticeWindow::LoadPictures() {
-  ui->Image19->setPixmap(Picture("practice_background"));
+  ui->backgroundImage->setPixmap(Picture("practice_background"));
   SetRoadPicture(road_, LoadBitmapResource(QStringLiteral("practice_road")));
   sprites_ = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
 
-  SetGlyphs(ui->Button7, "button/lesson");
-  SetGlyphs(ui->Button6, "button/practice");
-  SetGlyphs(ui->Button5, "button/game");
-  SetGlyphs(ui->Button1, "button/start");
-  SetGlyphs(ui->Button2, "button/level1");
-  SetGlyphs(ui->Button3, "button/level2");
-  SetGlyphs(ui->Button4, "button/level3");
+  SetGlyphs(ui->lessonButton, "button/lesson");
+  SetGlyphs(ui->comprehensiveButton, "button/practice");
+  SetGlyphs(ui->gameButton, "button/game");
+  SetGlyphs(ui->startButton, "button/start");
+  SetGlyphs(ui->wordLevelButton, "button/level1");
+  SetGlyphs(ui->shortSentenceLevelButton, "button/level2");
+  SetGlyphs(ui->sentenceLevelButton, "button/level3");
 
   const struct {
     QLabel* image;
     const char* picture;
   } captions[] = {
-      {ui->Image1, "caption/mode.png"},           {ui->Image14, "caption/level.png"},
-      {ui->Image2, "caption/result_points.png"},  {ui->Image3, "caption/result_speed.png"},
-      {ui->Image4, "caption/result_misses.png"},  {ui->Image5, "caption/result_accuracy.png"},
-      {ui->Image6, "caption/unit_point.png"},     {ui->Image7, "caption/unit_keys_per_min.png"},
-      {ui->Image8, "caption/unit_keys.png"},      {ui->Image9, "caption/unit_percent.png"},
-      {ui->Image10, "caption/chase_speed.png"},   {ui->Image11, "caption/unit_kmh.png"},
-      {ui->Image12, "caption/chase_distance.png"}, {ui->Image13, "caption/chase_culprit.png"},
+      {ui->playModeCaption, "caption/mode.png"},
+      {ui->levelCaption, "caption/level.png"},
+      {ui->pointsCaption, "caption/result_points.png"},
+      {ui->speedCaption, "caption/result_speed.png"},
+      {ui->missesCaption, "caption/result_misses.png"},
+      {ui->accuracyCaption, "caption/result_accuracy.png"},
+      {ui->pointsUnit, "caption/unit_point.png"},
+      {ui->speedUnit, "caption/unit_keys_per_min.png"},
+      {ui->missesUnit, "caption/unit_keys.png"},
+      {ui->accuracyUnit, "caption/unit_percent.png"},
+      {ui->carSpeedCaption, "caption/chase_speed.png"},
+      {ui->carSpeedUnit, "caption/unit_kmh.png"},
+      {ui->gapCaption, "caption/chase_distance.png"},
+      {ui->culpritCaption, "caption/chase_culprit.png"},
   };
   for (const auto& caption : captions) {
     caption.image->setPixmap(Picture(caption.picture));
@@ -158,14 +164,30 @@ void PracticeWindow::ConnectCommands() {
     QAction* item;
     void (PracticeWindow::*handler)();
   } items[] = {
-      {ui->K3, &PracticeWindow::Button1Click}, {ui->KS1, &PracticeWindow::KS1Click},   {ui->K2, &PracticeWindow::K2Click},
-      {ui->K24, &PracticeWindow::K24Click},    {ui->K14, &PracticeWindow::K14Click},   {ui->K15, &PracticeWindow::K15Click},
-      {ui->K8, &PracticeWindow::K8Click},      {ui->K9, &PracticeWindow::K9Click},     {ui->K10, &PracticeWindow::K10Click},
-      {ui->K19, &PracticeWindow::K19Click},    {ui->K16, &PracticeWindow::K16Click},   {ui->K17, &PracticeWindow::K17Click},
-      {ui->K18, &PracticeWindow::K18Click},    {ui->K23, &PracticeWindow::K23Click},   {ui->K20, &PracticeWindow::K20Click},
-      {ui->K22, &PracticeWindow::K22Click},    {ui->K5, &PracticeWindow::K5Click},     {ui->K25, &PracticeWindow::K25Click},
-      {ui->K12, &PracticeWindow::K12Click},    {ui->K26, &PracticeWindow::K26Click},   {ui->KC1, &PracticeWindow::KC1Click},
-      {ui->K27, &PracticeWindow::K27Click},    {ui->K30, &PracticeWindow::K30Click},   {ui->KA1, &PracticeWindow::KA1Click},
+      {ui->startAction, &PracticeWindow::startRun},
+      {ui->abortAction, &PracticeWindow::abortRun},
+      {ui->quitAction, &PracticeWindow::quit},
+      {ui->lessonAction, &PracticeWindow::chooseLessons},
+      {ui->comprehensiveAction, &PracticeWindow::chooseComprehensivePractice},
+      {ui->gameAction, &PracticeWindow::chooseGame},
+      {ui->wordLevelAction, &PracticeWindow::chooseWordLevel},
+      {ui->shortSentenceLevelAction, &PracticeWindow::chooseShortSentenceLevel},
+      {ui->sentenceLevelAction, &PracticeWindow::chooseSentenceLevel},
+      {ui->distanceHalfAction, &PracticeWindow::chooseDistanceHalf},
+      {ui->distanceNormalAction, &PracticeWindow::chooseDistanceNormal},
+      {ui->distanceDoubleAction, &PracticeWindow::chooseDistanceDouble},
+      {ui->distanceTripleAction, &PracticeWindow::chooseDistanceTriple},
+      {ui->timeShortAction, &PracticeWindow::chooseTimeShort},
+      {ui->timeNormalAction, &PracticeWindow::chooseTimeNormal},
+      {ui->timeLongAction, &PracticeWindow::chooseTimeLong},
+      {ui->romajiTableAction, &PracticeWindow::openRomajiTableEditor},
+      {ui->nInputAction, &PracticeWindow::chooseNInput},
+      {ui->pastResultsAction, &PracticeWindow::showPastResults},
+      {ui->rankingAction, &PracticeWindow::showRanking},
+      {ui->clearPastResultsAction, &PracticeWindow::clearPastResults},
+      {ui->clearRankingsAction, &PracticeWindow::clearRankings},
+      {ui->helpContentsAction, &PracticeWindow::showHelp},
+      {ui->aboutAction, &PracticeWindow::showAbout},
   };
   for (const auto& entry : items) {
     connect(entry.item, &QAction::triggered, this, [this, handler = entry.handler] { (this->*handler)(); });
@@ -175,10 +197,13 @@ void PracticeWindow::ConnectCommands() {
     BitmapButton* button;
     void (PracticeWindow::*handler)();
   } buttons[] = {
-      {ui->Button1, &PracticeWindow::Button1Click}, {ui->Button2, &PracticeWindow::K8Click},
-      {ui->Button3, &PracticeWindow::K9Click},      {ui->Button4, &PracticeWindow::K10Click},
-      {ui->Button5, &PracticeWindow::K15Click},     {ui->Button6, &PracticeWindow::K14Click},
-      {ui->Button7, &PracticeWindow::K24Click},
+      {ui->startButton, &PracticeWindow::startRun},
+      {ui->wordLevelButton, &PracticeWindow::chooseWordLevel},
+      {ui->shortSentenceLevelButton, &PracticeWindow::chooseShortSentenceLevel},
+      {ui->sentenceLevelButton, &PracticeWindow::chooseSentenceLevel},
+      {ui->gameButton, &PracticeWindow::chooseGame},
+      {ui->comprehensiveButton, &PracticeWindow::chooseComprehensivePractice},
+      {ui->lessonButton, &PracticeWindow::chooseLessons},
   };
   for (const auto& entry : buttons) {
     connect(entry.button, &QAbstractButton::clicked, this, [this, handler = entry.handler] { (this->*handler)(); });
@@ -187,19 +212,19 @@ void PracticeWindow::ConnectCommands() {
 
 void PracticeWindow::BindLabels() {
   labels_ = {
-      {ui->Label5, &PracticeView::label5, true, true, {}, false},
-      {ui->Label6, &PracticeView::label6, true, true, {}, false},
-      {ui->Label7, &PracticeView::label7, true, true, {}, false},
-      {ui->Label8, &PracticeView::label8, false, false, {}, false},
-      {ui->Label9, &PracticeView::label9, false, false, {}, false},
-      {ui->Label27, &PracticeView::label27, false, true, {}, false},
-      {ui->Label14, &PracticeView::label14, false, false, {}, false},
-      {ui->Label15, &PracticeView::label15, false, false, {}, false},
-      {ui->Label16, &PracticeView::label16, false, true, {}, false},
-      {ui->Label17, &PracticeView::label17, false, false, {}, false},
-      {ui->Label18, &PracticeView::label18, false, true, {}, false},
-      {ui->Label21, &PracticeView::label21, false, false, {}, false},
-      {ui->Label30, &PracticeView::label30, false, true, {}, false},
+      {ui->itemTextLabel, &PracticeView::itemText, true, true, {}, false},
+      {ui->itemKeysLabel, &PracticeView::itemKeys, true, true, {}, false},
+      {ui->keysLeftLabel, &PracticeView::keysLeft, true, true, {}, false},
+      {ui->messageLabel, &PracticeView::message, false, false, {}, false},
+      {ui->bigCountdownLabel, &PracticeView::bigCountdown, false, false, {}, false},
+      {ui->smallCountdownLabel, &PracticeView::smallCountdown, false, true, {}, false},
+      {ui->pointsLabel, &PracticeView::points, false, false, {}, false},
+      {ui->speedLabel, &PracticeView::speed, false, false, {}, false},
+      {ui->missesLabel, &PracticeView::misses, false, true, {}, false},
+      {ui->accuracyLabel, &PracticeView::accuracy, false, false, {}, false},
+      {ui->gapLabel, &PracticeView::gap, false, true, {}, false},
+      {ui->carSpeedLabel, &PracticeView::carSpeed, false, false, {}, false},
+      {ui->culpritLabel, &PracticeView::culprit, false, true, {}, false},
   };
   for (LabelBinding& binding : labels_) {
     // A word that happens to look like markup is still shown as it is.
@@ -246,7 +271,9 @@ void PracticeWindow::ApplyItemLayout() {
   const struct {
     QLabel* label;
     const ItemLabelLayout& layout;
-  } items[] = {{ui->Label5, view.layout5}, {ui->Label6, view.layout6}, {ui->Label7, view.layout7}};
+  } items[] = {{ui->itemTextLabel, view.itemTextLayout},
+               {ui->itemKeysLabel, view.itemKeysLayout},
+               {ui->keysLeftLabel, view.keysLeftLayout}};
   for (const auto& item : items) {
     const int pixels = FittingPixelSize(*item.label, PointsToPixels(item.layout.fontPoints), item.layout.left);
     if (item.label->x() == item.layout.left && item.label->font().pixelSize() == pixels) continue;
@@ -258,39 +285,40 @@ void PracticeWindow::ApplyItemLayout() {
   }
 }
 
-void PracticeWindow::ApplyControlStates() {
-  const ControlStates c = ControlStatesFor(settings_, run_.InRun());
-  ui->K3->setEnabled(c.k3);
-  ui->Button1->setEnabled(c.button1);
-  ui->KS1->setEnabled(c.ks1);
-  ui->K2->setEnabled(c.k2);
-  ui->K29->menuAction()->setEnabled(c.k29);
-  ui->K13->menuAction()->setEnabled(c.k13);
-  ui->K4->menuAction()->setEnabled(c.k4);
-  ui->K7->menuAction()->setEnabled(c.k7);
-  ui->K11->menuAction()->setEnabled(c.k11);
-  ui->KC1->setEnabled(c.kc1);
-  ui->K27->setEnabled(c.k27);
-  ui->Button2->setEnabled(c.button2);
-  ui->Button3->setEnabled(c.button3);
-  ui->Button4->setEnabled(c.button4);
-  ui->Button5->setEnabled(c.button5);
-  ui->Button6->setEnabled(c.button6);
-  ui->Button7->setEnabled(c.button7);
+ControlStates PracticeWindow::CurrentControlStates() const { return ControlStatesFor(settings_, run_.Phase()); }
 
-  ui->K24->setChecked(c.k24);
-  ui->K14->setChecked(c.k14);
-  ui->K15->setChecked(c.k15);
-  ui->K8->setChecked(c.k8);
-  ui->K9->setChecked(c.k9);
-  ui->K10->setChecked(c.k10);
-  ui->K19->setChecked(c.k19);
-  ui->K16->setChecked(c.k16);
-  ui->K17->setChecked(c.k17);
-  ui->K18->setChecked(c.k18);
-  ui->K23->setChecked(c.k23);
-  ui->K20->setChecked(c.k20);
-  ui->K22->setChecked(c.k22);
+void PracticeWindow::ApplyControlStates(const ControlStates& c) {
+  ui->startAction->setEnabled(c.startItemEnabled);
+  ui->startButton->setEnabled(c.startButtonEnabled);
+  ui->abortAction->setEnabled(c.abortEnabled);
+  ui->quitAction->setEnabled(c.quitEnabled);
+  ui->helpMenu->menuAction()->setEnabled(c.helpMenuEnabled);
+  ui->playModeMenu->menuAction()->setEnabled(c.playModeMenuEnabled);
+  ui->settingsMenu->menuAction()->setEnabled(c.settingsMenuEnabled);
+  ui->practiceLevelMenu->menuAction()->setEnabled(c.levelMenuEnabled);
+  ui->recordsMenu->menuAction()->setEnabled(c.recordsMenuEnabled);
+  ui->clearPastResultsAction->setEnabled(c.clearPastResultsEnabled);
+  ui->clearRankingsAction->setEnabled(c.clearRankingsEnabled);
+  ui->wordLevelButton->setEnabled(c.wordLevelButtonEnabled);
+  ui->shortSentenceLevelButton->setEnabled(c.shortSentenceLevelButtonEnabled);
+  ui->sentenceLevelButton->setEnabled(c.sentenceLevelButtonEnabled);
+  ui->gameButton->setEnabled(c.gameButtonEnabled);
+  ui->comprehensiveButton->setEnabled(c.comprehensiveButtonEnabled);
+  ui->lessonButton->setEnabled(c.lessonButtonEnabled);
+
+  ui->lessonAction->setChecked(c.lessonChecked);
+  ui->comprehensiveAction->setChecked(c.comprehensiveChecked);
+  ui->gameAction->setChecked(c.gameChecked);
+  ui->wordLevelAction->setChecked(c.wordLevelChecked);
+  ui->shortSentenceLevelAction->setChecked(c.shortSentenceLevelChecked);
+  ui->sentenceLevelAction->setChecked(c.sentenceLevelChecked);
+  ui->distanceHalfAction->setChecked(c.distanceHalfChecked);
+  ui->distanceNormalAction->setChecked(c.distanceNormalChecked);
+  ui->distanceDoubleAction->setChecked(c.distanceDoubleChecked);
+  ui->distanceTripleAction->setChecked(c.distanceTripleChecked);
+  ui->timeShortAction->setChecked(c.timeShortChecked);
+  ui->timeNormalAction->setChecked(c.timeNormalChecked);
+  ui->timeLongAction->setChecked(c.timeLongChecked);
 }
 
 // Key preview: while a run takes keys, every key typed anywhere in this window comes
@@ -312,7 +340,7 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
     if (widget && widget->window() == this) {
       const int key = KeyEventToChar(*static_cast<QKeyEvent*>(event));
       if (key >= 0) {
-        FormKeyPress(key);
+        onTypedKey(key);
         return true;
       }
     }
@@ -320,34 +348,19 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void PracticeWindow::FormCreate() {
+void PracticeWindow::askPlayMode() {
   ModeChoiceDialog modeSelection(this);
   const int mode = RunModal(modeSelection);
   if (tickLog_) std::fprintf(stderr, "vroomtap mode %lld\n", static_cast<long long>(TickCountMs()));
-  switch (mode) {
-    case kLessonMode:
-    case kComprehensiveMode:
-      settings_.playMode = mode;
-      setWindowTitle(QString::fromUtf8(WindowCaption(mode)));
-      ApplyControlStates();
-      break;
-    case kGameMode:
-      settings_.playMode = kGameMode;
-      ApplyControlStates();
-      OpenGameWindow();
-      break;
-    default:
-      break;  // the dialog offers no other way out; the form's own state stands
-  }
+  // The dialog offers no other way out; were there one, the window's own state would stand.
+  if (const std::optional<PracticeChoice> choice = StartUpChoice(mode)) Apply(*choice);
 }
 
-void PracticeWindow::Button1Click() {
+void PracticeWindow::startRun() {
   if (run_.InRun()) return;
-  ui->Label8->setVisible(false);
-  for (BitmapButton* button : {ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5,
-                               ui->Button6, ui->Button7}) {
-    button->setEnabled(false);
-  }
+  run_.PressStart();
+  ShowView();
+  ApplyControlStates(CurrentControlStates());
   if (IsLessonMode(settings_)) {
     LessonChoiceDialog lessonSelection(this);
     ChooseLesson(settings_, RunModal(lessonSelection));
@@ -357,35 +370,44 @@ void PracticeWindow::Button1Click() {
   run_.StartPracticeRun(settings_, wordList_, romajiTexts_, random_);
   frameFromTick_ = false;
   ShowView();
-  ApplyControlStates();
-  Timer1->start();
+  ApplyControlStates(CurrentControlStates());
+  tickTimer->start();
 }
 
-void PracticeWindow::KS1Click() {
-  Timer1->stop();
-  run_.KS1Click();
+void PracticeWindow::abortRun() {
+  tickTimer->stop();
+  run_.Abort();
   ShowView();
-  ApplyControlStates();
+  ApplyControlStates(CurrentControlStates());
 }
 
-void PracticeWindow::K2Click() { close(); }
+void PracticeWindow::quit() { close(); }
 
-void PracticeWindow::K24Click() {
-  settings_.playMode = kLessonMode;
-  setWindowTitle(QString::fromUtf8(WindowCaption(kLessonMode)));
-  ApplyControlStates();
+void PracticeWindow::Apply(PracticeChoice choice) {
+  const ChoiceResult result = Choose(settings_, choice);
+  settings_ = result.settings;
+  if (result.caption) setWindowTitle(QString::fromUtf8(result.caption));
+  if (result.culprit) {
+    run_.view.culprit.caption = result.culprit;
+    ShowView();
+  }
+  ApplyControlStates(result.controls);
+  if (result.openGame) OpenGameWindow();
 }
 
-void PracticeWindow::K14Click() {
-  settings_.playMode = kComprehensiveMode;
-  setWindowTitle(QString::fromUtf8(WindowCaption(kComprehensiveMode)));
-  SetLevel(1);
-}
-
-void PracticeWindow::K15Click() {
-  settings_.playMode = kGameMode;
-  OpenGameWindow();
-}
+void PracticeWindow::chooseLessons() { Apply(PracticeChoice::Lessons); }
+void PracticeWindow::chooseComprehensivePractice() { Apply(PracticeChoice::ComprehensivePractice); }
+void PracticeWindow::chooseGame() { Apply(PracticeChoice::Game); }
+void PracticeWindow::chooseWordLevel() { Apply(PracticeChoice::WordLevel); }
+void PracticeWindow::chooseShortSentenceLevel() { Apply(PracticeChoice::ShortSentenceLevel); }
+void PracticeWindow::chooseSentenceLevel() { Apply(PracticeChoice::SentenceLevel); }
+void PracticeWindow::chooseDistanceHalf() { Apply(PracticeChoice::DistanceHalf); }
+void PracticeWindow::chooseDistanceNormal() { Apply(PracticeChoice::DistanceNormal); }
+void PracticeWindow::chooseDistanceDouble() { Apply(PracticeChoice::DistanceDouble); }
+void PracticeWindow::chooseDistanceTriple() { Apply(PracticeChoice::DistanceTriple); }
+void PracticeWindow::chooseTimeShort() { Apply(PracticeChoice::TimeShort); }
+void PracticeWindow::chooseTimeNormal() { Apply(PracticeChoice::TimeNormal); }
+void PracticeWindow::chooseTimeLong() { Apply(PracticeChoice::TimeLong); }
 
 void PracticeWindow::OpenGameWindow() {
   // The game window frees itself when it closes and calls GameWindowClosed first.
@@ -396,52 +418,20 @@ void PracticeWindow::OpenGameWindow() {
 }
 
 void PracticeWindow::GameWindowClosed() {
-  settings_.playMode = kComprehensiveMode;
   // The menus, buttons and caption follow the play mode the window now has.
-  setWindowTitle(QString::fromUtf8(WindowCaption(kComprehensiveMode)));
-  ApplyControlStates();
+  Apply(PracticeChoice::ComprehensiveKeepingLevel);
   show();
 }
 
-void PracticeWindow::SetLevel(int level) {
-  settings_.level = level;
-  ShowFleeingCarKind(run_.view, level);
-  ShowView();
-  ApplyControlStates();
-}
-
-void PracticeWindow::K8Click() { SetLevel(0); }
-void PracticeWindow::K9Click() { SetLevel(1); }
-void PracticeWindow::K10Click() { SetLevel(2); }
-
-void PracticeWindow::SetDistanceFactor(float factor) {
-  settings_.distanceFactor = factor;
-  ApplyControlStates();
-}
-
-void PracticeWindow::K19Click() { SetDistanceFactor(0.5f); }
-void PracticeWindow::K16Click() { SetDistanceFactor(1.0f); }
-void PracticeWindow::K17Click() { SetDistanceFactor(2.0f); }
-void PracticeWindow::K18Click() { SetDistanceFactor(3.0f); }
-
-void PracticeWindow::SetTimeFactor(float factor) {
-  settings_.timeFactor = factor;
-  ApplyControlStates();
-}
-
-void PracticeWindow::K23Click() { SetTimeFactor(0.5f); }
-void PracticeWindow::K20Click() { SetTimeFactor(1.0f); }
-void PracticeWindow::K22Click() { SetTimeFactor(2.0f); }
-
-void PracticeWindow::K5Click() {
-  // The editor writes roma.dat; the repaint once it has closed reads it (FormPaint).
+void PracticeWindow::openRomajiTableEditor() {
+  // The editor writes roma.dat; the repaint once it has closed reads it (reloadRomajiTable).
   // A compositing desktop need not repaint a window a dialog uncovers, so repaint it.
   RomajiTableEditor editor(this);
   RunModal(editor);
   repaint();
 }
 
-void PracticeWindow::K25Click() {
+void PracticeWindow::chooseNInput() {
   NInputDialog dialog(this);
   dialog.PreselectNMode(settings_.nMode);
   if (ApplyNSettingResult(RunModal(dialog), settings_.nMode)) {
@@ -451,54 +441,54 @@ void PracticeWindow::K25Click() {
 
 // The chart and the ranking list read rank.dat themselves, so the table goes to the
 // file first.
-void PracticeWindow::K12Click() {
+void PracticeWindow::showPastResults() {
   SaveRecordFile(records_);
   PastResultsWindow chart(this);
   RunModal(chart);
 }
 
-void PracticeWindow::K26Click() {
+void PracticeWindow::showRanking() {
   SaveRecordFile(records_);
   RankingDialog ranking(this);
   RunModal(ranking);
 }
 
-void PracticeWindow::KC1Click() {
+void PracticeWindow::clearPastResults() {
   if (ConfirmClear(this, QStringLiteral("過去成績をクリアします"))) ClearHistory(records_);
 }
 
-void PracticeWindow::K27Click() {
+void PracticeWindow::clearRankings() {
   if (ConfirmClear(this, QStringLiteral("ランキングをクリアします"))) ClearRankings(records_);
 }
 
-void PracticeWindow::K30Click() { ShowHelp(this, ApplicationHelpFile(), 0); }
+void PracticeWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0); }
 
-void PracticeWindow::KA1Click() {
+void PracticeWindow::showAbout() {
   AboutDialog version(this);
   RunModal(version);
 }
 
-void PracticeWindow::FormKeyPress(int key) {
+void PracticeWindow::onTypedKey(int key) {
   if (key < 0 || key > 255 || !run_.AcceptsKeys()) return;
   const KeyResult result = run_.HandleKey(static_cast<char>(key), romajiTexts_, random_);
-  if (result.outcome == KeyOutcome::Miss) Timer2->start();
+  if (result.outcome == KeyOutcome::Miss) missFlashTimer->start();
   if (result.outcome != KeyOutcome::Ignored) ShowView();
 }
 
-void PracticeWindow::Timer1Timer() {
+void PracticeWindow::onTick() {
   if (tickLog_) std::fprintf(stderr, "vroomtap tick %lld\n", static_cast<long long>(TickCountMs()));
-  const TickResult tick = run_.Timer1Timer(ticks_(), random_, records_);
-  if (!run_.InRun()) Timer1->stop();
+  const TickResult tick = run_.Tick(ticks_(), random_, records_);
+  if (!run_.InRun()) tickTimer->stop();
   if (!tick.ran) return;
   ShowView();
   if (tick.end) {
-    ApplyControlStates();
+    ApplyControlStates(CurrentControlStates());
     ShowResultNotice(*tick.end);
   }
   // The tick that ended the run draws its frame once the notice has been closed.
   RenderDrawList(road_, run_.frame, sprites_);
   frameFromTick_ = true;
-  ui->PaintBox1->update();
+  ui->roadView->update();
 }
 
 void PracticeWindow::ShowResultNotice(const RunEnd& end) {
@@ -508,29 +498,25 @@ void PracticeWindow::ShowResultNotice(const RunEnd& end) {
   RunModal(notice);
 }
 
-void PracticeWindow::Timer2Timer() {
+void PracticeWindow::onMissFlashTick() {
   if (!run_.flash.enabled) {
-    Timer2->stop();
+    missFlashTimer->stop();
     return;
   }
-  const QColor colour = run_.flash.Timer2Timer() == FlashColour::Yellow ? QColor(255, 255, 0)
-                                                                         : QColor(255, 255, 255);
-  for (ClickablePanel* panel : {ui->Panel6, ui->Panel5, ui->Panel3}) panel->setColor(colour);
-  if (!run_.flash.enabled) Timer2->stop();
+  const QColor colour = run_.flash.Step() == FlashColour::Yellow ? QColor(255, 255, 0) : QColor(255, 255, 255);
+  for (ClickablePanel* panel : {ui->messagePanel, ui->keysLeftPanel, ui->itemPanel}) panel->setColor(colour);
+  if (!run_.flash.enabled) missFlashTimer->stop();
 }
 
-void PracticeWindow::ComposeIdleFrame() {
-  ScrollRoad(road_, 0);  // the road where the last run left it, into the frame
-  DrawImage(road_.frameBuffer, kRightLaneX, kChasePlayerY, sprites_[static_cast<int>(Sprite::Player)]);
-}
+void PracticeWindow::DrawIdleFrame() { RenderDrawList(road_, IdleChaseFrame(), sprites_); }
 
-void PracticeWindow::PaintBox1Paint() {
-  ComposeIdleFrame();
+void PracticeWindow::drawIdleRoad() {
+  DrawIdleFrame();
   frameFromTick_ = false;
-  ui->PaintBox1->update();
+  ui->roadView->update();
 }
 
-void PracticeWindow::FormPaint() {
+void PracticeWindow::reloadRomajiTable() {
   // The romaji editor saves roma.dat; reading it on every repaint is how its changes
   // reach the expansion once the editor has closed.
   LoadRomajiTable(romajiTable_);
@@ -538,21 +524,21 @@ void PracticeWindow::FormPaint() {
 }
 
 void PracticeWindow::paintEvent(QPaintEvent* event) {
-  FormPaint();
+  reloadRomajiTable();
   QMainWindow::paintEvent(event);
 }
 
-void PracticeWindow::FormDestroy() {
+void PracticeWindow::shutDown() {
   if (destroyed_) return;
   destroyed_ = true;
-  Timer1->stop();
-  Timer2->stop();
+  tickTimer->stop();
+  missFlashTimer->stop();
   SetKeyPreview(false);
   SaveRecordFile(records_);
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {
-  FormDestroy();
+  shutDown();
   event->accept();
   // Closing this window ends the program, even with the help window still open.
   QCoreApplication::quit();

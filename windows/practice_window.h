@@ -17,6 +17,8 @@
 #include "core/romaji_table.h"
 #include "core/word_list.h"
 #include "platform/road_renderer.h"
+#include "practice/control_states.h"
+#include "practice/practice_choice.h"
 #include "practice/practice_run.h"
 #include "practice/practice_settings.h"
 #include "records/record_table.h"
@@ -46,43 +48,43 @@ class PracticeWindow : public QMainWindow {
   ~PracticeWindow() override;
 
   // Start-up: asks for the play mode. Runs once, after construction.
-  void FormCreate();
+  void askPlayMode();
   // Whether the entry point shows this window at start: not when the game took over.
   bool ShownAtStart() const { return settings_.playMode != kGameMode; }
 
-  // Menu commands and buttons.
-  void Button1Click();  // START, K3
-  void KS1Click();      // abort
-  void K2Click();       // quit
-  void K24Click();      // lesson mode, Button7
-  void K14Click();      // comprehensive practice, Button6
-  void K15Click();      // the game, Button5
-  void K8Click();       // level word, Button2
-  void K9Click();       // level short sentence, Button3
-  void K10Click();      // level sentence, Button4
-  void K19Click();      // distance x0.5
-  void K16Click();      // distance x1
-  void K17Click();      // distance x2
-  void K18Click();      // distance x3
-  void K23Click();      // time x0.5
-  void K20Click();      // time x1
-  void K22Click();      // time x2
-  void K5Click();       // romaji table editor
-  void K25Click();      // how ん is typed
-  void K12Click();      // past results chart
-  void K26Click();      // ranking list
-  void KC1Click();      // clear the history
-  void K27Click();      // clear the rankings
-  void K30Click();      // help
-  void KA1Click();      // version
+  // Menu commands and buttons; a button shares its menu item's command.
+  void startRun();
+  void abortRun();
+  void quit();
+  void chooseLessons();
+  void chooseComprehensivePractice();
+  void chooseGame();
+  void chooseWordLevel();
+  void chooseShortSentenceLevel();
+  void chooseSentenceLevel();
+  void chooseDistanceHalf();    // the fleeing car's start x0.5
+  void chooseDistanceNormal();  // x1
+  void chooseDistanceDouble();  // x2
+  void chooseDistanceTriple();  // x3
+  void chooseTimeShort();       // the time limit x0.5
+  void chooseTimeNormal();      // x1
+  void chooseTimeLong();        // x2
+  void openRomajiTableEditor();
+  void chooseNInput();          // how ん is typed
+  void showPastResults();       // the chart of the last ten runs
+  void showRanking();
+  void clearPastResults();
+  void clearRankings();
+  void showHelp();
+  void showAbout();
 
   // Window events.
-  void FormKeyPress(int key);
-  void FormPaint();
-  void PaintBox1Paint();
-  void Timer1Timer();
-  void Timer2Timer();
-  void FormDestroy();
+  void onTypedKey(int key);
+  void reloadRomajiTable();  // on every repaint, so the editor's changes count
+  void drawIdleRoad();
+  void onTick();
+  void onMissFlashTick();
+  void shutDown();  // stops the timers and writes rank.dat; once
 
   // Hides this window and opens the game window over it. The game window calls
   // GameWindowClosed when it goes.
@@ -97,8 +99,8 @@ class PracticeWindow : public QMainWindow {
   RecordTable& records() { return records_; }
   const PracticeRun& run() const { return run_; }
   RandomSource& random() { return random_; }
-  QTimer* Timer1 = nullptr;
-  QTimer* Timer2 = nullptr;
+  QTimer* tickTimer = nullptr;
+  QTimer* missFlashTimer = nullptr;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -118,15 +120,14 @@ class PracticeWindow : public QMainWindow {
   void LoadPictures();
   void ConnectCommands();
   void BindLabels();
-  void ApplyControlStates();
+  void ApplyControlStates(const ControlStates& c);
+  ControlStates CurrentControlStates() const;
+  void Apply(PracticeChoice choice);
   void ShowView();
   void ApplyItemLayout();
   void SetKeyPreview(bool on);
   void ShowResultNotice(const RunEnd& end);
-  void SetLevel(int level);
-  void SetDistanceFactor(float factor);
-  void SetTimeFactor(float factor);
-  void ComposeIdleFrame();
+  void DrawIdleFrame();
 
   std::unique_ptr<Ui::PracticeWindow> ui;
   TickSource ticks_;

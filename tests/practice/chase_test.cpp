@@ -226,6 +226,23 @@ TEST(Chase, DodgePath) {
   }
 }
 
+// Between runs the road stands still with the player's car where the next countdown
+// starts it.
+TEST(Chase, IdleFrameIsThePlayerOnAStillRoad) {
+  const DrawList idle = IdleChaseFrame();
+  EXPECT_EQ(idle.Scroll(), 0);
+  EXPECT_EQ(Ops(idle), std::vector<DrawOp>{SpriteAt(Sprite::Player, 95, 256)});
+
+  const ChaseInputs in = Inputs(kComprehensiveMode, 1);
+  ChaseState c;
+  ResetChase(c, in);
+  ScriptedRandom rng;
+  DrawList first;
+  ChaseTick(c, in, 50, rng, first);
+  ASSERT_GT(first.Size(), 0);
+  EXPECT_EQ(first[first.Size() - 1], idle[0]);
+}
+
 TEST(Chase, DrawingOrderOfABusyTick) {
   // The 60th tick: the last countdown digit, the start signal and the first traffic.
   const ChaseInputs in = Inputs(kComprehensiveMode, 1);

@@ -12,34 +12,46 @@ PracticeSettings Mode(int playMode, int level) {
   return s;
 }
 
-// Enabled states as a string, in the order
-// K3 Button1 KS1 K2 K29 K13 K4 K7 K11 KC1 K27 Button2 Button3 Button4 Button5 Button6 Button7.
+// Enabled states as a string, in the order: start item, start button, abort, quit, help
+// menu, play mode menu, settings menu, level menu, records menu, clear past results, clear
+// rankings, then the buttons: word level, short sentence level, sentence level, game,
+// comprehensive practice, lessons.
 std::string Enabled(const ControlStates& c) {
-  const bool flags[] = {c.k3,  c.button1, c.ks1,     c.k2,      c.k29,     c.k13,
-                        c.k4,  c.k7,      c.k11,     c.kc1,     c.k27,     c.button2,
-                        c.button3, c.button4, c.button5, c.button6, c.button7};
+  const bool flags[] = {c.startItemEnabled,        c.startButtonEnabled,
+                        c.abortEnabled,            c.quitEnabled,
+                        c.helpMenuEnabled,         c.playModeMenuEnabled,
+                        c.settingsMenuEnabled,     c.levelMenuEnabled,
+                        c.recordsMenuEnabled,      c.clearPastResultsEnabled,
+                        c.clearRankingsEnabled,    c.wordLevelButtonEnabled,
+                        c.shortSentenceLevelButtonEnabled, c.sentenceLevelButtonEnabled,
+                        c.gameButtonEnabled,       c.comprehensiveButtonEnabled,
+                        c.lessonButtonEnabled};
   std::string s;
   for (bool f : flags) s += f ? '1' : '0';
   return s;
 }
 
 TEST(ControlStates, EnabledByModeLevelAndRun) {
+  constexpr RunPhase kIdle = RunPhase::Idle, kStarting = RunPhase::Starting, kRunning = RunPhase::Running;
   struct Case {
     int playMode, level;
-    bool inRun;
+    RunPhase phase;
     const char* enabled;
   } cases[] = {
-      //                                 K3 B1 KS1 K2 K29 K13 K4 K7 K11 KC1 K27 B2 B3 B4 B5 B6 B7
-      {kLessonMode, 0, false,           "1" "1" "0" "1" "1" "1" "1" "0" "1" "1" "1" "0" "0" "0" "1" "1" "0"},
-      {kComprehensiveMode, 1, false,    "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "1" "0" "1"},
-      {kComprehensiveMode, 0, false,    "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "1" "1" "0" "1"},
-      {kComprehensiveMode, 2, false,    "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "0" "1"},
-      {kComprehensiveMode, 2, true,     "0" "0" "1" "1" "1" "0" "0" "1" "0" "0" "0" "0" "0" "0" "0" "0" "0"},
-      {kLessonMode, 0, true,            "0" "0" "1" "1" "1" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0"},
+      // in the order Enabled() lists the controls
+      {kLessonMode, 0, kIdle,               "1" "1" "0" "1" "1" "1" "1" "0" "1" "1" "1" "0" "0" "0" "1" "1" "0"},
+      {kComprehensiveMode, 1, kIdle,        "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "1" "0" "1"},
+      {kComprehensiveMode, 0, kIdle,        "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "1" "1" "0" "1"},
+      {kComprehensiveMode, 2, kIdle,        "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "0" "1"},
+      {kComprehensiveMode, 2, kRunning,     "0" "0" "1" "1" "1" "0" "0" "1" "0" "0" "0" "0" "0" "0" "0" "0" "0"},
+      {kLessonMode, 0, kRunning,            "0" "0" "1" "1" "1" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0"},
+      // START pressed: every button goes, the menus stay until the run begins.
+      {kLessonMode, 2, kStarting,           "1" "0" "0" "1" "1" "1" "1" "0" "1" "1" "1" "0" "0" "0" "0" "0" "0"},
+      {kComprehensiveMode, 0, kStarting,    "1" "0" "0" "1" "1" "1" "1" "1" "1" "1" "1" "0" "0" "0" "0" "0" "0"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Enabled(ControlStatesFor(Mode(c.playMode, c.level), c.inRun)), c.enabled)
-        << "mode " << c.playMode << " level " << c.level << (c.inRun ? " run" : " idle");
+    EXPECT_EQ(Enabled(ControlStatesFor(Mode(c.playMode, c.level), c.phase)), c.enabled)
+        << "mode " << c.playMode << " level " << c.level << " phase " << static_cast<int>(c.phase);
   }
 }
 
@@ -47,17 +59,17 @@ TEST(ControlStates, ExactlyOneCheckInEachGroup) {
   PracticeSettings s = Mode(kLessonMode, 2);
   s.distanceFactor = 3;
   s.timeFactor = 0.5f;
-  ControlStates c = ControlStatesFor(s, false);
-  EXPECT_TRUE(c.k24 && !c.k14 && !c.k15);
-  EXPECT_TRUE(!c.k8 && !c.k9 && c.k10);
-  EXPECT_TRUE(!c.k19 && !c.k16 && !c.k17 && c.k18);
-  EXPECT_TRUE(c.k23 && !c.k20 && !c.k22);
+  ControlStates c = ControlStatesFor(s, RunPhase::Idle);
+  EXPECT_TRUE(c.lessonChecked && !c.comprehensiveChecked && !c.gameChecked);
+  EXPECT_TRUE(!c.wordLevelChecked && !c.shortSentenceLevelChecked && c.sentenceLevelChecked);
+  EXPECT_TRUE(!c.distanceHalfChecked && !c.distanceNormalChecked && !c.distanceDoubleChecked && c.distanceTripleChecked);
+  EXPECT_TRUE(c.timeShortChecked && !c.timeNormalChecked && !c.timeLongChecked);
 
-  c = ControlStatesFor(PracticeSettings{}, true);  // as the form starts, and during a run
-  EXPECT_TRUE(!c.k24 && c.k14 && !c.k15);
-  EXPECT_TRUE(!c.k8 && c.k9 && !c.k10);
-  EXPECT_TRUE(!c.k19 && c.k16 && !c.k17 && !c.k18);
-  EXPECT_TRUE(!c.k23 && c.k20 && !c.k22);
+  c = ControlStatesFor(PracticeSettings{}, RunPhase::Running);  // as the window starts, and during a run
+  EXPECT_TRUE(!c.lessonChecked && c.comprehensiveChecked && !c.gameChecked);
+  EXPECT_TRUE(!c.wordLevelChecked && c.shortSentenceLevelChecked && !c.sentenceLevelChecked);
+  EXPECT_TRUE(!c.distanceHalfChecked && c.distanceNormalChecked && !c.distanceDoubleChecked && !c.distanceTripleChecked);
+  EXPECT_TRUE(!c.timeShortChecked && c.timeNormalChecked && !c.timeLongChecked);
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ class PracticeRunTest : public ::testing::Test {
 TEST_F(PracticeRunTest, CountdownTicks) {
   Start(Comprehensive(1));
   EXPECT_TRUE(run.InRun());
-  EXPECT_FALSE(run.view.label5.visible);  // the item appears with the first tick
-  EXPECT_EQ(run.view.label9, (LabelView{"３", true}));
+  EXPECT_FALSE(run.view.itemText.visible);  // the item appears with the first tick
+  EXPECT_EQ(run.view.bigCountdown, (LabelView{"３", true}));
   for (int tick = 1; tick <= 81; ++tick) {
     if (tick <= 60) {
       EXPECT_EQ(driver.Hit().outcome, KeyOutcome::Ignored) << "before tick " << tick;
@@ -55,11 +55,11 @@ TEST_F(PracticeRunTest, CountdownTicks) {
     driver.Tick();
     SCOPED_TRACE(::testing::Message() << "tick " << tick);
     const char* digit = tick < 20 ? "３" : tick < 40 ? "２" : tick < 60 ? "１" : "０";
-    EXPECT_EQ(run.view.label9.caption, digit);
-    EXPECT_EQ(run.view.label27.caption, digit);
-    EXPECT_EQ(run.view.label9.visible, tick < 80);
-    EXPECT_EQ(run.view.label27.visible, tick < 80);
-    EXPECT_TRUE(run.view.label5.visible && run.view.label6.visible && run.view.label7.visible);
+    EXPECT_EQ(run.view.bigCountdown.caption, digit);
+    EXPECT_EQ(run.view.smallCountdown.caption, digit);
+    EXPECT_EQ(run.view.bigCountdown.visible, tick < 80);
+    EXPECT_EQ(run.view.smallCountdown.visible, tick < 80);
+    EXPECT_TRUE(run.view.itemText.visible && run.view.itemKeys.visible && run.view.keysLeft.visible);
     const bool digitDrawn = run.frame.Size() > 0 && run.frame[0].kind == DrawOp::Kind::CountdownDigit;
     EXPECT_EQ(digitDrawn, tick <= 60);
     if (digitDrawn) {
@@ -76,30 +76,30 @@ TEST_F(PracticeRunTest, HitsMissesAndTheMessageLine) {
   // One item only: "kakikukeko".
   Start(Comprehensive(1), ListOf({Word("\x89\xC8", "\xB6\xB7\xB8\xB9\xBA")}));
   driver.TickThroughCountdown();
-  EXPECT_EQ(run.view.label5.caption, "\x89\xC8");
-  EXPECT_EQ(run.view.label6.caption, " kakikukeko");
-  EXPECT_EQ(run.view.label7.caption, " kakikukeko");
+  EXPECT_EQ(run.view.itemText.caption, "\x89\xC8");
+  EXPECT_EQ(run.view.itemKeys.caption, " kakikukeko");
+  EXPECT_EQ(run.view.keysLeft.caption, " kakikukeko");
 
   const RomajiTexts& romaji = DefaultRomajiTexts();
   EXPECT_EQ(run.HandleKey('K', romaji, rng).outcome, KeyOutcome::Miss);  // case matters
-  EXPECT_EQ(run.view.label8, (LabelView{"MISS!   K ", true}));
-  EXPECT_EQ(run.view.label16.caption, "1");
-  EXPECT_EQ(run.view.label17.caption, "0");  // no hit yet
+  EXPECT_EQ(run.view.message, (LabelView{"MISS!   K ", true}));
+  EXPECT_EQ(run.view.misses.caption, "1");
+  EXPECT_EQ(run.view.accuracy.caption, "0");  // no hit yet
   EXPECT_TRUE(run.flash.enabled);
   EXPECT_EQ(run.typing.keyPos, 0);
 
   EXPECT_EQ(run.HandleKey('k', romaji, rng).outcome, KeyOutcome::Hit);
-  EXPECT_FALSE(run.view.label8.visible);
-  EXPECT_EQ(run.view.label7.caption, "  akikukeko");
-  EXPECT_EQ(run.view.label17.caption, "0");  // 1 miss per hit: ratio 1 -> 0
+  EXPECT_FALSE(run.view.message.visible);
+  EXPECT_EQ(run.view.keysLeft.caption, "  akikukeko");
+  EXPECT_EQ(run.view.accuracy.caption, "0");  // 1 miss per hit: ratio 1 -> 0
   for (char c : std::string("akikuke")) run.HandleKey(c, romaji, rng);
-  EXPECT_EQ(run.view.label17.caption, "87.5");
-  EXPECT_EQ(run.view.label7.caption, "         ko");
+  EXPECT_EQ(run.view.accuracy.caption, "87.5");
+  EXPECT_EQ(run.view.keysLeft.caption, "         ko");
 
   run.HandleKey('\r', romaji, rng);  // Enter is a miss like any other
-  EXPECT_EQ(run.view.label8.caption, "MISS!   \r ");
+  EXPECT_EQ(run.view.message.caption, "MISS!   \r ");
   run.HandleKey('\xB1', romaji, rng);
-  EXPECT_EQ(run.view.label8.caption, "MISS!   ｱ ");
+  EXPECT_EQ(run.view.message.caption, "MISS!   ｱ ");
 
   EXPECT_FALSE(run.HandleKey('k', romaji, rng).itemCompleted);
   run.HandleKey('x', romaji, rng);  // a miss on the last key leaves the item open
@@ -107,32 +107,32 @@ TEST_F(PracticeRunTest, HitsMissesAndTheMessageLine) {
   const KeyResult last = run.HandleKey('o', romaji, rng);
   EXPECT_TRUE(last.itemCompleted);
   EXPECT_EQ(run.typing.keyPos, 0);
-  EXPECT_EQ(run.view.label7.caption, " kakikukeko");  // the next item, all keys to type
+  EXPECT_EQ(run.view.keysLeft.caption, " kakikukeko");  // the next item, all keys to type
   EXPECT_EQ(run.typing.hitCount, 10);
   EXPECT_EQ(run.typing.missCount, 4);
-  EXPECT_EQ(run.view.label16.caption, "4");
-  EXPECT_EQ(run.view.label17.caption, "60");
+  EXPECT_EQ(run.view.misses.caption, "4");
+  EXPECT_EQ(run.view.accuracy.caption, "60");
 }
 
 TEST_F(PracticeRunTest, ItemLayoutAndFleeingCarFollowTheLevel) {
   Start(Comprehensive(2));
-  EXPECT_EQ(run.view.layout5, (ItemLabelLayout{10, 18}));
-  EXPECT_EQ(run.view.layout6, (ItemLabelLayout{10, 16}));
-  EXPECT_EQ(run.view.layout7, (ItemLabelLayout{5, 16}));
-  EXPECT_EQ(run.view.label30.caption, "元レーサー");
-  run.KS1Click();
+  EXPECT_EQ(run.view.itemTextLayout, (ItemLabelLayout{10, 18}));
+  EXPECT_EQ(run.view.itemKeysLayout, (ItemLabelLayout{10, 16}));
+  EXPECT_EQ(run.view.keysLeftLayout, (ItemLabelLayout{5, 16}));
+  EXPECT_EQ(run.view.culprit.caption, "元レーサー");
+  run.Abort();
   Start(Lesson(3));
-  EXPECT_EQ(run.view.layout5, (ItemLabelLayout{24, 24}));
-  EXPECT_EQ(run.view.layout6, (ItemLabelLayout{24, 24}));
-  EXPECT_EQ(run.view.layout7, (ItemLabelLayout{24, 18}));
-  EXPECT_EQ(run.view.label30.caption, "強盗");
+  EXPECT_EQ(run.view.itemTextLayout, (ItemLabelLayout{24, 24}));
+  EXPECT_EQ(run.view.itemKeysLayout, (ItemLabelLayout{24, 24}));
+  EXPECT_EQ(run.view.keysLeftLayout, (ItemLabelLayout{24, 18}));
+  EXPECT_EQ(run.view.culprit.caption, "強盗");
 }
 
 TEST_F(PracticeRunTest, NoItemFollowsItselfAcrossRuns) {
   ScriptedRandom first({10, 3});  // 10 is the item the window starts on
   run.StartPracticeRun(Comprehensive(1), PlainList(), DefaultRomajiTexts(), first);
   EXPECT_EQ(run.typing.wordIndex, 3);
-  run.KS1Click();
+  run.Abort();
   ScriptedRandom second({3, 3, 1});  // the lesson's first range holds 3 as well
   run.StartPracticeRun(Lesson(1), PlainList(), DefaultRomajiTexts(), second);
   EXPECT_EQ(run.typing.wordIndex, 1);
@@ -145,19 +145,19 @@ TEST_F(PracticeRunTest, ItemsWithoutKeysArePassedOver) {
   ScriptedRandom script({3, 50, 7});
   run.StartPracticeRun(Comprehensive(1), list, DefaultRomajiTexts(), script);
   EXPECT_EQ(run.typing.wordIndex, 7);
-  EXPECT_EQ(run.view.label6.caption, " yama");
+  EXPECT_EQ(run.view.itemKeys.caption, " yama");
 
   // Without another item to go to, the search ends on the fallback word.
   driver.TickThroughCountdown();
   ScriptedRandom stuck({}, 7);
   for (char c : std::string("yama")) run.HandleKey(c, DefaultRomajiTexts(), stuck);
-  EXPECT_EQ(run.view.label6.caption, " aiueo");
+  EXPECT_EQ(run.view.itemKeys.caption, " aiueo");
   EXPECT_NE(run.typing.wordIndex, 7);
 }
 
 TEST_F(PracticeRunTest, AnEmptyWordListStillGivesSomethingToType) {
   Start(Comprehensive(0), WordList{});
-  EXPECT_EQ(run.view.label6.caption, " aiueo");
+  EXPECT_EQ(run.view.itemKeys.caption, " aiueo");
   driver.TickThroughCountdown();
   driver.Hits(5);
   EXPECT_EQ(run.typing.hitCount, 5);
@@ -174,7 +174,7 @@ TEST_F(PracticeRunTest, AnItemLongerThanFiftyOneKeys) {
   for (int i = 0; i < 740; ++i) {
     ASSERT_EQ(run.HandleKey(run.typing.keyBuffer[run.typing.keyPos], romaji, rng).outcome, KeyOutcome::Hit);
   }
-  EXPECT_EQ(run.view.label7.caption, std::string(741, ' ') + "s");
+  EXPECT_EQ(run.view.keysLeft.caption, std::string(741, ' ') + "s");
   EXPECT_TRUE(run.HandleKey('s', romaji, rng).itemCompleted);
   EXPECT_EQ(run.typing.hitCount, 741);
 }
@@ -201,11 +201,11 @@ TEST_F(PracticeRunTest, SpeedStepFromTheClock) {
     d.Hits(c.hits);
     d.Misses(c.misses);
     while (r.chase.runTicks < 109) d.Tick();
-    r.Timer1Timer(r.chase.startTime + 6000, rng, table);  // running tick 110, 6 s in
+    r.Tick(r.chase.startTime + 6000, rng, table);  // running tick 110, 6 s in
     SCOPED_TRACE(::testing::Message() << "level " << c.level << " " << c.hits << "/" << c.misses);
     EXPECT_EQ(r.chase.speedStep, c.step);
-    EXPECT_EQ(r.view.label21.caption, std::to_string(10 * c.step));
-    EXPECT_EQ(r.view.label15.caption, c.speedLabel);
+    EXPECT_EQ(r.view.carSpeed.caption, std::to_string(10 * c.step));
+    EXPECT_EQ(r.view.speed.caption, c.speedLabel);
   }
 }
 
@@ -264,7 +264,7 @@ Played Play(const Script& script, RecordTable records = {}) {
   p.runTicks = run.chase.runTicks;
   // Once over, keys and ticks change nothing.
   EXPECT_EQ(d.Hit().outcome, KeyOutcome::Ignored);
-  EXPECT_FALSE(run.Timer1Timer(d.now + 50, rng, records).ran);
+  EXPECT_FALSE(run.Tick(d.now + 50, rng, records).ran);
   EXPECT_EQ(run.typing.hitCount, p.hits);
   return p;
 }
@@ -274,18 +274,18 @@ TEST(WholeRun, LessonEndsInAnArrestAndIsRecorded) {
   EXPECT_EQ(p.end.outcome, RunOutcome::Arrest);
   EXPECT_EQ(p.end.message, "Ｇｒｅａｔ!!");
   EXPECT_LT(p.runTicks, 560);
-  EXPECT_EQ(p.view.label18.caption, "0");
-  EXPECT_EQ(p.view.label8, (LabelView{"STARTボタンを押して下さい", true}));
-  EXPECT_EQ(p.view.label21.caption, "0");
-  EXPECT_EQ(p.view.label5.caption, " ");
+  EXPECT_EQ(p.view.gap.caption, "0");
+  EXPECT_EQ(p.view.message, (LabelView{"STARTボタンを押して下さい", true}));
+  EXPECT_EQ(p.view.carSpeed.caption, "0");
+  EXPECT_EQ(p.view.itemText.caption, " ");
   EXPECT_FALSE(p.view.keyPreview);
 
   const double ratio = static_cast<double>(p.misses) / p.hits;
   const double speed = p.hits * 60000.0 / p.elapsedMs;
   EXPECT_EQ(p.elapsedMs, p.runTicks * 50);
-  EXPECT_EQ(p.view.label15.caption, FormatNumber(speed));
-  EXPECT_EQ(p.view.label14.caption, FormatNumber(speed - ratio * 1000));
-  EXPECT_EQ(p.view.label17.caption, FormatNumber(100 - 100 * ratio));
+  EXPECT_EQ(p.view.speed.caption, FormatNumber(speed));
+  EXPECT_EQ(p.view.points.caption, FormatNumber(speed - ratio * 1000));
+  EXPECT_EQ(p.view.accuracy.caption, FormatNumber(100 - 100 * ratio));
 
   // The newest history row and the first places of an empty table.
   const RecordTable& t = p.records;
@@ -367,8 +367,8 @@ TEST(WholeRun, SameFiguresHoweverLongTheMachineHasBeenUp) {
   EXPECT_EQ(b.end.result.speed, a.end.result.speed);
   EXPECT_EQ(b.end.result.accuracy, a.end.result.accuracy);
   EXPECT_EQ(b.records, a.records);
-  EXPECT_EQ(b.view.label14, a.view.label14);
-  EXPECT_EQ(b.view.label15, a.view.label15);
+  EXPECT_EQ(b.view.points, a.view.points);
+  EXPECT_EQ(b.view.speed, a.view.speed);
   EXPECT_EQ(a.elapsedMs, 561 * 50);
   EXPECT_EQ(a.end.result.speed, static_cast<float>(a.hits * 60000.0 / a.elapsedMs));
   EXPECT_GT(a.end.result.points, 0.0f);
@@ -383,7 +383,7 @@ TEST_F(PracticeRunTest, ArrestPastTheFleeingCarShowsAGapOfZero) {
   const TickResult tick = driver.Tick();
   ASSERT_TRUE(tick.end.has_value());
   EXPECT_EQ(run.chase.distance, -1);
-  EXPECT_EQ(run.view.label18.caption, "0");
+  EXPECT_EQ(run.view.gap.caption, "0");
   EXPECT_EQ(tick.end->message, "犯人を逮捕した!!");
   EXPECT_EQ(records.At(kSpeedColumn, 9), tick.end->result.speed);
   EXPECT_GT(tick.end->result.speed, 0.0f);
@@ -396,19 +396,19 @@ TEST_F(PracticeRunTest, AbortRecordsNothing) {
   driver.Misses(2);
   while (run.chase.runTicks < 30) driver.Tick();
   const PracticeView during = run.view;
-  ASSERT_NE(during.label21.caption, "0");
-  run.KS1Click();
+  ASSERT_NE(during.carSpeed.caption, "0");
+  run.Abort();
 
   EXPECT_FALSE(run.InRun());
-  EXPECT_EQ(run.view.label8, (LabelView{"STARTボタンを押して下さい", true}));
-  EXPECT_EQ(run.view.label14.caption, "0");
-  EXPECT_EQ(run.view.label21.caption, "0");
-  EXPECT_EQ(run.view.label15, during.label15);
-  EXPECT_EQ(run.view.label16, during.label16);
-  EXPECT_EQ(run.view.label17, during.label17);
-  EXPECT_EQ(run.view.label18, during.label18);
-  EXPECT_FALSE(run.view.label9.visible);
-  EXPECT_EQ(run.view.label7.caption, " ");
+  EXPECT_EQ(run.view.message, (LabelView{"STARTボタンを押して下さい", true}));
+  EXPECT_EQ(run.view.points.caption, "0");
+  EXPECT_EQ(run.view.carSpeed.caption, "0");
+  EXPECT_EQ(run.view.speed, during.speed);
+  EXPECT_EQ(run.view.misses, during.misses);
+  EXPECT_EQ(run.view.accuracy, during.accuracy);
+  EXPECT_EQ(run.view.gap, during.gap);
+  EXPECT_FALSE(run.view.bigCountdown.visible);
+  EXPECT_EQ(run.view.keysLeft.caption, " ");
   EXPECT_EQ(driver.Hit().outcome, KeyOutcome::Ignored);
   EXPECT_FALSE(driver.Tick().ran);
   EXPECT_EQ(records, RecordTable{});
@@ -421,15 +421,15 @@ TEST(MissFlash, YellowYellowWhiteTwiceThenOff) {
   const FlashColour expected[] = {Y, Y, W, Y, Y, W};
   for (int step = 0; step < 6; ++step) {
     EXPECT_TRUE(flash.enabled);
-    EXPECT_EQ(flash.Timer2Timer(), expected[step]) << "step " << step + 1;
+    EXPECT_EQ(flash.Step(), expected[step]) << "step " << step + 1;
   }
   EXPECT_FALSE(flash.enabled);
 
   flash.Restart();  // a miss during a flash starts it over
-  flash.Timer2Timer();
-  flash.Timer2Timer();
+  flash.Step();
+  flash.Step();
   flash.Restart();
-  for (int step = 0; step < 5; ++step) flash.Timer2Timer();
+  for (int step = 0; step < 5; ++step) flash.Step();
   EXPECT_TRUE(flash.enabled);
 }
 

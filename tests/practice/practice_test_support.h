@@ -64,7 +64,7 @@ struct RunDriver {
 
   TickResult Tick() {
     now += kTickMs;
-    return run.Timer1Timer(now, rng, records);
+    return run.Tick(now, rng, records);
   }
   void TickThroughCountdown() {
     while (run.chase.countingDown) Tick();

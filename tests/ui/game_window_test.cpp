@@ -64,7 +64,7 @@ class GameWindowTest : public ::testing::Test {
   }
 
   GameWindow* OpenGame() {
-    Practice().K15Click();
+    Practice().chooseGame();
     return Practice().findChild<GameWindow*>();
   }
 
@@ -168,7 +168,7 @@ TEST_F(GameWindowTest, PlaysFromThePracticeWindowAndGivesItBackAsItWas) {
   PracticeWindow& practice = Practice();
   const QImage roadBefore = practice.roadBitmaps().roadBitmap.copy();
   const QImage frameBefore = practice.roadBitmaps().frameBuffer.copy();
-  QWidget* practiceView = practice.findChild<QWidget*>(QStringLiteral("PaintBox1"));
+  QWidget* practiceView = practice.findChild<QWidget*>(QStringLiteral("roadView"));
   const QImage viewBefore = Rgb32(practiceView->grab().toImage());
 
   GameWindow* game = OpenGame();
@@ -259,7 +259,7 @@ TEST_F(GameWindowTest, OpensAgainWithEasyWordsLevelOneNoSpeedLossAndAFreshRoad) 
 TEST_F(GameWindowTest, StartingFromTheModeSelectionShowsOnlyTheGameWindow) {
   const ModalAnswererGuard answer = SetModalAnswerer([](QDialog&) { return kGameMode; });
   practice_ = std::make_unique<PracticeWindow>();
-  practice_->FormCreate();
+  practice_->askPlayMode();
   EXPECT_FALSE(practice_->ShownAtStart());
   EXPECT_FALSE(practice_->isVisible());
   GameWindow* game = practice_->findChild<GameWindow*>();

@@ -1,5 +1,5 @@
 // The practice window driven as the timers and keys would drive it: a scripted clock,
-// Timer1Timer called directly, dialogs answered through the modal runner, and the files
+// onTick called directly, dialogs answered through the modal runner, and the files
 // of the data directory copied into a working directory of its own.
 
 #include <gtest/gtest.h>
@@ -45,11 +45,19 @@ namespace fs = std::filesystem;
 constexpr const char* kStartPrompt = "STARTボタンを押して下さい";
 
 // Every enabled-state control of the window, in the order of the state table.
-const char* const kStateControls[] = {"K3",  "Button1", "KS1",     "K2",      "K29",     "K13",
-                                      "K4",  "K7",      "K11",     "KC1",     "K27",     "Button2",
-                                      "Button3", "Button4", "Button5", "Button6", "Button7"};
-const char* const kCheckItems[] = {"K24", "K14", "K15", "K8",  "K9",  "K10", "K19",
-                                   "K16", "K17", "K18", "K23", "K20", "K22"};
+const char* const kStateControls[] = {
+    "startAction",         "startButton",         "abortAction",
+    "quitAction",          "helpMenu",            "playModeMenu",
+    "settingsMenu",        "practiceLevelMenu",   "recordsMenu",
+    "clearPastResultsAction", "clearRankingsAction", "wordLevelButton",
+    "shortSentenceLevelButton", "sentenceLevelButton", "gameButton",
+    "comprehensiveButton", "lessonButton"};
+const char* const kCheckItems[] = {
+    "lessonAction",         "comprehensiveAction",      "gameAction",
+    "wordLevelAction",      "shortSentenceLevelAction", "sentenceLevelAction",
+    "distanceHalfAction",   "distanceNormalAction",     "distanceDoubleAction",
+    "distanceTripleAction", "timeShortAction",          "timeNormalAction",
+    "timeLongAction"};
 
 // Answers every dialog the window opens for as long as it lives.
 struct AnswererScope {
@@ -77,6 +85,7 @@ class PracticeWindowTest : public ::testing::Test {
   int Answer(QDialog& dialog) {
     if (qobject_cast<ModeChoiceDialog*>(&dialog)) return mode_;
     if (qobject_cast<LessonChoiceDialog*>(&dialog)) {
+      atLessonQuestion_.push_back({EnabledControls(), Child("messageLabel")->isHidden()});
       if (lessonsAsked_ >= static_cast<int>(lessons_.size())) {
         ADD_FAILURE() << "lesson asked once more than expected";
         return 1;
@@ -90,7 +99,9 @@ class PracticeWindowTest : public ::testing::Test {
       return 1;
     }
     if (qobject_cast<RomajiTableEditor*>(&dialog)) {
-      if (editorSaves_) EXPECT_TRUE(SaveRomajiTable(*editorSaves_));
+      if (editorSaves_) {
+        EXPECT_TRUE(SaveRomajiTable(*editorSaves_));
+      }
       return 0;
     }
     if (qobject_cast<ResultNotice*>(&dialog)) {
@@ -105,7 +116,7 @@ class PracticeWindowTest : public ::testing::Test {
   PracticeWindow& Start(int mode) {
     mode_ = mode;
     form_ = std::make_unique<PracticeWindow>([this] { return now_; });
-    form_->FormCreate();
+    form_->askPlayMode();
     return *form_;
   }
 
@@ -139,11 +150,11 @@ class PracticeWindowTest : public ::testing::Test {
 
   void Tick() {
     now_ += kTickMs;
-    form_->Timer1Timer();
+    form_->onTick();
   }
   char ExpectedKey() const { return form_->run().typing.keyBuffer[form_->run().typing.keyPos]; }
   void TypeExpected(int keys) {
-    for (int i = 0; i < keys; ++i) form_->FormKeyPress(static_cast<unsigned char>(ExpectedKey()));
+    for (int i = 0; i < keys; ++i) form_->onTypedKey(static_cast<unsigned char>(ExpectedKey()));
   }
   void TickThroughCountdown() {
     while (form_->run().chase.countingDown) Tick();
@@ -157,6 +168,11 @@ class PracticeWindowTest : public ::testing::Test {
   int mode_ = kComprehensiveMode;
   std::vector<int> lessons_;
   int lessonsAsked_ = 0;
+  struct AtLessonQuestion {
+    std::set<std::string> enabled;
+    bool promptHidden;
+  };
+  std::vector<AtLessonQuestion> atLessonQuestion_;
   std::vector<QString> notices_;
   std::optional<RomajiTexts> editorSaves_;  // what the romaji editor writes, if anything
   int nAnswer_ = 0;
@@ -173,11 +189,16 @@ TEST_F(PracticeWindowTest, StartUpFollowsTheModeChosen) {
     std::set<std::string> checked;
     std::set<std::string> enabled;
   } cases[] = {
-      {kLessonMode, "Vroomtap（レッスン）", Names({"K24", "K9", "K16", "K20"}),
-       Names({"K3", "Button1", "K2", "K29", "K13", "K4", "K11", "KC1", "K27", "Button5", "Button6"})},
-      {kComprehensiveMode, "Vroomtap（総合練習）", Names({"K14", "K9", "K16", "K20"}),
-       Names({"K3", "Button1", "K2", "K29", "K13", "K4", "K7", "K11", "KC1", "K27", "Button2",
-              "Button4", "Button5", "Button7"})},
+      {kLessonMode, "Vroomtap（レッスン）",
+       Names({"lessonAction", "shortSentenceLevelAction", "distanceNormalAction", "timeNormalAction"}),
+       Names({"startAction", "startButton", "quitAction", "helpMenu", "playModeMenu", "settingsMenu",
+              "recordsMenu", "clearPastResultsAction", "clearRankingsAction", "gameButton",
+              "comprehensiveButton"})},
+      {kComprehensiveMode, "Vroomtap（総合練習）",
+       Names({"comprehensiveAction", "shortSentenceLevelAction", "distanceNormalAction", "timeNormalAction"}),
+       Names({"startAction", "startButton", "quitAction", "helpMenu", "playModeMenu", "settingsMenu",
+              "practiceLevelMenu", "recordsMenu", "clearPastResultsAction", "clearRankingsAction",
+              "wordLevelButton", "sentenceLevelButton", "gameButton", "lessonButton"})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
@@ -186,11 +207,11 @@ TEST_F(PracticeWindowTest, StartUpFollowsTheModeChosen) {
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.caption));
     EXPECT_EQ(CheckedItems(), c.checked);
     EXPECT_EQ(EnabledControls(), c.enabled);
-    EXPECT_EQ(Text("Label30"), QStringLiteral("不明"));
-    EXPECT_EQ(Text("Label8"), QStringLiteral("STARTボタンを押して下さい　"));
-    EXPECT_TRUE(Child("Label5")->isHidden());
-    EXPECT_TRUE(Child("Label9")->isHidden());
-    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_EQ(Text("culpritLabel"), QStringLiteral("不明"));
+    EXPECT_EQ(Text("messageLabel"), QStringLiteral("STARTボタンを押して下さい　"));
+    EXPECT_TRUE(Child("itemTextLabel")->isHidden());
+    EXPECT_TRUE(Child("bigCountdownLabel")->isHidden());
+    EXPECT_FALSE(form.tickTimer->isActive());
   }
 }
 
@@ -213,14 +234,21 @@ TEST_F(PracticeWindowTest, TheNSettingComesFromTheRecordFile) {
 // items and buttons, so the wiring is checked too.
 TEST_F(PracticeWindowTest, CommandsAreEnabledAndCheckedAsTheStateSays) {
   const auto idleComprehensive = [](std::set<std::string> levelButtons) {
-    std::set<std::string> on = Names({"K3", "Button1", "K2", "K29", "K13", "K4", "K7", "K11", "KC1",
-                                      "K27", "Button5", "Button7"});
+    std::set<std::string> on = Names({"startAction", "startButton", "quitAction", "helpMenu", "playModeMenu",
+                                      "settingsMenu", "practiceLevelMenu", "recordsMenu",
+                                      "clearPastResultsAction", "clearRankingsAction", "gameButton",
+                                      "lessonButton"});
     on.insert(levelButtons.begin(), levelButtons.end());
     return on;
   };
   const std::set<std::string> idleLesson =
-      Names({"K3", "Button1", "K2", "K29", "K13", "K4", "K11", "KC1", "K27", "Button5", "Button6"});
-  const std::set<std::string> inRun = Names({"KS1", "K2", "K29"});
+      Names({"startAction", "startButton", "quitAction", "helpMenu", "playModeMenu", "settingsMenu",
+             "recordsMenu", "clearPastResultsAction", "clearRankingsAction", "gameButton", "comprehensiveButton"});
+  const std::set<std::string> inRun = Names({"abortAction", "quitAction", "helpMenu"});
+  // The checked items of the four groups: play mode, level, distance, time limit.
+  const auto checks = [](const char* mode, const char* level, const char* distance, const char* time) {
+    return Names({mode, level, distance, time});
+  };
   const struct {
     const char* step;
     std::function<void(PracticeWindowTest&)> act;
@@ -228,29 +256,37 @@ TEST_F(PracticeWindowTest, CommandsAreEnabledAndCheckedAsTheStateSays) {
     std::set<std::string> checked;
     bool inRun = false;
   } steps[] = {
-      {"word level by button", [](PracticeWindowTest& t) { t.Child<BitmapButton>("Button2")->click(); },
-       idleComprehensive(Names({"Button3", "Button4"})), Names({"K14", "K8", "K16", "K20"})},
-      {"sentence level by menu", [](PracticeWindowTest& t) { t.Child<QAction>("K10")->trigger(); },
-       idleComprehensive(Names({"Button2", "Button3"})), Names({"K14", "K10", "K16", "K20"})},
-      {"long time limit", [](PracticeWindowTest& t) { t.Child<QAction>("K22")->trigger(); },
-       idleComprehensive(Names({"Button2", "Button3"})), Names({"K14", "K10", "K16", "K22"})},
-      {"normal time limit again", [](PracticeWindowTest& t) { t.Child<QAction>("K20")->trigger(); },
-       idleComprehensive(Names({"Button2", "Button3"})), Names({"K14", "K10", "K16", "K20"})},
-      {"distance x3", [](PracticeWindowTest& t) { t.Child<QAction>("K18")->trigger(); },
-       idleComprehensive(Names({"Button2", "Button3"})), Names({"K14", "K10", "K18", "K20"})},
-      {"start", [](PracticeWindowTest& t) { t.Child<BitmapButton>("Button1")->click(); },
-       inRun, Names({"K14", "K10", "K18", "K20"}), true},
-      {"abort", [](PracticeWindowTest& t) { t.Child<QAction>("KS1")->trigger(); },
-       idleComprehensive(Names({"Button2", "Button3"})), Names({"K14", "K10", "K18", "K20"})},
-      {"lesson mode by button", [](PracticeWindowTest& t) { t.Child<BitmapButton>("Button7")->click(); },
-       idleLesson, Names({"K24", "K10", "K18", "K20"})},
-      {"lesson start", [](PracticeWindowTest& t) { t.Child<QAction>("K3")->trigger(); },
-       inRun, Names({"K24", "K8", "K18", "K20"}), true},
-      {"lesson abort", [](PracticeWindowTest& t) { t.form_->KS1Click(); },
-       idleLesson, Names({"K24", "K8", "K18", "K20"})},
+      {"word level by button", [](PracticeWindowTest& t) { t.Child<BitmapButton>("wordLevelButton")->click(); },
+       idleComprehensive(Names({"shortSentenceLevelButton", "sentenceLevelButton"})),
+       checks("comprehensiveAction", "wordLevelAction", "distanceNormalAction", "timeNormalAction")},
+      {"sentence level by menu",
+       [](PracticeWindowTest& t) { t.Child<QAction>("sentenceLevelAction")->trigger(); },
+       idleComprehensive(Names({"wordLevelButton", "shortSentenceLevelButton"})),
+       checks("comprehensiveAction", "sentenceLevelAction", "distanceNormalAction", "timeNormalAction")},
+      {"long time limit", [](PracticeWindowTest& t) { t.Child<QAction>("timeLongAction")->trigger(); },
+       idleComprehensive(Names({"wordLevelButton", "shortSentenceLevelButton"})),
+       checks("comprehensiveAction", "sentenceLevelAction", "distanceNormalAction", "timeLongAction")},
+      {"normal time limit again", [](PracticeWindowTest& t) { t.Child<QAction>("timeNormalAction")->trigger(); },
+       idleComprehensive(Names({"wordLevelButton", "shortSentenceLevelButton"})),
+       checks("comprehensiveAction", "sentenceLevelAction", "distanceNormalAction", "timeNormalAction")},
+      {"distance x3", [](PracticeWindowTest& t) { t.Child<QAction>("distanceTripleAction")->trigger(); },
+       idleComprehensive(Names({"wordLevelButton", "shortSentenceLevelButton"})),
+       checks("comprehensiveAction", "sentenceLevelAction", "distanceTripleAction", "timeNormalAction")},
+      {"start", [](PracticeWindowTest& t) { t.Child<BitmapButton>("startButton")->click(); }, inRun,
+       checks("comprehensiveAction", "sentenceLevelAction", "distanceTripleAction", "timeNormalAction"), true},
+      {"abort", [](PracticeWindowTest& t) { t.Child<QAction>("abortAction")->trigger(); },
+       idleComprehensive(Names({"wordLevelButton", "shortSentenceLevelButton"})),
+       checks("comprehensiveAction", "sentenceLevelAction", "distanceTripleAction", "timeNormalAction")},
+      {"lesson mode by button", [](PracticeWindowTest& t) { t.Child<BitmapButton>("lessonButton")->click(); },
+       idleLesson, checks("lessonAction", "sentenceLevelAction", "distanceTripleAction", "timeNormalAction")},
+      {"lesson start", [](PracticeWindowTest& t) { t.Child<QAction>("startAction")->trigger(); }, inRun,
+       checks("lessonAction", "wordLevelAction", "distanceTripleAction", "timeNormalAction"), true},
+      {"lesson abort", [](PracticeWindowTest& t) { t.form_->abortRun(); }, idleLesson,
+       checks("lessonAction", "wordLevelAction", "distanceTripleAction", "timeNormalAction")},
       {"back to comprehensive: short sentences again",
-       [](PracticeWindowTest& t) { t.Child<BitmapButton>("Button6")->click(); },
-       idleComprehensive(Names({"Button2", "Button4"})), Names({"K14", "K9", "K18", "K20"})},
+       [](PracticeWindowTest& t) { t.Child<BitmapButton>("comprehensiveButton")->click(); },
+       idleComprehensive(Names({"wordLevelButton", "sentenceLevelButton"})),
+       checks("comprehensiveAction", "shortSentenceLevelAction", "distanceTripleAction", "timeNormalAction")},
   };
   lessons_ = {2};
   PracticeWindow& form = Start(kComprehensiveMode);
@@ -258,12 +294,12 @@ TEST_F(PracticeWindowTest, CommandsAreEnabledAndCheckedAsTheStateSays) {
     SCOPED_TRACE(step.step);
     step.act(*this);
     std::set<std::string> enabled = EnabledControls();
-    if (step.inRun) enabled.erase("K7");  // unreachable inside the disabled settings menu
+    if (step.inRun) enabled.erase("practiceLevelMenu");  // unreachable inside the disabled settings menu
     EXPECT_EQ(enabled, step.enabled);
     EXPECT_EQ(CheckedItems(), step.checked);
   }
   EXPECT_EQ(form.settings().level, 1);
-  EXPECT_EQ(Text("Label30"), QStringLiteral("走り屋"));
+  EXPECT_EQ(Text("culpritLabel"), QStringLiteral("走り屋"));
   EXPECT_EQ(form.settings().distanceFactor, 3.0f);
   EXPECT_EQ(form.settings().timeFactor, 1.0f);
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Vroomtap（総合練習）"));
@@ -273,15 +309,15 @@ TEST_F(PracticeWindowTest, CommandsAreEnabledAndCheckedAsTheStateSays) {
 // On the way the frames are checked where the road view shows the chase.
 TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDat) {
   PracticeWindow& form = Start(kComprehensiveMode);
-  Child<QAction>("K19")->trigger();  // distance x0.5: 1750 to go at the short-sentence level
+  Child<QAction>("distanceHalfAction")->trigger();  // distance x0.5: 1750 to go at the short-sentence level
   const RecordTable before = form.records();
-  Child<BitmapButton>("Button1")->click();
-  ASSERT_TRUE(form.Timer1->isActive());
-  EXPECT_FALSE(Child("Label9")->isHidden());
-  EXPECT_EQ(Text("Label18"), QStringLiteral("0"));
+  Child<BitmapButton>("startButton")->click();
+  ASSERT_TRUE(form.tickTimer->isActive());
+  EXPECT_FALSE(Child("bigCountdownLabel")->isHidden());
+  EXPECT_EQ(Text("gapLabel"), QStringLiteral("0"));
 
   TickThroughCountdown();
-  EXPECT_EQ(Text("Label27"), QStringLiteral("０"));
+  EXPECT_EQ(Text("smallCountdownLabel"), QStringLiteral("０"));
 
   // One key through the window's key preview, as a real key press arrives.
   const int hitsBefore = form.run().typing.hitCount;
@@ -290,9 +326,9 @@ TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDa
   QApplication::sendEvent(Child("centralwidget"), &press);
   EXPECT_EQ(form.run().typing.hitCount, hitsBefore + 1);
 
-  form.FormKeyPress('#');  // never a key of an item
-  EXPECT_EQ(Text("Label8"), QStringLiteral("MISS!   # "));
-  EXPECT_EQ(Text("Label16"), QStringLiteral("1"));
+  form.onTypedKey('#');  // never a key of an item
+  EXPECT_EQ(Text("messageLabel"), QStringLiteral("MISS!   # "));
+  EXPECT_EQ(Text("missesLabel"), QStringLiteral("1"));
 
   bool scrollSeen = false, enemySeen = false;
   for (int tick = 0; tick < 2000 && notices_.empty(); ++tick) {
@@ -302,8 +338,9 @@ TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDa
     Tick();
     if (!notices_.empty()) break;
     // The large digit goes on the 80th tick after START.
-    if (tick == 18) EXPECT_FALSE(Child("Label9")->isHidden());
-    if (tick == 19) EXPECT_TRUE(Child("Label9")->isHidden());
+    if (tick == 18 || tick == 19) {
+      EXPECT_EQ(Child("bigCountdownLabel")->isHidden(), tick == 19);
+    }
     const ChaseState& after = form.run().chase;
     const QImage& frame = form.roadBitmaps().frameBuffer;
     // Left of every car the frame is the road, moved down by twice the speed step.
@@ -337,18 +374,20 @@ TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDa
   EXPECT_TRUE(enemySeen);
   ASSERT_EQ(notices_.size(), 1u);
   EXPECT_EQ(notices_[0], QStringLiteral("犯人を逮捕した!!"));
-  EXPECT_FALSE(form.Timer1->isActive());
-  EXPECT_EQ(Text("Label8"), QString::fromUtf8(kStartPrompt));
-  EXPECT_EQ(Text("Label18"), QStringLiteral("0"));
-  EXPECT_EQ(EnabledControls(), Names({"K3", "Button1", "K2", "K29", "K13", "K4", "K7", "K11", "KC1",
-                                      "K27", "Button2", "Button4", "Button5", "Button7"}));
+  EXPECT_FALSE(form.tickTimer->isActive());
+  EXPECT_EQ(Text("messageLabel"), QString::fromUtf8(kStartPrompt));
+  EXPECT_EQ(Text("gapLabel"), QStringLiteral("0"));
+  EXPECT_EQ(EnabledControls(),
+            Names({"startAction", "startButton", "quitAction", "helpMenu", "playModeMenu", "settingsMenu",
+                   "practiceLevelMenu", "recordsMenu", "clearPastResultsAction", "clearRankingsAction",
+                   "wordLevelButton", "sentenceLevelButton", "gameButton", "lessonButton"}));
 
   const int hits = form.run().typing.hitCount;
   const double elapsedMs = form.run().chase.runTicks * double(kTickMs);
   const double speed = hits * 60000.0 / elapsedMs;
   const double accuracy = 100.0 - 100.0 / hits;  // one miss
-  EXPECT_NEAR(Text("Label15").toDouble(), speed, speed * 1e-9);
-  EXPECT_NEAR(Text("Label14").toDouble(), speed - 1000.0 / hits, speed * 1e-9);
+  EXPECT_NEAR(Text("speedLabel").toDouble(), speed, speed * 1e-9);
+  EXPECT_NEAR(Text("pointsLabel").toDouble(), speed - 1000.0 / hits, speed * 1e-9);
 
   form.close();
   RecordTable saved;
@@ -368,24 +407,24 @@ TEST_F(PracticeWindowTest, RecordCommandsWorkOnTheTableThatGoesToRankDat) {
   records.At(kPointsColumn, 9) = 50.0f;
   records.At(kPointsColumn, kFirstRankRow) = 123.0f;
 
-  Child<QAction>("K26")->trigger();
+  Child<QAction>("rankingAction")->trigger();
   EXPECT_EQ(rankingFirstPoints_, QStringLiteral("123"));
 
   nAnswer_ = 2;
-  Child<QAction>("K25")->trigger();
+  Child<QAction>("nInputAction")->trigger();
   EXPECT_EQ(form.settings().nMode, 2);
   nAnswer_ = 0;  // closed without OK: nothing changes
-  Child<QAction>("K25")->trigger();
+  Child<QAction>("nInputAction")->trigger();
   EXPECT_EQ(form.settings().nMode, 2);
 
   clearAnswer_ = QDialog::Rejected;
-  Child<QAction>("K27")->trigger();
+  Child<QAction>("clearRankingsAction")->trigger();
   EXPECT_EQ(records.At(kPointsColumn, kFirstRankRow), 123.0f);
   clearAnswer_ = QDialog::Accepted;
-  Child<QAction>("K27")->trigger();
+  Child<QAction>("clearRankingsAction")->trigger();
   EXPECT_EQ(records.At(kPointsColumn, kFirstRankRow), 0.0f);
   EXPECT_EQ(records.At(kPointsColumn, 9), 50.0f);
-  Child<QAction>("KC1")->trigger();
+  Child<QAction>("clearPastResultsAction")->trigger();
   EXPECT_EQ(records.At(kPointsColumn, 9), 0.0f);
 
   form.close();
@@ -398,25 +437,25 @@ TEST_F(PracticeWindowTest, RecordCommandsWorkOnTheTableThatGoesToRankDat) {
 TEST_F(PracticeWindowTest, AnAbortRecordsNothingAndShowsNoNotice) {
   PracticeWindow& form = Start(kComprehensiveMode);
   const RecordTable before = form.records();
-  form.Button1Click();
+  form.startRun();
   TickThroughCountdown();
   for (int i = 0; i < 30; ++i) {
     TypeExpected(3);
     Tick();
   }
-  Child<QAction>("KS1")->trigger();
-  EXPECT_FALSE(form.Timer1->isActive());
+  Child<QAction>("abortAction")->trigger();
+  EXPECT_FALSE(form.tickTimer->isActive());
   EXPECT_TRUE(notices_.empty());
-  EXPECT_EQ(Text("Label8"), QString::fromUtf8(kStartPrompt));
-  EXPECT_TRUE(Child("Label9")->isHidden());
-  EXPECT_TRUE(Child("Label27")->isHidden());
-  EXPECT_EQ(Text("Label5"), QStringLiteral(" "));
-  EXPECT_EQ(Text("Label14"), QStringLiteral("0"));
-  EXPECT_EQ(Text("Label21"), QStringLiteral("0"));
-  EXPECT_NE(Text("Label15"), QStringLiteral("0"));  // the last speed shown stays
+  EXPECT_EQ(Text("messageLabel"), QString::fromUtf8(kStartPrompt));
+  EXPECT_TRUE(Child("bigCountdownLabel")->isHidden());
+  EXPECT_TRUE(Child("smallCountdownLabel")->isHidden());
+  EXPECT_EQ(Text("itemTextLabel"), QStringLiteral(" "));
+  EXPECT_EQ(Text("pointsLabel"), QStringLiteral("0"));
+  EXPECT_EQ(Text("carSpeedLabel"), QStringLiteral("0"));
+  EXPECT_NE(Text("speedLabel"), QStringLiteral("0"));  // the last speed shown stays
 
-  form.FormKeyPress('a');
-  EXPECT_EQ(Text("Label16"), QStringLiteral("0"));
+  form.onTypedKey('a');
+  EXPECT_EQ(Text("missesLabel"), QStringLiteral("0"));
   form.close();
   RecordTable saved;
   ASSERT_TRUE(LoadRecordFile(saved));
@@ -428,18 +467,24 @@ TEST_F(PracticeWindowTest, EveryLessonStartAsksForTheLessonAndTypesItsFile) {
   PracticeWindow& form = Start(kLessonMode);
   for (int lesson : lessons_) {
     SCOPED_TRACE(lesson);
-    form.Button1Click();
+    form.startRun();
     EXPECT_EQ(form.settings().lessonNo, lesson);
     EXPECT_EQ(form.settings().level, 0);
-    EXPECT_EQ(Text("Label30"), QStringLiteral("強盗"));
+    EXPECT_EQ(Text("culpritLabel"), QStringLiteral("強盗"));
     WordList expected{};
     ASSERT_GT(ReadWordFile("lesson" + std::to_string(lesson - 1) + ".dat", expected), 0);
     for (int i = 0; i < kWordCount; ++i) {
       ASSERT_STREQ(form.run().wordList[i].display, expected[i].display) << i;
     }
-    form.KS1Click();
+    form.abortRun();
   }
   EXPECT_EQ(lessonsAsked_, 2);
+  // Behind the question START has taken the buttons and the prompt; the menus go with the run.
+  for (const AtLessonQuestion& at : atLessonQuestion_) {
+    EXPECT_EQ(at.enabled, Names({"startAction", "quitAction", "helpMenu", "playModeMenu", "settingsMenu",
+                                 "recordsMenu", "clearPastResultsAction", "clearRankingsAction"}));
+    EXPECT_TRUE(at.promptHidden);
+  }
 }
 
 TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgain) {
@@ -453,13 +498,13 @@ TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgain) {
   form.repaint();
   EXPECT_EQ(form.romajiTexts(), changed);
 
-  form.Button1Click();
+  form.startRun();
   std::string keys = " ";
   ExpandReading(form.run().typing.word, keys, changed, form.settings().nMode);
   std::string oldKeys = " ";
   ExpandReading(form.run().typing.word, oldKeys, DefaultRomajiTexts(), form.settings().nMode);
   ASSERT_NE(keys, oldKeys);
-  EXPECT_EQ(Text("Label6").toStdString(), keys);
+  EXPECT_EQ(Text("itemKeysLabel").toStdString(), keys);
 }
 
 TEST_F(PracticeWindowTest, WhatTheRomajiEditorSavedCountsOnceItHasClosed) {
@@ -469,7 +514,7 @@ TEST_F(PracticeWindowTest, WhatTheRomajiEditorSavedCountsOnceItHasClosed) {
   RomajiTexts changed = DefaultRomajiTexts();
   changed[0] = "aa";
   editorSaves_ = changed;
-  Child<QAction>("K5")->trigger();
+  Child<QAction>("romajiTableAction")->trigger();
   EXPECT_EQ(form.romajiTexts(), changed);
 }
 
@@ -493,18 +538,18 @@ TEST_F(PracticeWindowTest, SentencesUseTheSmallerItemLayout) {
     const char* levelItem;
     int left5, px5, left6, px6, left7, px7;
   } cases[] = {
-      {"K10", 10, 24, 10, 21, 5, 21},
-      {"K9", 24, 32, 24, 32, 24, 24},
-      {"K8", 24, 32, 24, 32, 24, 24},
+      {"sentenceLevelAction", 10, 24, 10, 21, 5, 21},
+      {"shortSentenceLevelAction", 24, 32, 24, 32, 24, 24},
+      {"wordLevelAction", 24, 32, 24, 32, 24, 24},
   };
   PracticeWindow& form = Start(kComprehensiveMode);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.levelItem);
     Child<QAction>(c.levelItem)->trigger();
-    form.Button1Click();
-    const auto* l5 = Child<QLabel>("Label5");
-    const auto* l6 = Child<QLabel>("Label6");
-    const auto* l7 = Child<QLabel>("Label7");
+    form.startRun();
+    const auto* l5 = Child<QLabel>("itemTextLabel");
+    const auto* l6 = Child<QLabel>("itemKeysLabel");
+    const auto* l7 = Child<QLabel>("keysLeftLabel");
     EXPECT_EQ(l5->x(), c.left5);
     ExpectItemType(*l5, c.px5);
     EXPECT_EQ(l6->x(), c.left6);
@@ -512,30 +557,30 @@ TEST_F(PracticeWindowTest, SentencesUseTheSmallerItemLayout) {
     EXPECT_EQ(l7->x(), c.left7);
     ExpectItemType(*l7, c.px7);
     EXPECT_EQ(l7->font().family(), QStringLiteral("IPAGothic"));
-    form.KS1Click();
+    form.abortRun();
   }
 }
 
 TEST_F(PracticeWindowTest, AMissFlashesThePanelsYellowYellowWhiteTwice) {
   PracticeWindow& form = Start(kComprehensiveMode);
-  form.Button1Click();
+  form.startRun();
   TickThroughCountdown();
-  form.FormKeyPress('#');
-  ASSERT_TRUE(form.Timer2->isActive());
+  form.onTypedKey('#');
+  ASSERT_TRUE(form.missFlashTimer->isActive());
   const QColor yellow(255, 255, 0), white(255, 255, 255);
   const QColor expected[] = {yellow, yellow, white, yellow, yellow, white};
   for (const QColor& colour : expected) {
-    form.Timer2Timer();
-    for (const char* panel : {"Panel3", "Panel5", "Panel6"}) {
+    form.onMissFlashTick();
+    for (const char* panel : {"itemPanel", "keysLeftPanel", "messagePanel"}) {
       EXPECT_EQ(Child<ClickablePanel>(panel)->color(), colour) << panel;
     }
   }
-  EXPECT_FALSE(form.Timer2->isActive());
+  EXPECT_FALSE(form.missFlashTimer->isActive());
 }
 
 TEST_F(PracticeWindowTest, BetweenRunsTheRoadViewShowsTheRoadAndThePlayer) {
   PracticeWindow& form = Start(kComprehensiveMode);
-  form.PaintBox1Paint();
+  form.drawIdleRoad();
   const QImage& frame = form.roadBitmaps().frameBuffer;
   const QImage& player = form.sprites()[static_cast<int>(Sprite::Player)];
   for (int y = 0; y < player.height(); ++y) {

@@ -140,8 +140,8 @@ void PlayPracticeRun(Soak& soak, PracticeRun& practice) {
     now = nextTick;
     nextTick += kTickMs;
     ++ticks;
-    if (practice.flash.enabled) practice.flash.Timer2Timer();
-    const TickResult tick = practice.Timer1Timer(now, soak.random, soak.records);
+    if (practice.flash.enabled) practice.flash.Step();
+    const TickResult tick = practice.Tick(now, soak.random, soak.records);
     if (practice.frame.Size() >= DrawList::kCapacity) soak.Fail(run + ": a frame ran out of room");
     if (!practice.AcceptsKeys()) nextKey = now + typist.NextGapMs();
     if (tick.end) {
@@ -149,7 +149,7 @@ void PlayPracticeRun(Soak& soak, PracticeRun& practice) {
       CheckRecorded(soak, before, *tick.end, run);
       CheckThroughFile(soak, run);
     } else if (ticks == abortAtTick && practice.InRun()) {
-      practice.KS1Click();
+      practice.Abort();
       ++soak.tally.practiceAborted;
       if (!(soak.records == before)) soak.Fail(run + ": an aborted run changed the records");
     }

@@ -1,0 +1,58 @@
+#include "practice/practice_choice.h"
+
+namespace vroomtap {
+namespace {
+
+void SetPlayMode(ChoiceResult& r, int playMode) {
+  r.settings.playMode = playMode;
+  r.caption = WindowCaption(playMode);
+}
+
+void SetLevel(ChoiceResult& r, int level) {
+  r.settings.level = level;
+  r.culprit = FleeingCarKind(level);
+}
+
+}  // namespace
+
+ChoiceResult Choose(const PracticeSettings& settings, PracticeChoice choice) {
+  ChoiceResult r;
+  r.settings = settings;
+  PracticeSettings& s = r.settings;
+  switch (choice) {
+    case PracticeChoice::Lessons: SetPlayMode(r, kLessonMode); break;
+    case PracticeChoice::ComprehensivePractice:
+      SetPlayMode(r, kComprehensiveMode);
+      SetLevel(r, 1);
+      break;
+    case PracticeChoice::ComprehensiveKeepingLevel: SetPlayMode(r, kComprehensiveMode); break;
+    case PracticeChoice::Game:
+      // The practice window hides; its caption is set again when it comes back.
+      s.playMode = kGameMode;
+      r.openGame = true;
+      break;
+    case PracticeChoice::WordLevel: SetLevel(r, 0); break;
+    case PracticeChoice::ShortSentenceLevel: SetLevel(r, 1); break;
+    case PracticeChoice::SentenceLevel: SetLevel(r, 2); break;
+    case PracticeChoice::DistanceHalf: s.distanceFactor = 0.5f; break;
+    case PracticeChoice::DistanceNormal: s.distanceFactor = 1.0f; break;
+    case PracticeChoice::DistanceDouble: s.distanceFactor = 2.0f; break;
+    case PracticeChoice::DistanceTriple: s.distanceFactor = 3.0f; break;
+    case PracticeChoice::TimeShort: s.timeFactor = 0.5f; break;
+    case PracticeChoice::TimeNormal: s.timeFactor = 1.0f; break;
+    case PracticeChoice::TimeLong: s.timeFactor = 2.0f; break;
+  }
+  r.controls = ControlStatesFor(s, RunPhase::Idle);
+  return r;
+}
+
+std::optional<PracticeChoice> StartUpChoice(int playMode) {
+  switch (playMode) {
+    case kLessonMode: return PracticeChoice::Lessons;
+    case kComprehensiveMode: return PracticeChoice::ComprehensiveKeepingLevel;
+    case kGameMode: return PracticeChoice::Game;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace vroomtap

@@ -1,0 +1,45 @@
+#pragma once
+// What choosing a play mode, a level, the fleeing car's distance or the time limit does:
+// the settings it leaves, the window's caption, the fleeing car's label, the checks and
+// buttons, and whether the game takes over. Choices are made between runs: every command
+// that makes one is disabled during a run.
+
+#include <optional>
+
+#include "practice/control_states.h"
+#include "practice/practice_settings.h"
+
+namespace vroomtap {
+
+enum class PracticeChoice {
+  Lessons,
+  ComprehensivePractice,      // the menu item or its button: short sentences again
+  ComprehensiveKeepingLevel,  // at start-up and on the way back from the game
+  Game,
+  WordLevel,
+  ShortSentenceLevel,
+  SentenceLevel,
+  DistanceHalf,
+  DistanceNormal,
+  DistanceDouble,
+  DistanceTriple,
+  TimeShort,
+  TimeNormal,
+  TimeLong,
+};
+
+struct ChoiceResult {
+  PracticeSettings settings;
+  const char* caption = nullptr;  // the window's new title; nullptr leaves it
+  const char* culprit = nullptr;  // the fleeing car's kind, when a level was chosen
+  ControlStates controls;
+  bool openGame = false;  // the game window takes over from the practice window
+};
+
+ChoiceResult Choose(const PracticeSettings& settings, PracticeChoice choice);
+
+// The choice the play-mode question at start-up stands for; none for an answer outside
+// the three modes, which leaves the window as it was made.
+std::optional<PracticeChoice> StartUpChoice(int playMode);
+
+}  // namespace vroomtap

@@ -1,0 +1,89 @@
+#include "practice/practice_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace vroomtap {
+namespace {
+
+std::string Text(const char* text) { return text ? text : "(unchanged)"; }
+
+// Every choice from settings that differ from it wherever they can, so a choice that
+// touches more than its own setting shows.
+TEST(PracticeChoice, EachChoiceChangesItsSettingAndWhatTheWindowShows) {
+  PracticeSettings before;
+  before.level = 2;
+  before.lessonNo = 3;
+  before.distanceFactor = 2.0f;
+  before.timeFactor = 0.5f;
+  before.nMode = 1;
+
+  using C = PracticeChoice;
+  const struct Case {
+    PracticeChoice choice;
+    int fromMode;
+    int playMode, level;
+    float distanceFactor, timeFactor;
+    const char* caption;
+    const char* culprit;
+    bool openGame;
+  } cases[] = {
+      {C::Lessons, kComprehensiveMode, kLessonMode, 2, 2.0f, 0.5f, "Vroomtap（レッスン）", nullptr, false},
+      // From the menu, comprehensive practice starts over at short sentences.
+      {C::ComprehensivePractice, kLessonMode, kComprehensiveMode, 1, 2.0f, 0.5f, "Vroomtap（総合練習）", "走り屋",
+       false},
+      // At start-up and back from the game the level and its label stay.
+      {C::ComprehensiveKeepingLevel, kGameMode, kComprehensiveMode, 2, 2.0f, 0.5f, "Vroomtap（総合練習）", nullptr,
+       false},
+      {C::Game, kComprehensiveMode, kGameMode, 2, 2.0f, 0.5f, nullptr, nullptr, true},
+      {C::WordLevel, kComprehensiveMode, kComprehensiveMode, 0, 2.0f, 0.5f, nullptr, "強盗", false},
+      {C::ShortSentenceLevel, kComprehensiveMode, kComprehensiveMode, 1, 2.0f, 0.5f, nullptr, "走り屋", false},
+      // The level it already has: the label still shows it, over the unknown car.
+      {C::SentenceLevel, kComprehensiveMode, kComprehensiveMode, 2, 2.0f, 0.5f, nullptr, "元レーサー", false},
+      {C::DistanceHalf, kLessonMode, kLessonMode, 2, 0.5f, 0.5f, nullptr, nullptr, false},
+      {C::DistanceNormal, kComprehensiveMode, kComprehensiveMode, 2, 1.0f, 0.5f, nullptr, nullptr, false},
+      {C::DistanceDouble, kComprehensiveMode, kComprehensiveMode, 2, 2.0f, 0.5f, nullptr, nullptr, false},
+      {C::DistanceTriple, kComprehensiveMode, kComprehensiveMode, 2, 3.0f, 0.5f, nullptr, nullptr, false},
+      {C::TimeShort, kComprehensiveMode, kComprehensiveMode, 2, 2.0f, 0.5f, nullptr, nullptr, false},
+      {C::TimeNormal, kLessonMode, kLessonMode, 2, 2.0f, 1.0f, nullptr, nullptr, false},
+      {C::TimeLong, kComprehensiveMode, kComprehensiveMode, 2, 2.0f, 2.0f, nullptr, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.choice));
+    PracticeSettings from = before;
+    from.playMode = c.fromMode;
+    PracticeSettings expected = before;
+    expected.playMode = c.playMode;
+    expected.level = c.level;
+    expected.distanceFactor = c.distanceFactor;
+    expected.timeFactor = c.timeFactor;
+
+    const ChoiceResult r = Choose(from, c.choice);
+    EXPECT_EQ(r.settings, expected);
+    EXPECT_EQ(Text(r.caption), Text(c.caption));
+    EXPECT_EQ(Text(r.culprit), Text(c.culprit));
+    EXPECT_EQ(r.openGame, c.openGame);
+    // Checks and buttons follow the settings the choice leaves, between runs.
+    EXPECT_EQ(r.controls, ControlStatesFor(expected, RunPhase::Idle));
+  }
+}
+
+TEST(PracticeChoice, StartUpAnswers) {
+  const struct {
+    int answer;
+    std::optional<PracticeChoice> choice;
+  } cases[] = {
+      {kLessonMode, PracticeChoice::Lessons},
+      {kComprehensiveMode, PracticeChoice::ComprehensiveKeepingLevel},
+      {kGameMode, PracticeChoice::Game},
+      {0, std::nullopt},
+      {4, std::nullopt},
+      {-1, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StartUpChoice(c.answer), c.choice) << c.answer;
+}
+
+}  // namespace
+}  // namespace vroomtap
