@@ -34,13 +34,13 @@ void BM_GameFrame(benchmark::State& bench) {
 
   for (auto _ : bench) {
     ArmBusyTick(game);
-    const DrawList frame = Timer1Timer(game, random);
+    const DrawList frame = StepGameTick(game, random);
     RenderDrawList(road, frame, sprites);
     benchmark::DoNotOptimize(road.frameBuffer.constBits());
     benchmark::ClobberMemory();
   }
   ArmBusyTick(game);
-  if (!WasBusy(game, Timer1Timer(game, random))) bench.SkipWithError("the armed tick was not busy");
+  if (!WasBusy(game, StepGameTick(game, random))) bench.SkipWithError("the armed tick was not busy");
 }
 BENCHMARK(BM_GameFrame);
 

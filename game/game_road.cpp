@@ -180,7 +180,7 @@ void WreckCar(GameState& s) {
   StopGameRun(s);
 }
 
-DrawList Timer1Timer(GameState& s, RandomSource& random) {
+DrawList StepGameTick(GameState& s, RandomSource& random) {
   DrawList frame;
   s.tickCount += 1;
   frame.SetScroll(2 * s.speedStep);

@@ -150,7 +150,7 @@ bool HandleGameKey(GameState& state, char key, const KeyRules& rules, RandomSour
   return true;
 }
 
-void Timer3Timer(GameState& state) {
+void StepLevelAdvance(GameState& state) {
   if (!state.levelAdvanceEnabled) return;
   state.levelUpTicks += 1;
   if (state.levelUpTicks != kLevelAdvanceTick) return;

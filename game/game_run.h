@@ -41,7 +41,7 @@ bool HandleGameKey(GameState& state, char key, const KeyRules& rules, RandomSour
 
 // The level advance, every second after a clear: at its second tick the next level is
 // set and announced, or the highest level's clear is shown.
-void Timer3Timer(GameState& state);
+void StepLevelAdvance(GameState& state);
 
 // Full-width digit of a game level ("１", "２", "３").
 std::string WideLevelDigit(int level);

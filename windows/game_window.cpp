@@ -321,7 +321,7 @@ void GameWindow::Timer1Timer() {
     return;
   }
   if (tickLog_) std::fprintf(stderr, "vroomtap game-tick %lld\n", static_cast<long long>(TickCountMs()));
-  const DrawList frame = vroomtap::Timer1Timer(state_, owner_.random);
+  const DrawList frame = vroomtap::StepGameTick(state_, owner_.random);
   // Composed off screen, then shown whole by one copy in the paint.
   RenderDrawList(road_, frame, sprites_);
   frameFromTick_ = true;
@@ -332,13 +332,13 @@ void GameWindow::Timer1Timer() {
 }
 
 void GameWindow::Timer2Timer() {
-  vroomtap::Timer2Timer(state_);
+  vroomtap::StepMissFlash(state_);
   ShowView();
   SyncTimers();
 }
 
 void GameWindow::Timer3Timer() {
-  vroomtap::Timer3Timer(state_);
+  vroomtap::StepLevelAdvance(state_);
   ShowView();
   ApplyMenus();
   SyncTimers();

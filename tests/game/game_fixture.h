@@ -86,7 +86,7 @@ struct GameHarness {
     Start(slotWords);
     for (int i = 0; i < 60; ++i) Tick();
   }
-  DrawList Tick() { return Timer1Timer(state, random); }
+  DrawList Tick() { return StepGameTick(state, random); }
   void Type(const char* keys) {
     for (const char* k = keys; *k; ++k) HandleGameKey(state, *k, Rules(), random);
   }

@@ -444,9 +444,9 @@ TEST(LevelAdvance, TwoTimerTicksAfterAClear) {
   h.Tick();
   ASSERT_TRUE(h.state.levelAdvanceEnabled);
 
-  Timer3Timer(h.state);
+  StepLevelAdvance(h.state);
   EXPECT_EQ(h.state.settings.gameLevel, 1);
-  Timer3Timer(h.state);
+  StepLevelAdvance(h.state);
   EXPECT_EQ(h.state.settings.gameLevel, 2);
   EXPECT_EQ(h.state.view.level, "２");
   EXPECT_EQ(h.state.view.message1, "     LEVEL:2");
@@ -454,7 +454,7 @@ TEST(LevelAdvance, TwoTimerTicksAfterAClear) {
   EXPECT_TRUE(h.state.view.message1Visible && h.state.view.message2Visible);
   EXPECT_FALSE(h.state.levelAdvanceEnabled);
   EXPECT_TRUE(GameMenus(h.state).level2Checked);
-  Timer3Timer(h.state);
+  StepLevelAdvance(h.state);
   EXPECT_EQ(h.state.settings.gameLevel, 2);
 
   h.Start();
@@ -467,8 +467,8 @@ TEST(LevelAdvance, ClearingTheHighestLevelStaysThere) {
   h.state.speedStep = 7;
   h.Tick();
   EXPECT_EQ(h.state.view.message1, "LEVEL:3  クリア!!");
-  Timer3Timer(h.state);
-  Timer3Timer(h.state);
+  StepLevelAdvance(h.state);
+  StepLevelAdvance(h.state);
   EXPECT_EQ(h.state.settings.gameLevel, 3);
   EXPECT_EQ(h.state.view.message1, "   HIGHEST LEVEL");
   EXPECT_EQ(h.state.view.message2, "      CLEAR!!");
@@ -484,8 +484,8 @@ TEST(LevelAdvance, DuringANewRunTheMessagesLastOneFrame) {
   h.Start();  // before the advance fires
   h.Tick();
   EXPECT_FALSE(h.state.view.message1Visible) << "the first frame covers the clear message";
-  Timer3Timer(h.state);
-  Timer3Timer(h.state);
+  StepLevelAdvance(h.state);
+  StepLevelAdvance(h.state);
   EXPECT_EQ(h.state.settings.gameLevel, 2);
   EXPECT_TRUE(h.state.view.message1Visible);
   h.Tick();

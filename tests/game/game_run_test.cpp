@@ -120,7 +120,7 @@ TEST(HandleGameKey, MissHandlingSettings) {
     MissHandling handling;
     int speed;
     int speedAfter;
-    const char* label;  // Label12 after the miss
+    const char* label;  // the speed shown after the miss
   };
   const Case cases[] = {
       {MissHandling::None, 3, 3, "30"},
@@ -279,7 +279,7 @@ TEST(MissFlash, TwoYellowFlashesThenStops) {
   const Rgb expected[] = {kFlashColour, kStripColour, kFlashColour, kStripColour};
   for (const Rgb& colour : expected) {
     ASSERT_TRUE(s.flashEnabled);
-    Timer2Timer(s);
+    StepMissFlash(s);
     EXPECT_EQ(s.view.sideStrips, colour);
   }
   EXPECT_FALSE(s.flashEnabled);
