@@ -180,6 +180,12 @@ void WreckCar(GameState& s) {
   StopGameRun(s);
 }
 
+DrawList IdleGameFrame() {
+  DrawList frame;
+  frame.AddSprite(Sprite::Player, kGameStartX, kGamePlayerY);
+  return frame;
+}
+
 DrawList StepGameTick(GameState& s, RandomSource& random) {
   DrawList frame;
   s.tickCount += 1;

@@ -47,6 +47,10 @@ int LoadGameWords(GameState& state, const std::string& path) {
   return ReadWordFile(path, state.gameWords);
 }
 
+int LoadLevelWords(GameState& state) {
+  return LoadGameWords(state, WordFileName(state.settings.wordLevel));
+}
+
 std::string WideLevelDigit(int level) {
   switch (level) {
     case 1: return "１";
@@ -61,6 +65,13 @@ void SetGameLevel(GameState& state, int level) {
   state.settings.gameLevel = level;
   state.view.level = WideLevelDigit(level);
 }
+
+int ChooseWordLevel(GameState& state, WordLevel level) {
+  state.settings.wordLevel = level;
+  return LoadLevelWords(state);
+}
+
+void ChooseMissHandling(GameState& state, MissHandling handling) { state.settings.missHandling = handling; }
 
 void ChooseSlotWords(GameState& state, const KeyRules& rules, RandomSource& random) {
   for (int i = 0; i < kSlotCount; ++i) {
@@ -119,6 +130,13 @@ void StopGameRun(GameState& state) {
   state.tickEnabled = false;
   state.keysEnabled = false;
   ResetStopLabels(state.view);
+}
+
+void EndGameWithWindow(GameState& state) {
+  state.keysEnabled = false;
+  state.tickEnabled = false;
+  state.flashEnabled = false;
+  state.levelAdvanceEnabled = false;
 }
 
 bool HandleGameKey(GameState& state, char key, const KeyRules& rules, RandomSource& random) {

@@ -21,7 +21,6 @@
 #include "game/miss_flash.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
-#include "platform/canvas.h"
 #include "platform/clickable_panel.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
@@ -40,7 +39,6 @@ constexpr int kGameTickMs = 10;
 constexpr int kFlashStepMs = 60;
 constexpr int kLevelAdvanceMs = 1000;
 
-constexpr int kIdleCarX = 112;  // between runs the car waits in the inner left lane
 constexpr int kRoadWidth = 300;
 constexpr int kMessageLeft = 24;
 
@@ -86,7 +84,7 @@ GameWindow::GameWindow(GameWindowOwner owner)
   ConnectCommands();
 
   LoadPictures();
-  LoadGameWords(state_, WordFileName(state_.settings.wordLevel));
+  LoadLevelWords(state_);
 
   ui->roadView->setFrame(&road_.frameBuffer);
   ui->roadView->onPaint = [this] {
@@ -289,8 +287,7 @@ void GameWindow::chooseGameLevel3() { ApplyGameLevel(3); }
 
 // The words on view stay until the next choice of words.
 void GameWindow::ApplyWordLevel(WordLevel level) {
-  state_.settings.wordLevel = level;
-  LoadGameWords(state_, WordFileName(level));
+  ChooseWordLevel(state_, level);
   ApplyMenus();
 }
 
@@ -298,7 +295,7 @@ void GameWindow::chooseEasyWords() { ApplyWordLevel(WordLevel::Easy); }
 void GameWindow::chooseNormalWords() { ApplyWordLevel(WordLevel::Normal); }
 
 void GameWindow::ApplyMissHandling(MissHandling handling) {
-  state_.settings.missHandling = handling;
+  ChooseMissHandling(state_, handling);
   ApplyMenus();
 }
 
@@ -336,7 +333,7 @@ void GameWindow::onTick() {
     return;
   }
   if (tickLog_) std::fprintf(stderr, "vroomtap game-tick %lld\n", static_cast<long long>(TickCountMs()));
-  const DrawList frame = vroomtap::StepGameTick(state_, owner_.random);
+  const DrawList frame = StepGameTick(state_, owner_.random);
   // Composed off screen, then shown whole by one copy in the paint.
   RenderDrawList(road_, frame, sprites_);
   frameFromTick_ = true;
@@ -347,22 +344,19 @@ void GameWindow::onTick() {
 }
 
 void GameWindow::onMissFlashStep() {
-  vroomtap::StepMissFlash(state_);
+  StepMissFlash(state_);
   ShowView();
   SyncTimers();
 }
 
 void GameWindow::onLevelAdvanceStep() {
-  vroomtap::StepLevelAdvance(state_);
+  StepLevelAdvance(state_);
   ShowView();
   ApplyMenus();
   SyncTimers();
 }
 
-void GameWindow::ComposeIdleFrame() {
-  ScrollRoad(road_, 0);  // the road where the last run left it, into the frame
-  DrawImage(road_.frameBuffer, kIdleCarX, kGamePlayerY, sprites_[static_cast<int>(Sprite::Player)]);
-}
+void GameWindow::ComposeIdleFrame() { RenderDrawList(road_, IdleGameFrame(), sprites_); }
 
 void GameWindow::repaintIdleRoad() {
   ComposeIdleFrame();
@@ -372,11 +366,8 @@ void GameWindow::repaintIdleRoad() {
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
-  // A run in progress simply ends with the window; nothing is recorded.
-  tickTimer->stop();
-  missFlashTimer->stop();
-  levelAdvanceTimer->stop();
-  state_.keysEnabled = false;
+  EndGameWithWindow(state_);
+  SyncTimers();
   event->accept();
   if (owner_.closed) owner_.closed();
 }

@@ -494,6 +494,18 @@ TEST(LevelAdvance, DuringANewRunTheMessagesLastOneFrame) {
   EXPECT_EQ(h.state.enemyDistance, 2000) << "the run keeps the distance it started with";
 }
 
+TEST(IdleGameFrame, TheRoadStandsAndTheCarWaitsWhereTheNextRunStarts) {
+  const DrawList idle = IdleGameFrame();
+  EXPECT_EQ(idle.Scroll(), 0);
+  GameHarness h;
+  h.StartRunning();
+  h.state.playerX = 172;  // the last run ended in the right half
+  StopGameRun(h.state);
+  h.Start();
+  ASSERT_EQ(idle.Size(), 1);
+  EXPECT_EQ(idle[0], SpriteOp(Sprite::Player, h.state.playerX, kGamePlayerY));
+}
+
 TEST(Enemy, DodgesSlowerTrafficAheadAndBack) {
   GameState s;
   s.enemyDistance = 200;  // enemy at y 204
