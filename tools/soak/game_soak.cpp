@@ -144,7 +144,7 @@ void PlayGameSession(Soak& soak) {
   if (LoadGameWords(*state, soak.DataFile(WordFileName(state->settings.wordLevel))) != kWordCount) {
     soak.Fail(std::string(WordFileName(state->settings.wordLevel)) + " does not hold 100 good records");
   }
-  state->settings.missHandling = typist.Chance(0.5) ? MissHandling::SpeedLoss : MissHandling::None;
+  ChooseMissHandling(*state, typist.Chance(0.5) ? MissHandling::SpeedLoss : MissHandling::None);
   SetGameLevel(*state, 1 + typist.Pick(kMaxGameLevel));
 
   RomajiTable table = DefaultRomajiTable();
