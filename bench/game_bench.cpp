@@ -32,7 +32,7 @@ struct RunningGame {
   RunningGame() {
     FillBenchWords(state.gameWords);
     StartGameRun(state, rules, random);
-    while (state.countdownActive) Timer1Timer(state, random);
+    while (state.countdownActive) StepGameTick(state, random);
   }
 };
 
@@ -40,12 +40,12 @@ void BM_GameTick(benchmark::State& bench) {
   RunningGame g;
   for (auto _ : bench) {
     ArmBusyTick(g.state);
-    DrawList frame = Timer1Timer(g.state, g.random);
+    DrawList frame = StepGameTick(g.state, g.random);
     benchmark::DoNotOptimize(frame);
   }
   // Check once that the armed tick really was as busy as claimed.
   ArmBusyTick(g.state);
-  const DrawList frame = Timer1Timer(g.state, g.random);
+  const DrawList frame = StepGameTick(g.state, g.random);
   if (!WasBusy(g.state, frame)) bench.SkipWithError("the armed tick was not busy");
 }
 BENCHMARK(BM_GameTick);

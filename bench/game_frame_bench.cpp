@@ -34,13 +34,13 @@ void BM_GameFrame(benchmark::State& bench) {
 
   for (auto _ : bench) {
     ArmBusyTick(game);
-    const DrawList frame = Timer1Timer(game, random);
+    const DrawList frame = StepGameTick(game, random);
     RenderDrawList(road, frame, sprites);
     benchmark::DoNotOptimize(road.frameBuffer.constBits());
     benchmark::ClobberMemory();
   }
   ArmBusyTick(game);
-  if (!WasBusy(game, Timer1Timer(game, random))) bench.SkipWithError("the armed tick was not busy");
+  if (!WasBusy(game, StepGameTick(game, random))) bench.SkipWithError("the armed tick was not busy");
 }
 BENCHMARK(BM_GameFrame);
 
@@ -58,17 +58,17 @@ void BM_GameFrameInWindow(benchmark::State& bench) {
   const int nMode = 2;
   auto* window = new GameWindow(GameWindowOwner{owner, romaji, nMode, random, QString(), nullptr});
   window->show();
-  window->K3Click();
-  QWidget* view = window->findChild<QWidget*>(QStringLiteral("PaintBox1"));
+  window->startGameRun();
+  QWidget* view = window->findChild<QWidget*>(QStringLiteral("roadView"));
 
   for (auto _ : bench) {
     ArmBusyTick(window->gameState());
-    window->Timer1Timer();
+    window->onTick();
     view->repaint();
     benchmark::ClobberMemory();
   }
   ArmBusyTick(window->gameState());
-  window->Timer1Timer();
+  window->onTick();
   if (window->gameState().dodgeLeftStep != 3) bench.SkipWithError("the armed tick was not busy");
 }
 BENCHMARK(BM_GameFrameInWindow);

@@ -11,14 +11,14 @@ enum class GameRunState { Idle, Countdown, Running };
 GameRunState RunStateOf(const GameState& state);
 
 struct GameMenuState {
-  bool startEnabled;     // K3 "ゲームスタート(&S)" and the START button
-  bool abortEnabled;     // K4 "ゲーム中断(&E)"
-  bool levelEnabled;     // K2 "ｹﾞｰﾑﾚﾍﾞﾙ(&L)"
-  bool wordLevelEnabled; // K14 "単語ﾚﾍﾞﾙ(&W)"
-  bool settingsEnabled;  // K9 "設定（&O)"
-  bool level1Checked, level2Checked, level3Checked;  // K6, K7, K8
-  bool easyChecked, normalChecked;                   // K16, K15
-  bool noLossChecked, speedLossChecked;              // K11, K12
+  bool startEnabled;     // the "ゲームスタート(&S)" item and the START button
+  bool abortEnabled;     // "ゲーム中断(&E)"
+  bool levelEnabled;     // the "ｹﾞｰﾑﾚﾍﾞﾙ(&L)" menu
+  bool wordLevelEnabled; // the "単語ﾚﾍﾞﾙ(&W)" menu
+  bool settingsEnabled;  // the "設定（&O)" menu
+  bool level1Checked, level2Checked, level3Checked;  // game levels 1, 2, 3
+  bool easyChecked, normalChecked;                   // easy or normal words
+  bool noLossChecked, speedLossChecked;              // what a miss costs
 
   bool operator==(const GameMenuState&) const = default;
 };

@@ -180,7 +180,13 @@ void WreckCar(GameState& s) {
   StopGameRun(s);
 }
 
-DrawList Timer1Timer(GameState& s, RandomSource& random) {
+DrawList IdleGameFrame() {
+  DrawList frame;
+  frame.AddSprite(Sprite::Player, kGameStartX, kGamePlayerY);
+  return frame;
+}
+
+DrawList StepGameTick(GameState& s, RandomSource& random) {
   DrawList frame;
   s.tickCount += 1;
   frame.SetScroll(2 * s.speedStep);

@@ -21,7 +21,11 @@ inline constexpr int kCountdownBoxWidth = 44, kCountdownBoxHeight = 64;
 inline constexpr int kCountdownHideTick = 75;
 
 // One 10 ms tick of a run; returns what the frame shows over the scrolled road.
-DrawList Timer1Timer(GameState& state, RandomSource& random);
+DrawList StepGameTick(GameState& state, RandomSource& random);
+
+// The frame between runs: the road stands where the last run left it, and the car waits
+// where the next run starts.
+DrawList IdleGameFrame();
 
 void SpawnTrafficCar(GameState& state, RandomSource& random, DrawList& frame);
 void MoveTrafficCar(GameState& state, int car, DrawList& frame);

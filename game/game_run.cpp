@@ -47,6 +47,10 @@ int LoadGameWords(GameState& state, const std::string& path) {
   return ReadWordFile(path, state.gameWords);
 }
 
+int LoadLevelWords(GameState& state) {
+  return LoadGameWords(state, WordFileName(state.settings.wordLevel));
+}
+
 std::string WideLevelDigit(int level) {
   switch (level) {
     case 1: return "１";
@@ -61,6 +65,13 @@ void SetGameLevel(GameState& state, int level) {
   state.settings.gameLevel = level;
   state.view.level = WideLevelDigit(level);
 }
+
+int ChooseWordLevel(GameState& state, WordLevel level) {
+  state.settings.wordLevel = level;
+  return LoadLevelWords(state);
+}
+
+void ChooseMissHandling(GameState& state, MissHandling handling) { state.settings.missHandling = handling; }
 
 void ChooseSlotWords(GameState& state, const KeyRules& rules, RandomSource& random) {
   for (int i = 0; i < kSlotCount; ++i) {
@@ -121,6 +132,13 @@ void StopGameRun(GameState& state) {
   ResetStopLabels(state.view);
 }
 
+void EndGameWithWindow(GameState& state) {
+  state.keysEnabled = false;
+  state.tickEnabled = false;
+  state.flashEnabled = false;
+  state.levelAdvanceEnabled = false;
+}
+
 bool HandleGameKey(GameState& state, char key, const KeyRules& rules, RandomSource& random) {
   if (!state.keysEnabled) return false;
   const int position = state.keyPosition;
@@ -150,7 +168,7 @@ bool HandleGameKey(GameState& state, char key, const KeyRules& rules, RandomSour
   return true;
 }
 
-void Timer3Timer(GameState& state) {
+void StepLevelAdvance(GameState& state) {
   if (!state.levelAdvanceEnabled) return;
   state.levelUpTicks += 1;
   if (state.levelUpTicks != kLevelAdvanceTick) return;

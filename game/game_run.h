@@ -1,6 +1,6 @@
 #pragma once
-// A game run: starting and stopping it, the four words on the cross, judging typed keys,
-// and the level advance after a clear.
+// A game run: the menu choices between runs, starting and stopping it, the four words on
+// the cross, judging typed keys, and the level advance after a clear.
 
 #include <string>
 
@@ -25,8 +25,18 @@ inline constexpr int kMissPenalty = 100;
 // Returns the number of good records read (see ReadWordFile).
 int LoadGameWords(GameState& state, const std::string& path);
 
+// Reads the word file of the chosen word level, by bare name from the play directory.
+int LoadLevelWords(GameState& state);
+
 // The level menu: sets the game level (1..3) and its full-width digit.
 void SetGameLevel(GameState& state, int level);
+
+// The word level menu: sets the level and reads its file again, also when the level was
+// already chosen. Returns what LoadLevelWords does.
+int ChooseWordLevel(GameState& state, WordLevel level);
+
+// The menu of what a mistyped key costs besides its points.
+void ChooseMissHandling(GameState& state, MissHandling handling);
 
 // Four distinct words at random, expanded into their keys; the typed text starts over.
 // The caller sets keyPosition to 1.
@@ -35,13 +45,17 @@ void ChooseSlotWords(GameState& state, const KeyRules& rules, RandomSource& rand
 void StartGameRun(GameState& state, const KeyRules& rules, RandomSource& random);
 void StopGameRun(GameState& state);
 
+// The window is closing: a run in progress ends with it (nothing is recorded) and none
+// of its timers runs on.
+void EndGameWithWindow(GameState& state);
+
 // Judges one typed character against the four slots at once. Ignored (returns false)
 // while keys are not enabled.
 bool HandleGameKey(GameState& state, char key, const KeyRules& rules, RandomSource& random);
 
 // The level advance, every second after a clear: at its second tick the next level is
 // set and announced, or the highest level's clear is shown.
-void Timer3Timer(GameState& state);
+void StepLevelAdvance(GameState& state);
 
 // Full-width digit of a game level ("１", "２", "３").
 std::string WideLevelDigit(int level);

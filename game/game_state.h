@@ -40,20 +40,20 @@ inline constexpr const char* kSjisWideSpace = "\x81\x40";
 // The captions and visibility of the game window's labels as the rules last wrote them.
 // Word texts and the typed text are Shift-JIS bytes; the rest are UTF-8.
 struct GameView {
-  std::string level = "1";         // Label10
-  std::string speed = "0";         // Label12: speedStep x 10
-  std::string distance = "0";      // Label14
-  int countdownDigit = 3;          // Label15, shown as a full-width digit
+  std::string level = "1";         // the level digit in the top bar
+  std::string speed = "0";         // km/h: speedStep x 10
+  std::string distance = "0";      // to the enemy
+  int countdownDigit = 3;          // over the road, shown as a full-width digit
   bool countdownVisible = false;
-  std::string score = "０";        // Label17
-  std::string message1;            // Label22
+  std::string score = "０";        // in the top bar
+  std::string message1;            // the upper line over the road
   bool message1Visible = false;
-  std::string message2;            // Label18
+  std::string message2;            // the lower line
   bool message2Visible = false;
-  std::string typed = kSjisWideSpace;  // Label24
+  std::string typed = kSjisWideSpace;  // the keys typed of the words on view
   std::array<std::string, kSlotCount> words{kSjisWideSpace, kSjisWideSpace, kSjisWideSpace,
-                                            kSjisWideSpace};  // Label5..Label8
-  Rgb sideStrips = kStripColour;   // Panel11, Panel12
+                                            kSjisWideSpace};  // speed up, left, right, speed down
+  Rgb sideStrips = kStripColour;   // the strips left and right of the road
 };
 
 // crashState while the car spins; any other value means no spin.

@@ -7,7 +7,7 @@ void StartMissFlash(GameState& state) {
   state.flashEnabled = true;
 }
 
-void Timer2Timer(GameState& state) {
+void StepMissFlash(GameState& state) {
   if (!state.flashEnabled) return;
   state.flashCount += 1;
   state.view.sideStrips = state.flashCount % 2 == 1 ? kFlashColour : kStripColour;

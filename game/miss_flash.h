@@ -12,6 +12,6 @@ void StartMissFlash(GameState& state);
 
 // One step of the flash timer: odd steps light the strips, even steps restore them, and
 // the fourth step ends the flash.
-void Timer2Timer(GameState& state);
+void StepMissFlash(GameState& state);
 
 }  // namespace vroomtap

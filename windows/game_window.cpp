@@ -21,7 +21,6 @@
 #include "game/miss_flash.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
-#include "platform/canvas.h"
 #include "platform/clickable_panel.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
@@ -40,7 +39,6 @@ constexpr int kGameTickMs = 10;
 constexpr int kFlashStepMs = 60;
 constexpr int kLevelAdvanceMs = 1000;
 
-constexpr int kIdleCarX = 112;  // between runs the car waits in the inner left lane
 constexpr int kRoadWidth = 300;
 constexpr int kMessageLeft = 24;
 
@@ -71,24 +69,25 @@ GameWindow::GameWindow(GameWindowOwner owner)
   DisableInputMethod(ui->centralwidget);
   ui->centralwidget->setFocusPolicy(Qt::StrongFocus);
   move(kWindowLeft, kWindowTop);
-  for (QLabel* label : {ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label24, ui->Label14}) {
+  for (QLabel* label : {ui->speedUpWordLabel, ui->steerLeftWordLabel, ui->steerRightWordLabel,
+                        ui->speedDownWordLabel, ui->typedLabel, ui->distanceLabel}) {
     label->setGeometry(static_cast<ClickablePanel*>(label->parentWidget())->interiorRect());
   }
-  for (QLabel* label : {ui->Label9, ui->Label16, ui->Label23}) label->adjustSize();
+  for (QLabel* label : {ui->levelCaption, ui->scoreCaption, ui->speedUnitCaption}) label->adjustSize();
 
-  Timer1 = MakeWindowTimer(this, "Timer1", kGameTickMs, Qt::PreciseTimer);
-  Timer2 = MakeWindowTimer(this, "Timer2", kFlashStepMs);
-  Timer3 = MakeWindowTimer(this, "Timer3", kLevelAdvanceMs);
-  connect(Timer1, &QTimer::timeout, this, &GameWindow::Timer1Timer);
-  connect(Timer2, &QTimer::timeout, this, &GameWindow::Timer2Timer);
-  connect(Timer3, &QTimer::timeout, this, &GameWindow::Timer3Timer);
+  tickTimer = MakeWindowTimer(this, "tickTimer", kGameTickMs, Qt::PreciseTimer);
+  missFlashTimer = MakeWindowTimer(this, "missFlashTimer", kFlashStepMs);
+  levelAdvanceTimer = MakeWindowTimer(this, "levelAdvanceTimer", kLevelAdvanceMs);
+  connect(tickTimer, &QTimer::timeout, this, &GameWindow::onTick);
+  connect(missFlashTimer, &QTimer::timeout, this, &GameWindow::onMissFlashStep);
+  connect(levelAdvanceTimer, &QTimer::timeout, this, &GameWindow::onLevelAdvanceStep);
   ConnectCommands();
 
   LoadPictures();
-  LoadGameWords(state_, WordFileName(state_.settings.wordLevel));
+  LoadLevelWords(state_);
 
-  ui->PaintBox1->setFrame(&road_.frameBuffer);
-  ui->PaintBox1->onPaint = [this] {
+  ui->roadView->setFrame(&road_.frameBuffer);
+  ui->roadView->onPaint = [this] {
     if (frameFromTick_) {
       frameFromTick_ = false;
       tickFrameOnShow_ = !state_.tickEnabled;
@@ -99,7 +98,7 @@ GameWindow::GameWindow(GameWindowOwner owner)
     // A label over the view asked for part of it; the rest still shows the ended run.
     if (tickFrameOnShow_) {
       tickFrameOnShow_ = false;
-      ui->PaintBox1->update();
+      ui->roadView->update();
     }
   };
   ComposeIdleFrame();
@@ -116,20 +115,23 @@ GameWindow::~GameWindow() {
 
 // The game's own road and cars: the practice window's pictures are left as they are.
 void GameWindow::LoadPictures() {
-  ui->Image2->setPixmap(Picture("game_control_board"));
-  ui->Image3->setPixmap(Picture("game_top_bar"));
+  ui->controlBoard->setPixmap(Picture("game_control_board"));
+  ui->topBar->setPixmap(Picture("game_top_bar"));
   SetRoadPicture(road_, LoadBitmapResource(QStringLiteral("game_road")));
   sprites_ = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
 
   const ButtonGlyphs start = LoadButtonGlyphs(QStringLiteral("button/game_start"));
-  ui->Button1->setGlyphs(start.up, start.disabled, start.pressed);
+  ui->startGameButton->setGlyphs(start.up, start.disabled, start.pressed);
   const struct {
     QLabel* image;
     const char* picture;
   } captions[] = {
-      {ui->Image7, "caption/game_speed.png"},    {ui->Image8, "caption/game_distance.png"},
-      {ui->Image4, "caption/game_speed_up.png"}, {ui->Image1, "caption/game_left.png"},
-      {ui->Image6, "caption/game_right.png"},    {ui->Image5, "caption/game_speed_down.png"},
+      {ui->speedCaption, "caption/game_speed.png"},
+      {ui->distanceCaption, "caption/game_distance.png"},
+      {ui->speedUpCaption, "caption/game_speed_up.png"},
+      {ui->steerLeftCaption, "caption/game_left.png"},
+      {ui->steerRightCaption, "caption/game_right.png"},
+      {ui->speedDownCaption, "caption/game_speed_down.png"},
   };
   for (const auto& caption : captions) caption.image->setPixmap(Picture(caption.picture));
 }
@@ -139,15 +141,23 @@ void GameWindow::ConnectCommands() {
     QAction* item;
     void (GameWindow::*handler)();
   } items[] = {
-      {ui->K3, &GameWindow::K3Click},   {ui->K4, &GameWindow::K4Click},   {ui->K5, &GameWindow::K5Click},
-      {ui->K13, &GameWindow::K13Click}, {ui->K6, &GameWindow::K6Click},   {ui->K7, &GameWindow::K7Click},
-      {ui->K8, &GameWindow::K8Click},   {ui->K16, &GameWindow::K16Click}, {ui->K15, &GameWindow::K15Click},
-      {ui->K11, &GameWindow::K11Click}, {ui->K12, &GameWindow::K12Click}, {ui->Kp1, &GameWindow::Kp1Click},
+      {ui->startGameItem, &GameWindow::startGameRun},
+      {ui->abortGameItem, &GameWindow::abortGameRun},
+      {ui->endGameModeItem, &GameWindow::endGameMode},
+      {ui->endProgramItem, &GameWindow::endProgram},
+      {ui->gameLevel1Item, &GameWindow::chooseGameLevel1},
+      {ui->gameLevel2Item, &GameWindow::chooseGameLevel2},
+      {ui->gameLevel3Item, &GameWindow::chooseGameLevel3},
+      {ui->easyWordsItem, &GameWindow::chooseEasyWords},
+      {ui->normalWordsItem, &GameWindow::chooseNormalWords},
+      {ui->noSpeedLossItem, &GameWindow::chooseNoSpeedLoss},
+      {ui->speedLossItem, &GameWindow::chooseSpeedLoss},
+      {ui->helpItem, &GameWindow::showHelp},
   };
   for (const auto& entry : items) {
     connect(entry.item, &QAction::triggered, this, [this, handler = entry.handler] { (this->*handler)(); });
   }
-  connect(ui->Button1, &QAbstractButton::clicked, this, &GameWindow::K3Click);
+  connect(ui->startGameButton, &QAbstractButton::clicked, this, &GameWindow::startGameRun);
 }
 
 KeyRules GameWindow::Rules() const {
@@ -173,54 +183,55 @@ void GameWindow::PlaceMessage(QLabel* label) {
 void GameWindow::ShowView() {
   const GameView& v = state_.view;
   // These three grow with their text.
-  if (ShowCaption(ui->Label10, v.level, shown_.level, false)) ui->Label10->adjustSize();
-  if (ShowCaption(ui->Label12, v.speed, shown_.speed, false)) ui->Label12->adjustSize();
-  if (ShowCaption(ui->Label17, v.score, shown_.score, false)) ui->Label17->adjustSize();
-  ShowCaption(ui->Label14, v.distance, shown_.distance, false);
-  ShowCaption(ui->Label24, v.typed, shown_.typed, true);
-  QLabel* const words[kSlotCount] = {ui->Label5, ui->Label6, ui->Label7, ui->Label8};
+  if (ShowCaption(ui->levelDigitLabel, v.level, shown_.level, false)) ui->levelDigitLabel->adjustSize();
+  if (ShowCaption(ui->speedLabel, v.speed, shown_.speed, false)) ui->speedLabel->adjustSize();
+  if (ShowCaption(ui->scoreLabel, v.score, shown_.score, false)) ui->scoreLabel->adjustSize();
+  ShowCaption(ui->distanceLabel, v.distance, shown_.distance, false);
+  ShowCaption(ui->typedLabel, v.typed, shown_.typed, true);
+  QLabel* const words[kSlotCount] = {ui->speedUpWordLabel, ui->steerLeftWordLabel, ui->steerRightWordLabel,
+                                     ui->speedDownWordLabel};
   for (int i = 0; i < kSlotCount; ++i) ShowCaption(words[i], v.words[i], shown_.words[i], true);
 
   if (!viewShown_ || v.countdownDigit != shown_.countdownDigit) {
     shown_.countdownDigit = v.countdownDigit;
-    ui->Label15->setText(QString(QChar(static_cast<char16_t>(0xFF10 + v.countdownDigit))));
+    ui->countdownLabel->setText(QString(QChar(static_cast<char16_t>(0xFF10 + v.countdownDigit))));
   }
-  if (ui->Label15->isHidden() == v.countdownVisible) ui->Label15->setVisible(v.countdownVisible);
+  if (ui->countdownLabel->isHidden() == v.countdownVisible) ui->countdownLabel->setVisible(v.countdownVisible);
 
   const struct {
     QLabel* label;
     const std::string& text;
     std::string& shown;
     bool visible;
-  } messages[] = {{ui->Label22, v.message1, shown_.message1, v.message1Visible},
-                  {ui->Label18, v.message2, shown_.message2, v.message2Visible}};
+  } messages[] = {{ui->message1Label, v.message1, shown_.message1, v.message1Visible},
+                  {ui->message2Label, v.message2, shown_.message2, v.message2Visible}};
   for (const auto& m : messages) {
     if (ShowCaption(m.label, m.text, m.shown, false)) PlaceMessage(m.label);
     if (m.label->isHidden() == m.visible) m.label->setVisible(m.visible);
   }
 
   const QColor strips = ColourOf(v.sideStrips);
-  if (ui->Panel11->color() != strips) ui->Panel11->setColor(strips);
-  if (ui->Panel12->color() != strips) ui->Panel12->setColor(strips);
+  if (ui->leftStrip->color() != strips) ui->leftStrip->setColor(strips);
+  if (ui->rightStrip->color() != strips) ui->rightStrip->setColor(strips);
   viewShown_ = true;
   LogWords();
 }
 
 void GameWindow::ApplyMenus() {
   const GameMenuState m = GameMenus(state_);
-  ui->K3->setEnabled(m.startEnabled);
-  ui->Button1->setEnabled(m.startEnabled);
-  ui->K4->setEnabled(m.abortEnabled);
-  ui->K2->menuAction()->setEnabled(m.levelEnabled);
-  ui->K14->menuAction()->setEnabled(m.wordLevelEnabled);
-  ui->K9->menuAction()->setEnabled(m.settingsEnabled);
-  ui->K6->setChecked(m.level1Checked);
-  ui->K7->setChecked(m.level2Checked);
-  ui->K8->setChecked(m.level3Checked);
-  ui->K16->setChecked(m.easyChecked);
-  ui->K15->setChecked(m.normalChecked);
-  ui->K11->setChecked(m.noLossChecked);
-  ui->K12->setChecked(m.speedLossChecked);
+  ui->startGameItem->setEnabled(m.startEnabled);
+  ui->startGameButton->setEnabled(m.startEnabled);
+  ui->abortGameItem->setEnabled(m.abortEnabled);
+  ui->gameLevelMenu->menuAction()->setEnabled(m.levelEnabled);
+  ui->gameWordsMenu->menuAction()->setEnabled(m.wordLevelEnabled);
+  ui->gameSettingsMenu->menuAction()->setEnabled(m.settingsEnabled);
+  ui->gameLevel1Item->setChecked(m.level1Checked);
+  ui->gameLevel2Item->setChecked(m.level2Checked);
+  ui->gameLevel3Item->setChecked(m.level3Checked);
+  ui->easyWordsItem->setChecked(m.easyChecked);
+  ui->normalWordsItem->setChecked(m.normalChecked);
+  ui->noSpeedLossItem->setChecked(m.noLossChecked);
+  ui->speedLossItem->setChecked(m.speedLossChecked);
 }
 
 // The timers run while the rules say so. A timer already running keeps its pace, as
@@ -229,7 +240,9 @@ void GameWindow::SyncTimers() {
   const struct {
     QTimer* timer;
     bool on;
-  } timers[] = {{Timer1, state_.tickEnabled}, {Timer2, state_.flashEnabled}, {Timer3, state_.levelAdvanceEnabled}};
+  } timers[] = {{tickTimer, state_.tickEnabled},
+                {missFlashTimer, state_.flashEnabled},
+                {levelAdvanceTimer, state_.levelAdvanceEnabled}};
   for (const auto& t : timers) {
     if (!t.on) {
       t.timer->stop();
@@ -239,7 +252,7 @@ void GameWindow::SyncTimers() {
   }
 }
 
-void GameWindow::K3Click() {
+void GameWindow::startGameRun() {
   if (state_.tickEnabled) return;
   StartGameRun(state_, Rules(), owner_.random);
   ShowView();
@@ -247,7 +260,7 @@ void GameWindow::K3Click() {
   SyncTimers();
 }
 
-void GameWindow::K4Click() {
+void GameWindow::abortGameRun() {
   if (!state_.tickEnabled) return;
   StopGameRun(state_);
   ShowView();
@@ -255,44 +268,43 @@ void GameWindow::K4Click() {
   SyncTimers();
 }
 
-void GameWindow::K5Click() { close(); }
+void GameWindow::endGameMode() { close(); }
 
-void GameWindow::K13Click() {
+void GameWindow::endProgram() {
   close();
   owner_.window.close();
 }
 
-void GameWindow::ChooseGameLevel(int level) {
+void GameWindow::ApplyGameLevel(int level) {
   SetGameLevel(state_, level);
   ShowView();
   ApplyMenus();
 }
 
-void GameWindow::K6Click() { ChooseGameLevel(1); }
-void GameWindow::K7Click() { ChooseGameLevel(2); }
-void GameWindow::K8Click() { ChooseGameLevel(3); }
+void GameWindow::chooseGameLevel1() { ApplyGameLevel(1); }
+void GameWindow::chooseGameLevel2() { ApplyGameLevel(2); }
+void GameWindow::chooseGameLevel3() { ApplyGameLevel(3); }
 
 // The words on view stay until the next choice of words.
-void GameWindow::ChooseWordLevel(WordLevel level) {
-  state_.settings.wordLevel = level;
-  LoadGameWords(state_, WordFileName(level));
+void GameWindow::ApplyWordLevel(WordLevel level) {
+  ChooseWordLevel(state_, level);
   ApplyMenus();
 }
 
-void GameWindow::K16Click() { ChooseWordLevel(WordLevel::Easy); }
-void GameWindow::K15Click() { ChooseWordLevel(WordLevel::Normal); }
+void GameWindow::chooseEasyWords() { ApplyWordLevel(WordLevel::Easy); }
+void GameWindow::chooseNormalWords() { ApplyWordLevel(WordLevel::Normal); }
 
-void GameWindow::ChooseMissHandling(MissHandling handling) {
-  state_.settings.missHandling = handling;
+void GameWindow::ApplyMissHandling(MissHandling handling) {
+  ChooseMissHandling(state_, handling);
   ApplyMenus();
 }
 
-void GameWindow::K11Click() { ChooseMissHandling(MissHandling::None); }
-void GameWindow::K12Click() { ChooseMissHandling(MissHandling::SpeedLoss); }
+void GameWindow::chooseNoSpeedLoss() { ApplyMissHandling(MissHandling::None); }
+void GameWindow::chooseSpeedLoss() { ApplyMissHandling(MissHandling::SpeedLoss); }
 
-void GameWindow::Kp1Click() { ShowHelp(this, owner_.helpFile, 0); }
+void GameWindow::showHelp() { ShowHelp(this, owner_.helpFile, 0); }
 
-void GameWindow::FormKeyPress(int key) {
+void GameWindow::onTypedKey(int key) {
   if (key < 0 || key > 255 || !state_.keysEnabled) return;
   HandleGameKey(state_, static_cast<char>(key), Rules(), owner_.random);
   ShowView();
@@ -307,7 +319,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (widget && widget->window() == this && !(key->modifiers() & Qt::AltModifier)) {
       const int typed = KeyEventToChar(*key);
       if (typed >= 0) {
-        FormKeyPress(typed);
+        onTypedKey(typed);
         return true;
       }
     }
@@ -315,53 +327,47 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void GameWindow::Timer1Timer() {
+void GameWindow::onTick() {
   if (!state_.tickEnabled) {
     SyncTimers();
     return;
   }
   if (tickLog_) std::fprintf(stderr, "vroomtap game-tick %lld\n", static_cast<long long>(TickCountMs()));
-  const DrawList frame = vroomtap::Timer1Timer(state_, owner_.random);
+  const DrawList frame = StepGameTick(state_, owner_.random);
   // Composed off screen, then shown whole by one copy in the paint.
   RenderDrawList(road_, frame, sprites_);
   frameFromTick_ = true;
-  ui->PaintBox1->update();
+  ui->roadView->update();
   ShowView();
   if (!state_.tickEnabled) ApplyMenus();
   SyncTimers();
 }
 
-void GameWindow::Timer2Timer() {
-  vroomtap::Timer2Timer(state_);
+void GameWindow::onMissFlashStep() {
+  StepMissFlash(state_);
   ShowView();
   SyncTimers();
 }
 
-void GameWindow::Timer3Timer() {
-  vroomtap::Timer3Timer(state_);
+void GameWindow::onLevelAdvanceStep() {
+  StepLevelAdvance(state_);
   ShowView();
   ApplyMenus();
   SyncTimers();
 }
 
-void GameWindow::ComposeIdleFrame() {
-  ScrollRoad(road_, 0);  // the road where the last run left it, into the frame
-  DrawImage(road_.frameBuffer, kIdleCarX, kGamePlayerY, sprites_[static_cast<int>(Sprite::Player)]);
-}
+void GameWindow::ComposeIdleFrame() { RenderDrawList(road_, IdleGameFrame(), sprites_); }
 
-void GameWindow::PaintBox1Paint() {
+void GameWindow::repaintIdleRoad() {
   ComposeIdleFrame();
   frameFromTick_ = false;
   tickFrameOnShow_ = false;
-  ui->PaintBox1->update();
+  ui->roadView->update();
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
-  // A run in progress simply ends with the window; nothing is recorded.
-  Timer1->stop();
-  Timer2->stop();
-  Timer3->stop();
-  state_.keysEnabled = false;
+  EndGameWithWindow(state_);
+  SyncTimers();
   event->accept();
   if (owner_.closed) owner_.closed();
 }

@@ -50,33 +50,33 @@ class GameWindow : public QMainWindow {
   ~GameWindow() override;
 
   // Menu commands and the START button.
-  void K3Click();   // start a run, Button1
-  void K4Click();   // abort the run
-  void K5Click();   // back to the practice window
-  void K13Click();  // end the program
-  void K6Click();   // game level 1
-  void K7Click();   // game level 2
-  void K8Click();   // game level 3
-  void K16Click();  // easy words
-  void K15Click();  // normal words
-  void K11Click();  // a miss costs no speed
-  void K12Click();  // a miss costs a speed step
-  void Kp1Click();  // help
+  void startGameRun();
+  void abortGameRun();
+  void endGameMode();  // back to the practice window
+  void endProgram();
+  void chooseGameLevel1();
+  void chooseGameLevel2();
+  void chooseGameLevel3();
+  void chooseEasyWords();
+  void chooseNormalWords();
+  void chooseNoSpeedLoss();  // a miss costs points only
+  void chooseSpeedLoss();    // a miss costs a speed step as well
+  void showHelp();
 
   // Window events.
-  void FormKeyPress(int key);
-  void PaintBox1Paint();
-  void Timer1Timer();  // the 10 ms game tick
-  void Timer2Timer();  // the miss flash
-  void Timer3Timer();  // the level advance
+  void onTypedKey(int key);
+  void repaintIdleRoad();     // the road view between runs
+  void onTick();              // the 10 ms game tick
+  void onMissFlashStep();
+  void onLevelAdvanceStep();  // every second after a clear
 
   // The run as the rules hold it, for tests and scripted screenshots.
   GameState& gameState() { return state_; }
   const RoadBitmaps& roadBitmaps() const { return road_; }
 
-  QTimer* Timer1 = nullptr;
-  QTimer* Timer2 = nullptr;
-  QTimer* Timer3 = nullptr;
+  QTimer* tickTimer = nullptr;
+  QTimer* missFlashTimer = nullptr;
+  QTimer* levelAdvanceTimer = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -92,9 +92,9 @@ class GameWindow : public QMainWindow {
   void ApplyMenus();
   void SyncTimers();
   void ComposeIdleFrame();
-  void ChooseGameLevel(int level);
-  void ChooseWordLevel(WordLevel level);
-  void ChooseMissHandling(MissHandling handling);
+  void ApplyGameLevel(int level);
+  void ApplyWordLevel(WordLevel level);
+  void ApplyMissHandling(MissHandling handling);
   void LogWords();
 
   std::unique_ptr<Ui::GameWindow> ui;

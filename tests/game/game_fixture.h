@@ -1,44 +1,17 @@
 #pragma once
-// Shared by the game tests: a random source that plays back queued values, and a small
-// word list whose romaji is easy to type by hand.
+// Shared by the game tests: a small word list whose romaji is easy to type by hand, and a
+// run driven with it.
 
 #include <cstring>
-#include <deque>
 #include <initializer_list>
 
 #include "core/random.h"
 #include "core/romaji_table.h"
 #include "game/game_run.h"
 #include "game/game_road.h"
+#include "tests/support/scripted_random.h"
 
 namespace vroomtap::testing {
-
-// Queued values first; then a counter, so a word choice always finds four distinct
-// words, except for the one range given a fixed answer.
-class ScriptedRandom final : public RandomSource {
- public:
-  void Queue(std::initializer_list<int> values) { queue_.insert(queue_.end(), values); }
-  void Fix(int n, int value) {
-    fixedRange_ = n;
-    fixedValue_ = value;
-  }
-  int Random(int n) override {
-    if (n <= 0) return 0;
-    if (!queue_.empty()) {
-      const int v = queue_.front();
-      queue_.pop_front();
-      return v;
-    }
-    return n == fixedRange_ ? fixedValue_ : next_++ % n;
-  }
-  bool Drained() const { return queue_.empty(); }
-
- private:
-  std::deque<int> queue_;
-  int fixedRange_ = 0;
-  int fixedValue_ = 0;
-  int next_ = 0;
-};
 
 // Word indices of the fixture list and the keys they expand to.
 enum FixtureWord : int {
@@ -86,7 +59,7 @@ struct GameHarness {
     Start(slotWords);
     for (int i = 0; i < 60; ++i) Tick();
   }
-  DrawList Tick() { return Timer1Timer(state, random); }
+  DrawList Tick() { return StepGameTick(state, random); }
   void Type(const char* keys) {
     for (const char* k = keys; *k; ++k) HandleGameKey(state, *k, Rules(), random);
   }
@@ -94,7 +67,8 @@ struct GameHarness {
   void NextWords(std::initializer_list<int> slotWords) { random.Queue(slotWords); }
 
   GameState state;
-  ScriptedRandom random;
+  // Counting after the queued words, so a choice of words always finds four distinct ones.
+  ScriptedRandom random = ScriptedRandom::Counting();
 };
 
 }  // namespace vroomtap::testing

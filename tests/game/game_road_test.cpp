@@ -444,9 +444,9 @@ TEST(LevelAdvance, TwoTimerTicksAfterAClear) {
   h.Tick();
   ASSERT_TRUE(h.state.levelAdvanceEnabled);
 
-  Timer3Timer(h.state);
+  StepLevelAdvance(h.state);
   EXPECT_EQ(h.state.settings.gameLevel, 1);
-  Timer3Timer(h.state);
+  StepLevelAdvance(h.state);
   EXPECT_EQ(h.state.settings.gameLevel, 2);
   EXPECT_EQ(h.state.view.level, "２");
   EXPECT_EQ(h.state.view.message1, "     LEVEL:2");
@@ -454,7 +454,7 @@ TEST(LevelAdvance, TwoTimerTicksAfterAClear) {
   EXPECT_TRUE(h.state.view.message1Visible && h.state.view.message2Visible);
   EXPECT_FALSE(h.state.levelAdvanceEnabled);
   EXPECT_TRUE(GameMenus(h.state).level2Checked);
-  Timer3Timer(h.state);
+  StepLevelAdvance(h.state);
   EXPECT_EQ(h.state.settings.gameLevel, 2);
 
   h.Start();
@@ -467,8 +467,8 @@ TEST(LevelAdvance, ClearingTheHighestLevelStaysThere) {
   h.state.speedStep = 7;
   h.Tick();
   EXPECT_EQ(h.state.view.message1, "LEVEL:3  クリア!!");
-  Timer3Timer(h.state);
-  Timer3Timer(h.state);
+  StepLevelAdvance(h.state);
+  StepLevelAdvance(h.state);
   EXPECT_EQ(h.state.settings.gameLevel, 3);
   EXPECT_EQ(h.state.view.message1, "   HIGHEST LEVEL");
   EXPECT_EQ(h.state.view.message2, "      CLEAR!!");
@@ -484,14 +484,26 @@ TEST(LevelAdvance, DuringANewRunTheMessagesLastOneFrame) {
   h.Start();  // before the advance fires
   h.Tick();
   EXPECT_FALSE(h.state.view.message1Visible) << "the first frame covers the clear message";
-  Timer3Timer(h.state);
-  Timer3Timer(h.state);
+  StepLevelAdvance(h.state);
+  StepLevelAdvance(h.state);
   EXPECT_EQ(h.state.settings.gameLevel, 2);
   EXPECT_TRUE(h.state.view.message1Visible);
   h.Tick();
   EXPECT_FALSE(h.state.view.message1Visible);
   EXPECT_FALSE(h.state.view.message2Visible);
   EXPECT_EQ(h.state.enemyDistance, 2000) << "the run keeps the distance it started with";
+}
+
+TEST(IdleGameFrame, TheRoadStandsAndTheCarWaitsWhereTheNextRunStarts) {
+  const DrawList idle = IdleGameFrame();
+  EXPECT_EQ(idle.Scroll(), 0);
+  GameHarness h;
+  h.StartRunning();
+  h.state.playerX = 172;  // the last run ended in the right half
+  StopGameRun(h.state);
+  h.Start();
+  ASSERT_EQ(idle.Size(), 1);
+  EXPECT_EQ(idle[0], SpriteOp(Sprite::Player, h.state.playerX, kGamePlayerY));
 }
 
 TEST(Enemy, DodgesSlowerTrafficAheadAndBack) {

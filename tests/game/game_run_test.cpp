@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <functional>
 
 #include "core/reading_expansion.h"
 #include "game/game_menus.h"
 #include "game/game_run.h"
 #include "game/miss_flash.h"
 #include "game_fixture.h"
+#include "tests/core/temp_dir.h"
 
 namespace vroomtap::testing {
 namespace {
@@ -120,7 +123,7 @@ TEST(HandleGameKey, MissHandlingSettings) {
     MissHandling handling;
     int speed;
     int speedAfter;
-    const char* label;  // Label12 after the miss
+    const char* label;  // the speed shown after the miss
   };
   const Case cases[] = {
       {MissHandling::None, 3, 3, "30"},
@@ -279,7 +282,7 @@ TEST(MissFlash, TwoYellowFlashesThenStops) {
   const Rgb expected[] = {kFlashColour, kStripColour, kFlashColour, kStripColour};
   for (const Rgb& colour : expected) {
     ASSERT_TRUE(s.flashEnabled);
-    Timer2Timer(s);
+    StepMissFlash(s);
     EXPECT_EQ(s.view.sideStrips, colour);
   }
   EXPECT_FALSE(s.flashEnabled);
@@ -293,6 +296,117 @@ TEST(LoadGameWords, ReadsTheFileOfTheWordLevel) {
   GameState s;
   EXPECT_EQ(LoadGameWords(s, "/nonexistent/easy.dat"), 0);
   EXPECT_EQ(s.gameWords[99].readingLength, FallbackWord().readingLength);  // still playable
+}
+
+TEST(GameChoices, EachMenuChangesItsOwnSettingOnly) {
+  struct Case {
+    const char* what;
+    std::function<void(GameState&)> choose;
+    WordLevel wordLevel;
+    int gameLevel;
+    MissHandling missHandling;
+  };
+  const Case cases[] = {
+      {"easy words", [](GameState& s) { ChooseWordLevel(s, WordLevel::Easy); }, WordLevel::Easy, 2,
+       MissHandling::SpeedLoss},
+      {"normal words again", [](GameState& s) { ChooseWordLevel(s, WordLevel::Normal); }, WordLevel::Normal, 2,
+       MissHandling::SpeedLoss},
+      {"no speed loss", [](GameState& s) { ChooseMissHandling(s, MissHandling::None); }, WordLevel::Normal, 2,
+       MissHandling::None},
+      {"game level 3", [](GameState& s) { SetGameLevel(s, 3); }, WordLevel::Normal, 3, MissHandling::SpeedLoss},
+      {"game level 0 is no level", [](GameState& s) { SetGameLevel(s, 0); }, WordLevel::Normal, 2,
+       MissHandling::SpeedLoss},
+      {"game level 4 is no level", [](GameState& s) { SetGameLevel(s, 4); }, WordLevel::Normal, 2,
+       MissHandling::SpeedLoss},
+  };
+  for (const Case& c : cases) {
+    GameHarness h;
+    h.state.settings = GameSettings{WordLevel::Normal, 2, MissHandling::SpeedLoss};
+    h.state.view.level = "２";
+    c.choose(h.state);
+    EXPECT_EQ(h.state.settings.wordLevel, c.wordLevel) << c.what;
+    EXPECT_EQ(h.state.settings.gameLevel, c.gameLevel) << c.what;
+    EXPECT_EQ(h.state.settings.missHandling, c.missHandling) << c.what;
+    EXPECT_EQ(h.state.view.level, WideLevelDigit(c.gameLevel)) << c.what;
+  }
+}
+
+// Word files are opened by bare name in the play directory, the working directory.
+class InDirectory {
+ public:
+  explicit InDirectory(const std::filesystem::path& dir) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+  }
+  ~InDirectory() { std::filesystem::current_path(previous_); }
+  InDirectory(const InDirectory&) = delete;
+  InDirectory& operator=(const InDirectory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+TEST(ChooseWordLevel, ReadsTheLevelsFileEachTimeAndKeepsTheWordsOnView) {
+  TempDir dir;
+  dir.Write("easy.dat", "1 EASY \xB1\n");
+  dir.Write("normal.dat", "1 NORMAL \xB2\n");
+  const InDirectory play(dir.path());
+  GameHarness h;
+  h.Start();
+  StopGameRun(h.state);
+  const auto wordsOnView = h.state.view.words;
+  const auto keysOnView = h.state.slotKeys;
+
+  struct Step {
+    WordLevel level;
+    const char* rewriteEasy;  // the easy file changed before the choice, or nullptr
+    const char* firstWord;
+  };
+  const Step steps[] = {
+      {WordLevel::Normal, nullptr, "NORMAL"},
+      {WordLevel::Easy, nullptr, "EASY"},
+      {WordLevel::Easy, "1 AGAIN \xB3\n", "AGAIN"},  // the checked level read again
+  };
+  for (const Step& step : steps) {
+    if (step.rewriteEasy) dir.Write("easy.dat", step.rewriteEasy);
+    EXPECT_EQ(ChooseWordLevel(h.state, step.level), 1) << step.firstWord;
+    EXPECT_STREQ(h.state.gameWords[0].display, step.firstWord);
+    EXPECT_STREQ(h.state.gameWords[kWordCount - 1].display, step.firstWord);
+    EXPECT_EQ(h.state.view.words, wordsOnView) << step.firstWord;
+    EXPECT_EQ(h.state.slotKeys, keysOnView) << step.firstWord;
+  }
+  EXPECT_EQ(LoadLevelWords(h.state), 1);  // what the window reads when it opens
+  EXPECT_STREQ(h.state.gameWords[0].display, "AGAIN");
+}
+
+TEST(EndGameWithWindow, NothingRunsOnWhateverTheGameWasDoing) {
+  struct Case {
+    const char* what;
+    std::function<void(GameHarness&)> reach;
+  };
+  const Case cases[] = {
+      {"between runs", [](GameHarness&) {}},
+      {"countdown", [](GameHarness& h) { h.Start(); }},
+      {"running, a miss flashing", [](GameHarness& h) {
+         h.StartRunning();
+         h.Type("q");
+       }},
+      {"a clear, the level advance pending", [](GameHarness& h) {
+         h.StartRunning();
+         h.state.enemyDistance = 0;
+         h.state.speedStep = 5;
+         h.Tick();
+       }},
+  };
+  for (const Case& c : cases) {
+    GameHarness h;
+    c.reach(h);
+    EndGameWithWindow(h.state);
+    EXPECT_FALSE(h.state.tickEnabled || h.state.flashEnabled || h.state.levelAdvanceEnabled) << c.what;
+    EXPECT_FALSE(HandleGameKey(h.state, 'k', h.Rules(), h.random)) << c.what;
+    StepLevelAdvance(h.state);
+    StepLevelAdvance(h.state);
+    EXPECT_EQ(h.state.settings.gameLevel, 1) << c.what;
+  }
 }
 
 }  // namespace

@@ -10,27 +10,9 @@
 #include "core/random.h"
 #include "core/word_list.h"
 #include "practice/practice_run.h"
+#include "tests/support/scripted_random.h"
 
 namespace vroomtap::testing {
-
-// Answers from a script (each value taken modulo n), then the fallback; remembers every n
-// it was asked for.
-class ScriptedRandom final : public RandomSource {
- public:
-  explicit ScriptedRandom(std::vector<int> script = {}, int fallback = 0)
-      : script_(std::move(script)), fallback_(fallback) {}
-  int Random(int n) override {
-    asked.push_back(n);
-    const int value = next_ < script_.size() ? script_[next_++] : fallback_;
-    return n <= 0 ? 0 : value % n;
-  }
-  std::vector<int> asked;
-
- private:
-  std::vector<int> script_;
-  size_t next_ = 0;
-  int fallback_;
-};
 
 inline WordRecord Word(const char* display, const char* codes) {
   WordRecord w{};

@@ -94,7 +94,9 @@ QColor StripColour(QWidget* form, const char* panel) {
   return form->findChild<ClickablePanel*>(QLatin1String(panel))->color();
 }
 
-BitmapButton* StartButton(QWidget* form) { return form->findChild<BitmapButton*>(QStringLiteral("Button1")); }
+BitmapButton* StartButton(QWidget* form) {
+  return form->findChild<BitmapButton*>(QStringLiteral("startGameButton"));
+}
 
 // A key as the keyboard sends it, aimed at the START button: the window must take it
 // first whichever control the event was meant for.
@@ -105,11 +107,11 @@ void PressKey(GameWindow* game, char c) {
 }
 
 void Tick(GameWindow* game, int ticks) {
-  for (int i = 0; i < ticks; ++i) game->Timer1Timer();
+  for (int i = 0; i < ticks; ++i) game->onTick();
 }
 
 void StartRunning(GameWindow* game) {
-  game->K3Click();
+  game->startGameRun();
   Tick(game, 60);  // the countdown; the tick that shows ０ lets keys count
   ASSERT_TRUE(game->gameState().keysEnabled);
 }
@@ -180,39 +182,40 @@ TEST_F(GameWindowTest, PlaysFromThePracticeWindowAndGivesItBackAsItWas) {
   EXPECT_EQ(game->centralWidget()->size(), QSize(389, 598));
   EXPECT_EQ(game->roadBitmaps().roadBitmap.size(), QSize(300, 450));
 
-  game->K3Click();
-  EXPECT_TRUE(game->Timer1->isActive());
-  EXPECT_EQ(game->Timer1->interval(), 10);
-  EXPECT_EQ(game->Timer1->timerType(), Qt::PreciseTimer);
-  EXPECT_TRUE(Shown(game, "Label15"));
-  EXPECT_EQ(Text(game, "Label15"), QStringLiteral("３"));
-  EXPECT_EQ(Text(game, "Label14"), QStringLiteral("2000"));
+  game->startGameRun();
+  EXPECT_TRUE(game->tickTimer->isActive());
+  EXPECT_EQ(game->tickTimer->interval(), 10);
+  EXPECT_EQ(game->tickTimer->timerType(), Qt::PreciseTimer);
+  EXPECT_TRUE(Shown(game, "countdownLabel"));
+  EXPECT_EQ(Text(game, "countdownLabel"), QStringLiteral("３"));
+  EXPECT_EQ(Text(game, "distanceLabel"), QStringLiteral("2000"));
   PressKey(game, Keys(game->gameState(), 0)[0]);  // during the countdown: ignored
   EXPECT_EQ(game->gameState().keyPosition, 1);
   Tick(game, 20);
-  EXPECT_EQ(Text(game, "Label15"), QStringLiteral("２"));
+  EXPECT_EQ(Text(game, "countdownLabel"), QStringLiteral("２"));
   Tick(game, 40);
-  EXPECT_EQ(Text(game, "Label15"), QStringLiteral("０"));
+  EXPECT_EQ(Text(game, "countdownLabel"), QStringLiteral("０"));
   ASSERT_TRUE(game->gameState().keysEnabled);
 
   // The words on the cross are the slots' words, decoded from Shift-JIS.
-  for (const char* label : {"Label5", "Label6", "Label7", "Label8"}) {
+  for (const char* label :
+       {"speedUpWordLabel", "steerLeftWordLabel", "steerRightWordLabel", "speedDownWordLabel"}) {
     EXPECT_FALSE(Text(game, label).isEmpty()) << label;
     EXPECT_FALSE(Text(game, label).contains(QChar(0xFFFD))) << label;
   }
 
   TypeSlotWord(game, 0);
   EXPECT_EQ(game->gameState().pendingAction, GameAction::SpeedUp);
-  EXPECT_EQ(Text(game, "Label24"), QStringLiteral(" "));  // new words, nothing typed yet
-  game->Timer1Timer();
+  EXPECT_EQ(Text(game, "typedLabel"), QStringLiteral(" "));  // new words, nothing typed yet
+  game->onTick();
   EXPECT_EQ(game->gameState().speedStep, 1);
-  EXPECT_EQ(Text(game, "Label12"), QStringLiteral("10"));
+  EXPECT_EQ(Text(game, "speedLabel"), QStringLiteral("10"));
   Tick(game, 5);
   EXPECT_NE(game->roadBitmaps().roadBitmap, LoadBitmapResource(QStringLiteral("game_road")));
 
   QPointer<GameWindow> watch(game);
-  game->K5Click();
-  EXPECT_FALSE(game->Timer1->isActive());
+  game->endGameMode();
+  EXPECT_FALSE(game->tickTimer->isActive());
   FreeClosedWindows();
   EXPECT_TRUE(watch.isNull());
 
@@ -225,13 +228,13 @@ TEST_F(GameWindowTest, PlaysFromThePracticeWindowAndGivesItBackAsItWas) {
 
 TEST_F(GameWindowTest, OpensAgainWithEasyWordsLevelOneNoSpeedLossAndAFreshRoad) {
   GameWindow* first = OpenGame();
-  first->K15Click();
-  first->K8Click();
-  first->K12Click();
+  first->chooseNormalWords();
+  first->chooseGameLevel3();
+  first->chooseSpeedLoss();
   StartRunning(first);
   first->gameState().speedStep = 7;
   Tick(first, 3);
-  first->K5Click();
+  first->endGameMode();
   FreeClosedWindows();
 
   GameWindow* game = OpenGame();
@@ -240,12 +243,13 @@ TEST_F(GameWindowTest, OpensAgainWithEasyWordsLevelOneNoSpeedLossAndAFreshRoad) 
   EXPECT_EQ(s.settings.wordLevel, WordLevel::Easy);
   EXPECT_EQ(s.settings.gameLevel, 1);
   EXPECT_EQ(s.settings.missHandling, MissHandling::None);
-  EXPECT_EQ(Text(game, "Label10"), QStringLiteral("1"));
+  EXPECT_EQ(Text(game, "levelDigitLabel"), QStringLiteral("1"));
   const struct {
     const char* item;
     bool checked;
-  } checks[] = {{"K6", true},  {"K7", false}, {"K8", false}, {"K16", true},
-                {"K15", false}, {"K11", true}, {"K12", false}};
+  } checks[] = {{"gameLevel1Item", true},   {"gameLevel2Item", false},  {"gameLevel3Item", false},
+                {"easyWordsItem", true},    {"normalWordsItem", false}, {"noSpeedLossItem", true},
+                {"speedLossItem", false}};
   for (const auto& c : checks) EXPECT_EQ(Item(game, c.item)->isChecked(), c.checked) << c.item;
 
   WordList easy{};
@@ -274,9 +278,9 @@ TEST_F(GameWindowTest, MenusFollowTheRunState) {
     const char* item;
     bool idle, run;
   } items[] = {
-      {"K1", true, true},  {"K3", true, false},  {"K4", false, true}, {"K5", true, true},
-      {"K13", true, true}, {"K2", true, false},  {"K14", true, false}, {"K9", true, false},
-      {"Kp1", true, true},
+      {"gameMenu", true, true},          {"startGameItem", true, false},  {"abortGameItem", false, true},
+      {"endGameModeItem", true, true},   {"endProgramItem", true, true},  {"gameLevelMenu", true, false},
+      {"gameWordsMenu", true, false},    {"gameSettingsMenu", true, false}, {"helpItem", true, true},
   };
   const auto expectMenus = [&](bool running, const char* when) {
     for (const auto& i : items) {
@@ -285,60 +289,60 @@ TEST_F(GameWindowTest, MenusFollowTheRunState) {
     EXPECT_EQ(StartButton(game)->isEnabled(), !running) << when;
   };
   expectMenus(false, "created");
-  game->K3Click();
+  game->startGameRun();
   expectMenus(true, "countdown");
   Tick(game, 60);
   expectMenus(true, "running");
-  game->K4Click();
+  game->abortGameRun();
   expectMenus(false, "aborted");
-  EXPECT_FALSE(game->Timer1->isActive());
-  EXPECT_EQ(Text(game, "Label14"), QStringLiteral("0"));
+  EXPECT_FALSE(game->tickTimer->isActive());
+  EXPECT_EQ(Text(game, "distanceLabel"), QStringLiteral("0"));
 
-  game->K7Click();
-  EXPECT_EQ(Text(game, "Label10"), QStringLiteral("２"));
-  EXPECT_TRUE(Item(game, "K7")->isChecked());
-  EXPECT_FALSE(Item(game, "K6")->isChecked());
-  game->K8Click();
-  game->K8Click();  // choosing the checked item again keeps it checked
-  EXPECT_TRUE(Item(game, "K8")->isChecked());
-  EXPECT_FALSE(Item(game, "K7")->isChecked());
-  game->K12Click();
-  EXPECT_TRUE(Item(game, "K12")->isChecked());
-  EXPECT_FALSE(Item(game, "K11")->isChecked());
+  game->chooseGameLevel2();
+  EXPECT_EQ(Text(game, "levelDigitLabel"), QStringLiteral("２"));
+  EXPECT_TRUE(Item(game, "gameLevel2Item")->isChecked());
+  EXPECT_FALSE(Item(game, "gameLevel1Item")->isChecked());
+  game->chooseGameLevel3();
+  game->chooseGameLevel3();  // choosing the checked item again keeps it checked
+  EXPECT_TRUE(Item(game, "gameLevel3Item")->isChecked());
+  EXPECT_FALSE(Item(game, "gameLevel2Item")->isChecked());
+  game->chooseSpeedLoss();
+  EXPECT_TRUE(Item(game, "speedLossItem")->isChecked());
+  EXPECT_FALSE(Item(game, "noSpeedLossItem")->isChecked());
 
   // Normal words, and choosing them again reads the file again.
-  game->K15Click();
-  EXPECT_TRUE(Item(game, "K15")->isChecked());
-  EXPECT_FALSE(Item(game, "K16")->isChecked());
+  game->chooseNormalWords();
+  EXPECT_TRUE(Item(game, "normalWordsItem")->isChecked());
+  EXPECT_FALSE(Item(game, "easyWordsItem")->isChecked());
   std::ofstream("normal.dat", std::ios::binary | std::ios::trunc) << "3 \x8E\xD4 \xB8\xD9\xCF\n";
-  game->K15Click();
+  game->chooseNormalWords();
   EXPECT_STREQ(game->gameState().gameWords[0].display, "\x8E\xD4");
   EXPECT_STREQ(game->gameState().gameWords[99].display, "\x8E\xD4");
 }
 
 TEST_F(GameWindowTest, AMissFlashesTheSideStripsYellowTwice) {
   GameWindow* game = OpenGame();
-  EXPECT_EQ(StripColour(game, "Panel11"), kStripGreen);
+  EXPECT_EQ(StripColour(game, "leftStrip"), kStripGreen);
   StartRunning(game);
   const int slot = SlotToStartTyping(game);
   ASSERT_GE(slot, 0);
   const std::string keys = Keys(game->gameState(), slot);
   PressKey(game, keys[0]);
-  EXPECT_EQ(Text(game, "Label24"), QString::fromLatin1(" ") + QLatin1Char(keys[0]));
+  EXPECT_EQ(Text(game, "typedLabel"), QString::fromLatin1(" ") + QLatin1Char(keys[0]));
   const std::int64_t score = game->gameState().score;
   PressKey(game, MissKey(game->gameState()));
   EXPECT_EQ(game->gameState().score, score - 100);
-  EXPECT_EQ(Text(game, "Label24"), QStringLiteral(" "));
-  ASSERT_TRUE(game->Timer2->isActive());
-  EXPECT_GE(game->Timer2->interval(), 30);  // slow enough to be seen
+  EXPECT_EQ(Text(game, "typedLabel"), QStringLiteral(" "));
+  ASSERT_TRUE(game->missFlashTimer->isActive());
+  EXPECT_GE(game->missFlashTimer->interval(), 30);  // slow enough to be seen
 
   const QColor expected[] = {kFlashYellow, kStripGreen, kFlashYellow, kStripGreen};
   for (const QColor& colour : expected) {
-    game->Timer2Timer();
-    EXPECT_EQ(StripColour(game, "Panel11"), colour);
-    EXPECT_EQ(StripColour(game, "Panel12"), colour);
+    game->onMissFlashStep();
+    EXPECT_EQ(StripColour(game, "leftStrip"), colour);
+    EXPECT_EQ(StripColour(game, "rightStrip"), colour);
   }
-  EXPECT_FALSE(game->Timer2->isActive());
+  EXPECT_FALSE(game->missFlashTimer->isActive());
 }
 
 TEST_F(GameWindowTest, AClearAdvancesTheLevelTwoSecondsLater) {
@@ -346,31 +350,31 @@ TEST_F(GameWindowTest, AClearAdvancesTheLevelTwoSecondsLater) {
   StartRunning(game);
   game->gameState().enemyDistance = 3;
   game->gameState().speedStep = 10;
-  game->Timer1Timer();
-  EXPECT_FALSE(game->Timer1->isActive());
-  EXPECT_TRUE(Shown(game, "Label22"));
-  EXPECT_EQ(Text(game, "Label22"), QStringLiteral("LEVEL:1  クリア!!"));
+  game->onTick();
+  EXPECT_FALSE(game->tickTimer->isActive());
+  EXPECT_TRUE(Shown(game, "message1Label"));
+  EXPECT_EQ(Text(game, "message1Label"), QStringLiteral("LEVEL:1  クリア!!"));
   EXPECT_TRUE(StartButton(game)->isEnabled());
-  ASSERT_TRUE(game->Timer3->isActive());
-  EXPECT_EQ(game->Timer3->interval(), 1000);
+  ASSERT_TRUE(game->levelAdvanceTimer->isActive());
+  EXPECT_EQ(game->levelAdvanceTimer->interval(), 1000);
 
-  game->Timer3Timer();
-  EXPECT_EQ(Text(game, "Label10"), QStringLiteral("1"));
-  game->Timer3Timer();
-  EXPECT_FALSE(game->Timer3->isActive());
-  EXPECT_EQ(Text(game, "Label10"), QStringLiteral("２"));
-  EXPECT_TRUE(Item(game, "K7")->isChecked());
-  EXPECT_FALSE(Item(game, "K6")->isChecked());
-  EXPECT_EQ(Text(game, "Label22"), QStringLiteral("     LEVEL:2"));
-  EXPECT_EQ(Text(game, "Label18"), QStringLiteral("PUSH START BUTTON"));
-  EXPECT_TRUE(Shown(game, "Label22"));
-  EXPECT_TRUE(Shown(game, "Label18"));
+  game->onLevelAdvanceStep();
+  EXPECT_EQ(Text(game, "levelDigitLabel"), QStringLiteral("1"));
+  game->onLevelAdvanceStep();
+  EXPECT_FALSE(game->levelAdvanceTimer->isActive());
+  EXPECT_EQ(Text(game, "levelDigitLabel"), QStringLiteral("２"));
+  EXPECT_TRUE(Item(game, "gameLevel2Item")->isChecked());
+  EXPECT_FALSE(Item(game, "gameLevel1Item")->isChecked());
+  EXPECT_EQ(Text(game, "message1Label"), QStringLiteral("     LEVEL:2"));
+  EXPECT_EQ(Text(game, "message2Label"), QStringLiteral("PUSH START BUTTON"));
+  EXPECT_TRUE(Shown(game, "message1Label"));
+  EXPECT_TRUE(Shown(game, "message2Label"));
 
-  game->K3Click();  // the next run's first frame covers the messages
-  EXPECT_EQ(Text(game, "Label14"), QStringLiteral("3000"));
-  game->Timer1Timer();
-  EXPECT_FALSE(Shown(game, "Label22"));
-  EXPECT_FALSE(Shown(game, "Label18"));
+  game->startGameRun();  // the next run's first frame covers the messages
+  EXPECT_EQ(Text(game, "distanceLabel"), QStringLiteral("3000"));
+  game->onTick();
+  EXPECT_FALSE(Shown(game, "message1Label"));
+  EXPECT_FALSE(Shown(game, "message2Label"));
 }
 
 TEST_F(GameWindowTest, BetweenRunsTheViewShowsTheCarInItsStartingLane) {
@@ -379,13 +383,13 @@ TEST_F(GameWindowTest, BetweenRunsTheViewShowsTheCarInItsStartingLane) {
   game->gameState().speedStep = 3;
   game->gameState().playerX = 172;  // a run that ended in the right half
   Tick(game, 4);
-  game->K4Click();
+  game->abortGameRun();
 
-  game->PaintBox1Paint();
+  game->repaintIdleRoad();
   QImage expected = game->roadBitmaps().roadBitmap.copy();
   DrawImage(expected, 112, kCarY, CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")))[0]);
   EXPECT_EQ(game->roadBitmaps().frameBuffer, expected);
-  QWidget* view = game->findChild<QWidget*>(QStringLiteral("PaintBox1"));
+  QWidget* view = game->findChild<QWidget*>(QStringLiteral("roadView"));
   EXPECT_EQ(Rgb32(view->grab().toImage()), expected);
 }
 
@@ -393,8 +397,8 @@ TEST_F(GameWindowTest, EndingTheProgramFromAGameClosesBothWindows) {
   GameWindow* game = OpenGame();
   StartRunning(game);
   QPointer<GameWindow> watch(game);
-  game->K13Click();
-  EXPECT_FALSE(game->Timer1->isActive());
+  game->endProgram();
+  EXPECT_FALSE(game->tickTimer->isActive());
   FreeClosedWindows();
   EXPECT_TRUE(watch.isNull());
   EXPECT_FALSE(Practice().isVisible());

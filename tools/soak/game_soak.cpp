@@ -107,8 +107,8 @@ void PlayGameRun(Soak& soak, GameState& s, const KeyRules& rules) {
     now = nextTick;
     nextTick += kGameTickMs;
     ++soak.tally.gameTicks;
-    if (s.flashEnabled) Timer2Timer(s);
-    const DrawList frame = Timer1Timer(s, soak.random);
+    if (s.flashEnabled) StepMissFlash(s);
+    const DrawList frame = StepGameTick(s, soak.random);
     CheckTick(soak, s, frame, run);
     if (!s.keysEnabled) nextKey = now + typist.NextGapMs();
   }
@@ -128,7 +128,7 @@ void PlayGameRun(Soak& soak, GameState& s, const KeyRules& rules) {
   // After a clear the level advance runs on its one-second timer.
   while (s.levelAdvanceEnabled) {
     now += kLevelAdvanceMs;
-    Timer3Timer(s);
+    StepLevelAdvance(s);
   }
 }
 
@@ -144,7 +144,7 @@ void PlayGameSession(Soak& soak) {
   if (LoadGameWords(*state, soak.DataFile(WordFileName(state->settings.wordLevel))) != kWordCount) {
     soak.Fail(std::string(WordFileName(state->settings.wordLevel)) + " does not hold 100 good records");
   }
-  state->settings.missHandling = typist.Chance(0.5) ? MissHandling::SpeedLoss : MissHandling::None;
+  ChooseMissHandling(*state, typist.Chance(0.5) ? MissHandling::SpeedLoss : MissHandling::None);
   SetGameLevel(*state, 1 + typist.Pick(kMaxGameLevel));
 
   RomajiTable table = DefaultRomajiTable();
