@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -25,16 +26,12 @@ constexpr const char* kInsertKey = "INSERT INTO key_stats (run_id, key, hits, mi
 constexpr const char* kSelectRuns =
     "SELECT id, finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome FROM runs "
     "WHERE finished_at BETWEEN ?1 AND ?2 AND (?3 IS NULL OR mode = ?3) ORDER BY finished_at, id";
+// The key figures of those runs, for the export and for the key window. The window's
+// sums are made in the program rather than by GROUP BY: 400,000 rows sort slowly, and a
+// key is a byte, so a table of 256 slots does the grouping for nothing.
 constexpr const char* kSelectKeys =
     "SELECT k.run_id, k.key, k.hits, k.misses, k.mean_ms FROM runs r JOIN key_stats k ON k.run_id = r.id "
     "WHERE r.finished_at BETWEEN ?1 AND ?2 AND (?3 IS NULL OR r.mode = ?3)";
-// The mean of a period weighs each run's mean by its hits; runs that never timed the
-// key (an older layout) count neither way.
-constexpr const char* kSumKeys =
-    "SELECT k.key, SUM(k.hits), SUM(k.misses), "
-    "SUM(k.hits * k.mean_ms) / SUM(CASE WHEN k.mean_ms IS NOT NULL THEN k.hits END) "
-    "FROM runs r JOIN key_stats k ON k.run_id = r.id "
-    "WHERE r.finished_at BETWEEN ?1 AND ?2 AND (?3 IS NULL OR r.mode = ?3) GROUP BY k.key";
 
 HistoryCause CauseOf(int rc) {
   switch (rc & 0xFF) {
@@ -106,7 +103,6 @@ struct HistoryStore::Connection {
   SqliteStatement insertKey;
   SqliteStatement selectRuns;
   SqliteStatement selectKeys;
-  SqliteStatement sumKeys;
 };
 
 struct HistoryStore::Failure {
@@ -130,17 +126,12 @@ HistoryStatus HistoryStore::Open(const std::string& path, sys_seconds now, const
 }
 
 HistoryStatus HistoryStore::OpenOrStartAfresh(HistoryOperation operation, sys_seconds now) {
-  Failure failure = Connect();
+  const Failure failure = TryConnect();
   if (failure.cause == HistoryCause::Damaged) return StartAfresh(operation, now, failure.detail);
-  if (failure) {
-    connection_.reset();
-    openFailure_ = failure.cause;
-  }
   return MakeHistoryStatus(operation, failure.cause, failure.detail);
 }
 
 HistoryStatus HistoryStore::StartAfresh(HistoryOperation operation, sys_seconds now, const std::string& damage) {
-  // The damaged file goes aside as it was found, its log unapplied.
   if (connection_) connection_->db.CloseLeavingFilesAlone();
   connection_.reset();
   const std::optional<std::string> copy = MoveAside(path_, now);
@@ -148,12 +139,19 @@ HistoryStatus HistoryStore::StartAfresh(HistoryOperation operation, sys_seconds 
     openFailure_ = HistoryCause::Damaged;
     return MakeHistoryStatus(operation, HistoryCause::Damaged, damage + "; cannot move the file aside");
   }
+  const Failure failure = TryConnect();
+  return MakeHistoryStatus(operation, failure.cause, failure ? failure.detail : damage, *copy);
+}
+
+HistoryStore::Failure HistoryStore::TryConnect() {
   Failure failure = Connect();
   if (failure) {
+    // A damaged file goes aside as it was found, its log unapplied.
+    if (failure.cause == HistoryCause::Damaged) connection_->db.CloseLeavingFilesAlone();
     connection_.reset();
     openFailure_ = failure.cause;
   }
-  return MakeHistoryStatus(operation, failure.cause, failure ? failure.detail : damage, *copy);
+  return failure;
 }
 
 HistoryStore::Failure HistoryStore::Connect() {
@@ -169,8 +167,11 @@ HistoryStore::Failure HistoryStore::Connect() {
   }
   std::string text;
   if ((rc = db.QueryText("PRAGMA journal_mode = WAL", text)) != SQLITE_OK) return Failure::Of(rc, db);
-  // FULL: a run reported as kept is on the disk, even across a power cut.
-  if ((rc = db.Execute("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON")) != SQLITE_OK) {
+  // FULL: a run reported as kept is on the disk, even across a power cut. A 32 MB page
+  // cache holds years of history, so a window opened twice reads it once. No memory
+  // mapping: a file cut short by another process would then kill the program.
+  if ((rc = db.Execute("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA cache_size = -32768")) !=
+      SQLITE_OK) {
     return Failure::Of(rc, db);
   }
   if ((rc = db.QueryText("PRAGMA quick_check(1)", text)) != SQLITE_OK) return Failure::Of(rc, db);
@@ -189,7 +190,7 @@ HistoryStore::Failure HistoryStore::Connect() {
 
   Connection& c = *connection_;
   for (auto [statement, sql] : {std::pair{&c.insertRun, kInsertRun}, {&c.insertKey, kInsertKey},
-                                {&c.selectRuns, kSelectRuns}, {&c.selectKeys, kSelectKeys}, {&c.sumKeys, kSumKeys}}) {
+                                {&c.selectRuns, kSelectRuns}, {&c.selectKeys, kSelectKeys}}) {
     if ((rc = statement->Prepare(db, sql)) != SQLITE_OK) {
       // A missing table or column under our own version number: not a file we can use.
       if ((rc & 0xFF) == SQLITE_ERROR) return {HistoryCause::Damaged, "not the history layout: " + db.ErrorMessage()};
@@ -341,23 +342,40 @@ HistoryStore::Failure HistoryStore::ReadKeys(const TimeRange& range, std::option
 
 HistoryStore::Failure HistoryStore::ReadKeyTotals(const TimeRange& range, std::optional<RunMode> mode,
                                                   std::vector<KeyTotal>& totals) {
-  StatementUse select(connection_->sumKeys);
+  struct Sum {
+    std::int64_t hits = 0;
+    std::int64_t misses = 0;
+    double weightedMs = 0;   // mean times hits, over the runs that timed the key
+    std::int64_t timedHits = 0;
+  };
+  std::array<Sum, 256> sums{};
+  StatementUse select(connection_->selectKeys);
   BindRange(select, range, mode);
   int rc;
   while ((rc = select->Step()) == SQLITE_ROW) {
-    const std::optional<char> key = KeyFromName(select->ColumnText(0));
+    const std::optional<char> key = KeyFromName(select->ColumnText(1));
     if (!key) continue;
-    KeyTotal& total = totals.emplace_back();
-    total.key = *key;
-    total.hits = select->ColumnInt(1);
-    total.misses = select->ColumnInt(2);
-    total.missRate = MissRate(total.hits, total.misses);
-    if (!select->ColumnIsNull(3)) total.meanMs = select->ColumnDouble(3);
+    Sum& sum = sums[static_cast<unsigned char>(*key)];
+    const std::int64_t hits = select->ColumnInt(2);
+    sum.hits += hits;
+    sum.misses += select->ColumnInt(3);
+    // Runs of the first layout never timed their keys: they count neither way.
+    if (!select->ColumnIsNull(4)) {
+      sum.weightedMs += select->ColumnDouble(4) * static_cast<double>(hits);
+      sum.timedHits += hits;
+    }
   }
   if (rc != SQLITE_DONE) return Failure::Of(rc, connection_->db);
-  std::sort(totals.begin(), totals.end(), [](const KeyTotal& a, const KeyTotal& b) {
-    return static_cast<unsigned char>(a.key) < static_cast<unsigned char>(b.key);
-  });
+  for (size_t byte = 0; byte < sums.size(); ++byte) {
+    const Sum& sum = sums[byte];
+    if (sum.hits == 0 && sum.misses == 0) continue;
+    KeyTotal& total = totals.emplace_back();
+    total.key = static_cast<char>(byte);
+    total.hits = sum.hits;
+    total.misses = sum.misses;
+    total.missRate = MissRate(sum.hits, sum.misses);
+    if (sum.timedHits > 0) total.meanMs = sum.weightedMs / static_cast<double>(sum.timedHits);
+  }
   return {};
 }
 

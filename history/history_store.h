@@ -58,6 +58,7 @@ class HistoryStore {
 
   HistoryStatus OpenOrStartAfresh(HistoryOperation operation, sys_seconds now);
   HistoryStatus StartAfresh(HistoryOperation operation, sys_seconds now, const std::string& damage);
+  Failure TryConnect();  // Connect, closing again on failure
   Failure Connect();
   Failure WriteRuns(std::span<const HistoryRun> runs);
   Failure ReadRuns(const TimeRange& range, std::optional<RunMode> mode, std::vector<HistoryRun>& runs);
