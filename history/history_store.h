@@ -20,8 +20,9 @@ namespace vroomtap {
 inline constexpr const char* kHistoryFile = "history.db";
 
 struct HistoryOptions {
-  // How long a write waits for another copy of the program to finish its own.
-  int busyTimeoutMs = 5000;
+  // How long a write waits for another copy of the program to finish its own. A run's
+  // write takes a few milliseconds; the wait is on the window's thread, so it stays short.
+  int busyTimeoutMs = 2000;
 };
 
 class HistoryStore {
