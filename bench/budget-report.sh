@@ -4,6 +4,8 @@
 #   a practice tick (and the practice frame drawn in it)   50 ms
 #   a game tick (and the game frame drawn in it)           10 ms
 #   anything the user waits on between two frames          16.7 ms (keys, loads, saves, the chart)
+#   a run written to the history at the end of the run     30 ms
+#   opening the history (at start, or in a history window)  200 ms
 # Output is a Markdown table, ready for the README. Extra arguments go to the benchmark
 # program (e.g. --benchmark_filter=Load). Needs python3.
 set -euo pipefail
@@ -24,6 +26,8 @@ import json, re, sys
 BUDGETS = [
     (r"Practice(Tick|Frame)|RenderDrawList270", 50.0, "practice tick"),
     (r"Game(Tick|Frame)|RenderDrawList300", 10.0, "game tick"),
+    (r"RecordRunToHistory", 30.0, "history write"),
+    (r"10k$", 200.0, "history window"),
     (r".", 1000.0 / 60.0, "frame"),
 ]
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}

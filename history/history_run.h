@@ -1,0 +1,54 @@
+#pragma once
+// One finished run as the history keeps it, with the figures of every key typed in it.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vroomtap {
+
+enum class RunMode { Lesson, Practice, Game, WeakKeys };
+
+// The names stored in the database and the export: "lesson", "practice", "game",
+// "weak-keys".
+const char* RunModeName(RunMode mode);
+std::optional<RunMode> RunModeFromName(std::string_view name);
+
+struct KeyFigure {
+  char key = 0;
+  int hits = 0;
+  int misses = 0;  // presses of another key where this one was expected
+  // Mean milliseconds from the previous correct key to a correct press of this one;
+  // none when no correct press of it was timed.
+  std::optional<double> meanMs;
+
+  bool operator==(const KeyFigure&) const = default;
+};
+
+struct HistoryRun {
+  std::int64_t id = 0;  // given by the store; ignored when a run is recorded
+  std::chrono::sys_seconds finishedAt{};
+  RunMode mode = RunMode::Practice;
+  int level = 0;  // lesson 1-4, practice level 1-3, or the game level reached
+  double points = 0;
+  double speed = 0;     // keys per minute
+  double accuracy = 0;  // percent
+  int hits = 0;
+  int misses = 0;
+  std::int64_t durationMs = 0;
+  std::string outcome;  // "arrested", "escaped", "out of time", "wrecked", ...
+  std::vector<KeyFigure> keys;  // in byte order; empty when loaded without them
+
+  bool operator==(const HistoryRun&) const = default;
+};
+
+// A key as text, for the database, the export and the windows: printable ASCII as
+// itself, a half-width katakana byte of Shift-JIS as its UTF-8 character, any other byte
+// as "\xHH". KeyFromName reads each of these back and refuses anything else.
+std::string KeyName(char key);
+std::optional<char> KeyFromName(std::string_view name);
+
+}  // namespace vroomtap

@@ -1,0 +1,76 @@
+#include "history/history_schema.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+
+namespace vroomtap {
+
+namespace {
+
+constexpr const char* kCreateLayout = R"sql(
+CREATE TABLE runs (
+  id INTEGER PRIMARY KEY,
+  finished_at TEXT NOT NULL,
+  mode TEXT NOT NULL CHECK (mode IN ('lesson', 'practice', 'game', 'weak-keys')),
+  level INTEGER NOT NULL,
+  points REAL NOT NULL,
+  speed REAL NOT NULL,
+  accuracy REAL NOT NULL,
+  hits INTEGER NOT NULL,
+  misses INTEGER NOT NULL,
+  duration_ms INTEGER NOT NULL,
+  outcome TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE key_stats (
+  run_id INTEGER NOT NULL REFERENCES runs(id) ON DELETE CASCADE,
+  key TEXT NOT NULL,
+  hits INTEGER NOT NULL,
+  misses INTEGER NOT NULL,
+  mean_ms REAL,
+  PRIMARY KEY (run_id, key)
+) WITHOUT ROWID;
+CREATE INDEX runs_by_finished_at ON runs(finished_at);
+PRAGMA user_version = 2;
+)sql";
+
+// Runs of the first layout keep their figures; what they never measured stays empty.
+constexpr const char* kMigrateFrom1 = R"sql(
+ALTER TABLE runs ADD COLUMN outcome TEXT NOT NULL DEFAULT '';
+ALTER TABLE key_stats ADD COLUMN mean_ms REAL;
+CREATE INDEX IF NOT EXISTS runs_by_finished_at ON runs(finished_at);
+PRAGMA user_version = 2;
+)sql";
+
+// SQLITE_ERROR from our own DDL means the file holds tables of another layout.
+SchemaResult DdlFailure(int rc) {
+  return (rc & 0xFF) == SQLITE_ERROR ? SchemaResult::NotOurs : SchemaResult::Failed;
+}
+
+}  // namespace
+
+SchemaResult PrepareHistorySchema(SqliteDatabase& db, int& rc) {
+  std::int64_t version = 0;
+  rc = db.QueryInt("PRAGMA user_version", version);
+  if (rc != SQLITE_OK) return SchemaResult::Failed;
+  if (version == kHistorySchemaVersion) return SchemaResult::Ready;
+  if (version > kHistorySchemaVersion) return SchemaResult::NewerVersion;
+
+  SqliteTransaction transaction(db);
+  if ((rc = transaction.Begin()) != SQLITE_OK) return SchemaResult::Failed;
+  // Read again under the write lock: another copy may have just done the work.
+  if ((rc = db.QueryInt("PRAGMA user_version", version)) != SQLITE_OK) return SchemaResult::Failed;
+  if (version == 0) {
+    if ((rc = db.Execute(kCreateLayout)) != SQLITE_OK) return DdlFailure(rc);
+  } else if (version == 1) {
+    if ((rc = db.Execute(kMigrateFrom1)) != SQLITE_OK) return DdlFailure(rc);
+  } else if (version > kHistorySchemaVersion) {
+    return SchemaResult::NewerVersion;
+  } else if (version < 0) {
+    return SchemaResult::NotOurs;
+  }
+  rc = transaction.Commit();
+  return rc == SQLITE_OK ? SchemaResult::Ready : SchemaResult::Failed;
+}
+
+}  // namespace vroomtap

@@ -1,0 +1,382 @@
+#include "history/history_store.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <unordered_map>
+
+#include "history/history_schema.h"
+#include "history/sqlite_database.h"
+
+namespace vroomtap {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kInsertRun =
+    "INSERT INTO runs (finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
+constexpr const char* kInsertKey = "INSERT INTO key_stats (run_id, key, hits, misses, mean_ms) VALUES (?1, ?2, ?3, ?4, ?5)";
+// ?3 NULL: every mode. The time index serves the range either way.
+constexpr const char* kSelectRuns =
+    "SELECT id, finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome FROM runs "
+    "WHERE finished_at BETWEEN ?1 AND ?2 AND (?3 IS NULL OR mode = ?3) ORDER BY finished_at, id";
+// The key figures of those runs, for the export and for the key window. The window's
+// sums are made in the program rather than by GROUP BY: 400,000 rows sort slowly, and a
+// key is a byte, so a table of 256 slots does the grouping for nothing.
+constexpr const char* kSelectKeys =
+    "SELECT k.run_id, k.key, k.hits, k.misses, k.mean_ms FROM runs r JOIN key_stats k ON k.run_id = r.id "
+    "WHERE r.finished_at BETWEEN ?1 AND ?2 AND (?3 IS NULL OR r.mode = ?3)";
+
+HistoryCause CauseOf(int rc) {
+  switch (rc & 0xFF) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+      return HistoryCause::None;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return HistoryCause::Locked;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return HistoryCause::Damaged;
+    case SQLITE_FULL:
+      return HistoryCause::DiskFull;
+    case SQLITE_CANTOPEN:
+      return HistoryCause::CannotOpen;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return HistoryCause::ReadOnly;
+    default:
+      return HistoryCause::Failed;
+  }
+}
+
+// A figure that is not a number would break the NOT NULL columns and the whole run.
+double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
+
+// Statements go back to their start when a use ends, early return or not, so none of
+// them keeps a read snapshot open between calls.
+class StatementUse {
+ public:
+  explicit StatementUse(SqliteStatement& statement) : statement_(statement) { statement_.Reset(); }
+  ~StatementUse() { statement_.Reset(); }
+  SqliteStatement* operator->() { return &statement_; }
+
+ private:
+  SqliteStatement& statement_;
+};
+
+void BindRange(StatementUse& use, const TimeRange& range, std::optional<RunMode> mode) {
+  use->BindText(1, FormatUtcTimestamp(range.from));
+  use->BindText(2, FormatUtcTimestamp(range.to));
+  if (mode) use->BindText(3, RunModeName(*mode));
+}
+
+// The files of a damaged database go to a name of their own, its write-ahead log with
+// it; the shared-memory index is only a cache of the log and is dropped.
+std::optional<std::string> MoveAside(const std::string& path, sys_seconds now) {
+  const std::string base = path + ".damaged-" + FormatCompactUtc(now);
+  std::string copy = base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(copy, ec) || fs::exists(copy + "-wal", ec); ++n) copy = base + "-" + std::to_string(n);
+  fs::rename(path, copy, ec);
+  if (ec) return std::nullopt;
+  for (const char* companion : {"-wal", "-journal"}) {
+    if (fs::exists(path + companion, ec)) fs::rename(path + companion, copy + companion, ec);
+  }
+  fs::remove(path + "-shm", ec);
+  return copy;
+}
+
+}  // namespace
+
+struct HistoryStore::Connection {
+  SqliteDatabase db;  // first, so the statements are finalized before it closes
+  SqliteStatement insertRun;
+  SqliteStatement insertKey;
+  SqliteStatement selectRuns;
+  SqliteStatement selectKeys;
+};
+
+struct HistoryStore::Failure {
+  HistoryCause cause = HistoryCause::None;
+  std::string detail;
+
+  static Failure Of(int rc, const SqliteDatabase& db) { return {CauseOf(rc), db.ErrorMessage()}; }
+  explicit operator bool() const { return cause != HistoryCause::None; }
+};
+
+HistoryStore::HistoryStore() = default;
+HistoryStore::~HistoryStore() = default;
+
+bool HistoryStore::IsOpen() const { return connection_ != nullptr; }
+
+HistoryStatus HistoryStore::Open(const std::string& path, sys_seconds now, const HistoryOptions& options) {
+  connection_.reset();
+  path_ = path;
+  options_ = options;
+  return OpenOrStartAfresh(HistoryOperation::Open, now);
+}
+
+HistoryStatus HistoryStore::OpenOrStartAfresh(HistoryOperation operation, sys_seconds now) {
+  const Failure failure = TryConnect();
+  if (failure.cause == HistoryCause::Damaged) return StartAfresh(operation, now, failure.detail);
+  return MakeHistoryStatus(operation, failure.cause, failure.detail);
+}
+
+HistoryStatus HistoryStore::StartAfresh(HistoryOperation operation, sys_seconds now, const std::string& damage) {
+  if (connection_) connection_->db.CloseLeavingFilesAlone();
+  connection_.reset();
+  const std::optional<std::string> copy = MoveAside(path_, now);
+  if (!copy) {
+    openFailure_ = HistoryCause::Damaged;
+    return MakeHistoryStatus(operation, HistoryCause::Damaged, damage + "; cannot move the file aside");
+  }
+  const Failure failure = TryConnect();
+  return MakeHistoryStatus(operation, failure.cause, failure ? failure.detail : damage, *copy);
+}
+
+HistoryStore::Failure HistoryStore::TryConnect() {
+  Failure failure = Connect();
+  if (failure) {
+    // A damaged file goes aside as it was found, its log unapplied.
+    if (failure.cause == HistoryCause::Damaged) connection_->db.CloseLeavingFilesAlone();
+    connection_.reset();
+    openFailure_ = failure.cause;
+  }
+  return failure;
+}
+
+HistoryStore::Failure HistoryStore::Connect() {
+  connection_ = std::make_unique<Connection>();
+  SqliteDatabase& db = connection_->db;
+  int rc = db.Open(path_, options_.busyTimeoutMs);
+  if (rc != SQLITE_OK) return Failure::Of(rc, db);
+  // The version first, before anything writes: a newer program's file stays as it is.
+  std::int64_t version = 0;
+  if ((rc = db.QueryInt("PRAGMA user_version", version)) != SQLITE_OK) return Failure::Of(rc, db);
+  if (version > kHistorySchemaVersion) {
+    return {HistoryCause::NewerVersion, "user_version " + std::to_string(version)};
+  }
+  std::string text;
+  if ((rc = db.QueryText("PRAGMA journal_mode = WAL", text)) != SQLITE_OK) return Failure::Of(rc, db);
+  // FULL: a run reported as kept is on the disk, even across a power cut. A 32 MB page
+  // cache holds years of history, so a window opened twice reads it once. No memory
+  // mapping: a file cut short by another process would then kill the program.
+  if ((rc = db.Execute("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA cache_size = -32768")) !=
+      SQLITE_OK) {
+    return Failure::Of(rc, db);
+  }
+  if ((rc = db.QueryText("PRAGMA quick_check(1)", text)) != SQLITE_OK) return Failure::Of(rc, db);
+  if (text != "ok") return {HistoryCause::Damaged, "quick_check: " + text};
+
+  switch (PrepareHistorySchema(db, rc)) {
+    case SchemaResult::Ready:
+      break;
+    case SchemaResult::Failed:
+      return Failure::Of(rc, db);
+    case SchemaResult::NewerVersion:
+      return {HistoryCause::NewerVersion, "user_version above " + std::to_string(kHistorySchemaVersion)};
+    case SchemaResult::NotOurs:
+      return {HistoryCause::Damaged, "not the history layout: " + db.ErrorMessage()};
+  }
+
+  Connection& c = *connection_;
+  for (auto [statement, sql] : {std::pair{&c.insertRun, kInsertRun}, {&c.insertKey, kInsertKey},
+                                {&c.selectRuns, kSelectRuns}, {&c.selectKeys, kSelectKeys}}) {
+    if ((rc = statement->Prepare(db, sql)) != SQLITE_OK) {
+      // A missing table or column under our own version number: not a file we can use.
+      if ((rc & 0xFF) == SQLITE_ERROR) return {HistoryCause::Damaged, "not the history layout: " + db.ErrorMessage()};
+      return Failure::Of(rc, db);
+    }
+  }
+  return {};
+}
+
+HistoryStatus HistoryStore::RecordRun(const HistoryRun& run) { return RecordRuns(std::span(&run, 1)); }
+
+HistoryStatus HistoryStore::RecordRuns(std::span<const HistoryRun> runs) {
+  if (runs.empty()) return {};
+  const sys_seconds now = runs.back().finishedAt;
+  std::string damagedCopy;
+  if (!connection_) {
+    HistoryStatus opened = OpenOrStartAfresh(HistoryOperation::Record, now);
+    if (!opened.ok) return opened;
+    damagedCopy = opened.damagedCopy;
+  }
+  Failure failure = WriteRuns(runs);
+  if (failure.cause == HistoryCause::Damaged) {
+    // Damage found while writing: keep the run in a new file rather than lose it.
+    HistoryStatus reopened = StartAfresh(HistoryOperation::Record, now, failure.detail);
+    if (!reopened.ok) return reopened;
+    damagedCopy = reopened.damagedCopy;
+    failure = WriteRuns(runs);
+  }
+  return MakeHistoryStatus(HistoryOperation::Record, failure.cause, failure.detail, damagedCopy);
+}
+
+HistoryStore::Failure HistoryStore::WriteRuns(std::span<const HistoryRun> runs) {
+  SqliteDatabase& db = connection_->db;
+  SqliteTransaction transaction(db);
+  int rc = transaction.Begin();
+  if (rc != SQLITE_OK) return Failure::Of(rc, db);
+  for (const HistoryRun& run : runs) {
+    {
+      StatementUse insert(connection_->insertRun);
+      insert->BindText(1, FormatUtcTimestamp(run.finishedAt));
+      insert->BindText(2, RunModeName(run.mode));
+      insert->BindInt(3, run.level);
+      insert->BindDouble(4, Finite(run.points));
+      insert->BindDouble(5, Finite(run.speed));
+      insert->BindDouble(6, Finite(run.accuracy));
+      insert->BindInt(7, run.hits);
+      insert->BindInt(8, run.misses);
+      insert->BindInt(9, run.durationMs);
+      insert->BindText(10, run.outcome);
+      if ((rc = insert->Step()) != SQLITE_DONE) return Failure::Of(rc, db);
+    }
+    const std::int64_t runId = db.LastInsertId();
+    for (const KeyFigure& figure : run.keys) {
+      StatementUse insert(connection_->insertKey);
+      insert->BindInt(1, runId);
+      insert->BindText(2, KeyName(figure.key));
+      insert->BindInt(3, figure.hits);
+      insert->BindInt(4, figure.misses);
+      if (figure.meanMs && std::isfinite(*figure.meanMs)) insert->BindDouble(5, *figure.meanMs);
+      if ((rc = insert->Step()) != SQLITE_DONE) return Failure::Of(rc, db);
+    }
+  }
+  if ((rc = transaction.Commit()) != SQLITE_OK) return Failure::Of(rc, db);
+  return {};
+}
+
+HistoryStatus HistoryStore::Loaded(const Failure& failure) {
+  return MakeHistoryStatus(HistoryOperation::Load, failure.cause, failure.detail);
+}
+
+HistoryStatus HistoryStore::LoadRuns(const TimeRange& range, std::optional<RunMode> mode,
+                                     std::vector<HistoryRun>& runs) {
+  runs.clear();
+  if (!connection_) return Loaded({openFailure_, "not open"});
+  return Loaded(ReadRuns(range, mode, runs));
+}
+
+HistoryStatus HistoryStore::LoadRunsWithKeys(const TimeRange& range, std::optional<RunMode> mode,
+                                             std::vector<HistoryRun>& runs) {
+  runs.clear();
+  if (!connection_) return Loaded({openFailure_, "not open"});
+  // One read transaction, so the keys belong to exactly the runs read.
+  SqliteDatabase& db = connection_->db;
+  int rc = db.Execute("BEGIN");
+  if (rc != SQLITE_OK) return Loaded(Failure::Of(rc, db));
+  Failure failure = ReadRuns(range, mode, runs);
+  if (!failure) failure = ReadKeys(range, mode, runs);
+  db.Execute("COMMIT");
+  if (failure) runs.clear();
+  return Loaded(failure);
+}
+
+HistoryStatus HistoryStore::LoadKeyTotals(const TimeRange& range, std::optional<RunMode> mode,
+                                          std::vector<KeyTotal>& totals) {
+  totals.clear();
+  if (!connection_) return Loaded({openFailure_, "not open"});
+  return Loaded(ReadKeyTotals(range, mode, totals));
+}
+
+HistoryStore::Failure HistoryStore::ReadRuns(const TimeRange& range, std::optional<RunMode> mode,
+                                             std::vector<HistoryRun>& runs) {
+  StatementUse select(connection_->selectRuns);
+  BindRange(select, range, mode);
+  int rc;
+  while ((rc = select->Step()) == SQLITE_ROW) {
+    HistoryRun& run = runs.emplace_back();
+    run.id = select->ColumnInt(0);
+    // Rows this program did not write may hold anything; they still load, as best they can.
+    run.finishedAt = ParseUtcTimestamp(select->ColumnText(1)).value_or(sys_seconds{});
+    run.mode = RunModeFromName(select->ColumnText(2)).value_or(RunMode::Practice);
+    run.level = static_cast<int>(select->ColumnInt(3));
+    run.points = select->ColumnDouble(4);
+    run.speed = select->ColumnDouble(5);
+    run.accuracy = select->ColumnDouble(6);
+    run.hits = static_cast<int>(select->ColumnInt(7));
+    run.misses = static_cast<int>(select->ColumnInt(8));
+    run.durationMs = select->ColumnInt(9);
+    run.outcome = select->ColumnText(10);
+  }
+  if (rc != SQLITE_DONE) return Failure::Of(rc, connection_->db);
+  return {};
+}
+
+HistoryStore::Failure HistoryStore::ReadKeys(const TimeRange& range, std::optional<RunMode> mode,
+                                             std::vector<HistoryRun>& runs) {
+  std::unordered_map<std::int64_t, HistoryRun*> byId;
+  for (HistoryRun& run : runs) byId[run.id] = &run;
+  StatementUse select(connection_->selectKeys);
+  BindRange(select, range, mode);
+  int rc;
+  while ((rc = select->Step()) == SQLITE_ROW) {
+    const auto run = byId.find(select->ColumnInt(0));
+    const std::optional<char> key = KeyFromName(select->ColumnText(1));
+    if (run == byId.end() || !key) continue;
+    KeyFigure& figure = run->second->keys.emplace_back();
+    figure.key = *key;
+    figure.hits = static_cast<int>(select->ColumnInt(2));
+    figure.misses = static_cast<int>(select->ColumnInt(3));
+    if (!select->ColumnIsNull(4)) figure.meanMs = select->ColumnDouble(4);
+  }
+  if (rc != SQLITE_DONE) return Failure::Of(rc, connection_->db);
+  for (HistoryRun& run : runs) {
+    std::sort(run.keys.begin(), run.keys.end(), [](const KeyFigure& a, const KeyFigure& b) {
+      return static_cast<unsigned char>(a.key) < static_cast<unsigned char>(b.key);
+    });
+  }
+  return {};
+}
+
+HistoryStore::Failure HistoryStore::ReadKeyTotals(const TimeRange& range, std::optional<RunMode> mode,
+                                                  std::vector<KeyTotal>& totals) {
+  struct Sum {
+    std::int64_t hits = 0;
+    std::int64_t misses = 0;
+    double weightedMs = 0;   // mean times hits, over the runs that timed the key
+    std::int64_t timedHits = 0;
+  };
+  std::array<Sum, 256> sums{};
+  StatementUse select(connection_->selectKeys);
+  BindRange(select, range, mode);
+  int rc;
+  while ((rc = select->Step()) == SQLITE_ROW) {
+    const std::optional<char> key = KeyFromName(select->ColumnText(1));
+    if (!key) continue;
+    Sum& sum = sums[static_cast<unsigned char>(*key)];
+    const std::int64_t hits = select->ColumnInt(2);
+    sum.hits += hits;
+    sum.misses += select->ColumnInt(3);
+    // Runs of the first layout never timed their keys: they count neither way.
+    if (!select->ColumnIsNull(4)) {
+      sum.weightedMs += select->ColumnDouble(4) * static_cast<double>(hits);
+      sum.timedHits += hits;
+    }
+  }
+  if (rc != SQLITE_DONE) return Failure::Of(rc, connection_->db);
+  for (size_t byte = 0; byte < sums.size(); ++byte) {
+    const Sum& sum = sums[byte];
+    if (sum.hits == 0 && sum.misses == 0) continue;
+    KeyTotal& total = totals.emplace_back();
+    total.key = static_cast<char>(byte);
+    total.hits = sum.hits;
+    total.misses = sum.misses;
+    total.missRate = MissRate(sum.hits, sum.misses);
+    if (sum.timedHits > 0) total.meanMs = sum.weightedMs / static_cast<double>(sum.timedHits);
+  }
+  return {};
+}
+
+}  // namespace vroomtap

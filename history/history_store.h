@@ -1,0 +1,76 @@
+#pragma once
+// history.db: every finished run with its key figures, kept for good in SQLite. Two
+// copies of the program may write at once (WAL and a busy timeout); one run is one
+// transaction, so a crash loses at most the run being written; a damaged file is moved
+// aside and a new one started. No operation throws: each returns a HistoryStatus.
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "history/history_figures.h"
+#include "history/history_run.h"
+#include "history/history_status.h"
+#include "history/history_time.h"
+
+namespace vroomtap {
+
+inline constexpr const char* kHistoryFile = "history.db";
+
+struct HistoryOptions {
+  // How long a write waits for another copy of the program to finish its own. A run's
+  // write takes a few milliseconds; the wait is on the window's thread, so it stays short.
+  int busyTimeoutMs = 2000;
+};
+
+class HistoryStore {
+ public:
+  HistoryStore();
+  ~HistoryStore();
+  HistoryStore(const HistoryStore&) = delete;
+  HistoryStore& operator=(const HistoryStore&) = delete;
+
+  // Opens or creates path, migrating an older layout. A damaged file is moved to
+  // "<path>.damaged-<now as YYYYMMDD-HHMMSS UTC>" and a new one started: the status is
+  // then ok, with cause Damaged and the copy's name. A file of a newer program is left
+  // alone and not opened.
+  HistoryStatus Open(const std::string& path, sys_seconds now, const HistoryOptions& options = {});
+  bool IsOpen() const;
+
+  // One run, or several, in one transaction. A store whose Open failed tries again
+  // first; a file found damaged on the way is moved aside (named by the last run's
+  // finishedAt) and the runs written to the new one.
+  HistoryStatus RecordRun(const HistoryRun& run);
+  HistoryStatus RecordRuns(std::span<const HistoryRun> runs);
+
+  // Runs finished within range, of one mode or of all, oldest first, without their keys.
+  HistoryStatus LoadRuns(const TimeRange& range, std::optional<RunMode> mode, std::vector<HistoryRun>& runs);
+  // The same with every run's key figures, for the export.
+  HistoryStatus LoadRunsWithKeys(const TimeRange& range, std::optional<RunMode> mode,
+                                 std::vector<HistoryRun>& runs);
+  // The key figures of those runs summed per key, in byte order.
+  HistoryStatus LoadKeyTotals(const TimeRange& range, std::optional<RunMode> mode, std::vector<KeyTotal>& totals);
+
+ private:
+  struct Connection;
+  struct Failure;
+
+  HistoryStatus OpenOrStartAfresh(HistoryOperation operation, sys_seconds now);
+  HistoryStatus StartAfresh(HistoryOperation operation, sys_seconds now, const std::string& damage);
+  Failure TryConnect();  // Connect, closing again on failure
+  Failure Connect();
+  Failure WriteRuns(std::span<const HistoryRun> runs);
+  Failure ReadRuns(const TimeRange& range, std::optional<RunMode> mode, std::vector<HistoryRun>& runs);
+  Failure ReadKeys(const TimeRange& range, std::optional<RunMode> mode, std::vector<HistoryRun>& runs);
+  Failure ReadKeyTotals(const TimeRange& range, std::optional<RunMode> mode, std::vector<KeyTotal>& totals);
+  HistoryStatus Loaded(const Failure& failure);
+
+  std::string path_;
+  HistoryOptions options_;
+  std::unique_ptr<Connection> connection_;
+  HistoryCause openFailure_ = HistoryCause::CannotOpen;
+};
+
+}  // namespace vroomtap

@@ -1,0 +1,149 @@
+// The texts the history writes: timestamps, key names, run modes and CSV.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <locale>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "history/history_csv.h"
+#include "history/history_run.h"
+#include "history/history_time.h"
+#include "tests/core/temp_dir.h"
+
+namespace vroomtap {
+namespace {
+
+using namespace std::chrono;
+
+TEST(UtcTimestamp, RoundTripsAndSortsAsTheTimeDoes) {
+  const sys_seconds times[] = {
+      sys_days{1970y / January / 1},
+      sys_days{2024y / February / 29} + hours{23} + minutes{59} + seconds{59},
+      sys_days{9999y / December / 31} + hours{23} + minutes{59} + seconds{59},
+      sys_days{0y / January / 1},
+  };
+  for (sys_seconds time : times) EXPECT_EQ(ParseUtcTimestamp(FormatUtcTimestamp(time)), time);
+  EXPECT_EQ(FormatUtcTimestamp(times[1]), "2024-02-29T23:59:59Z");
+  EXPECT_EQ(FormatCompactUtc(times[1]), "20240229-235959");
+  // Beyond the four-digit years: the nearest end, so a range query still compares right.
+  EXPECT_EQ(FormatUtcTimestamp(sys_days{10000y / March / 1}), "9999-12-31T23:59:59Z");
+  EXPECT_EQ(FormatUtcTimestamp(sys_days{year{-5} / March / 1}), "0000-01-01T00:00:00Z");
+  EXPECT_LT(FormatUtcTimestamp(sys_days{999y / January / 1}), FormatUtcTimestamp(sys_days{1000y / January / 1}));
+}
+
+TEST(UtcTimestamp, RefusesEveryOtherForm) {
+  for (const char* text : {"2024-06-11T09:30:05+09:00", "2024-06-11 09:30:05Z", "2024-06-11T09:30Z",
+                           "2024-02-30T00:00:00Z", "2023-02-29T00:00:00Z", "2024-06-11T24:00:00Z",
+                           "2024-06-11T09:60:00Z", "2024-13-01T00:00:00Z", "+024-06-11T09:30:05Z",
+                           "2024-06-11T09:30:05z", "2024-06-11T09:30:05Z ", ""}) {
+    EXPECT_FALSE(ParseUtcTimestamp(text).has_value()) << text;
+  }
+}
+
+TEST(KeyName, EveryByteHasOneNameThatReadsBack) {
+  std::set<std::string> names;
+  for (int byte = 0; byte < 256; ++byte) {
+    const char key = static_cast<char>(byte);
+    const std::string name = KeyName(key);
+    EXPECT_EQ(KeyFromName(name), key) << byte;
+    names.insert(name);
+  }
+  EXPECT_EQ(names.size(), 256u);
+  EXPECT_EQ(KeyName(','), ",");
+  EXPECT_EQ(KeyName('\\'), "\\");
+  EXPECT_EQ(KeyName(static_cast<char>(0xB1)), "ｱ");
+  EXPECT_EQ(KeyName(static_cast<char>(0xDF)), "ﾟ");
+  EXPECT_EQ(KeyName('\r'), "\\x0d");
+  EXPECT_EQ(KeyName(static_cast<char>(0xA0)), "\\xa0");
+  for (const char* name : {"", "ab", "\\x41", "\\xZZ", "\\X0d", "ｱｲ", "あ", "\xEF\xBD", "\xEF\xBD\xA0"}) {
+    EXPECT_FALSE(KeyFromName(name).has_value()) << name;
+  }
+}
+
+TEST(RunModeName, ReadsBackAndRefusesOthers) {
+  for (RunMode mode : {RunMode::Lesson, RunMode::Practice, RunMode::Game, RunMode::WeakKeys}) {
+    EXPECT_EQ(RunModeFromName(RunModeName(mode)), mode);
+  }
+  EXPECT_EQ(std::string(RunModeName(RunMode::WeakKeys)), "weak-keys");
+  EXPECT_FALSE(RunModeFromName("Game").has_value());
+}
+
+std::vector<HistoryRun> CsvRuns() {
+  HistoryRun first;
+  first.id = 12;
+  first.finishedAt = sys_days{2024y / June / 11} + hours{9} + minutes{30};
+  first.mode = RunMode::Game;
+  first.level = 3;
+  first.points = 12345.5;
+  first.speed = 187.25;
+  first.accuracy = 96.875;
+  first.hits = 1234;
+  first.misses = 40;
+  first.durationMs = 1234567;
+  first.outcome = "wrecked, \"badly\"\nat the end";
+  first.keys = {{'"', 3, 1, 210.5}, {',', 5, 0, std::nullopt}, {'k', 1000, 2, 95.0}};
+  HistoryRun second;
+  second.id = 13;
+  second.finishedAt = first.finishedAt + minutes{5};
+  second.mode = RunMode::WeakKeys;
+  second.outcome = "plain";
+  return {first, second};
+}
+
+constexpr const char* kRunsCsv =
+    "id,finished_at,mode,level,points,speed,accuracy,hits,misses,duration_ms,outcome\r\n"
+    "12,2024-06-11T09:30:00Z,game,3,12345.5,187.25,96.875,1234,40,1234567,\"wrecked, \"\"badly\"\"\nat the end\"\r\n"
+    "13,2024-06-11T09:35:00Z,weak-keys,0,0,0,0,0,0,0,plain\r\n";
+
+constexpr const char* kKeysCsv =
+    "run_id,finished_at,mode,key,hits,misses,mean_ms\r\n"
+    "12,2024-06-11T09:30:00Z,game,\"\"\"\",3,1,210.5\r\n"
+    "12,2024-06-11T09:30:00Z,game,\",\",5,0,\r\n"
+    "12,2024-06-11T09:30:00Z,game,k,1000,2,95\r\n";
+
+// A locale that groups thousands and writes a decimal comma, as a user's may.
+struct GermanStyle : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(HistoryCsv, QuotesWhatMustBeQuotedAndIgnoresTheLocale) {
+  for (bool localised : {false, true}) {
+    std::ostringstream runs;
+    std::ostringstream keys;
+    if (localised) {
+      runs.imbue(std::locale(std::locale::classic(), new GermanStyle));
+      keys.imbue(std::locale(std::locale::classic(), new GermanStyle));
+    }
+    WriteRunsCsv(runs, CsvRuns());
+    WriteKeyFiguresCsv(keys, CsvRuns());
+    EXPECT_EQ(runs.str(), kRunsCsv) << localised;
+    EXPECT_EQ(keys.str(), kKeysCsv) << localised;
+  }
+  EXPECT_EQ(CsvField("ｱｲ ok"), "ｱｲ ok");
+  EXPECT_EQ(CsvField("a\rb"), "\"a\rb\"");
+}
+
+TEST(HistoryCsv, SavesBothFilesOrSaysItCouldNot) {
+  testing::TempDir dir;
+  const std::string path = dir.File("進歩.csv");
+  const HistoryStatus saved = SaveHistoryCsv(path, CsvRuns());
+  EXPECT_TRUE(saved.ok);
+  EXPECT_EQ(testing::ReadAll(path), kRunsCsv);
+  EXPECT_EQ(testing::ReadAll(dir.File("進歩-keys.csv")), kKeysCsv);
+  EXPECT_EQ(dir.EntryCount(), 2);
+
+  const HistoryStatus failed = SaveHistoryCsv(dir.File("missing/out.csv"), CsvRuns());
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(failed.message, "成績の記録を書き出せませんでした（読み書きに失敗しました）。");
+
+  EXPECT_EQ(KeyFiguresCsvPath("/d/out"), "/d/out-keys.csv");
+  EXPECT_EQ(KeyFiguresCsvPath("/d/a.b.txt"), "/d/a.b-keys.txt");
+}
+
+}  // namespace
+}  // namespace vroomtap
