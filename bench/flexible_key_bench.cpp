@@ -31,10 +31,10 @@ void BM_FlexibleKey(benchmark::State& state) {
   if (!LongestSentence(word)) return state.SkipWithError("word2.dat not found");
   const RomajiTexts& romaji = DefaultRomajiTexts();
   RomajiMatcher matcher;
-  matcher.Start(word, romaji, 2, true);
+  matcher.Start(word, romaji, NSpelling::TableEntryBeforeVowel, true);
   const auto keys = static_cast<std::int64_t>(matcher.KeyLine().size());
   for (auto _ : state) {
-    if (matcher.Complete()) matcher.Start(word, romaji, 2, true);
+    if (matcher.Complete()) matcher.Start(word, romaji, NSpelling::TableEntryBeforeVowel, true);
     benchmark::DoNotOptimize(matcher.Type(matcher.NextKey()));
   }
   state.counters["keys"] = static_cast<double>(keys);

@@ -27,7 +27,7 @@ void FillBenchWords(WordList& list) {
 struct RunningGame {
   GameState state;
   SeededRandom random{7};
-  KeyRules rules{DefaultRomajiTexts(), 2};
+  KeyRules rules{DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel};
 
   RunningGame() {
     FillBenchWords(state.gameWords);

@@ -26,7 +26,7 @@ void BM_GameFrame(benchmark::State& bench) {
   EnsureBenchApplication();
   GameState game;
   SeededRandom random{2024};
-  const KeyRules rules{DefaultRomajiTexts(), 2};
+  const KeyRules rules{DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel};
   StartGameRun(game, rules, random);
   RoadBitmaps road;
   SetRoadPicture(road, LoadBitmapResource(QStringLiteral("game_road")));
@@ -55,8 +55,8 @@ void BM_GameFrameInWindow(benchmark::State& bench) {
   QWidget owner;
   SeededRandom random{2024};
   const RomajiTexts romaji = DefaultRomajiTexts();
-  const int nMode = 2;
-  auto* window = new GameWindow(GameWindowOwner{owner, romaji, nMode, random, QString(), nullptr});
+  const NSpelling nSpelling = NSpelling::TableEntryBeforeVowel;
+  auto* window = new GameWindow(GameWindowOwner{owner, romaji, nSpelling, random, QString(), nullptr});
   window->show();
   window->startGameRun();
   QWidget* view = window->findChild<QWidget*>(QStringLiteral("roadView"));

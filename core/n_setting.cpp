@@ -2,11 +2,11 @@
 
 namespace vroomtap {
 
-int NDialogChoice(int nMode) { return nMode == 2 ? 2 : 1; }
+int NDialogChoice(NSpelling nSpelling) { return nSpelling == NSpelling::TableEntryBeforeVowel ? 2 : 1; }
 
-bool ApplyNSettingResult(int result, int& nMode) {
+bool ApplyNSettingResult(int result, NSpelling& nSpelling) {
   if (result != 1 && result != 2) return false;
-  nMode = result;
+  nSpelling = static_cast<NSpelling>(result);
   return true;
 }
 

@@ -56,7 +56,7 @@ unsigned char ReadingCodeForEntry(int entry) {
   return 0;
 }
 
-int ExpandReading(const WordRecord& word, std::string& out, const RomajiTexts& romaji, int nMode) {
+int ExpandReading(const WordRecord& word, std::string& out, const RomajiTexts& romaji, NSpelling nSpelling) {
   const auto* codes = reinterpret_cast<const unsigned char*>(word.reading);
   int length = word.readingLength;
   if (length < 0) length = 0;
@@ -65,7 +65,7 @@ int ExpandReading(const WordRecord& word, std::string& out, const RomajiTexts& r
     const unsigned char c = codes[i];
     if (c == kCodeN) {
       // The code after the last counted one may still decide (the field's NUL at worst).
-      const bool doubled = nMode == 1 || IsVowelCode(codes[i + 1]);
+      const bool doubled = nSpelling == NSpelling::AlwaysTableEntry || IsVowelCode(codes[i + 1]);
       out += doubled ? romaji[kEntryN] : std::string("n");
     } else if (c == kSmallTsu) {
       out += kPlaceholder;

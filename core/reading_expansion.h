@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/n_setting.h"
 #include "core/romaji_table.h"
 #include "core/word_list.h"
 
@@ -17,7 +18,8 @@ unsigned char ReadingCodeForEntry(int entry);
 
 // Appends the keys of word's first readingLength codes to out, which the caller has set
 // to a single space, and returns out's length (leading space included).
-// nMode: 1 = ん always as entry 45; 2 or 0 = entry 45 only before ｱ..ｵ, otherwise "n".
-int ExpandReading(const WordRecord& word, std::string& out, const RomajiTexts& romaji, int nMode);
+// nSpelling: AlwaysTableEntry = ん always as entry 45; TableEntryBeforeVowel or Unset =
+// entry 45 only before ｱ..ｵ, otherwise "n".
+int ExpandReading(const WordRecord& word, std::string& out, const RomajiTexts& romaji, NSpelling nSpelling);
 
 }  // namespace vroomtap

@@ -49,13 +49,13 @@ void RomajiMatcher::PathSet::Add(const Path& path) {
   if (count < kMaxPaths) items[count++] = path;
 }
 
-void RomajiMatcher::Start(const WordRecord& word, const RomajiTexts& romaji, int nMode,
+void RomajiMatcher::Start(const WordRecord& word, const RomajiTexts& romaji, NSpelling nSpelling,
                           bool flexible) {
   Reset();
   if (flexible) {
-    StartFlexible(word, romaji, nMode);
+    StartFlexible(word, romaji, nSpelling);
   } else {
-    StartExact(word, romaji, nMode);
+    StartExact(word, romaji, nSpelling);
   }
   Begin();
 }
@@ -68,9 +68,9 @@ void RomajiMatcher::Reset() {
   shownStart_.clear();
 }
 
-void RomajiMatcher::StartExact(const WordRecord& word, const RomajiTexts& romaji, int nMode) {
+void RomajiMatcher::StartExact(const WordRecord& word, const RomajiTexts& romaji, NSpelling nSpelling) {
   std::string keys = " ";
-  ExpandReading(word, keys, romaji, nMode);
+  ExpandReading(word, keys, romaji, nSpelling);
   if (keys.size() == 1) return;
   units_.resize(1);
   unitFirst_ = 0;
@@ -79,24 +79,24 @@ void RomajiMatcher::StartExact(const WordRecord& word, const RomajiTexts& romaji
 }
 
 // Units are built from the last: how ん and っ are typed and shown depends on what follows.
-void RomajiMatcher::StartFlexible(const WordRecord& word, const RomajiTexts& romaji, int nMode) {
+void RomajiMatcher::StartFlexible(const WordRecord& word, const RomajiTexts& romaji, NSpelling nSpelling) {
   Entries entries;
   const int count = CollectEntries(word, romaji, entries);
   units_.resize(count);
   char nextShown = '\0';
   for (int u = count - 1; u >= 0; --u) {
-    BuildUnit(u, entries[u], romaji, nMode, nextShown);
+    BuildUnit(u, entries[u], romaji, nSpelling, nextShown);
     nextShown = ShownFirstKey(u, nextShown);
   }
 }
 
-void RomajiMatcher::BuildUnit(int unit, int entry, const RomajiTexts& romaji, int nMode,
+void RomajiMatcher::BuildUnit(int unit, int entry, const RomajiTexts& romaji, NSpelling nSpelling,
                               char nextShown) {
   unitFirst_ = static_cast<int>(spellings_.size());
   if (entry == kSmallTsu) {
     AddSmallTsuSpellings(unit, nextShown);
   } else if (entry == kEntryN) {
-    AddNSpellings(unit, romaji, nMode, nextShown);
+    AddNSpellings(unit, romaji, nSpelling, nextShown);
   } else {
     AddEntrySpellings(entry, romaji);
   }
@@ -114,12 +114,12 @@ void RomajiMatcher::AddEntrySpellings(int entry, const RomajiTexts& romaji) {
   }
 }
 
-// A lone n is accepted wherever an input method takes it, but shown only where nMode
+// A lone n is accepted wherever an input method takes it, but shown only where nSpelling
 // asks for it; elsewhere the table's text is shown, so what is shown is always accepted.
-void RomajiMatcher::AddNSpellings(int unit, const RomajiTexts& romaji, int nMode, char nextShown) {
+void RomajiMatcher::AddNSpellings(int unit, const RomajiTexts& romaji, NSpelling nSpelling, char nextShown) {
   const bool loneFits = unit + 1 < static_cast<int>(units_.size()) &&
                         !(kAfterLoneN & units_[unit + 1].firstKeys).Empty();
-  const bool showLone = nMode != 1 && loneFits && kAfterLoneN.Has(nextShown);
+  const bool showLone = nSpelling != NSpelling::AlwaysTableEntry && loneFits && kAfterLoneN.Has(nextShown);
   if (showLone) AddSpecial(Kind::kSingleN);
   AddText(romaji[kEntryN]);
   for (std::string_view s : ImeSpellings(kEntryN)) AddText(s);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/n_setting.h"
 #include "core/key_set.h"
 #include "core/romaji_table.h"
 #include "core/word_list.h"
@@ -20,9 +21,9 @@ class RomajiMatcher {
  public:
   // Takes the item to type. flexible false: exactly the keys ExpandReading gives, and
   // only those. flexible true: the table's text of each unit and the input method's
-  // spellings; nMode (as for ExpandReading) then decides only how ん is shown. Start
+  // spellings; nSpelling (as for ExpandReading) then decides only how ん is shown. Start
   // may allocate; Type never does (a copy reserves no room: Start it before relying on that).
-  void Start(const WordRecord& word, const RomajiTexts& romaji, int nMode, bool flexible);
+  void Start(const WordRecord& word, const RomajiTexts& romaji, NSpelling nSpelling, bool flexible);
 
   // true: the key fits a spelling and is taken. false: a miss, and nothing changes.
   // Once the item is complete every key is a miss.
@@ -71,11 +72,11 @@ class RomajiMatcher {
     void Add(const Path& path);
   };
 
-  void StartExact(const WordRecord& word, const RomajiTexts& romaji, int nMode);
-  void StartFlexible(const WordRecord& word, const RomajiTexts& romaji, int nMode);
-  void BuildUnit(int unit, int entry, const RomajiTexts& romaji, int nMode, char nextShown);
+  void StartExact(const WordRecord& word, const RomajiTexts& romaji, NSpelling nSpelling);
+  void StartFlexible(const WordRecord& word, const RomajiTexts& romaji, NSpelling nSpelling);
+  void BuildUnit(int unit, int entry, const RomajiTexts& romaji, NSpelling nSpelling, char nextShown);
   void AddEntrySpellings(int entry, const RomajiTexts& romaji);
-  void AddNSpellings(int unit, const RomajiTexts& romaji, int nMode, char nextShown);
+  void AddNSpellings(int unit, const RomajiTexts& romaji, NSpelling nSpelling, char nextShown);
   void AddSmallTsuSpellings(int unit, char nextShown);
   void AddText(std::string_view text, std::string_view more = {});
   void AddSpecial(Kind kind);

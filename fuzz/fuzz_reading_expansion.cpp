@@ -1,7 +1,7 @@
-// The expansion of an arbitrary record (any reading bytes, any readingLength, any nMode)
+// The expansion of an arbitrary record (any reading bytes, any readingLength, any nSpelling)
 // with a romaji table loaded from arbitrary bytes, and with the shipped table.
 //
-// Input: byte 0 nMode (signed), bytes 1..4 readingLength (as stored), bytes 5..44 the
+// Input: byte 0 nSpelling (signed), bytes 1..4 readingLength (as stored), bytes 5..44 the
 // reading field (not necessarily NUL-terminated), the rest roma.dat.
 
 #include <algorithm>
@@ -36,20 +36,20 @@ Alphabet AlphabetOf(const RomajiTexts& texts) {
   return a;
 }
 
-std::string Expand(const WordRecord& word, const RomajiTexts& texts, int nMode) {
+std::string Expand(const WordRecord& word, const RomajiTexts& texts, NSpelling nSpelling) {
   std::string out = " ";
-  const int length = ExpandReading(word, out, texts, nMode);
+  const int length = ExpandReading(word, out, texts, nSpelling);
   Check(length == static_cast<int>(out.size()), "the length is the text's size");
   Check(out[0] == ' ', "the text starts with one space");
   return out;
 }
 
-void CheckExpansions(const WordRecord& word, const RomajiTexts& texts, int fuzzedNMode) {
+void CheckExpansions(const WordRecord& word, const RomajiTexts& texts, NSpelling fuzzed) {
   const Alphabet alphabet = AlphabetOf(texts);
   const int counted = std::clamp(word.readingLength, 0, kReadingFieldSize - 1);
-  for (int nMode : {fuzzedNMode, 0, 1, 2}) {
-    const std::string out = Expand(word, texts, nMode);
-    Check(out == Expand(word, texts, nMode), "the same call gives the same keys");
+  for (NSpelling nSpelling : {fuzzed, NSpelling::Unset, NSpelling::AlwaysTableEntry, NSpelling::TableEntryBeforeVowel}) {
+    const std::string out = Expand(word, texts, nSpelling);
+    Check(out == Expand(word, texts, nSpelling), "the same call gives the same keys");
     if (counted == 0) Check(out == " ", "no counted code, no keys");
     Check(out.size() <= 1 + static_cast<std::size_t>(counted) * (kRomajiFieldSize - 1),
           "no code adds more than one table text");
@@ -60,7 +60,8 @@ void CheckExpansions(const WordRecord& word, const RomajiTexts& texts, int fuzze
       Check(out.find('@') == std::string::npos, "no placeholder left from a small tsu");
     }
   }
-  Check(Expand(word, texts, 0) == Expand(word, texts, 2), "nMode 0 types ん like 2");
+  Check(Expand(word, texts, NSpelling::Unset) == Expand(word, texts, NSpelling::TableEntryBeforeVowel),
+        "an unset ん setting types ん like TableEntryBeforeVowel");
 }
 
 }  // namespace
@@ -70,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint8_t header[kHeader] = {};
   std::memcpy(header, data, std::min(size, kHeader));
 
-  const int nMode = static_cast<signed char>(header[0]);
+  // Any byte, as a setting cell read from a hand-edited file could not give but a cast could.
+  const auto nSpelling = static_cast<NSpelling>(static_cast<signed char>(header[0]));
   WordRecord word{};
   std::memcpy(&word.readingLength, header + 1, sizeof word.readingLength);
   std::memcpy(word.reading, header + 5, sizeof word.reading);
@@ -82,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RomajiTable table{};
   LoadRomajiTable(table, path);
 
-  CheckExpansions(word, RomajiTextsOf(table), nMode);
-  CheckExpansions(word, DefaultRomajiTexts(), nMode);
+  CheckExpansions(word, RomajiTextsOf(table), nSpelling);
+  CheckExpansions(word, DefaultRomajiTexts(), nSpelling);
   return 0;
 }

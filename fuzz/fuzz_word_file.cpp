@@ -36,9 +36,9 @@ void CheckRecord(const WordRecord& word) {
   Check(reading < sizeof word.reading, "reading is NUL-terminated in its field");
   Check(word.readingLength >= 0 && static_cast<std::size_t>(word.readingLength) <= reading,
         "readingLength lies within the reading");
-  for (int nMode : {1, 2}) {
+  for (NSpelling nSpelling : {NSpelling::AlwaysTableEntry, NSpelling::TableEntryBeforeVowel}) {
     std::string keys = " ";
-    const int length = ExpandReading(word, keys, DefaultRomajiTexts(), nMode);
+    const int length = ExpandReading(word, keys, DefaultRomajiTexts(), nSpelling);
     Check(length == static_cast<int>(keys.size()) && keys[0] == ' ', "expansion keeps its shape");
     Check(keys.find('@') == std::string::npos, "no placeholder left among the keys");
   }

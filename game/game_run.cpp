@@ -87,7 +87,7 @@ void ChooseSlotWords(GameState& state, const KeyRules& rules, RandomSource& rand
   for (int i = 0; i < kSlotCount; ++i) {
     state.slotKeys[i].assign(1, ' ');
     state.slotKeyLength[i] =
-        ExpandReading(state.gameWords[state.slotWordIndex[i]], state.slotKeys[i], rules.romaji, rules.nMode);
+        ExpandReading(state.gameWords[state.slotWordIndex[i]], state.slotKeys[i], rules.romaji, rules.nSpelling);
     state.slotEliminated[i] = false;
   }
   SetText(state.view.typed, " ");

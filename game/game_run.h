@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/n_setting.h"
 #include "core/random.h"
 #include "core/romaji_table.h"
 #include "game/game_state.h"
@@ -14,7 +15,7 @@ namespace vroomtap {
 // practice window, read at every choice of words.
 struct KeyRules {
   const RomajiTexts& romaji;
-  int nMode;
+  NSpelling nSpelling;
 };
 
 inline constexpr int kGameStartX = 112;   // the player's car, inner left lane

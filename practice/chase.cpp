@@ -32,7 +32,7 @@ Sprite OncomingSprite(int i) {
 
 void EvaluateSpeed(ChaseState& c, const ChaseInputs& in, ChaseTickEvents& ev) {
   const std::int64_t elapsed = c.lastTickTime - c.startTime;
-  const double netKeys = in.hitCount - static_cast<double>(in.level + 1) * in.missCount;
+  const double netKeys = in.hitCount - static_cast<double>(LevelIndex(in.level) + 1) * in.missCount;
   c.speedStep = SpeedStepFor(KeysPerMinute(netKeys, elapsed), in.level, c.runTicks);
   ev.speedEvaluated = true;
   ev.typingSpeed = KeysPerMinute(in.hitCount, elapsed);
@@ -173,19 +173,19 @@ void DrawPlayer(ChaseState& c, DrawList& draw) {
 
 int StartingDistance(const ChaseInputs& in) {
   double base = 1000;
-  if (!IsLessonMode(in.playMode)) base = in.level == 0 ? 3000 : 3500;
+  if (!IsLessonMode(in.playMode)) base = in.level == PracticeLevel::Word ? 3000 : 3500;
   return static_cast<int>(base * in.distanceFactor);
 }
 
 int FleeingCarSpeed(const ChaseInputs& in) {
   if (IsLessonMode(in.playMode)) return 5;
-  return in.level <= 0 ? 5 : (in.level == 1 ? 6 : 7);
+  return 5 + LevelIndex(in.level);
 }
 
-int SpeedStepFor(double netKeysPerMinute, int level, int runTicks) {
+int SpeedStepFor(double netKeysPerMinute, PracticeLevel level, int runTicks) {
   for (const SpeedRow& row : kSpeedRows) {
     // Compared in keys per minute: a speed exactly at a threshold stays below that row.
-    if (netKeysPerMinute > row.thresholdKpm + 10 * level && runTicks > 10 * row.step) {
+    if (netKeysPerMinute > row.thresholdKpm + 10 * LevelIndex(level) && runTicks > 10 * row.step) {
       return row.step;
     }
   }

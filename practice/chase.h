@@ -61,8 +61,8 @@ struct ChaseState {
 
 // What a tick reads of the run besides the chase.
 struct ChaseInputs {
-  int playMode = kComprehensiveMode;
-  int level = 1;
+  PlayMode playMode = PlayMode::Comprehensive;
+  PracticeLevel level = PracticeLevel::ShortSentence;
   float distanceFactor = 1.0f;
   float timeFactor = 1.0f;
   int hitCount = 0;
@@ -87,7 +87,7 @@ int FleeingCarSpeed(const ChaseInputs& in);  // pixels per tick
 // The player's speed step for a net typing speed (keys per minute) evaluated on running
 // tick runTicks: the highest row whose threshold the speed strictly exceeds and whose
 // tick minimum runTicks strictly exceeds.
-int SpeedStepFor(double netKeysPerMinute, int level, int runTicks);
+int SpeedStepFor(double netKeysPerMinute, PracticeLevel level, int runTicks);
 
 // The chase as START leaves it: countdown on, traffic cleared, player in its lane.
 void ResetChase(ChaseState& c, const ChaseInputs& in);

@@ -7,11 +7,11 @@ ControlStates ControlStatesFor(const PracticeSettings& s, RunPhase phase) {
   const bool lesson = IsLessonMode(s);
 
   c.lessonChecked = lesson;
-  c.comprehensiveChecked = s.playMode == kComprehensiveMode;
-  c.gameChecked = s.playMode == kGameMode;
-  c.wordLevelChecked = s.level == 0;
-  c.shortSentenceLevelChecked = s.level == 1;
-  c.sentenceLevelChecked = s.level == 2;
+  c.comprehensiveChecked = s.playMode == PlayMode::Comprehensive;
+  c.gameChecked = s.playMode == PlayMode::Game;
+  c.wordLevelChecked = s.level == PracticeLevel::Word;
+  c.shortSentenceLevelChecked = s.level == PracticeLevel::ShortSentence;
+  c.sentenceLevelChecked = s.level == PracticeLevel::Sentence;
   c.distanceHalfChecked = s.distanceFactor == 0.5f;
   c.distanceNormalChecked = s.distanceFactor == 1.0f;
   c.distanceDoubleChecked = s.distanceFactor == 2.0f;
@@ -38,9 +38,9 @@ ControlStates ControlStatesFor(const PracticeSettings& s, RunPhase phase) {
   } else {
     // The current mode's and level's own buttons are the disabled ones.
     c.comprehensiveButtonEnabled = false;
-    c.wordLevelButtonEnabled = s.level != 0;
-    c.shortSentenceLevelButtonEnabled = s.level != 1;
-    c.sentenceLevelButtonEnabled = s.level != 2;
+    c.wordLevelButtonEnabled = s.level != PracticeLevel::Word;
+    c.shortSentenceLevelButtonEnabled = s.level != PracticeLevel::ShortSentence;
+    c.sentenceLevelButtonEnabled = s.level != PracticeLevel::Sentence;
   }
   if (phase == RunPhase::Starting) {
     // START takes the buttons at once, so none can be pressed behind the lesson question;

@@ -3,12 +3,12 @@
 namespace vroomtap {
 namespace {
 
-void SetPlayMode(ChoiceResult& r, int playMode) {
+void SetPlayMode(ChoiceResult& r, PlayMode playMode) {
   r.settings.playMode = playMode;
   r.caption = WindowCaption(playMode);
 }
 
-void SetLevel(ChoiceResult& r, int level) {
+void SetLevel(ChoiceResult& r, PracticeLevel level) {
   r.settings.level = level;
   r.culprit = FleeingCarKind(level);
 }
@@ -20,20 +20,20 @@ ChoiceResult Choose(const PracticeSettings& settings, PracticeChoice choice) {
   r.settings = settings;
   PracticeSettings& s = r.settings;
   switch (choice) {
-    case PracticeChoice::Lessons: SetPlayMode(r, kLessonMode); break;
+    case PracticeChoice::Lessons: SetPlayMode(r, PlayMode::Lesson); break;
     case PracticeChoice::ComprehensivePractice:
-      SetPlayMode(r, kComprehensiveMode);
-      SetLevel(r, 1);
+      SetPlayMode(r, PlayMode::Comprehensive);
+      SetLevel(r, PracticeLevel::ShortSentence);
       break;
-    case PracticeChoice::ComprehensiveKeepingLevel: SetPlayMode(r, kComprehensiveMode); break;
+    case PracticeChoice::ComprehensiveKeepingLevel: SetPlayMode(r, PlayMode::Comprehensive); break;
     case PracticeChoice::Game:
       // The practice window hides; its caption is set again when it comes back.
-      s.playMode = kGameMode;
+      s.playMode = PlayMode::Game;
       r.openGame = true;
       break;
-    case PracticeChoice::WordLevel: SetLevel(r, 0); break;
-    case PracticeChoice::ShortSentenceLevel: SetLevel(r, 1); break;
-    case PracticeChoice::SentenceLevel: SetLevel(r, 2); break;
+    case PracticeChoice::WordLevel: SetLevel(r, PracticeLevel::Word); break;
+    case PracticeChoice::ShortSentenceLevel: SetLevel(r, PracticeLevel::ShortSentence); break;
+    case PracticeChoice::SentenceLevel: SetLevel(r, PracticeLevel::Sentence); break;
     case PracticeChoice::DistanceHalf: s.distanceFactor = 0.5f; break;
     case PracticeChoice::DistanceNormal: s.distanceFactor = 1.0f; break;
     case PracticeChoice::DistanceDouble: s.distanceFactor = 2.0f; break;
@@ -46,11 +46,11 @@ ChoiceResult Choose(const PracticeSettings& settings, PracticeChoice choice) {
   return r;
 }
 
-std::optional<PracticeChoice> StartUpChoice(int playMode) {
-  switch (playMode) {
-    case kLessonMode: return PracticeChoice::Lessons;
-    case kComprehensiveMode: return PracticeChoice::ComprehensiveKeepingLevel;
-    case kGameMode: return PracticeChoice::Game;
+std::optional<PracticeChoice> StartUpChoice(int answer) {
+  switch (static_cast<PlayMode>(answer)) {
+    case PlayMode::Lesson: return PracticeChoice::Lessons;
+    case PlayMode::Comprehensive: return PracticeChoice::ComprehensiveKeepingLevel;
+    case PlayMode::Game: return PracticeChoice::Game;
     default: return std::nullopt;
   }
 }

@@ -40,6 +40,6 @@ ChoiceResult Choose(const PracticeSettings& settings, PracticeChoice choice);
 
 // The choice the play-mode question at start-up stands for; none for an answer outside
 // the three modes, which leaves the window as it was made.
-std::optional<PracticeChoice> StartUpChoice(int playMode);
+std::optional<PracticeChoice> StartUpChoice(int answer);
 
 }  // namespace vroomtap

@@ -21,14 +21,14 @@ const char* const kCountdownDigits[] = {"０", "１", "２", "３"};
 // assigned to a std::string in place.
 void SetCaption(std::string& caption, const char* text) { caption = std::string(text); }
 
-int Expand(const WordRecord& word, std::string& text, const RomajiTexts& romaji, int nMode) {
+int Expand(const WordRecord& word, std::string& text, const RomajiTexts& romaji, NSpelling nSpelling) {
   text.assign(1, ' ');
-  return ExpandReading(word, text, romaji, nMode);
+  return ExpandReading(word, text, romaji, nSpelling);
 }
 
 }  // namespace
 
-const char* EndMessage(RunOutcome outcome, int playMode) {
+const char* EndMessage(RunOutcome outcome, PlayMode playMode) {
   switch (outcome) {
     case RunOutcome::Arrest: return IsLessonMode(playMode) ? "Ｇｒｅａｔ!!" : "犯人を逮捕した!!";
     case RunOutcome::LessonTimeOver: return "レッスン終了!!";
@@ -53,7 +53,7 @@ std::string KeyText(char key) {
 bool PracticeRun::TakeItem(int index, const RomajiTexts& romaji) {
   typing.wordIndex = index;
   typing.word = wordList[index];
-  typing.expandedLength = Expand(typing.word, typing.expandedText, romaji, settings.nMode);
+  typing.expandedLength = Expand(typing.word, typing.expandedText, romaji, settings.nSpelling);
   return typing.expandedLength > 1;
 }
 
@@ -69,9 +69,9 @@ void PracticeRun::NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSo
   }
   // Nothing in the range can be typed (a missing word file): あいうえお stands in.
   typing.word = FallbackWord();
-  typing.expandedLength = Expand(typing.word, typing.expandedText, romaji, settings.nMode);
+  typing.expandedLength = Expand(typing.word, typing.expandedText, romaji, settings.nSpelling);
   if (typing.expandedLength <= 1) {
-    typing.expandedLength = Expand(typing.word, typing.expandedText, DefaultRomajiTexts(), settings.nMode);
+    typing.expandedLength = Expand(typing.word, typing.expandedText, DefaultRomajiTexts(), settings.nSpelling);
   }
 }
 

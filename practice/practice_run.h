@@ -55,7 +55,7 @@ struct TickResult {
 };
 
 // "犯人を逮捕した!!", "Ｇｒｅａｔ!!", "レッスン終了!!" or "犯人に逃げられた!!".
-const char* EndMessage(RunOutcome outcome, int playMode);
+const char* EndMessage(RunOutcome outcome, PlayMode playMode);
 
 // The typed byte as UTF-8 text for the MISS! line: ASCII as it is, half-width katakana
 // as themselves, any other byte as U+FFFD.

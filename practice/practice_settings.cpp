@@ -8,26 +8,26 @@ int ClampedLesson(int lessonNo) { return std::clamp(lessonNo, 1, 4); }
 
 void ChooseLesson(PracticeSettings& s, int lessonNo) {
   s.lessonNo = lessonNo;
-  s.level = 0;
+  s.level = PracticeLevel::Word;
 }
 
 std::string WordFileFor(const PracticeSettings& s) {
   if (IsLessonMode(s)) return "lesson" + std::to_string(ClampedLesson(s.lessonNo) - 1) + ".dat";
-  return "word" + std::to_string(std::clamp(s.level, 0, 2)) + ".dat";
+  return "word" + std::to_string(std::clamp(LevelIndex(s.level), 0, 2)) + ".dat";
 }
 
-const char* FleeingCarKind(int level) {
+const char* FleeingCarKind(PracticeLevel level) {
   switch (level) {
-    case 0: return "強盗";
-    case 1: return "走り屋";
+    case PracticeLevel::Word: return "強盗";
+    case PracticeLevel::ShortSentence: return "走り屋";
     default: return "元レーサー";
   }
 }
 
-const char* WindowCaption(int playMode) {
+const char* WindowCaption(PlayMode playMode) {
   switch (playMode) {
-    case kLessonMode: return "Vroomtap（レッスン）";
-    case kComprehensiveMode: return "Vroomtap（総合練習）";
+    case PlayMode::Lesson: return "Vroomtap（レッスン）";
+    case PlayMode::Comprehensive: return "Vroomtap（総合練習）";
     default: return "Vroomtap";
   }
 }

@@ -1,25 +1,31 @@
 #pragma once
 // The settings a practice run reads: what is typed, how far ahead the fleeing car
-// starts, how long a run may last, and how ん is typed. None but nMode outlives the
+// starts, how long a run may last, and how ん is typed. None but nSpelling outlives the
 // program; the window changes them through its menus.
 
 #include <string>
 
+#include "core/n_setting.h"
+
 namespace vroomtap {
 
-inline constexpr int kLessonMode = 1;
-inline constexpr int kComprehensiveMode = 2;
-inline constexpr int kGameMode = 3;
+// The numbers are the mode choice's answers.
+enum class PlayMode { Lesson = 1, Comprehensive = 2, Game = 3 };
+
+// What comprehensive practice types; the number is the word list's (word0.dat …) and
+// weighs misses and speed in the chase.
+enum class PracticeLevel { Word = 0, ShortSentence = 1, Sentence = 2 };
+constexpr int LevelIndex(PracticeLevel level) { return static_cast<int>(level); }
 
 inline constexpr const char* kUnknownFleeingCar = "不明";  // before any level change or run
 
 struct PracticeSettings {
-  int playMode = kComprehensiveMode;  // 1 lesson, 2 comprehensive practice, 3 game
-  int level = 1;                      // 0 word, 1 short sentence, 2 sentence
-  int lessonNo = 0;                   // 1..4, none until the first lesson run
-  float distanceFactor = 1.0f;        // 0.5, 1, 2, 3
-  float timeFactor = 1.0f;            // 0.5, 1, 2
-  int nMode = 0;                      // how ん is typed; 0 until set
+  PlayMode playMode = PlayMode::Comprehensive;
+  PracticeLevel level = PracticeLevel::ShortSentence;
+  int lessonNo = 0;             // 1..4, none until the first lesson run
+  float distanceFactor = 1.0f;  // 0.5, 1, 2, 3
+  float timeFactor = 1.0f;      // 0.5, 1, 2
+  NSpelling nSpelling = NSpelling::Unset;
 
   bool operator==(const PracticeSettings&) const = default;
 };
@@ -28,7 +34,7 @@ struct PracticeSettings {
 // and item ranges.
 int ClampedLesson(int lessonNo);
 
-constexpr bool IsLessonMode(int playMode) { return playMode == kLessonMode; }
+constexpr bool IsLessonMode(PlayMode playMode) { return playMode == PlayMode::Lesson; }
 inline bool IsLessonMode(const PracticeSettings& s) { return IsLessonMode(s.playMode); }
 
 // START in lesson mode: the chosen lesson, always typed at the word level.
@@ -38,10 +44,10 @@ void ChooseLesson(PracticeSettings& s, int lessonNo);
 // comprehensive practice, lesson0.dat..lesson3.dat for lessons 1..4.
 std::string WordFileFor(const PracticeSettings& s);
 
-// "強盗", "走り屋" or "元レーサー" for levels 0, 1, 2.
-const char* FleeingCarKind(int level);
+// "強盗", "走り屋" or "元レーサー" for the three levels.
+const char* FleeingCarKind(PracticeLevel level);
 
 // "Vroomtap（レッスン）", "Vroomtap（総合練習）", or the window's own "Vroomtap".
-const char* WindowCaption(int playMode);
+const char* WindowCaption(PlayMode playMode);
 
 }  // namespace vroomtap

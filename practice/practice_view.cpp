@@ -2,8 +2,8 @@
 
 namespace vroomtap {
 
-void SetItemLayout(PracticeView& v, int level) {
-  if (level == 2) {
+void SetItemLayout(PracticeView& v, PracticeLevel level) {
+  if (level == PracticeLevel::Sentence) {
     v.itemTextLayout = {10, 18};
     v.itemKeysLayout = {10, 16};
     v.keysLeftLayout = {5, 16};

@@ -46,9 +46,9 @@ struct PracticeView {
 };
 
 // The item labels' layout for a level: sentences smaller and further left.
-void SetItemLayout(PracticeView& v, int level);
+void SetItemLayout(PracticeView& v, PracticeLevel level);
 
 // The fleeing car's kind, whenever the level changes.
-inline void ShowFleeingCarKind(PracticeView& v, int level) { v.culprit.caption = FleeingCarKind(level); }
+inline void ShowFleeingCarKind(PracticeView& v, PracticeLevel level) { v.culprit.caption = FleeingCarKind(level); }
 
 }  // namespace vroomtap

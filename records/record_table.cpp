@@ -16,17 +16,17 @@ void ClearHistory(RecordTable& table) { ClearRows(table, 0, kHistoryRows); }
 
 void ClearRankings(RecordTable& table) { ClearRows(table, kFirstRankRow, kFirstRankRow + 3); }
 
-int NModeFromSettingCell(const RecordTable& table) {
+NSpelling NSpellingFromSettingCell(const RecordTable& table) {
   const float cell = table.At(kPointsColumn, kSettingRow);
-  if (cell == 0.0f) return 1;
-  if (cell == 1.0f) return 2;
-  return 0;
+  if (cell == 0.0f) return NSpelling::AlwaysTableEntry;
+  if (cell == 1.0f) return NSpelling::TableEntryBeforeVowel;
+  return NSpelling::Unset;
 }
 
-void StoreNModeInSettingCell(RecordTable& table, int nMode) {
+void StoreNSpellingInSettingCell(RecordTable& table, NSpelling nSpelling) {
   // Only a confirmed choice is stored; anything else leaves the cell as it was.
-  if (nMode == 1) table.At(kPointsColumn, kSettingRow) = 0.0f;
-  if (nMode == 2) table.At(kPointsColumn, kSettingRow) = 1.0f;
+  if (nSpelling == NSpelling::AlwaysTableEntry) table.At(kPointsColumn, kSettingRow) = 0.0f;
+  if (nSpelling == NSpelling::TableEntryBeforeVowel) table.At(kPointsColumn, kSettingRow) = 1.0f;
 }
 
 }  // namespace vroomtap

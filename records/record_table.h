@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "core/n_setting.h"
+
 namespace vroomtap {
 
 inline constexpr int kRecordRows = 16;
@@ -57,9 +59,11 @@ int InsertIntoRanking(RecordTable& table, int column, float value);
 void ClearHistory(RecordTable& table);   // rows 0..9 of every column
 void ClearRankings(RecordTable& table);  // rows 11..13 of every column
 
-// nMode from the setting cell: exactly 0.0 -> 1, exactly 1.0 -> 2, anything else -> 0.
-int NModeFromSettingCell(const RecordTable& table);
-// The cell value for a confirmed ん choice: nMode 1 -> 0.0, 2 -> 1.0.
-void StoreNModeInSettingCell(RecordTable& table, int nMode);
+// The ん setting from the setting cell: exactly 0.0 -> AlwaysTableEntry, exactly 1.0 ->
+// TableEntryBeforeVowel, anything else -> Unset.
+NSpelling NSpellingFromSettingCell(const RecordTable& table);
+// The cell value for a confirmed ん choice: AlwaysTableEntry -> 0.0,
+// TableEntryBeforeVowel -> 1.0.
+void StoreNSpellingInSettingCell(RecordTable& table, NSpelling nSpelling);
 
 }  // namespace vroomtap

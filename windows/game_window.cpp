@@ -161,7 +161,7 @@ void GameWindow::ConnectCommands() {
 }
 
 KeyRules GameWindow::Rules() const {
-  return KeyRules{owner_.romaji, owner_.nMode};
+  return KeyRules{owner_.romaji, owner_.nSpelling};
 }
 
 bool GameWindow::ShowCaption(QLabel* label, const std::string& text, std::string& shown, bool shiftJis) {

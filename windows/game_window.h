@@ -33,7 +33,7 @@ namespace vroomtap {
 struct GameWindowOwner {
   QWidget& window;            // owns the game window; closed by "end the program"
   const RomajiTexts& romaji;  // the words' keys are expanded with these
-  const int& nMode;           // and this ん setting, read at every choice of words
+  const NSpelling& nSpelling;          // and this ん setting, read at every choice of words
   RandomSource& random;       // the program's one generator
   QString helpFile;
   std::function<void()> closed;  // the game window is closing: back to practice

@@ -30,9 +30,9 @@ NInputDialog::NInputDialog(QWidget* owner) : QDialog(owner), ui(std::make_unique
 
 NInputDialog::~NInputDialog() = default;
 
-void NInputDialog::PreselectNMode(int nMode) {
+void NInputDialog::PreselectNSpelling(NSpelling nSpelling) {
   // The two options are exclusive: checking one clears the other.
-  (NDialogChoice(nMode) == 2 ? ui->doubleNBeforeVowelOption : ui->alwaysDoubleNOption)->setChecked(true);
+  (NDialogChoice(nSpelling) == 2 ? ui->doubleNBeforeVowelOption : ui->alwaysDoubleNOption)->setChecked(true);
 }
 
 void NInputDialog::acceptChoice() { done(ui->alwaysDoubleNOption->isChecked() ? 1 : 2); }

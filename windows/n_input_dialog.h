@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include "core/n_setting.h"
+
 namespace Ui {
 class NInputDialog;
 }
@@ -21,8 +23,9 @@ class NInputDialog : public QDialog {
   explicit NInputDialog(QWidget* owner = nullptr);
   ~NInputDialog() override;
 
-  // Selects the option nMode stands for: the second for 2, else the first.
-  void PreselectNMode(int nMode);
+  // Selects the option the setting stands for: the second for TableEntryBeforeVowel, else
+  // the first.
+  void PreselectNSpelling(NSpelling nSpelling);
 
   // OK: result 1 for the first option, 2 for the second.
   void acceptChoice();

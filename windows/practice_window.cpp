@@ -101,7 +101,7 @@ PracticeWindow::PracticeWindow(TickSource ticks, QWidget* parent)
   romajiTexts_ = RomajiTextsOf(romajiTable_);
   LoadRecordFile(records_);
   ui->chasePanel->setColor(kChasePanelYellow);
-  settings_.nMode = NModeFromSettingCell(records_);
+  settings_.nSpelling = NSpellingFromSettingCell(records_);
 
   ui->roadView->setFrame(&road_.frameBuffer);
   ui->roadView->onPaint = [this] {
@@ -412,7 +412,7 @@ void PracticeWindow::chooseTimeLong() { Apply(PracticeChoice::TimeLong); }
 void PracticeWindow::OpenGameWindow() {
   // The game window frees itself when it closes and calls GameWindowClosed first.
   hide();
-  auto* game = new GameWindow(GameWindowOwner{*this, romajiTexts_, settings_.nMode, random_, ApplicationHelpFile(),
+  auto* game = new GameWindow(GameWindowOwner{*this, romajiTexts_, settings_.nSpelling, random_, ApplicationHelpFile(),
                                           [this] { GameWindowClosed(); }});
   game->show();
 }
@@ -433,9 +433,9 @@ void PracticeWindow::openRomajiTableEditor() {
 
 void PracticeWindow::chooseNInput() {
   NInputDialog dialog(this);
-  dialog.PreselectNMode(settings_.nMode);
-  if (ApplyNSettingResult(RunModal(dialog), settings_.nMode)) {
-    StoreNModeInSettingCell(records_, settings_.nMode);
+  dialog.PreselectNSpelling(settings_.nSpelling);
+  if (ApplyNSettingResult(RunModal(dialog), settings_.nSpelling)) {
+    StoreNSpellingInSettingCell(records_, settings_.nSpelling);
   }
 }
 

@@ -50,7 +50,7 @@ class PracticeWindow : public QMainWindow {
   // Start-up: asks for the play mode. Runs once, after construction.
   void askPlayMode();
   // Whether the entry point shows this window at start: not when the game took over.
-  bool ShownAtStart() const { return settings_.playMode != kGameMode; }
+  bool ShownAtStart() const { return settings_.playMode != PlayMode::Game; }
 
   // Menu commands and buttons; a button shares its menu item's command.
   void startRun();

@@ -28,16 +28,16 @@ WordRecord Word(const std::string& codes, int length) {
 
 WordRecord Word(const std::string& codes) { return Word(codes, static_cast<int>(codes.size())); }
 
-std::string Expand(const WordRecord& w, int nMode, const RomajiTexts& t = DefaultRomajiTexts()) {
+std::string Expand(const WordRecord& w, int nSpelling, const RomajiTexts& t = DefaultRomajiTexts()) {
   std::string out = " ";
-  const int length = ExpandReading(w, out, t, nMode);
+  const int length = ExpandReading(w, out, t, static_cast<NSpelling>(nSpelling));
   EXPECT_EQ(length, static_cast<int>(out.size()));
   return out;
 }
 
 struct Case {
   std::string codes;
-  int nMode;
+  int nSpelling;
   std::string expanded;
 };
 
@@ -53,7 +53,7 @@ TEST(ReadingExpansion, WorkedExamples) {
       {"\xB7\xDD\xB4\xDD", 1, " kinnenn"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Expand(Word(c.codes), c.nMode), c.expanded) << c.codes << " nMode " << c.nMode;
+    EXPECT_EQ(Expand(Word(c.codes), c.nSpelling), c.expanded) << c.codes << " nSpelling " << c.nSpelling;
   }
 }
 
@@ -117,7 +117,7 @@ TEST(ReadingExpansion, NRuleFollowsTheNextCodeAndTheMode) {
       {"\xDD\xC5", 1, " NNna"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Expand(Word(c.codes), c.nMode, t), c.expanded) << "nMode " << c.nMode;
+    EXPECT_EQ(Expand(Word(c.codes), c.nSpelling, t), c.expanded) << "nSpelling " << c.nSpelling;
   }
 }
 
@@ -135,7 +135,7 @@ TEST(ReadingExpansion, SmallTsuDoublesTheNextLetter) {
       {"\xB6~\xB6~\xB6", 2, " kakkakka"},
   };
   for (const Case& c : cases) {
-    const std::string keys = Expand(Word(c.codes), c.nMode);
+    const std::string keys = Expand(Word(c.codes), c.nSpelling);
     EXPECT_EQ(keys, c.expanded);
     EXPECT_EQ(keys.find('@'), std::string::npos) << keys;
   }
@@ -147,7 +147,7 @@ TEST(ReadingExpansion, ReadingLengthBoundsTheWalk) {
       {"\xB6\xDD\xB1", 2, " kann"},  // length 2 of かんあ
       {"\xB6\xDD\xD4", 2, " kan"},   // length 2 of かんや
   };
-  for (const Case& c : cases) EXPECT_EQ(Expand(Word(c.codes, 2), c.nMode), c.expanded);
+  for (const Case& c : cases) EXPECT_EQ(Expand(Word(c.codes, 2), c.nSpelling), c.expanded);
 
   EXPECT_EQ(Expand(Word("\xB6\xB7", 0), 2), " ");
   EXPECT_EQ(Expand(Word("\xB6\xB7", -5), 2), " ");

@@ -40,10 +40,10 @@ RomajiTexts ShippedRomaji() {
 }
 
 // Whether the keys, typed in turn, are all hits and finish the item.
-bool Accepts(const std::string& codes, int nMode, const std::string& keys,
+bool Accepts(const std::string& codes, int nSpelling, const std::string& keys,
              const RomajiTexts& romaji = DefaultRomajiTexts()) {
   RomajiMatcher m;
-  m.Start(Word(codes), romaji, nMode, true);
+  m.Start(Word(codes), romaji, static_cast<NSpelling>(nSpelling), true);
   for (char k : keys) {
     if (!m.Type(k)) return false;
   }
@@ -80,13 +80,13 @@ TEST(RomajiMatcher, TakesEverySpellingOfTheKanaAndNoOther) {
       {"あんっか", "\xB1\xDD~\xB6", {"ankka", "anxtuka", "annkka", "ancca"}, {"anka", "annka"}},
       {"こーひー。", "\xBA-\xCB-\xA1", {"ko-hi-."}, {"kohi.", "ko-hi-"}},
   };
-  for (int nMode : {0, 1, 2}) {
+  for (int nSpelling : {0, 1, 2}) {
     for (const SpellingCase& c : cases) {
       for (const std::string& keys : c.accepted) {
-        EXPECT_TRUE(Accepts(c.codes, nMode, keys)) << c.item << " " << keys << " nMode " << nMode;
+        EXPECT_TRUE(Accepts(c.codes, nSpelling, keys)) << c.item << " " << keys << " nSpelling " << nSpelling;
       }
       for (const std::string& keys : c.refused) {
-        EXPECT_FALSE(Accepts(c.codes, nMode, keys)) << c.item << " " << keys << " nMode " << nMode;
+        EXPECT_FALSE(Accepts(c.codes, nSpelling, keys)) << c.item << " " << keys << " nSpelling " << nSpelling;
       }
     }
   }
@@ -97,7 +97,7 @@ TEST(RomajiMatcher, TheTablesOwnTextIsAlwaysTakenAndShown) {
   romaji[11] = "sx";  // し, as a user might have set it
   romaji[5] = "kA";   // か
   RomajiMatcher m;
-  m.Start(Word("\xBC~\xB6"), romaji, 2, true);  // しっか
+  m.Start(Word("\xBC~\xB6"), romaji, NSpelling::TableEntryBeforeVowel, true);  // しっか
   EXPECT_EQ(m.KeyLine(), "sxkkA");
   for (const char* keys : {"sxkkA", "shikka", "sixtukA"}) {
     EXPECT_TRUE(Accepts("\xBC~\xB6", 2, keys, romaji)) << keys;
@@ -107,14 +107,14 @@ TEST(RomajiMatcher, TheTablesOwnTextIsAlwaysTakenAndShown) {
 struct LineCase {
   const char* item;
   std::string codes;
-  int nMode;
+  int nSpelling;
   std::string keys;
   std::vector<std::string> lines;  // before any key, then after each key
 };
 
 TEST(RomajiMatcher, KeyLineFollowsTheSpellingBeingTyped) {
   const LineCase cases[] = {
-      // ん is shown as nMode says, but a lone n only where it can be typed.
+      // ん is shown as nSpelling says, but a lone n only where it can be typed.
       {"ほんや", "\xCE\xDD\xD4", 2, "", {"honnya"}},
       {"ほんを", "\xCE\xDD\xA6", 2, "", {"honwo"}},
       {"ほんを", "\xCE\xDD\xA6", 1, "", {"honnwo"}},
@@ -134,9 +134,9 @@ TEST(RomajiMatcher, KeyLineFollowsTheSpellingBeingTyped) {
   };
   for (const LineCase& c : cases) {
     RomajiMatcher m;
-    m.Start(Word(c.codes), DefaultRomajiTexts(), c.nMode, true);
+    m.Start(Word(c.codes), DefaultRomajiTexts(), static_cast<NSpelling>(c.nSpelling), true);
     ASSERT_EQ(c.lines.size(), c.keys.size() + 1) << c.item;
-    EXPECT_EQ(m.KeyLine(), c.lines[0]) << c.item << " nMode " << c.nMode;
+    EXPECT_EQ(m.KeyLine(), c.lines[0]) << c.item << " nSpelling " << c.nSpelling;
     for (size_t i = 0; i < c.keys.size(); ++i) {
       ASSERT_TRUE(m.Type(c.keys[i])) << c.item << " key " << i;
       EXPECT_EQ(m.KeyLine(), c.lines[i + 1]) << c.item << " after " << c.keys.substr(0, i + 1);
@@ -147,7 +147,7 @@ TEST(RomajiMatcher, KeyLineFollowsTheSpellingBeingTyped) {
 
 TEST(RomajiMatcher, AMissChangesNothing) {
   RomajiMatcher m;
-  m.Start(Word("\xCE\xDD\xD4"), DefaultRomajiTexts(), 2, true);  // ほんや
+  m.Start(Word("\xCE\xDD\xD4"), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true);  // ほんや
   for (char k : std::string("hon")) ASSERT_TRUE(m.Type(k));
   EXPECT_FALSE(m.Type('y'));  // honya would be ほにゃ
   EXPECT_EQ(m.KeyLine(), "honnya");
@@ -162,7 +162,7 @@ TEST(RomajiMatcher, AMissChangesNothing) {
 TEST(RomajiMatcher, AnItemWithNoKeysIsCompleteAtOnce) {
   for (bool flexible : {false, true}) {
     RomajiMatcher m;
-    m.Start(Word("0\xB0~"), DefaultRomajiTexts(), 2, flexible);  // codes without keys, a lone っ
+    m.Start(Word("0\xB0~"), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, flexible);  // codes without keys, a lone っ
     EXPECT_TRUE(m.Complete());
     EXPECT_EQ(m.KeyLine(), "");
   }
@@ -174,12 +174,12 @@ TEST(RomajiMatcher, OffTakesOnlyTheExpandedKeys) {
   const RomajiTexts romaji = ShippedRomaji();
   for (const char* name : kWordFiles) {
     for (const WordRecord& word : Shipped(name)) {
-      for (int nMode : {1, 2}) {
+      for (int nSpelling : {1, 2}) {
         std::string expanded = " ";
-        ExpandReading(word, expanded, romaji, nMode);
+        ExpandReading(word, expanded, romaji, static_cast<NSpelling>(nSpelling));
         expanded.erase(0, 1);
         RomajiMatcher m;
-        m.Start(word, romaji, nMode, false);
+        m.Start(word, romaji, static_cast<NSpelling>(nSpelling), false);
         ASSERT_EQ(m.KeyLine(), expanded) << name;
         int wrongHits = 0;
         for (char want : expanded) {
@@ -204,9 +204,9 @@ TEST(RomajiMatcher, EveryWayThroughAShippedItemSpellsItsKana) {
   std::mt19937 rng(13);
   for (const char* name : kWordFiles) {
     for (const WordRecord& word : Shipped(name)) {
-      for (int nMode : {1, 2}) {
+      for (int nSpelling : {1, 2}) {
         RomajiMatcher m;
-        m.Start(word, romaji, nMode, true);
+        m.Start(word, romaji, static_cast<NSpelling>(nSpelling), true);
         std::string typed;
         while (!m.Complete()) {
           ASSERT_EQ(m.KeyLine().substr(0, typed.size()), typed);
@@ -236,8 +236,8 @@ TEST(RomajiMatcher, TypingAllocatesNothing) {
   const RomajiTexts romaji = ShippedRomaji();
   RomajiMatcher m;
   for (const WordRecord& word : Shipped("word2")) {
-    for (int nMode : {1, 2}) {
-      m.Start(word, romaji, nMode, true);
+    for (int nSpelling : {1, 2}) {
+      m.Start(word, romaji, static_cast<NSpelling>(nSpelling), true);
       // Keys of other spellings where they fit (and misses where not), else the shown key.
       const long before = testing::AllocationCount();
       int keys = 0;

@@ -48,7 +48,7 @@ inline void FillFixtureWords(WordList& words) {
 struct GameHarness {
   GameHarness() { FillFixtureWords(state.gameWords); }
 
-  KeyRules Rules() const { return KeyRules{DefaultRomajiTexts(), 2}; }
+  KeyRules Rules() const { return KeyRules{DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel}; }
 
   void Start(std::initializer_list<int> slotWords = {kKa, kSa, kTa, kMa}) {
     random.Queue(slotWords);

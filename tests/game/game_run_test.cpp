@@ -34,7 +34,7 @@ TEST(ChooseSlotWords, UsesTheGivenRomajiAndNSetting) {
   RomajiTexts texts = DefaultRomajiTexts();
   texts[RomajiEntryForCode(0xCE)] = "xo";  // ほ
   h.random.Queue({kNa, kSa, kTa, kMa});
-  ChooseSlotWords(h.state, KeyRules{texts, 1}, h.random);
+  ChooseSlotWords(h.state, KeyRules{texts, NSpelling::AlwaysTableEntry}, h.random);
   EXPECT_EQ(h.state.slotKeys[0], " xonnya");
 }
 

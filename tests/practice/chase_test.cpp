@@ -11,8 +11,8 @@ namespace {
 
 using testing::ScriptedRandom;
 
-ChaseInputs Inputs(int playMode, int level, float distanceFactor = 1, float timeFactor = 1) {
-  return ChaseInputs{playMode, level, distanceFactor, timeFactor, 0, 0};
+ChaseInputs Inputs(PlayMode playMode, int level, float distanceFactor = 1, float timeFactor = 1) {
+  return ChaseInputs{playMode, static_cast<PracticeLevel>(level), distanceFactor, timeFactor, 0, 0};
 }
 
 // The chase right after the start signal of the 60th tick.
@@ -32,10 +32,10 @@ DrawOp SpriteAt(Sprite s, int x, int y) { return DrawOp{DrawOp::Kind::Sprite, s,
 TEST(SpeedStep, TickMinimumCapsEachEvaluation) {
   // However fast the typing, one row more per evaluation.
   const int expected[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10};
-  for (int k = 1; k <= 12; ++k) EXPECT_EQ(SpeedStepFor(100000, 0, 10 * k), expected[k - 1]) << "tick " << 10 * k;
+  for (int k = 1; k <= 12; ++k) EXPECT_EQ(SpeedStepFor(100000, PracticeLevel::Word, 10 * k), expected[k - 1]) << "tick " << 10 * k;
   // A burst after slow typing jumps several rows at once.
-  EXPECT_EQ(SpeedStepFor(0, 0, 60), 0);
-  EXPECT_EQ(SpeedStepFor(100000, 0, 70), 6);
+  EXPECT_EQ(SpeedStepFor(0, PracticeLevel::Word, 60), 0);
+  EXPECT_EQ(SpeedStepFor(100000, PracticeLevel::Word, 70), 6);
 }
 
 TEST(SpeedStep, ThresholdsAreStrictAndRiseWithLevel) {
@@ -48,43 +48,44 @@ TEST(SpeedStep, ThresholdsAreStrictAndRiseWithLevel) {
       {160, 0, 5}, {170, 0, 6},    {180, 0, 7},  {210, 0, 8},  {230, 0, 9},  {230.001, 0, 10},
       {70, 1, 0},  {70.001, 1, 1}, {240, 1, 9},  {250, 2, 9},  {250.5, 2, 10}, {-50, 0, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(SpeedStepFor(c.kpm, c.level, 500), c.step) << c.kpm << " level " << c.level;
+  for (const Case& c : cases) EXPECT_EQ(SpeedStepFor(c.kpm, static_cast<PracticeLevel>(c.level), 500), c.step) << c.kpm << " level " << c.level;
 }
 
 TEST(Chase, StartingDistance) {
   struct Case {
-    int playMode, level;
+    PlayMode playMode;
+    int level;
     float factor;
     int distance;
   } cases[] = {
-      {kLessonMode, 0, 0.5f, 500},          {kLessonMode, 0, 3, 3000},
-      {kComprehensiveMode, 0, 1, 3000},     {kComprehensiveMode, 0, 0.5f, 1500},
-      {kComprehensiveMode, 1, 3, 10500},    {kComprehensiveMode, 2, 0.5f, 1750},
-      {kComprehensiveMode, 2, 2, 7000},
+      {PlayMode::Lesson, 0, 0.5f, 500},          {PlayMode::Lesson, 0, 3, 3000},
+      {PlayMode::Comprehensive, 0, 1, 3000},     {PlayMode::Comprehensive, 0, 0.5f, 1500},
+      {PlayMode::Comprehensive, 1, 3, 10500},    {PlayMode::Comprehensive, 2, 0.5f, 1750},
+      {PlayMode::Comprehensive, 2, 2, 7000},
   };
   for (const Case& c : cases) {
     ChaseState s;
     ResetChase(s, Inputs(c.playMode, c.level, c.factor));
-    EXPECT_EQ(s.distance, c.distance) << c.playMode << "/" << c.level << " x" << c.factor;
+    EXPECT_EQ(s.distance, c.distance) << static_cast<int>(c.playMode) << "/" << c.level << " x" << c.factor;
   }
 }
 
 TEST(Chase, TimeLimitPerModeAndFactors) {
   const float distanceFactors[] = {0.5f, 1, 2, 3};
   const float timeFactors[] = {0.5f, 1, 2};
-  for (int mode : {kLessonMode, kComprehensiveMode}) {
+  for (PlayMode mode : {PlayMode::Lesson, PlayMode::Comprehensive}) {
     for (float df : distanceFactors) {
       for (float tf : timeFactors) {
         const ChaseInputs in = Inputs(mode, 0, df, tf);
-        const int limit = static_cast<int>((mode == kLessonMode ? 1120 : 2000) * df * tf);
+        const int limit = static_cast<int>((mode == PlayMode::Lesson ? 1120 : 2000) * df * tf);
         ChaseState c = Running(in);
         SeededRandom rng(1);
         DrawList draw;
         std::int64_t now = 0;
         while (c.timerEnabled && c.runTicks < 20000) ChaseTick(c, in, now += 50, rng, draw);
-        SCOPED_TRACE(::testing::Message() << "mode " << mode << " x" << df << " x" << tf);
+        SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(mode) << " x" << df << " x" << tf);
         EXPECT_EQ(c.runTicks, limit + 1);  // still running on the limit itself
-        EXPECT_EQ(c.runOutcome, mode == kLessonMode ? RunOutcome::LessonTimeOver : RunOutcome::Escape);
+        EXPECT_EQ(c.runOutcome, mode == PlayMode::Lesson ? RunOutcome::LessonTimeOver : RunOutcome::Escape);
       }
     }
   }
@@ -92,7 +93,7 @@ TEST(Chase, TimeLimitPerModeAndFactors) {
 
 TEST(Chase, GapFollowsTheSpeedDifference) {
   for (int level : {0, 1, 2}) {
-    const ChaseInputs in = Inputs(kComprehensiveMode, level);
+    const ChaseInputs in = Inputs(PlayMode::Comprehensive, level);
     ChaseState c = Running(in);
     c.runTicks = 1;  // no evaluation on the next ticks
     c.speedStep = 4;
@@ -106,7 +107,7 @@ TEST(Chase, GapFollowsTheSpeedDifference) {
 }
 
 TEST(Chase, ArrestWhenTheGapJumpsBelowZero) {
-  const ChaseInputs in = Inputs(kComprehensiveMode, 0);
+  const ChaseInputs in = Inputs(PlayMode::Comprehensive, 0);
   ChaseState c = Running(in);
   c.runTicks = 3;
   c.distance = 4;
@@ -129,7 +130,7 @@ TEST(Chase, FleeingCarOnlyWithinReach) {
     int y;
   } cases[] = {{239, true, -44}, {240, false, 0}, {-4, true, 199}};
   for (const Case& c : cases) {
-    const ChaseInputs in = Inputs(kLessonMode, 0);
+    const ChaseInputs in = Inputs(PlayMode::Lesson, 0);
     ChaseState s = Running(in);
     s.runTicks = 3;
     s.distance = c.distanceBefore;
@@ -149,7 +150,7 @@ TEST(Chase, NewLaneCarAvoidsTheFleeingCar) {
     int x, state;
   } cases[] = {{1000, 95, 1}, {100, 42, 2}};
   for (const Case& c : cases) {
-    const ChaseInputs in = Inputs(kComprehensiveMode, 1);
+    const ChaseInputs in = Inputs(PlayMode::Comprehensive, 1);
     ChaseState s = Running(in);
     s.runTicks = 19;
     s.distance = c.distance;
@@ -164,7 +165,7 @@ TEST(Chase, NewLaneCarAvoidsTheFleeingCar) {
 }
 
 TEST(Chase, TrafficLeavesAtTheBottom) {
-  const ChaseInputs in = Inputs(kComprehensiveMode, 1);
+  const ChaseInputs in = Inputs(PlayMode::Comprehensive, 1);
   ChaseState c = Running(in);
   c.runTicks = 1;
   c.speedStep = 10;
@@ -194,7 +195,7 @@ TEST(Chase, DodgePath) {
       {2, 42, 1, 95, 0, Sprite::Player, Sprite::Player},  // traffic in the other lane
   };
   for (const Case& k : cases) {
-    const ChaseInputs in = Inputs(kComprehensiveMode, 1);
+    const ChaseInputs in = Inputs(PlayMode::Comprehensive, 1);
     ChaseState c = Running(in);
     c.runTicks = 1;
     c.playerLane = k.playerLane;
@@ -233,7 +234,7 @@ TEST(Chase, IdleFrameIsThePlayerOnAStillRoad) {
   EXPECT_EQ(idle.Scroll(), 0);
   EXPECT_EQ(Ops(idle), std::vector<DrawOp>{SpriteAt(Sprite::Player, 95, 256)});
 
-  const ChaseInputs in = Inputs(kComprehensiveMode, 1);
+  const ChaseInputs in = Inputs(PlayMode::Comprehensive, 1);
   ChaseState c;
   ResetChase(c, in);
   ScriptedRandom rng;
@@ -245,7 +246,7 @@ TEST(Chase, IdleFrameIsThePlayerOnAStillRoad) {
 
 TEST(Chase, DrawingOrderOfABusyTick) {
   // The 60th tick: the last countdown digit, the start signal and the first traffic.
-  const ChaseInputs in = Inputs(kComprehensiveMode, 1);
+  const ChaseInputs in = Inputs(PlayMode::Comprehensive, 1);
   ChaseState c;
   ResetChase(c, in);
   c.tickCount = 59;

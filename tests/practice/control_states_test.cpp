@@ -5,10 +5,10 @@
 namespace vroomtap {
 namespace {
 
-PracticeSettings Mode(int playMode, int level) {
+PracticeSettings Mode(PlayMode playMode, int level) {
   PracticeSettings s;
   s.playMode = playMode;
-  s.level = level;
+  s.level = static_cast<PracticeLevel>(level);
   return s;
 }
 
@@ -34,29 +34,30 @@ std::string Enabled(const ControlStates& c) {
 TEST(ControlStates, EnabledByModeLevelAndRun) {
   constexpr RunPhase kIdle = RunPhase::Idle, kStarting = RunPhase::Starting, kRunning = RunPhase::Running;
   struct Case {
-    int playMode, level;
+    PlayMode playMode;
+    int level;
     RunPhase phase;
     const char* enabled;
   } cases[] = {
       // in the order Enabled() lists the controls
-      {kLessonMode, 0, kIdle,               "1" "1" "0" "1" "1" "1" "1" "0" "1" "1" "1" "0" "0" "0" "1" "1" "0"},
-      {kComprehensiveMode, 1, kIdle,        "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "1" "0" "1"},
-      {kComprehensiveMode, 0, kIdle,        "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "1" "1" "0" "1"},
-      {kComprehensiveMode, 2, kIdle,        "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "0" "1"},
-      {kComprehensiveMode, 2, kRunning,     "0" "0" "1" "1" "1" "0" "0" "1" "0" "0" "0" "0" "0" "0" "0" "0" "0"},
-      {kLessonMode, 0, kRunning,            "0" "0" "1" "1" "1" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0"},
+      {PlayMode::Lesson, 0, kIdle,               "1" "1" "0" "1" "1" "1" "1" "0" "1" "1" "1" "0" "0" "0" "1" "1" "0"},
+      {PlayMode::Comprehensive, 1, kIdle,        "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "1" "0" "1"},
+      {PlayMode::Comprehensive, 0, kIdle,        "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "1" "1" "0" "1"},
+      {PlayMode::Comprehensive, 2, kIdle,        "1" "1" "0" "1" "1" "1" "1" "1" "1" "1" "1" "1" "1" "0" "1" "0" "1"},
+      {PlayMode::Comprehensive, 2, kRunning,     "0" "0" "1" "1" "1" "0" "0" "1" "0" "0" "0" "0" "0" "0" "0" "0" "0"},
+      {PlayMode::Lesson, 0, kRunning,            "0" "0" "1" "1" "1" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0" "0"},
       // START pressed: every button goes, the menus stay until the run begins.
-      {kLessonMode, 2, kStarting,           "1" "0" "0" "1" "1" "1" "1" "0" "1" "1" "1" "0" "0" "0" "0" "0" "0"},
-      {kComprehensiveMode, 0, kStarting,    "1" "0" "0" "1" "1" "1" "1" "1" "1" "1" "1" "0" "0" "0" "0" "0" "0"},
+      {PlayMode::Lesson, 2, kStarting,           "1" "0" "0" "1" "1" "1" "1" "0" "1" "1" "1" "0" "0" "0" "0" "0" "0"},
+      {PlayMode::Comprehensive, 0, kStarting,    "1" "0" "0" "1" "1" "1" "1" "1" "1" "1" "1" "0" "0" "0" "0" "0" "0"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Enabled(ControlStatesFor(Mode(c.playMode, c.level), c.phase)), c.enabled)
-        << "mode " << c.playMode << " level " << c.level << " phase " << static_cast<int>(c.phase);
+        << "mode " << static_cast<int>(c.playMode) << " level " << c.level << " phase " << static_cast<int>(c.phase);
   }
 }
 
 TEST(ControlStates, ExactlyOneCheckInEachGroup) {
-  PracticeSettings s = Mode(kLessonMode, 2);
+  PracticeSettings s = Mode(PlayMode::Lesson, 2);
   s.distanceFactor = 3;
   s.timeFactor = 0.5f;
   ControlStates c = ControlStatesFor(s, RunPhase::Idle);

@@ -14,41 +14,42 @@ std::string Text(const char* text) { return text ? text : "(unchanged)"; }
 // touches more than its own setting shows.
 TEST(PracticeChoice, EachChoiceChangesItsSettingAndWhatTheWindowShows) {
   PracticeSettings before;
-  before.level = 2;
+  before.level = PracticeLevel::Sentence;
   before.lessonNo = 3;
   before.distanceFactor = 2.0f;
   before.timeFactor = 0.5f;
-  before.nMode = 1;
+  before.nSpelling = NSpelling::AlwaysTableEntry;
 
   using C = PracticeChoice;
   const struct Case {
     PracticeChoice choice;
-    int fromMode;
-    int playMode, level;
+    PlayMode fromMode;
+    PlayMode playMode;
+    int level;
     float distanceFactor, timeFactor;
     const char* caption;
     const char* culprit;
     bool openGame;
   } cases[] = {
-      {C::Lessons, kComprehensiveMode, kLessonMode, 2, 2.0f, 0.5f, "Vroomtap（レッスン）", nullptr, false},
+      {C::Lessons, PlayMode::Comprehensive, PlayMode::Lesson, 2, 2.0f, 0.5f, "Vroomtap（レッスン）", nullptr, false},
       // From the menu, comprehensive practice starts over at short sentences.
-      {C::ComprehensivePractice, kLessonMode, kComprehensiveMode, 1, 2.0f, 0.5f, "Vroomtap（総合練習）", "走り屋",
+      {C::ComprehensivePractice, PlayMode::Lesson, PlayMode::Comprehensive, 1, 2.0f, 0.5f, "Vroomtap（総合練習）", "走り屋",
        false},
       // At start-up and back from the game the level and its label stay.
-      {C::ComprehensiveKeepingLevel, kGameMode, kComprehensiveMode, 2, 2.0f, 0.5f, "Vroomtap（総合練習）", nullptr,
+      {C::ComprehensiveKeepingLevel, PlayMode::Game, PlayMode::Comprehensive, 2, 2.0f, 0.5f, "Vroomtap（総合練習）", nullptr,
        false},
-      {C::Game, kComprehensiveMode, kGameMode, 2, 2.0f, 0.5f, nullptr, nullptr, true},
-      {C::WordLevel, kComprehensiveMode, kComprehensiveMode, 0, 2.0f, 0.5f, nullptr, "強盗", false},
-      {C::ShortSentenceLevel, kComprehensiveMode, kComprehensiveMode, 1, 2.0f, 0.5f, nullptr, "走り屋", false},
+      {C::Game, PlayMode::Comprehensive, PlayMode::Game, 2, 2.0f, 0.5f, nullptr, nullptr, true},
+      {C::WordLevel, PlayMode::Comprehensive, PlayMode::Comprehensive, 0, 2.0f, 0.5f, nullptr, "強盗", false},
+      {C::ShortSentenceLevel, PlayMode::Comprehensive, PlayMode::Comprehensive, 1, 2.0f, 0.5f, nullptr, "走り屋", false},
       // The level it already has: the label still shows it, over the unknown car.
-      {C::SentenceLevel, kComprehensiveMode, kComprehensiveMode, 2, 2.0f, 0.5f, nullptr, "元レーサー", false},
-      {C::DistanceHalf, kLessonMode, kLessonMode, 2, 0.5f, 0.5f, nullptr, nullptr, false},
-      {C::DistanceNormal, kComprehensiveMode, kComprehensiveMode, 2, 1.0f, 0.5f, nullptr, nullptr, false},
-      {C::DistanceDouble, kComprehensiveMode, kComprehensiveMode, 2, 2.0f, 0.5f, nullptr, nullptr, false},
-      {C::DistanceTriple, kComprehensiveMode, kComprehensiveMode, 2, 3.0f, 0.5f, nullptr, nullptr, false},
-      {C::TimeShort, kComprehensiveMode, kComprehensiveMode, 2, 2.0f, 0.5f, nullptr, nullptr, false},
-      {C::TimeNormal, kLessonMode, kLessonMode, 2, 2.0f, 1.0f, nullptr, nullptr, false},
-      {C::TimeLong, kComprehensiveMode, kComprehensiveMode, 2, 2.0f, 2.0f, nullptr, nullptr, false},
+      {C::SentenceLevel, PlayMode::Comprehensive, PlayMode::Comprehensive, 2, 2.0f, 0.5f, nullptr, "元レーサー", false},
+      {C::DistanceHalf, PlayMode::Lesson, PlayMode::Lesson, 2, 0.5f, 0.5f, nullptr, nullptr, false},
+      {C::DistanceNormal, PlayMode::Comprehensive, PlayMode::Comprehensive, 2, 1.0f, 0.5f, nullptr, nullptr, false},
+      {C::DistanceDouble, PlayMode::Comprehensive, PlayMode::Comprehensive, 2, 2.0f, 0.5f, nullptr, nullptr, false},
+      {C::DistanceTriple, PlayMode::Comprehensive, PlayMode::Comprehensive, 2, 3.0f, 0.5f, nullptr, nullptr, false},
+      {C::TimeShort, PlayMode::Comprehensive, PlayMode::Comprehensive, 2, 2.0f, 0.5f, nullptr, nullptr, false},
+      {C::TimeNormal, PlayMode::Lesson, PlayMode::Lesson, 2, 2.0f, 1.0f, nullptr, nullptr, false},
+      {C::TimeLong, PlayMode::Comprehensive, PlayMode::Comprehensive, 2, 2.0f, 2.0f, nullptr, nullptr, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.choice));
@@ -56,7 +57,7 @@ TEST(PracticeChoice, EachChoiceChangesItsSettingAndWhatTheWindowShows) {
     from.playMode = c.fromMode;
     PracticeSettings expected = before;
     expected.playMode = c.playMode;
-    expected.level = c.level;
+    expected.level = static_cast<PracticeLevel>(c.level);
     expected.distanceFactor = c.distanceFactor;
     expected.timeFactor = c.timeFactor;
 
@@ -75,9 +76,9 @@ TEST(PracticeChoice, StartUpAnswers) {
     int answer;
     std::optional<PracticeChoice> choice;
   } cases[] = {
-      {kLessonMode, PracticeChoice::Lessons},
-      {kComprehensiveMode, PracticeChoice::ComprehensiveKeepingLevel},
-      {kGameMode, PracticeChoice::Game},
+      {1, PracticeChoice::Lessons},  // the dialog's answers are the play modes' numbers
+      {2, PracticeChoice::ComprehensiveKeepingLevel},
+      {3, PracticeChoice::Game},
       {0, std::nullopt},
       {4, std::nullopt},
       {-1, std::nullopt},

@@ -18,7 +18,7 @@ using testing::Word;
 
 PracticeSettings Comprehensive(int level, float distanceFactor = 1, float timeFactor = 1) {
   PracticeSettings s;
-  s.level = level;
+  s.level = static_cast<PracticeLevel>(level);
   s.distanceFactor = distanceFactor;
   s.timeFactor = timeFactor;
   return s;
@@ -26,7 +26,7 @@ PracticeSettings Comprehensive(int level, float distanceFactor = 1, float timeFa
 
 PracticeSettings Lesson(int n, float distanceFactor = 1, float timeFactor = 1) {
   PracticeSettings s = Comprehensive(1, distanceFactor, timeFactor);
-  s.playMode = kLessonMode;
+  s.playMode = PlayMode::Lesson;
   ChooseLesson(s, n);
   return s;
 }

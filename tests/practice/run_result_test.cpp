@@ -58,10 +58,10 @@ TEST(RunFigures, AccuracyWhileTyping) {
 }
 
 TEST(RunFigures, EndMessages) {
-  EXPECT_STREQ(EndMessage(RunOutcome::Arrest, kComprehensiveMode), "犯人を逮捕した!!");
-  EXPECT_STREQ(EndMessage(RunOutcome::Arrest, kLessonMode), "Ｇｒｅａｔ!!");
-  EXPECT_STREQ(EndMessage(RunOutcome::LessonTimeOver, kLessonMode), "レッスン終了!!");
-  EXPECT_STREQ(EndMessage(RunOutcome::Escape, kComprehensiveMode), "犯人に逃げられた!!");
+  EXPECT_STREQ(EndMessage(RunOutcome::Arrest, PlayMode::Comprehensive), "犯人を逮捕した!!");
+  EXPECT_STREQ(EndMessage(RunOutcome::Arrest, PlayMode::Lesson), "Ｇｒｅａｔ!!");
+  EXPECT_STREQ(EndMessage(RunOutcome::LessonTimeOver, PlayMode::Lesson), "レッスン終了!!");
+  EXPECT_STREQ(EndMessage(RunOutcome::Escape, PlayMode::Comprehensive), "犯人に逃げられた!!");
 }
 
 }  // namespace

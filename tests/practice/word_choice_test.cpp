@@ -11,7 +11,7 @@ using testing::ScriptedRandom;
 
 PracticeSettings Lesson(int n) {
   PracticeSettings s;
-  s.playMode = kLessonMode;
+  s.playMode = PlayMode::Lesson;
   ChooseLesson(s, n);
   return s;
 }
@@ -76,23 +76,23 @@ TEST(PickNextWord, SeededDrawsStayInRangeAndNeverRepeat) {
 TEST(PracticeSettings, FilesKindsAndCaptions) {
   PracticeSettings s;
   EXPECT_EQ(WordFileFor(s), "word1.dat");
-  s.level = 0;
+  s.level = PracticeLevel::Word;
   EXPECT_EQ(WordFileFor(s), "word0.dat");
-  s.level = 2;
+  s.level = PracticeLevel::Sentence;
   EXPECT_EQ(WordFileFor(s), "word2.dat");
   for (int n = 1; n <= 4; ++n) {
     EXPECT_EQ(WordFileFor(Lesson(n)), "lesson" + std::to_string(n - 1) + ".dat");
-    EXPECT_EQ(Lesson(n).level, 0);
+    EXPECT_EQ(Lesson(n).level, PracticeLevel::Word);
   }
-  EXPECT_STREQ(FleeingCarKind(0), "強盗");
-  EXPECT_STREQ(FleeingCarKind(1), "走り屋");
-  EXPECT_STREQ(FleeingCarKind(2), "元レーサー");
-  EXPECT_STREQ(WindowCaption(kLessonMode), "Vroomtap（レッスン）");
-  EXPECT_STREQ(WindowCaption(kComprehensiveMode), "Vroomtap（総合練習）");
+  EXPECT_STREQ(FleeingCarKind(PracticeLevel::Word), "強盗");
+  EXPECT_STREQ(FleeingCarKind(PracticeLevel::ShortSentence), "走り屋");
+  EXPECT_STREQ(FleeingCarKind(PracticeLevel::Sentence), "元レーサー");
+  EXPECT_STREQ(WindowCaption(PlayMode::Lesson), "Vroomtap（レッスン）");
+  EXPECT_STREQ(WindowCaption(PlayMode::Comprehensive), "Vroomtap（総合練習）");
 
   const PracticeSettings fresh;
-  EXPECT_EQ(fresh.playMode, kComprehensiveMode);
-  EXPECT_EQ(fresh.level, 1);
+  EXPECT_EQ(fresh.playMode, PlayMode::Comprehensive);
+  EXPECT_EQ(fresh.level, PracticeLevel::ShortSentence);
   EXPECT_EQ(fresh.distanceFactor, 1.0f);
   EXPECT_EQ(fresh.timeFactor, 1.0f);
 }

@@ -198,7 +198,7 @@ TEST_F(RecordFile, RoundTripKeepsSettingCellAndReservedRows) {
       }
     }
   }
-  EXPECT_EQ(NModeFromSettingCell(loaded), 2);
+  EXPECT_EQ(NSpellingFromSettingCell(loaded), NSpelling::TableEntryBeforeVowel);
 }
 
 TEST_F(RecordFile, FailedSaveReturnsFalseAndLeavesWhatWasThere) {

@@ -35,22 +35,22 @@ TEST(RecordTable, ClearRankingsTouchesRowsElevenToThirteenOnly) {
   ExpectClearedExactly(table, 11, 13);
 }
 
-TEST(RecordTable, NModeFromSettingCell) {
+TEST(RecordTable, NSpellingFromSettingCell) {
   const struct {
     float cell;
-    int nMode;
+    int nSpelling;
   } cases[] = {{0.0f, 1}, {-0.0f, 1}, {1.0f, 2}, {0.5f, 0}, {2.0f, 0}, {0.99999994f, 0}};
   for (auto k : cases) {
     RecordTable table{};
     table.At(kPointsColumn, kSettingRow) = k.cell;
     table.At(kSpeedColumn, kSettingRow) = 1.0f;  // the reserved cells beside it do not count
-    EXPECT_EQ(NModeFromSettingCell(table), k.nMode) << k.cell;
+    EXPECT_EQ(static_cast<int>(NSpellingFromSettingCell(table)), k.nSpelling) << k.cell;
   }
 }
 
-TEST(RecordTable, StoreNModeWritesOnlyTheSettingCell) {
+TEST(RecordTable, StoreNSpellingWritesOnlyTheSettingCell) {
   const struct {
-    int nMode;
+    int nSpelling;
     float cell;
   } cases[] = {{1, 0.0f}, {2, 1.0f}, {0, 0.5f}, {3, 0.5f}};
   for (auto k : cases) {
@@ -58,8 +58,8 @@ TEST(RecordTable, StoreNModeWritesOnlyTheSettingCell) {
     table.At(kPointsColumn, kSettingRow) = 0.5f;
     RecordTable expected = table;
     expected.At(kPointsColumn, kSettingRow) = k.cell;
-    StoreNModeInSettingCell(table, k.nMode);
-    EXPECT_EQ(table, expected) << k.nMode;
+    StoreNSpellingInSettingCell(table, static_cast<NSpelling>(k.nSpelling));
+    EXPECT_EQ(table, expected) << k.nSpelling;
   }
 }
 

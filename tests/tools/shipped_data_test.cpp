@@ -43,9 +43,9 @@ WordList LoadShipped(const std::string& name) {
   return list;
 }
 
-std::string Keys(const WordRecord& word, const RomajiTexts& romaji, int nMode) {
+std::string Keys(const WordRecord& word, const RomajiTexts& romaji, int nSpelling) {
   std::string out = " ";
-  ExpandReading(word, out, romaji, nMode);
+  ExpandReading(word, out, romaji, static_cast<NSpelling>(nSpelling));
   return out.substr(1);
 }
 
@@ -75,8 +75,8 @@ TEST(ShippedData, EveryRecordLoadsFitsAndTypes) {
       EXPECT_GT(std::strlen(w.display), 0u);
       EXPECT_EQ(w.readingLength, static_cast<int>(std::strlen(w.reading)));
       EXPECT_GT(w.readingLength, 0);
-      for (int nMode : {1, 2}) {
-        const std::string keys = Keys(w, romaji, nMode);
+      for (int nSpelling : {1, 2}) {
+        const std::string keys = Keys(w, romaji, nSpelling);
         EXPECT_LE(keys.size(), static_cast<size_t>(kMaxKeys)) << keys;
         EXPECT_EQ(keys.find('@'), std::string::npos) << keys;
       }
@@ -129,8 +129,8 @@ TEST(ShippedData, ReadingsThatAreEasyToGetWrong) {
 std::set<char> LessonKeys(const WordList& list, int first, int last, const RomajiTexts& romaji) {
   std::set<char> keys;
   for (int i = first; i <= last; ++i) {
-    for (int nMode : {1, 2}) {
-      for (char key : Keys(list[i], romaji, nMode)) keys.insert(key);
+    for (int nSpelling : {1, 2}) {
+      for (char key : Keys(list[i], romaji, nSpelling)) keys.insert(key);
     }
   }
   return keys;

@@ -172,7 +172,7 @@ TEST(ExpandedListing, ShowsIndexDisplayAndKeys) {
   WordList list{};
   for (WordRecord& w : list) w = FallbackWord();
   list[1].reading[0] = 'z';  // きゃいうえお
-  const std::string listing = ExpandedListing(list, DefaultRomajiTexts(), 1);
+  const std::string listing = ExpandedListing(list, DefaultRomajiTexts(), NSpelling::AlwaysTableEntry);
   EXPECT_EQ(listing.substr(0, listing.find('\n', listing.find('\n') + 1) + 1),
             "0\tあいうえお\taiueo\n1\tあいうえお\tkyaiueo\n");
   EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 100);

@@ -460,15 +460,15 @@ TEST(NSetting, ADialogResultIsTheNewModeOnlyWhenItIsAChoice) {
       {0, 2, 2, false}, {0, 0, 0, false}, {3, 1, 1, false}, {-1, 2, 2, false},
   };
   for (const auto& c : cases) {
-    int nMode = c.nModeBefore;
-    EXPECT_EQ(ApplyNSettingResult(c.result, nMode), c.applied) << c.result;
-    EXPECT_EQ(nMode, c.nModeAfter) << c.result;
+    NSpelling nSpelling = static_cast<NSpelling>(c.nModeBefore);
+    EXPECT_EQ(ApplyNSettingResult(c.result, nSpelling), c.applied) << c.result;
+    EXPECT_EQ(static_cast<int>(nSpelling), c.nModeAfter) << c.result;
   }
 }
 
 TEST(NSetting, DialogOpensOnTheStoredChoiceAndOkAnswersTheSelectedOne) {
   const struct {
-    int nMode;
+    int nSpelling;
     const char* selected;
     int okResult;
   } cases[] = {{1, "alwaysDoubleNOption", 1},
@@ -476,26 +476,26 @@ TEST(NSetting, DialogOpensOnTheStoredChoiceAndOkAnswersTheSelectedOne) {
                {0, "alwaysDoubleNOption", 1}};
   for (const auto& c : cases) {
     NInputDialog dialog;
-    dialog.PreselectNMode(c.nMode);
-    EXPECT_TRUE(Child<QRadioButton>(dialog, c.selected)->isChecked()) << c.nMode;
+    dialog.PreselectNSpelling(static_cast<NSpelling>(c.nSpelling));
+    EXPECT_TRUE(Child<QRadioButton>(dialog, c.selected)->isChecked()) << c.nSpelling;
     EXPECT_EQ(Child<QRadioButton>(dialog, "alwaysDoubleNOption")->isChecked() +
                   Child<QRadioButton>(dialog, "doubleNBeforeVowelOption")->isChecked(),
               1);
     dialog.show();
     ClickOn(*Child(dialog, "okButton"));
-    EXPECT_EQ(dialog.result(), c.okResult) << c.nMode;
+    EXPECT_EQ(dialog.result(), c.okResult) << c.nSpelling;
     EXPECT_FALSE(dialog.isVisible());
   }
 }
 
-// The menu command's whole round: the setting cell gives nMode, the dialog opens on it,
-// and its answer goes back into nMode and the cell.
+// The menu command's whole round: the setting cell gives nSpelling, the dialog opens on it,
+// and its answer goes back into nSpelling and the cell.
 TEST(NSetting, ChoosingInTheDialogReachesTheSettingCell) {
   enum Answer { kOkAsShown, kSecondThenOk, kFirstThenOk, kWindowManagerClose, kEscape };
   const struct {
     float cell;
     Answer answer;
-    int nMode;
+    int nSpelling;
     float cellAfter;
   } cases[] = {
       {0.0f, kOkAsShown, 1, 0.0f},   {1.0f, kOkAsShown, 2, 1.0f},
@@ -507,9 +507,9 @@ TEST(NSetting, ChoosingInTheDialogReachesTheSettingCell) {
     SCOPED_TRACE(testing::Message() << c.cell << " answer " << c.answer);
     RecordTable table;
     table.At(kPointsColumn, kSettingRow) = c.cell;
-    int nMode = NModeFromSettingCell(table);
+    NSpelling nSpelling = NSpellingFromSettingCell(table);
     NInputDialog dialog;
-    dialog.PreselectNMode(nMode);
+    dialog.PreselectNSpelling(nSpelling);
     auto guard = SetModalAnswerer([&](QDialog& d) {
       d.show();
       switch (c.answer) {
@@ -523,8 +523,8 @@ TEST(NSetting, ChoosingInTheDialogReachesTheSettingCell) {
       EXPECT_FALSE(d.isVisible());
       return d.result();
     });
-    if (ApplyNSettingResult(RunModal(dialog), nMode)) StoreNModeInSettingCell(table, nMode);
-    EXPECT_EQ(nMode, c.nMode);
+    if (ApplyNSettingResult(RunModal(dialog), nSpelling)) StoreNSpellingInSettingCell(table, nSpelling);
+    EXPECT_EQ(static_cast<int>(nSpelling), c.nSpelling);
     EXPECT_EQ(table.At(kPointsColumn, kSettingRow), c.cellAfter);
   }
 }

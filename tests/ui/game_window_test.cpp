@@ -177,7 +177,7 @@ TEST_F(GameWindowTest, PlaysFromThePracticeWindowAndGivesItBackAsItWas) {
   ASSERT_NE(game, nullptr);
   EXPECT_FALSE(practice.isVisible());
   EXPECT_TRUE(game->isVisible());
-  EXPECT_EQ(practice.settings().playMode, kGameMode);
+  EXPECT_EQ(practice.settings().playMode, PlayMode::Game);
   EXPECT_EQ(game->windowTitle(), QStringLiteral("ゲームモード"));
   EXPECT_EQ(game->centralWidget()->size(), QSize(389, 598));
   EXPECT_EQ(game->roadBitmaps().roadBitmap.size(), QSize(300, 450));
@@ -220,7 +220,7 @@ TEST_F(GameWindowTest, PlaysFromThePracticeWindowAndGivesItBackAsItWas) {
   EXPECT_TRUE(watch.isNull());
 
   EXPECT_TRUE(practice.isVisible());
-  EXPECT_EQ(practice.settings().playMode, kComprehensiveMode);
+  EXPECT_EQ(practice.settings().playMode, PlayMode::Comprehensive);
   EXPECT_EQ(practice.roadBitmaps().roadBitmap, roadBefore);
   EXPECT_EQ(practice.roadBitmaps().frameBuffer, frameBefore);
   EXPECT_EQ(Rgb32(practiceView->grab().toImage()), viewBefore);
@@ -261,7 +261,7 @@ TEST_F(GameWindowTest, OpensAgainWithEasyWordsLevelOneNoSpeedLossAndAFreshRoad) 
 }
 
 TEST_F(GameWindowTest, StartingFromTheModeSelectionShowsOnlyTheGameWindow) {
-  const ModalAnswererGuard answer = SetModalAnswerer([](QDialog&) { return kGameMode; });
+  const ModalAnswererGuard answer = SetModalAnswerer([](QDialog&) { return static_cast<int>(PlayMode::Game); });
   practice_ = std::make_unique<PracticeWindow>();
   practice_->askPlayMode();
   EXPECT_FALSE(practice_->ShownAtStart());
@@ -402,7 +402,7 @@ TEST_F(GameWindowTest, EndingTheProgramFromAGameClosesBothWindows) {
   FreeClosedWindows();
   EXPECT_TRUE(watch.isNull());
   EXPECT_FALSE(Practice().isVisible());
-  EXPECT_EQ(Practice().settings().playMode, kComprehensiveMode);
+  EXPECT_EQ(Practice().settings().playMode, PlayMode::Comprehensive);
   EXPECT_TRUE(QFile::exists(QStringLiteral("rank.dat")));  // the practice window's own close ran
 }
 

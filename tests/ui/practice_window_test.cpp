@@ -83,7 +83,7 @@ class PracticeWindowTest : public ::testing::Test {
   }
 
   int Answer(QDialog& dialog) {
-    if (qobject_cast<ModeChoiceDialog*>(&dialog)) return mode_;
+    if (qobject_cast<ModeChoiceDialog*>(&dialog)) return static_cast<int>(mode_);
     if (qobject_cast<LessonChoiceDialog*>(&dialog)) {
       atLessonQuestion_.push_back({EnabledControls(), Child("messageLabel")->isHidden()});
       if (lessonsAsked_ >= static_cast<int>(lessons_.size())) {
@@ -113,7 +113,7 @@ class PracticeWindowTest : public ::testing::Test {
   }
 
   // The window as the entry point leaves it: made, then the mode chosen.
-  PracticeWindow& Start(int mode) {
+  PracticeWindow& Start(PlayMode mode) {
     mode_ = mode;
     form_ = std::make_unique<PracticeWindow>([this] { return now_; });
     form_->askPlayMode();
@@ -165,7 +165,7 @@ class PracticeWindowTest : public ::testing::Test {
   std::unique_ptr<AnswererScope> answerer_;
   std::unique_ptr<PracticeWindow> form_;
   std::int64_t now_ = 5'000'000;
-  int mode_ = kComprehensiveMode;
+  PlayMode mode_ = PlayMode::Comprehensive;
   std::vector<int> lessons_;
   int lessonsAsked_ = 0;
   struct AtLessonQuestion {
@@ -184,17 +184,17 @@ std::set<std::string> Names(std::initializer_list<const char*> names) { return {
 
 TEST_F(PracticeWindowTest, StartUpFollowsTheModeChosen) {
   const struct {
-    int mode;
+    PlayMode mode;
     const char* caption;
     std::set<std::string> checked;
     std::set<std::string> enabled;
   } cases[] = {
-      {kLessonMode, "Vroomtap（レッスン）",
+      {PlayMode::Lesson, "Vroomtap（レッスン）",
        Names({"lessonAction", "shortSentenceLevelAction", "distanceNormalAction", "timeNormalAction"}),
        Names({"startAction", "startButton", "quitAction", "helpMenu", "playModeMenu", "settingsMenu",
               "recordsMenu", "clearPastResultsAction", "clearRankingsAction", "gameButton",
               "comprehensiveButton"})},
-      {kComprehensiveMode, "Vroomtap（総合練習）",
+      {PlayMode::Comprehensive, "Vroomtap（総合練習）",
        Names({"comprehensiveAction", "shortSentenceLevelAction", "distanceNormalAction", "timeNormalAction"}),
        Names({"startAction", "startButton", "quitAction", "helpMenu", "playModeMenu", "settingsMenu",
               "practiceLevelMenu", "recordsMenu", "clearPastResultsAction", "clearRankingsAction",
@@ -218,15 +218,17 @@ TEST_F(PracticeWindowTest, StartUpFollowsTheModeChosen) {
 TEST_F(PracticeWindowTest, TheNSettingComesFromTheRecordFile) {
   const struct {
     const char* cell;
-    int nMode;
-  } cases[] = {{"1.000000e+00", 2}, {"0.000000e+00", 1}, {"5.000000e-01", 0}};
+    NSpelling nSpelling;
+  } cases[] = {{"1.000000e+00", NSpelling::TableEntryBeforeVowel},
+               {"0.000000e+00", NSpelling::AlwaysTableEntry},
+               {"5.000000e-01", NSpelling::Unset}};
   for (const auto& c : cases) {
     std::string file;
     for (int row = 0; row < kRecordRows; ++row) {
       file += std::string(row == kSettingRow ? c.cell : "0.000000e+00") + " 0.000000e+00 0.000000e+00\n";
     }
     dir_.Write(kRecordFile, file);
-    EXPECT_EQ(Start(kComprehensiveMode).settings().nMode, c.nMode) << c.cell;
+    EXPECT_EQ(Start(PlayMode::Comprehensive).settings().nSpelling, c.nSpelling) << c.cell;
   }
 }
 
@@ -289,7 +291,7 @@ TEST_F(PracticeWindowTest, CommandsAreEnabledAndCheckedAsTheStateSays) {
        checks("comprehensiveAction", "shortSentenceLevelAction", "distanceTripleAction", "timeNormalAction")},
   };
   lessons_ = {2};
-  PracticeWindow& form = Start(kComprehensiveMode);
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
   for (const auto& step : steps) {
     SCOPED_TRACE(step.step);
     step.act(*this);
@@ -298,7 +300,7 @@ TEST_F(PracticeWindowTest, CommandsAreEnabledAndCheckedAsTheStateSays) {
     EXPECT_EQ(enabled, step.enabled);
     EXPECT_EQ(CheckedItems(), step.checked);
   }
-  EXPECT_EQ(form.settings().level, 1);
+  EXPECT_EQ(form.settings().level, PracticeLevel::ShortSentence);
   EXPECT_EQ(Text("culpritLabel"), QStringLiteral("走り屋"));
   EXPECT_EQ(form.settings().distanceFactor, 3.0f);
   EXPECT_EQ(form.settings().timeFactor, 1.0f);
@@ -308,7 +310,7 @@ TEST_F(PracticeWindowTest, CommandsAreEnabledAndCheckedAsTheStateSays) {
 // A whole run, from START to the notice, typed fast enough to catch the fleeing car.
 // On the way the frames are checked where the road view shows the chase.
 TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDat) {
-  PracticeWindow& form = Start(kComprehensiveMode);
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
   Child<QAction>("distanceHalfAction")->trigger();  // distance x0.5: 1750 to go at the short-sentence level
   const RecordTable before = form.records();
   Child<BitmapButton>("startButton")->click();
@@ -402,7 +404,7 @@ TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDa
 // The records and ん commands change the window's record table, which reaches rank.dat
 // before the ranking list reads it and when the window closes.
 TEST_F(PracticeWindowTest, RecordCommandsWorkOnTheTableThatGoesToRankDat) {
-  PracticeWindow& form = Start(kComprehensiveMode);
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
   RecordTable& records = form.records();
   records.At(kPointsColumn, 9) = 50.0f;
   records.At(kPointsColumn, kFirstRankRow) = 123.0f;
@@ -412,10 +414,10 @@ TEST_F(PracticeWindowTest, RecordCommandsWorkOnTheTableThatGoesToRankDat) {
 
   nAnswer_ = 2;
   Child<QAction>("nInputAction")->trigger();
-  EXPECT_EQ(form.settings().nMode, 2);
+  EXPECT_EQ(form.settings().nSpelling, NSpelling::TableEntryBeforeVowel);
   nAnswer_ = 0;  // closed without OK: nothing changes
   Child<QAction>("nInputAction")->trigger();
-  EXPECT_EQ(form.settings().nMode, 2);
+  EXPECT_EQ(form.settings().nSpelling, NSpelling::TableEntryBeforeVowel);
 
   clearAnswer_ = QDialog::Rejected;
   Child<QAction>("clearRankingsAction")->trigger();
@@ -435,7 +437,7 @@ TEST_F(PracticeWindowTest, RecordCommandsWorkOnTheTableThatGoesToRankDat) {
 }
 
 TEST_F(PracticeWindowTest, AnAbortRecordsNothingAndShowsNoNotice) {
-  PracticeWindow& form = Start(kComprehensiveMode);
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
   const RecordTable before = form.records();
   form.startRun();
   TickThroughCountdown();
@@ -464,12 +466,12 @@ TEST_F(PracticeWindowTest, AnAbortRecordsNothingAndShowsNoNotice) {
 
 TEST_F(PracticeWindowTest, EveryLessonStartAsksForTheLessonAndTypesItsFile) {
   lessons_ = {3, 1};
-  PracticeWindow& form = Start(kLessonMode);
+  PracticeWindow& form = Start(PlayMode::Lesson);
   for (int lesson : lessons_) {
     SCOPED_TRACE(lesson);
     form.startRun();
     EXPECT_EQ(form.settings().lessonNo, lesson);
-    EXPECT_EQ(form.settings().level, 0);
+    EXPECT_EQ(form.settings().level, PracticeLevel::Word);
     EXPECT_EQ(Text("culpritLabel"), QStringLiteral("強盗"));
     WordList expected{};
     ASSERT_GT(ReadWordFile("lesson" + std::to_string(lesson - 1) + ".dat", expected), 0);
@@ -488,7 +490,7 @@ TEST_F(PracticeWindowTest, EveryLessonStartAsksForTheLessonAndTypesItsFile) {
 }
 
 TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgain) {
-  PracticeWindow& form = Start(kComprehensiveMode);
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
   form.show();
   QCoreApplication::processEvents();  // the first paint, as the window comes up
   RomajiTexts changed = DefaultRomajiTexts();
@@ -500,15 +502,15 @@ TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgain) {
 
   form.startRun();
   std::string keys = " ";
-  ExpandReading(form.run().typing.word, keys, changed, form.settings().nMode);
+  ExpandReading(form.run().typing.word, keys, changed, form.settings().nSpelling);
   std::string oldKeys = " ";
-  ExpandReading(form.run().typing.word, oldKeys, DefaultRomajiTexts(), form.settings().nMode);
+  ExpandReading(form.run().typing.word, oldKeys, DefaultRomajiTexts(), form.settings().nSpelling);
   ASSERT_NE(keys, oldKeys);
   EXPECT_EQ(Text("itemKeysLabel").toStdString(), keys);
 }
 
 TEST_F(PracticeWindowTest, WhatTheRomajiEditorSavedCountsOnceItHasClosed) {
-  PracticeWindow& form = Start(kComprehensiveMode);
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
   form.show();
   QCoreApplication::processEvents();
   RomajiTexts changed = DefaultRomajiTexts();
@@ -542,7 +544,7 @@ TEST_F(PracticeWindowTest, SentencesUseTheSmallerItemLayout) {
       {"shortSentenceLevelAction", 24, 32, 24, 32, 24, 24},
       {"wordLevelAction", 24, 32, 24, 32, 24, 24},
   };
-  PracticeWindow& form = Start(kComprehensiveMode);
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.levelItem);
     Child<QAction>(c.levelItem)->trigger();
@@ -562,7 +564,7 @@ TEST_F(PracticeWindowTest, SentencesUseTheSmallerItemLayout) {
 }
 
 TEST_F(PracticeWindowTest, AMissFlashesThePanelsYellowYellowWhiteTwice) {
-  PracticeWindow& form = Start(kComprehensiveMode);
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
   form.startRun();
   TickThroughCountdown();
   form.onTypedKey('#');
@@ -579,7 +581,7 @@ TEST_F(PracticeWindowTest, AMissFlashesThePanelsYellowYellowWhiteTwice) {
 }
 
 TEST_F(PracticeWindowTest, BetweenRunsTheRoadViewShowsTheRoadAndThePlayer) {
-  PracticeWindow& form = Start(kComprehensiveMode);
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
   form.drawIdleRoad();
   const QImage& frame = form.roadBitmaps().frameBuffer;
   const QImage& player = form.sprites()[static_cast<int>(Sprite::Player)];

@@ -150,7 +150,7 @@ void PlayGameSession(Soak& soak) {
   RomajiTable table = DefaultRomajiTable();
   LoadRomajiTable(table, soak.DataFile(kRomajiFile));
   const RomajiTexts romaji = RomajiTextsOf(table);
-  const KeyRules rules{romaji, 1 + typist.Pick(2)};
+  const KeyRules rules{romaji, static_cast<NSpelling>(1 + typist.Pick(2))};
   for (int runs = 1 + typist.Pick(3); runs > 0; --runs) PlayGameRun(soak, *state, rules);
 }
 

@@ -26,20 +26,20 @@ PracticeSettings DrawSettings(Typist& typist) {
   PracticeSettings s;
   s.distanceFactor = kDistance[typist.Pick(4)];
   s.timeFactor = kTime[typist.Pick(3)];
-  s.nMode = 1 + typist.Pick(2);
+  s.nSpelling = static_cast<NSpelling>(1 + typist.Pick(2));
   if (typist.Chance(0.4)) {
-    s.playMode = kLessonMode;
+    s.playMode = PlayMode::Lesson;
     ChooseLesson(s, 1 + typist.Pick(4));
   } else {
-    s.playMode = kComprehensiveMode;
-    s.level = typist.Pick(3);
+    s.playMode = PlayMode::Comprehensive;
+    s.level = static_cast<PracticeLevel>(typist.Pick(3));
   }
   return s;
 }
 
 std::string Describe(const PracticeSettings& s) {
   return (IsLessonMode(s) ? "lesson " + std::to_string(s.lessonNo)
-                          : "level " + std::to_string(s.level)) +
+                          : "level " + std::to_string(LevelIndex(s.level))) +
          ", distance x" + FormatNumber(s.distanceFactor) + ", time x" + FormatNumber(s.timeFactor);
 }
 

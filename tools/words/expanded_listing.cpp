@@ -7,11 +7,11 @@
 
 namespace vroomtap::words {
 
-std::string ExpandedListing(const WordList& list, const RomajiTexts& romaji, int nMode) {
+std::string ExpandedListing(const WordList& list, const RomajiTexts& romaji, NSpelling nSpelling) {
   std::string listing;
   for (int i = 0; i < kWordCount; ++i) {
     std::string keys = " ";
-    ExpandReading(list[i], keys, romaji, nMode);
+    ExpandReading(list[i], keys, romaji, nSpelling);
     const WordRecord& word = list[i];
     listing += std::to_string(i) + "\t" +
                ShiftJisToUtf8({word.display, strnlen(word.display, sizeof word.display)}) +

@@ -112,12 +112,12 @@ int RunBuildOrCheck(const std::string& command, const std::vector<std::string>& 
 
 int RunExpand(const std::vector<std::string>& args) {
   std::string file;
-  int nMode = 2;
+  NSpelling nSpelling = NSpelling::TableEntryBeforeVowel;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--n-mode" && i + 1 < args.size()) {
       const std::string& mode = args[++i];
       if (mode != "1" && mode != "2") return Usage();
-      nMode = mode[0] - '0';
+      nSpelling = static_cast<NSpelling>(mode[0] - '0');
     } else if (file.empty()) {
       file = args[i];
     } else {
@@ -139,7 +139,7 @@ int RunExpand(const std::vector<std::string>& args) {
     std::cerr << "vroomtap-words: " << file << " gave " << good
               << " good records; the others repeat them\n";
   }
-  std::cout << words::ExpandedListing(list, RomajiTextsOf(table), nMode);
+  std::cout << words::ExpandedListing(list, RomajiTextsOf(table), nSpelling);
   return 0;
 }
 

@@ -37,12 +37,12 @@ bool HasAsciiSpace(std::string_view text) {
   return text.find_first_of(" \t\n\v\f\r") != std::string_view::npos;
 }
 
-int KeyCount(const std::string& codes, const RomajiTexts& romaji, int nMode) {
+int KeyCount(const std::string& codes, const RomajiTexts& romaji, NSpelling nSpelling) {
   WordRecord word{};
   std::memcpy(word.reading, codes.data(), codes.size());
   word.readingLength = static_cast<int>(codes.size());
   std::string out = " ";
-  return ExpandReading(word, out, romaji, nMode) - 1;
+  return ExpandReading(word, out, romaji, nSpelling) - 1;
 }
 
 // っ doubles the first letter of the unit after it; a typist's input method turns a
@@ -100,8 +100,8 @@ std::string BuildRecord(std::string_view line, const RomajiTexts& romaji, std::s
   }
   error = CheckSmallTsu(codes, romaji);
   if (!error.empty()) return {};
-  for (int nMode : {1, 2}) {
-    const int keys = KeyCount(codes, romaji, nMode);
+  for (NSpelling nSpelling : {NSpelling::AlwaysTableEntry, NSpelling::TableEntryBeforeVowel}) {
+    const int keys = KeyCount(codes, romaji, nSpelling);
     if (keys > kMaxKeys) {
       error = std::to_string(keys) + " keys to type, at most " + std::to_string(kMaxKeys);
       return {};
