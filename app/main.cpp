@@ -23,9 +23,9 @@ namespace {
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int size : {32, 64, 128, 256}) {
+  for (int size : vroomtap::kWindowIconSizes) {
     icon.addPixmap(QPixmap::fromImage(
-        vroomtap::LoadBitmapResource(QStringLiteral("icon/vroomtap%1.png").arg(size))));
+        vroomtap::LoadBitmapResource(QStringLiteral("icon/vroomtap%1.png").arg(size), 1)));
   }
   return icon;
 }

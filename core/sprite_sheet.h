@@ -61,4 +61,14 @@ inline constexpr std::array<SpriteCut, kSpriteCount> kSpriteCuts = {{
 
 constexpr const SpriteCut& CutOf(Sprite s) { return kSpriteCuts[static_cast<int>(s)]; }
 
+// Where a cut stretched from n source pixels to m takes target pixel d from: the source
+// pixel under the centre of the target one. A sheet drawn at `scale` device pixels to a
+// sheet pixel is stretched a whole sheet pixel at a time, the device pixels inside it
+// following along, so that a sprite cut from a doubled sheet is the 1x sprite doubled
+// (the spin masks stay exact). n and m count device pixels, multiples of scale.
+constexpr int StretchSource(int d, int n, int m, int scale = 1) {
+  const std::int64_t block = d / scale, blocks = n / scale, into = m / scale;
+  return static_cast<int>((2 * block + 1) * blocks / (2 * into)) * scale + d % scale;
+}
+
 }  // namespace vroomtap

@@ -1,7 +1,9 @@
 #pragma once
 // The program's pictures, built into it as Qt resources and looked up by resource name:
-// "practice_background" to "car_sprites", "title.png", "icon/vroomtap32.png", "caption/mode.png",
-// "button/start_up.png" and so on (resources/resources.qrc lists them all).
+// "practice_background" to "car_sprites", "title.png", "caption/mode.png",
+// "button/start_up.png" and so on (resources/resources.qrc lists them all). Each comes
+// at 1x and drawn again at 2x for high-DPI screens, the 2x one named as Qt names them
+// ("practice_road@2x", "caption/mode@2x.png").
 
 #include <QImage>
 #include <QPixmap>
@@ -9,10 +11,26 @@
 
 namespace vroomtap {
 
-// An opaque picture comes as Format_RGB32, so raster OR and AND work on plain pixel
-// values; one with transparency (the icons) as Format_ARGB32_Premultiplied. A name that
-// is not among the pictures gives a null image.
+// The scale the pictures are shown at on this screen: 2 where the device pixel ratio is
+// above 1 (a fractional ratio resamples the 2x pictures down), else 1.
+int PictureScale();
+
+// The resource name of a picture at a scale: "practice_road@2x", "caption/mode@2x.png".
+QString ScaledPictureName(const QString& name, int scale);
+
+// The picture at PictureScale(), or at the scale given. An opaque picture comes as
+// Format_RGB32, so raster OR and AND work on plain pixel values; one with transparency
+// (the icons) as Format_ARGB32_Premultiplied. A 2x picture has twice the pixels and a
+// device pixel ratio of 2, so it shows at the 1x picture's size. A name that is not among
+// the pictures gives a null image.
 QImage LoadBitmapResource(const QString& name);
+QImage LoadBitmapResource(const QString& name, int scale);
+
+// The program icon at a size (one of kWindowIconSizes) for this screen's scale.
+QImage LoadProgramIcon(int size);
+// The sizes of the program icon built into it: what a window's title bar and task
+// switcher ask for at 1x and 2x. The larger ones are only installed for the desktop.
+inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};
 
 // The three pictures of a bitmap button, from "<name>_up.png", "<name>_disabled.png" and
 // "<name>_pressed.png"; name is e.g. "button/start".

@@ -25,19 +25,13 @@ void SetPixel(QImage& image, int x, int y, QRgb colour) {
   if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) Row(image, y)[x] = colour;
 }
 
-// Source coordinate for target offset d when n source pixels stretch over m target ones:
-// the source pixel under the centre of the target pixel.
-int Nearest(int d, int n, int m) {
-  return static_cast<int>((2 * static_cast<std::int64_t>(d) + 1) * n / (2 * static_cast<std::int64_t>(m)));
-}
-
 }  // namespace
 
 void EnsureRgb32(QImage& image) {
   if (!image.isNull() && !IsRgb32(image)) image.convertTo(QImage::Format_RGB32);
 }
 
-void CopyRect(QImage& dst, const QRect& dstRect, const QImage& src, const QRect& srcRect) {
+void CopyRect(QImage& dst, const QRect& dstRect, const QImage& src, const QRect& srcRect, int scale) {
   if (dst.isNull() || src.isNull() || dstRect.isEmpty() || srcRect.isEmpty()) return;
   EnsureRgb32(dst);
   // Reading and writing the same pixels: work from a copy. An indexed source is
@@ -48,20 +42,34 @@ void CopyRect(QImage& dst, const QRect& dstRect, const QImage& src, const QRect&
     converted = src.convertToFormat(QImage::Format_RGB32);
     from = &converted;
   }
+  if (scale < 1) scale = 1;
   const QRect target = dstRect & dst.rect();
   const bool sameSize = dstRect.size() == srcRect.size();
   for (int y = target.top(); y <= target.bottom(); ++y) {
     const int dy = y - dstRect.top();
-    const int sy = srcRect.top() + (sameSize ? dy : Nearest(dy, srcRect.height(), dstRect.height()));
+    const int sy = srcRect.top() + (sameSize ? dy : StretchSource(dy, srcRect.height(), dstRect.height(), scale));
     if (sy < 0 || sy >= from->height()) continue;
     const QRgb* in = Row(*from, sy);
     QRgb* out = Row(dst, y);
     for (int x = target.left(); x <= target.right(); ++x) {
       const int dx = x - dstRect.left();
-      const int sx = srcRect.left() + (sameSize ? dx : Nearest(dx, srcRect.width(), dstRect.width()));
+      const int sx = srcRect.left() + (sameSize ? dx : StretchSource(dx, srcRect.width(), dstRect.width(), scale));
       if (sx >= 0 && sx < from->width()) out[x] = in[sx] | kOpaque;
     }
   }
+}
+
+QImage RepeatPixels(const QImage& image, int factor) {
+  if (image.isNull() || factor <= 1) return image;
+  const QImage from = image.convertToFormat(QImage::Format_RGB32);
+  QImage out(from.width() * factor, from.height() * factor, QImage::Format_RGB32);
+  for (int y = 0; y < out.height(); ++y) {
+    const QRgb* in = Row(from, y / factor);
+    QRgb* row = Row(out, y);
+    for (int x = 0; x < out.width(); ++x) row[x] = in[x / factor];
+  }
+  out.setDevicePixelRatio(factor);
+  return out;
 }
 
 void DrawImage(QImage& dst, int x, int y, const QImage& src, RasterOp op) {

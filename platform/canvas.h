@@ -16,8 +16,15 @@ namespace vroomtap {
 void EnsureRgb32(QImage& image);
 
 // Copies srcRect of src into dstRect of dst, scaled by nearest neighbour where the sizes
-// differ. Pixels whose source or target falls outside its image are left alone.
-void CopyRect(QImage& dst, const QRect& dstRect, const QImage& src, const QRect& srcRect);
+// differ. Pixels whose source or target falls outside its image are left alone. A picture
+// drawn at `scale` (both rectangles multiples of it) is scaled as its 1x version would
+// be, a whole picture pixel at a time.
+void CopyRect(QImage& dst, const QRect& dstRect, const QImage& src, const QRect& srcRect,
+              int scale = 1);
+
+// Every pixel of image as a factor x factor block, the result marked with that device
+// pixel ratio: an exact picture (the chart) shown on a high-DPI screen without smoothing.
+QImage RepeatPixels(const QImage& image, int factor);
 
 // Draws src with its top-left corner at (x, y): its pixels replace (Copy), are ORed into
 // or ANDed into those below.

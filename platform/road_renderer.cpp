@@ -1,6 +1,8 @@
 #include "platform/road_renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include <QPainter>
@@ -28,11 +30,16 @@ void CopyImage(QImage& dst, const QImage& src) {
   for (int y = 0; y < height; ++y) CopyRow(dst, y, src, y);
 }
 
-void PrepareBuffer(QImage& buffer, const QImage& like) {
-  if (buffer.size() != like.size() || buffer.format() != QImage::Format_RGB32) {
-    buffer = QImage(like.size(), QImage::Format_RGB32);
+int ScaleOf(const QImage& image) {
+  return std::max(1, static_cast<int>(std::lround(image.devicePixelRatio())));
+}
+
+void PrepareBuffer(QImage& buffer, QSize size, int scale) {
+  if (buffer.size() != size || buffer.format() != QImage::Format_RGB32) {
+    buffer = QImage(size, QImage::Format_RGB32);
     buffer.fill(0);
   }
+  buffer.setDevicePixelRatio(scale);
 }
 
 void DrawDigit(QImage& frame, const DrawOp& op) {
@@ -49,10 +56,11 @@ void DrawDigit(QImage& frame, const DrawOp& op) {
 
 }  // namespace
 
+int RoadScale(const RoadBitmaps& road) { return ScaleOf(road.roadBitmap); }
+
 void SetRoadPicture(RoadBitmaps& road, const QImage& picture) {
   road.roadBitmap = picture.convertToFormat(QImage::Format_RGB32);
-  PrepareBuffer(road.scrollBuffer, road.roadBitmap);
-  PrepareBuffer(road.frameBuffer, road.roadBitmap);
+  PrepareBuffer(road.frameBuffer, road.roadBitmap.size(), RoadScale(road));
   CopyImage(road.frameBuffer, road.roadBitmap);
 }
 
@@ -60,30 +68,43 @@ void ScrollRoad(RoadBitmaps& road, int rows) {
   QImage& source = road.roadBitmap;
   if (source.isNull()) return;
   EnsureRgb32(source);
-  PrepareBuffer(road.scrollBuffer, source);
-  PrepareBuffer(road.frameBuffer, source);
+  const int scale = RoadScale(road);
   const int height = source.height();
-  const int s = std::max(rows, 0);
-  const int shifted = std::max(height - s, 0);  // rows 0..449-s move down by s
-  for (int y = 0; y < shifted; ++y) CopyRow(road.scrollBuffer, y + s, source, y);
-  const int strip = std::min(s, height);
-  for (int j = 0; j < strip; ++j) {
-    const int from = ((kRoadPeriod - s + j) % kRoadPeriod + kRoadPeriod) % kRoadPeriod;
-    if (from < height) CopyRow(road.scrollBuffer, j, source, from);
+  const int period = std::min(kRoadPeriod * scale, height);
+  PrepareBuffer(road.frameBuffer, source.size(), scale);
+  PrepareBuffer(road.periodRows, QSize(source.width(), period), scale);
+  // Device rows to move; 64 bits, so that no step wraps.
+  const std::int64_t s = std::int64_t{std::max(rows, 0)} * scale;
+  // Only the first period of rows ever scrolls in at the top; keep it before the rows move.
+  if (s > 0) CopyImage(road.periodRows, source);
+  const std::int64_t shifted = std::max<std::int64_t>(height - s, 0);  // rows 0..height-1-s move down by s
+  if (shifted > 0 && s > 0) {
+    const auto lineBytes = static_cast<size_t>(source.bytesPerLine());
+    uchar* bits = source.bits();
+    std::memmove(bits + static_cast<size_t>(s) * lineBytes, bits, static_cast<size_t>(shifted) * lineBytes);
   }
-  CopyImage(source, road.scrollBuffer);
-  CopyImage(road.frameBuffer, road.scrollBuffer);
+  const int strip = static_cast<int>(std::min<std::int64_t>(s, height));
+  const std::int64_t cycle = std::int64_t{kRoadPeriod} * scale;
+  for (int j = 0; j < strip; ++j) {
+    const int from = static_cast<int>(((cycle - s + j) % cycle + cycle) % cycle);
+    if (from < period) CopyRow(source, j, road.periodRows, from);
+  }
+  CopyImage(road.frameBuffer, source);
 }
 
 SpriteSet CutSprites(const QImage& sheet) {
+  const int scale = ScaleOf(sheet);
   const QImage rgb = sheet.convertToFormat(QImage::Format_RGB32);
   SpriteSet sprites;
   for (int i = 0; i < kSpriteCount; ++i) {
     const SpriteCut& cut = kSpriteCuts[i];
-    QImage sprite(cut.width, cut.height, QImage::Format_RGB32);
+    QImage sprite(cut.width * scale, cut.height * scale, QImage::Format_RGB32);
     sprite.fill(0);
     CopyRect(sprite, sprite.rect(), rgb,
-             QRect(cut.left, cut.top, cut.right - cut.left, cut.bottom - cut.top));
+             QRect(cut.left * scale, cut.top * scale, (cut.right - cut.left) * scale,
+                   (cut.bottom - cut.top) * scale),
+             scale);
+    sprite.setDevicePixelRatio(scale);
     sprites[i] = sprite;
   }
   return sprites;
@@ -91,6 +112,7 @@ SpriteSet CutSprites(const QImage& sheet) {
 
 void RenderDrawList(RoadBitmaps& road, const DrawList& list, const SpriteSet& sprites) {
   ScrollRoad(road, list.Scroll());
+  const int scale = RoadScale(road);
   for (const DrawOp& op : list) {
     if (op.kind == DrawOp::Kind::CountdownDigit) {
       DrawDigit(road.frameBuffer, op);
@@ -98,7 +120,7 @@ void RenderDrawList(RoadBitmaps& road, const DrawList& list, const SpriteSet& sp
     }
     const int index = static_cast<int>(op.sprite);
     if (index < 0 || index >= kSpriteCount) continue;
-    DrawImage(road.frameBuffer, op.x, op.y, sprites[index], op.op);
+    DrawImage(road.frameBuffer, op.x * scale, op.y * scale, sprites[index], op.op);
   }
 }
 

@@ -14,6 +14,11 @@ void RoadView::paintEvent(QPaintEvent*) {
   if (onPaint) onPaint();
   QPainter painter(this);
   if (frame_ && !frame_->isNull()) {
+    // The frame comes at the pictures' scale; on a screen of another ratio (1.5, say) it
+    // is resampled, and smoothly rather than by dropping rows.
+    if (frame_->devicePixelRatio() != devicePixelRatio()) {
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
     painter.drawImage(0, 0, *frame_);
   } else {
     painter.fillRect(rect(), Qt::black);

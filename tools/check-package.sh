@@ -25,7 +25,7 @@ expected=(
 for name in word0 word1 word2 lesson0 lesson1 lesson2 lesson3 easy normal; do
   expected+=("/usr/share/vroomtap/$name.dat")
 done
-for size in 32 64 128 256; do
+for size in 16 24 32 48 64 128 256 512; do
   expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/org.vroomtap.Vroomtap.png")
 done
 missing=0

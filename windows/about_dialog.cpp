@@ -13,7 +13,7 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner), ui(std::make_unique<U
   SetBackground(this, QColor(0, 128, 128));
   setFont(PGothicFont(12));
 
-  ui->programIcon->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("icon/vroomtap32.png"))));
+  ui->programIcon->setPixmap(QPixmap::fromImage(LoadProgramIcon(32)));
   const struct {
     QLabel* label;
     int pixelSize;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "platform/bitmap_resources.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "ui_past_results_window.h"
@@ -109,7 +110,10 @@ void PastResultsWindow::DrawPastResults(const ChartView& view) {
   }
   ui->fiftyPercentLabel->setVisible(view.showFiftyPercent);
 
-  chart_ = RenderChart(PlanPastResults(view, HistoryOf(copy_, view.column)), colour);
+  // Drawn pixel for pixel at 1x; a high-DPI screen gets every pixel as a block, so the
+  // outlines and fills stay exact rather than smoothed.
+  chart_ = RepeatPixels(RenderChart(PlanPastResults(view, HistoryOf(copy_, view.column)), colour),
+                        PictureScale());
   ui->chartArea->update();
 }
 

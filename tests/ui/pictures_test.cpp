@@ -1,5 +1,5 @@
-// The built-in pictures: sizes, the seamless road, the sprite sheet and the spin masks, and
-// that the committed files are what the generator draws.
+// The built-in pictures at 1x and 2x: sizes, the seamless road, the sprite sheet and the
+// spin masks, and that the committed files are what the generator draws.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "core/sprite_sheet.h"
 #include "platform/bitmap_resources.h"
 #include "platform/canvas.h"
+#include "platform/road_renderer.h"
 #include "tools/pictures/pictures.h"
 
 namespace vroomtap {
@@ -20,17 +21,12 @@ constexpr QRgb kBlack = 0xFF000000;
 // The application comes from the ui_tests environment (platform_app_test.cpp).
 class Pictures : public ::testing::Test {};
 
-// A sprite as the windows cut it: its rectangle of the sheet copied, scaled where the
-// sprite's size differs.
-QImage Cut(const QImage& sheet, Sprite s) {
-  const SpriteCut& c = CutOf(s);
-  QImage sprite(c.width, c.height, QImage::Format_RGB32);
-  sprite.fill(Qt::magenta);
-  CopyRect(sprite, sprite.rect(), sheet, QRect(c.left, c.top, c.right - c.left, c.bottom - c.top));
-  return sprite;
-}
+constexpr int kScales[] = {1, 2};
 
-QRgb AsphaltOfGameRoad() { return LoadBitmapResource("game_road").pixel(60, 0); }
+// A sprite as the windows cut it, at the sheet's scale.
+QImage Cut(const QImage& sheet, Sprite s) { return CutSprites(sheet)[static_cast<int>(s)]; }
+
+QRgb AsphaltOfGameRoad() { return LoadBitmapResource("game_road", 1).pixel(60, 0); }
 
 TEST_F(Pictures, EveryPictureLoadsAtItsSize) {
   const struct {
@@ -52,18 +48,22 @@ TEST_F(Pictures, EveryPictureLoadsAtItsSize) {
       {"caption/game_speed_up.png", 85, 14},    {"caption/game_left.png", 57, 14},
       {"caption/game_right.png", 57, 14},       {"caption/game_speed_down.png", 99, 14},
   };
-  for (const auto& c : cases) {
-    const QImage image = LoadBitmapResource(c.name);
-    EXPECT_EQ(image.size(), QSize(c.width, c.height)) << c.name;
-    // Opaque pictures come as plain 32-bit pixels, ready for OR and AND.
-    EXPECT_EQ(image.format(), QImage::Format_RGB32) << c.name;
+  for (const int scale : kScales) {
+    for (const auto& c : cases) {
+      const QImage image = LoadBitmapResource(c.name, scale);
+      EXPECT_EQ(image.size(), QSize(c.width, c.height) * scale) << c.name << " at " << scale;
+      // A 2x picture shows at the 1x picture's size.
+      EXPECT_EQ(image.devicePixelRatio(), scale) << c.name;
+      // Opaque pictures come as plain 32-bit pixels, ready for OR and AND.
+      EXPECT_EQ(image.format(), QImage::Format_RGB32) << c.name;
+    }
+    EXPECT_TRUE(LoadBitmapResource("no_such_picture", scale).isNull());
   }
-  for (int size : {32, 64, 128, 256}) {
-    const QImage icon = LoadBitmapResource(QString("icon/vroomtap%1.png").arg(size));
+  for (int size : kWindowIconSizes) {
+    const QImage icon = LoadBitmapResource(QString("icon/vroomtap%1.png").arg(size), 1);
     EXPECT_EQ(icon.size(), QSize(size, size));
     EXPECT_TRUE(icon.hasAlphaChannel()) << size;
   }
-  EXPECT_TRUE(LoadBitmapResource("no_such_picture").isNull());
 }
 
 TEST_F(Pictures, ButtonsHaveThreeDistinctPicturesOfTheirSize) {
@@ -91,23 +91,29 @@ TEST_F(Pictures, ButtonsHaveThreeDistinctPicturesOfTheirSize) {
 
 // The scroll brings copies of rows 0..48 in at the top, so both roads must repeat every 49
 // rows or a seam runs down the screen.
+// At 2x the period is 98 device rows, the scroll's at that scale.
 TEST_F(Pictures, RoadsRepeatEvery49Rows) {
-  for (const char* name : {"practice_road", "game_road"}) {
-    const QImage road = LoadBitmapResource(name);
-    ASSERT_EQ(road.height(), 450) << name;
-    int differing = 0;
-    for (int y = 0; y + 49 < road.height(); ++y)
-      for (int x = 0; x < road.width(); ++x)
-        if (road.pixel(x, y) != road.pixel(x, y + 49)) ++differing;
-    EXPECT_EQ(differing, 0) << name;
+  for (const int scale : kScales) {
+    for (const char* name : {"practice_road", "game_road"}) {
+      const QImage road = LoadBitmapResource(name, scale);
+      const int period = 49 * scale;
+      ASSERT_EQ(road.height(), 450 * scale) << name;
+      int differing = 0;
+      for (int y = 0; y + period < road.height(); ++y)
+        for (int x = 0; x < road.width(); ++x)
+          if (road.pixel(x, y) != road.pixel(x, y + period)) ++differing;
+      EXPECT_EQ(differing, 0) << name << " at " << scale;
+    }
   }
 }
 
 enum class Column { Verge, EdgeLine, Asphalt, Dashed, CentreLine };
 
-// Every column of a kind holds what that kind must hold, in all 450 rows.
+// Every column of a kind holds what that kind must hold, in all 450 rows; from and to are
+// 1x columns, each as many device columns as the road's scale.
 void ExpectColumns(const QImage& road, int from, int to, Column kind, QRgb asphalt) {
-  for (int x = from; x <= to; ++x) {
+  const int scale = static_cast<int>(road.devicePixelRatio());
+  for (int x = from * scale; x < (to + 1) * scale; ++x) {
     int asphaltRows = 0, otherRows = 0;
     QRgb other = 0;
     bool oneOtherColour = true;
@@ -142,7 +148,8 @@ void ExpectColumns(const QImage& road, int from, int to, Column kind, QRgb aspha
 }
 
 TEST_F(Pictures, GameRoadLinesAndLanesLieInTheirColumns) {
-  const QImage road = LoadBitmapResource("game_road");
+  for (const int scale : kScales) {
+  const QImage road = LoadBitmapResource("game_road", scale);
   const QRgb asphalt = AsphaltOfGameRoad();
   const struct {
     int from, to;
@@ -154,16 +161,19 @@ TEST_F(Pictures, GameRoadLinesAndLanesLieInTheirColumns) {
       {266, 270, Column::EdgeLine},  {271, 299, Column::Verge},
   };
   for (const auto& c : cases) ExpectColumns(road, c.from, c.to, c.kind, asphalt);
-  EXPECT_EQ(road.pixel(30, 0), road.pixel(270, 0));
-  EXPECT_NE(road.pixel(30, 0), road.pixel(146, 0));
+  EXPECT_EQ(road.pixel(30 * scale, 0), road.pixel(270 * scale, 0));
+  EXPECT_NE(road.pixel(30 * scale, 0), road.pixel(146 * scale, 0));
+  }
 }
 
 TEST_F(Pictures, PracticeRoadIsBareAsphaltWhereTheCarsDrive) {
-  const QImage road = LoadBitmapResource("practice_road");
-  const QRgb asphalt = AsphaltOfGameRoad();
-  // Lanes of cars 27 wide at x 42 and 48, 95, 151 and 199.
-  for (auto [from, to] : {std::pair{42, 74}, {95, 121}, {151, 177}, {199, 225}})
-    ExpectColumns(road, from, to, Column::Asphalt, asphalt);
+  for (const int scale : kScales) {
+    const QImage road = LoadBitmapResource("practice_road", scale);
+    const QRgb asphalt = AsphaltOfGameRoad();
+    // Lanes of cars 27 wide at x 42 and 48, 95, 151 and 199.
+    for (auto [from, to] : {std::pair{42, 74}, {95, 121}, {151, 177}, {199, 225}})
+      ExpectColumns(road, from, to, Column::Asphalt, asphalt);
+  }
 }
 
 enum class Hue { Blue, Dark, Red, Yellow, Green };
@@ -187,7 +197,8 @@ bool IsHeadlight(QRgb c) {
 // Opaque sprites stand on the road: asphalt around a car of the right colour, its
 // headlights at the end it drives towards (leaning the way it turns).
 TEST_F(Pictures, OpaqueSpritesHoldTheirCarOnAsphalt) {
-  const QImage sheet = LoadBitmapResource("car_sprites");
+  for (const int scale : kScales) {
+  const QImage sheet = LoadBitmapResource("car_sprites", scale);
   const QRgb asphalt = AsphaltOfGameRoad();
   enum Facing { Up, Down, UpLeft, UpRight };
   const struct {
@@ -208,7 +219,7 @@ TEST_F(Pictures, OpaqueSpritesHoldTheirCarOnAsphalt) {
     const int index = static_cast<int>(c.sprite);
     const int w = sprite.width(), h = sprite.height();
     for (QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
-      EXPECT_EQ(sprite.pixel(corner), asphalt) << "sprite " << index;
+      EXPECT_EQ(sprite.pixel(corner), asphalt) << "sprite " << index << " at " << scale;
     int car = 0, body = 0, lightsTop = 0, lightsBottom = 0, lightsLeanX = 0;
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
@@ -233,15 +244,15 @@ TEST_F(Pictures, OpaqueSpritesHoldTheirCarOnAsphalt) {
       EXPECT_GT(lightsLeanX, 0) << "sprite " << index;
     }
   }
+  }
 }
 
 // The game draws a spin as its mask with OR (the car's area turns white), then the picture
 // with AND (white keeps the road, the car's pixels replace the white). Done on the road,
-// that must leave the road untouched outside the car and show the picture inside it. The
-// front (the headlights) points the way the quarter turn says.
+// that must leave the road untouched outside the car and show the picture inside it, with
+// no fringe: at 2x too, where the car is drawn at 2x and the mask made from it. The front
+// (the headlights) points the way the quarter turn says.
 TEST_F(Pictures, SpinMasksPutTheSpinningCarOnTheRoad) {
-  const QImage sheet = LoadBitmapResource("car_sprites");
-  const QImage road = LoadBitmapResource("game_road");
   const struct {
     Sprite picture, mask;
     int frontX, frontY;  // signs of the front's offset from the centre
@@ -251,54 +262,66 @@ TEST_F(Pictures, SpinMasksPutTheSpinningCarOnTheRoad) {
       {Sprite::Spin2, Sprite::SpinMask2, -1, +1},
       {Sprite::Spin3, Sprite::SpinMask3, -1, -1},
   };
-  for (const auto& c : cases) {
-    const int index = static_cast<int>(c.picture);
-    const QImage picture = Cut(sheet, c.picture), mask = Cut(sheet, c.mask);
-    ASSERT_EQ(mask.size(), QSize(51, 51));
-    const QRect place(112, 340, 51, 51);
-    QImage frame = road.copy();
-    DrawImage(frame, place.x(), place.y(), mask, RasterOp::Or);
-    DrawImage(frame, place.x(), place.y(), picture, RasterOp::And);
-    int shape = 0, notBlackOrWhite = 0, wrong = 0;
-    double frontX = 0, frontY = 0;
-    for (int y = 0; y < 51; ++y)
-      for (int x = 0; x < 51; ++x) {
-        const QRgb m = mask.pixel(x, y);
-        const QRgb shown = frame.pixel(place.x() + x, place.y() + y);
-        const QRgb under = road.pixel(place.x() + x, place.y() + y);
-        notBlackOrWhite += m != kBlack && m != kWhite;
-        if (m == kWhite) {
-          ++shape;
-          wrong += shown != picture.pixel(x, y);
-        } else {
-          wrong += shown != under;
+  for (const int scale : kScales) {
+    const QImage sheet = LoadBitmapResource("car_sprites", scale);
+    const QImage road = LoadBitmapResource("game_road", scale);
+    const int size = 51 * scale;
+    for (const auto& c : cases) {
+      const int index = static_cast<int>(c.picture);
+      const QImage picture = Cut(sheet, c.picture), mask = Cut(sheet, c.mask);
+      ASSERT_EQ(mask.size(), QSize(size, size));
+      const QPoint place = QPoint(112, 340) * scale;
+      QImage frame = road.copy();
+      DrawImage(frame, place.x(), place.y(), mask, RasterOp::Or);
+      DrawImage(frame, place.x(), place.y(), picture, RasterOp::And);
+      int shape = 0, notBlackOrWhite = 0, wrong = 0;
+      double frontX = 0, frontY = 0;
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+          const QRgb m = mask.pixel(x, y);
+          const QRgb shown = frame.pixel(place.x() + x, place.y() + y);
+          const QRgb under = road.pixel(place.x() + x, place.y() + y);
+          notBlackOrWhite += m != kBlack && m != kWhite;
+          if (m == kWhite) {
+            ++shape;
+            wrong += shown != picture.pixel(x, y);
+          } else {
+            wrong += shown != under;
+          }
+          if (m == kWhite && IsHeadlight(picture.pixel(x, y))) {
+            frontX += x - (size - 1) / 2.0;
+            frontY += y - (size - 1) / 2.0;
+          }
         }
-        if (m == kWhite && IsHeadlight(picture.pixel(x, y))) {
-          frontX += x - 25;
-          frontY += y - 25;
-        }
-      }
-    EXPECT_EQ(notBlackOrWhite, 0) << "spin " << index;
-    EXPECT_EQ(wrong, 0) << "spin " << index;
-    EXPECT_GT(shape, 600) << "spin " << index;
-    EXPECT_LT(shape, 51 * 51 / 2) << "spin " << index;
-    EXPECT_GT(frontX * c.frontX, 0) << "spin " << index;
-    EXPECT_GT(frontY * c.frontY, 0) << "spin " << index;
+      EXPECT_EQ(notBlackOrWhite, 0) << "spin " << index << " at " << scale;
+      EXPECT_EQ(wrong, 0) << "spin " << index << " at " << scale;
+      EXPECT_GT(shape, 600 * scale * scale) << "spin " << index << " at " << scale;
+      EXPECT_LT(shape, size * size / 2) << "spin " << index << " at " << scale;
+      EXPECT_GT(frontX * c.frontX, 0) << "spin " << index << " at " << scale;
+      EXPECT_GT(frontY * c.frontY, 0) << "spin " << index << " at " << scale;
+    }
   }
 }
 
 // The generator draws the same pixels every time, and the committed pictures are its
-// current output (a generator change without a regeneration fails here).
+// current output (a generator change without a regeneration fails here): the program's
+// pictures as the program loads them, at their scale; the icon sizes that are only
+// installed, from their files.
 TEST_F(Pictures, CommittedPicturesAreTheGeneratorsOutput) {
   const auto first = pictures::DrawAllPictures();
   const auto second = pictures::DrawAllPictures();
   ASSERT_EQ(first.size(), second.size());
   for (size_t i = 0; i < first.size(); ++i) {
-    const QString& name = first[i].name;
-    EXPECT_EQ(first[i].image, second[i].image) << name.toStdString();
-    const QImage committed = LoadBitmapResource(name);
-    ASSERT_FALSE(committed.isNull()) << name.toStdString() << " is not among the resources";
-    EXPECT_EQ(first[i].image.convertToFormat(committed.format()), committed) << name.toStdString();
+    const pictures::Picture& picture = first[i];
+    const std::string name = pictures::FileNameOf(picture).toStdString();
+    EXPECT_EQ(picture.image, second[i].image) << name;
+    const int scale = static_cast<int>(picture.image.devicePixelRatio());
+    QImage committed = LoadBitmapResource(picture.name, scale);
+    if (committed.isNull() && picture.name.startsWith("icon/")) {
+      committed = QImage(QString(VROOMTAP_SOURCE_DIR "/resources/pictures/") + pictures::FileNameOf(picture));
+    }
+    ASSERT_FALSE(committed.isNull()) << name << " is neither among the resources nor an icon file";
+    EXPECT_EQ(picture.image.convertToFormat(committed.format()), committed) << name;
   }
 }
 

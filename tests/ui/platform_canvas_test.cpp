@@ -93,6 +93,18 @@ TEST(Canvas, CopyRectScalesByNearestPixel) {
   }
 }
 
+TEST(Canvas, RepeatPixelsMakesEachPixelABlockMarkedWithTheRatio) {
+  QImage src(2, 1, QImage::Format_RGB32);
+  src.setPixel(0, 0, kRed);
+  src.setPixel(1, 0, kWhite);
+  const QImage tripled = RepeatPixels(src, 3);
+  ASSERT_EQ(tripled.size(), QSize(6, 3));
+  EXPECT_EQ(tripled.devicePixelRatio(), 3.0);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(tripled.pixel(x, y), x < 3 ? kRed : kWhite) << x << "," << y;
+  EXPECT_EQ(RepeatPixels(src, 1), src);
+}
+
 TEST(Canvas, CopyRectTakesItsSourceRectangleAndClips) {
   QImage src(10, 10, QImage::Format_RGB32);
   for (int y = 0; y < 10; ++y)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/canvas.h"
 #include "platform/road_renderer.h"
 
 namespace vroomtap {
@@ -56,6 +57,22 @@ TEST(RoadScroll, ARoadWithA49RowPatternStaysSeamless) {
   }
 }
 
+// On a high-DPI screen the road is a 2x picture and moves by twice the rows: a road that is
+// the 1x road doubled must stay the 1x road doubled, tick after tick, whatever the speed.
+TEST(RoadScroll, At2xTheRoadMovesAsThe1xRoadDoubled) {
+  RoadBitmaps road1x = StripedRoad(270, kRoadPeriod);
+  RoadBitmaps road2x;
+  SetRoadPicture(road2x, RepeatPixels(road1x.roadBitmap, 2));
+  ASSERT_EQ(RoadScale(road2x), 2);
+  for (const int s : {0, 2, 7, 48, 49, 50, 62, 500, 14, 0}) {
+    ScrollRoad(road1x, s);
+    ScrollRoad(road2x, s);
+    ASSERT_EQ(road2x.roadBitmap, RepeatPixels(road1x.roadBitmap, 2)) << "s " << s;
+    ASSERT_EQ(road2x.frameBuffer, RepeatPixels(road1x.frameBuffer, 2)) << "s " << s;
+    EXPECT_EQ(road2x.frameBuffer.devicePixelRatio(), 2.0);
+  }
+}
+
 TEST(RoadScroll, NegativeStepMovesNothing) {
   RoadBitmaps road = StripedRoad(270);
   const QImage before = road.roadBitmap.copy();
@@ -70,13 +87,16 @@ TEST(RoadBitmaps, TheGameWidensTheSetAndGivesItBack) {
   wide.setColorTable({qRgb(9, 9, 9)});
   wide.fill(0);
   SetRoadPicture(road, wide);
-  for (const QImage* image : {&road.frameBuffer, &road.roadBitmap, &road.scrollBuffer}) {
+  for (const QImage* image : {&road.frameBuffer, &road.roadBitmap}) {
     EXPECT_EQ(image->size(), QSize(300, kHeight));
     EXPECT_EQ(image->format(), QImage::Format_RGB32);
   }
   EXPECT_EQ(road.roadBitmap.pixel(299, 449), qRgb(9, 9, 9));
+  ScrollRoad(road, 2);
+  EXPECT_EQ(road.frameBuffer.pixel(299, 449), qRgb(9, 9, 9));
   SetRoadPicture(road, StripedRoad(270).roadBitmap);
-  EXPECT_EQ(road.scrollBuffer.size(), QSize(270, kHeight));
+  ScrollRoad(road, 0);
+  EXPECT_EQ(road.frameBuffer.size(), QSize(270, kHeight));
   EXPECT_EQ(RowOf(road.roadBitmap, 77), 77);
 }
 
@@ -101,6 +121,17 @@ TEST(Sprites, CutFromTheirRectanglesScaledWhereSizesDiffer) {
   const QImage& slight = sprites[static_cast<int>(Sprite::SlightLeft)];
   EXPECT_EQ(qRed(slight.pixel(10, 25)), 92);
   EXPECT_NEAR(qGreen(slight.pixel(10, 25)), 90 + 26, 1);
+}
+
+// The sprites of a sheet drawn at 2x are cut as the 1x ones are, a sheet pixel at a time:
+// from a doubled sheet come the 1x sprites doubled, squeezed and stretched ones included.
+TEST(Sprites, FromA2xSheetComeThe1xSpritesDoubled) {
+  const SpriteSet sprites1x = CutSprites(CoordinateSheet());
+  const SpriteSet sprites2x = CutSprites(RepeatPixels(CoordinateSheet(), 2));
+  for (int i = 0; i < kSpriteCount; ++i) {
+    EXPECT_EQ(sprites2x[i], RepeatPixels(sprites1x[i], 2)) << i;
+    EXPECT_EQ(sprites2x[i].devicePixelRatio(), 2.0) << i;
+  }
 }
 
 RoadBitmaps PlainRoad(int width, QRgb colour) {
@@ -163,27 +194,64 @@ TEST(RenderDrawList, MaskOrThenPictureAndPutsTheCarOnTheRoad) {
     }
 }
 
+// A frame at 2x, from the 1x pictures doubled, is the 1x frame doubled: every position and
+// the scroll are multiplied, the raster operations (the spin's OR and AND too) and the
+// clipping at the edges work on whole doubled pixels.
+TEST(RenderDrawList, At2xTheFrameIsThe1xFrameDoubled) {
+  RoadBitmaps road1x = StripedRoad(270, kRoadPeriod);
+  RoadBitmaps road2x;
+  SetRoadPicture(road2x, RepeatPixels(road1x.roadBitmap, 2));
+  const SpriteSet sprites1x = CutSprites(CoordinateSheet());
+  const SpriteSet sprites2x = CutSprites(RepeatPixels(CoordinateSheet(), 2));
+  DrawList list;
+  list.SetScroll(6);
+  list.AddSprite(Sprite::Enemy, 95, -20);
+  list.AddSprite(Sprite::Oncoming2, 250, 430);  // runs off the right and the bottom
+  list.AddSprite(Sprite::LaneCar1, -12, 200);
+  list.AddSprite(Sprite::SpinMask1, 112, 300, RasterOp::Or);
+  list.AddSprite(Sprite::Spin1, 112, 300, RasterOp::And);
+  list.AddSprite(Sprite::SlightLeft, 100, 330);  // squeezed from 52 rows
+  for (int tick = 0; tick < 3; ++tick) {
+    RenderDrawList(road1x, list, sprites1x);
+    RenderDrawList(road2x, list, sprites2x);
+    ASSERT_EQ(road2x.frameBuffer, RepeatPixels(road1x.frameBuffer, 2)) << "tick " << tick;
+  }
+}
+
+RoadBitmaps PlainRoadAt(int scale, int width, QRgb colour) {
+  QImage picture(width * scale, kHeight * scale, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(scale);
+  picture.fill(colour);
+  RoadBitmaps road;
+  SetRoadPicture(road, picture);
+  return road;
+}
+
+// The digit is type, drawn at the frame's scale: sharp at 2x, in the same box.
 TEST(RenderDrawList, CountdownDigitIsRedAndOnlyInItsBox) {
   const QRgb roadColour = qRgb(40, 40, 40);
-  RoadBitmaps road = PlainRoad(270, roadColour);
-  const QRect box(111, 152, 46, 64);
-  for (const int digit : {3, 2, 1, 0}) {
-    DrawList list;
-    list.AddDigit(digit, box.x(), box.y(), box.width(), box.height());
-    RenderDrawList(road, list, SolidSprites());
-    int red = 0;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < 270; ++x) {
-        const QRgb c = road.frameBuffer.pixel(x, y);
-        if (c == roadColour) continue;
-        ASSERT_TRUE(box.contains(x, y)) << "digit " << digit << " at " << x << "," << y;
-        EXPECT_GT(qRed(c), qGreen(c));
-        EXPECT_EQ(qGreen(c), qBlue(c));
-        ++red;
-      }
-    EXPECT_GT(red, 150) << digit;
-    EXPECT_EQ(road.frameBuffer.pixel(box.x(), box.y()), roadColour) << "no background behind the digit";
-    EXPECT_EQ(road.roadBitmap.pixel(box.center()), roadColour);
+  for (const int scale : {1, 2}) {
+    RoadBitmaps road = PlainRoadAt(scale, 270, roadColour);
+    const QRect box(111, 152, 46, 64);
+    const QRect deviceBox(box.topLeft() * scale, box.size() * scale);
+    for (const int digit : {3, 2, 1, 0}) {
+      DrawList list;
+      list.AddDigit(digit, box.x(), box.y(), box.width(), box.height());
+      RenderDrawList(road, list, SolidSprites());
+      int red = 0;
+      for (int y = 0; y < kHeight * scale; ++y)
+        for (int x = 0; x < 270 * scale; ++x) {
+          const QRgb c = road.frameBuffer.pixel(x, y);
+          if (c == roadColour) continue;
+          ASSERT_TRUE(deviceBox.contains(x, y)) << "digit " << digit << " at " << x << "," << y;
+          EXPECT_GT(qRed(c), qGreen(c));
+          EXPECT_EQ(qGreen(c), qBlue(c));
+          ++red;
+        }
+      EXPECT_GT(red, 150 * scale * scale) << digit;
+      EXPECT_EQ(road.frameBuffer.pixel(deviceBox.topLeft()), roadColour) << "no background behind the digit";
+      EXPECT_EQ(road.roadBitmap.pixel(deviceBox.center()), roadColour);
+    }
   }
 }
 

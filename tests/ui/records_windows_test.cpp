@@ -61,8 +61,25 @@ void WriteHistory(const float (&rows)[10][3]) {
   ASSERT_TRUE(SaveRecordFile(table));
 }
 
+// The chart area as shown, one pixel a chart pixel. On a high-DPI screen (these tests run
+// again at 2x) every chart pixel must show as a whole block of one colour, exact and never
+// smoothed; the blocks are then read back as the chart's pixels.
 QImage Chart(PastResultsWindow& form) {
-  return form.findChild<QWidget*>("chartArea")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shown =
+      form.findChild<QWidget*>("chartArea")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int scale = qRound(shown.devicePixelRatio());
+  if (scale == 1) return shown;
+  QImage pixels(shown.width() / scale, shown.height() / scale, QImage::Format_RGB32);
+  int blurred = 0;
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x) {
+      const QRgb c = shown.pixel(x * scale, y * scale);
+      for (int dy = 0; dy < scale; ++dy)
+        for (int dx = 0; dx < scale; ++dx) blurred += shown.pixel(x * scale + dx, y * scale + dy) != c;
+      pixels.setPixel(x, y, c);
+    }
+  EXPECT_EQ(blurred, 0) << "device pixels that differ from their chart pixel";
+  return pixels;
 }
 
 QLabel* Label(QWidget& form, const char* name) { return form.findChild<QLabel*>(name); }

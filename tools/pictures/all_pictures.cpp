@@ -8,28 +8,39 @@
 
 namespace vroomtap::pictures {
 
-std::vector<Picture> DrawAllPictures() {
-  const Fonts fonts = LoadFonts();
-  const QImage practiceBackground = DrawPracticeBackground();
-  const QImage controlBoard = DrawControlBoard();
-  std::vector<Picture> all = {
+namespace {
+
+void DrawPicturesAt(const Fonts& fonts, int scale, std::vector<Picture>& all) {
+  const QImage practiceBackground = DrawPracticeBackground(scale);
+  const QImage controlBoard = DrawControlBoard(scale);
+  const Picture pictures[] = {
       {"practice_background", practiceBackground},
       {"game_control_board", controlBoard},
-      {"game_top_bar", DrawTopBar()},
-      {"practice_road", DrawPracticeRoad()},
-      {"game_road", DrawGameRoad()},
-      {"car_sprites", DrawSpriteSheet()},
-      {"title.png", DrawTitle(fonts)},
+      {"game_top_bar", DrawTopBar(scale)},
+      {"practice_road", DrawPracticeRoad(scale)},
+      {"game_road", DrawGameRoad(scale)},
+      {"car_sprites", DrawSpriteSheet(scale)},
+      {"title.png", DrawTitle(fonts, scale)},
   };
-  for (int size : {32, 64, 128, 256})
-    all.push_back({QString("icon/vroomtap%1.png").arg(size), DrawIcon(size)});
+  all.insert(all.end(), std::begin(pictures), std::end(pictures));
   for (Picture& p : DrawCaptions(fonts, practiceBackground, controlBoard)) all.push_back(std::move(p));
   for (Picture& p : DrawButtons(fonts, practiceBackground, controlBoard)) all.push_back(std::move(p));
+}
+
+}  // namespace
+
+std::vector<Picture> DrawAllPictures() {
+  const Fonts fonts = LoadFonts();
+  std::vector<Picture> all;
+  for (int scale : {1, 2}) DrawPicturesAt(fonts, scale, all);
+  for (int size : kIconSizes) all.push_back({QString("icon/vroomtap%1.png").arg(size), DrawIcon(size)});
   return all;
 }
 
-QString FileNameOf(const QString& resourceName) {
-  return resourceName.endsWith(".png") ? resourceName : resourceName + ".png";
+QString FileNameOf(const Picture& picture) {
+  const QString base = picture.name.endsWith(".png") ? picture.name.chopped(4) : picture.name;
+  const int scale = ScaleOf(picture.image);
+  return scale > 1 ? base + QString("@%1x.png").arg(scale) : base + ".png";
 }
 
 }  // namespace vroomtap::pictures

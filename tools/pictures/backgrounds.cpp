@@ -70,11 +70,11 @@ void Gradient(QPainter& p, const QRect& area, const QColor& from, const QColor& 
 
 }  // namespace
 
-QImage DrawPracticeBackground() {
-  QImage image = NewOpaque(473, 420, Qt::white);
+QImage DrawPracticeBackground(int scale) {
+  QImage image = NewOpaque(473, 420, Qt::white, scale);
   QPainter p(&image);
   Antialias(p);
-  Gradient(p, image.rect(), QColor(208, 238, 212), QColor(150, 206, 164));
+  Gradient(p, Area(image), QColor(208, 238, 212), QColor(150, 206, 164));
   PaintGlow(p, {90, 70}, 220, QColor(255, 255, 255, 120));
   PaintGlow(p, {400, 360}, 200, QColor(70, 160, 100, 70));
   const QColor white(255, 255, 255, 120), pale(255, 255, 255, 70);
@@ -93,11 +93,11 @@ QImage DrawPracticeBackground() {
   return image;
 }
 
-QImage DrawControlBoard() {
-  QImage image = NewOpaque(389, 142, Qt::black);
+QImage DrawControlBoard(int scale) {
+  QImage image = NewOpaque(389, 142, Qt::black, scale);
   QPainter p(&image);
   Antialias(p);
-  Gradient(p, image.rect(), QColor(30, 120, 78), QColor(12, 74, 48));
+  Gradient(p, Area(image), QColor(30, 120, 78), QColor(12, 74, 48));
   const Swirl swirls[] = {
       {{40, 120}, 5, 90, 0, 1.9, 16, QColor(255, 255, 255, 40)},
       {{360, 20}, 5, 90, 180, -1.8, 14, QColor(255, 255, 255, 36)},
@@ -121,15 +121,15 @@ QImage DrawControlBoard() {
   return image;
 }
 
-QImage DrawTopBar() {
-  QImage image = NewOpaque(389, 33, Qt::black);
+QImage DrawTopBar(int scale) {
+  QImage image = NewOpaque(389, 33, Qt::black, scale);
   QPainter p(&image);
   Antialias(p);
   QLinearGradient g(0, 0, 0, 33);
   g.setColorAt(0, QColor(40, 140, 92));
   g.setColorAt(0.5, QColor(18, 96, 62));
   g.setColorAt(1, QColor(10, 66, 42));
-  p.fillRect(image.rect(), g);
+  p.fillRect(Area(image), g);
   const Swirl swirls[] = {
       {{370, 16}, 3, 40, 0, 1.6, 7, QColor(255, 255, 255, 40)},
       {{100, 30}, 3, 50, 200, -1.5, 7, QColor(255, 255, 255, 30)},

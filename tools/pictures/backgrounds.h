@@ -6,8 +6,8 @@
 
 namespace vroomtap::pictures {
 
-QImage DrawPracticeBackground();  // practice_background, 473 x 420
-QImage DrawControlBoard();        // game_control_board, 389 x 142
-QImage DrawTopBar();              // game_top_bar, 389 x 33
+QImage DrawPracticeBackground(int scale);  // practice_background, 473 x 420
+QImage DrawControlBoard(int scale);        // game_control_board, 389 x 142
+QImage DrawTopBar(int scale);              // game_top_bar, 389 x 33
 
 }  // namespace vroomtap::pictures

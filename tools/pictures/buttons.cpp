@@ -52,10 +52,10 @@ void PaintFace(QPainter& p, const QRectF& face, qreal radius, const QColor& top,
 
 QImage Button(const Fonts& fonts, const QImage& background, QRect where, const QString& text,
               const Style& style, State state) {
-  QImage image = background.copy(where);
+  QImage image = CutOut(background, where);
   QPainter p(&image);
   Antialias(p);
-  const QRectF outer = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const QRectF outer = QRectF(Area(image)).adjusted(0.5, 0.5, -0.5, -0.5);
   const qreal radius = qMin(7.0, outer.height() / 2.6);
   // A drop shadow under a raised button, none under a pushed one.
   if (state == State::Up || (state == State::Disabled && !style.disabledMeansCurrent)) {

@@ -17,10 +17,10 @@ const QColor kValueBlue(0, 0, 255);
 // caption lies on practice_background (-MODE- at 48,210, -LEVEL- at 346,210) decides its
 // background.
 QImage Heading(const Fonts& fonts, const QImage& background, QRect where, const QString& text) {
-  QImage image = background.copy(where);
+  QImage image = CutOut(background, where);
   QPainter p(&image);
   Antialias(p);
-  const QRectF tab = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const QRectF tab = QRectF(Area(image)).adjusted(0.5, 0.5, -0.5, -0.5);
   QLinearGradient fill(0, 0, 0, tab.height());
   fill.setColorAt(0, QColor(46, 150, 90));
   fill.setColorAt(1, QColor(16, 92, 52));
@@ -32,11 +32,13 @@ QImage Heading(const Fonts& fonts, const QImage& background, QRect where, const 
   return image;
 }
 
-QImage OnColour(int width, int height, const QColor& colour) { return NewOpaque(width, height, colour); }
+QImage OnColour(int width, int height, const QColor& colour, int scale) {
+  return NewOpaque(width, height, colour, scale);
+}
 
 // A name in the results panel (white): a small green marker, then the name.
-QImage ResultName(const Fonts& fonts, const QString& text) {
-  QImage image = OnColour(100, 18, Qt::white);
+QImage ResultName(const Fonts& fonts, const QString& text, int scale) {
+  QImage image = OnColour(100, 18, Qt::white, scale);
   QPainter p(&image);
   Antialias(p);
   QLinearGradient marker(0, 5, 0, 13);
@@ -52,8 +54,8 @@ QImage ResultName(const Fonts& fonts, const QString& text) {
 
 // A unit right of a value, left-aligned so it sits next to the number.
 QImage Unit(const Fonts& fonts, int width, int height, const QColor& background,
-            const QString& text, const QColor& colour, int pixelSize) {
-  QImage image = OnColour(width, height, background);
+            const QString& text, const QColor& colour, int pixelSize, int scale) {
+  QImage image = OnColour(width, height, background, scale);
   QPainter p(&image);
   Antialias(p);
   const QFont font = FitFont(fonts.pgothic, text, pixelSize, width - 2, true);
@@ -62,8 +64,9 @@ QImage Unit(const Fonts& fonts, int width, int height, const QColor& background,
 }
 
 // Headings of the chase panel (light yellow).
-QImage ChaseHeading(const Fonts& fonts, int width, const QString& text, Qt::Alignment align) {
-  QImage image = OnColour(width, 20, kChasePanelYellow);
+QImage ChaseHeading(const Fonts& fonts, int width, const QString& text, Qt::Alignment align,
+                    int scale) {
+  QImage image = OnColour(width, 20, kChasePanelYellow, scale);
   QPainter p(&image);
   Antialias(p);
   const QFont font = FitFont(fonts.pgothic, text, 15, width - 4, true);
@@ -92,10 +95,10 @@ void PaintArrow(QPainter& p, Arrow arrow, QPointF c) {
 // lies. The direction captions carry a small arrow on the side they point to.
 QImage GameCaption(const Fonts& fonts, const QImage& board, QRect where, const QString& text,
                    const QColor& tabColour, Arrow arrow) {
-  QImage image = board.copy(where);
+  QImage image = CutOut(board, where);
   QPainter p(&image);
   Antialias(p);
-  const QRectF tab = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const QRectF tab = QRectF(Area(image)).adjusted(0.5, 0.5, -0.5, -0.5);
   QLinearGradient fill(0, 0, 0, tab.height());
   fill.setColorAt(0, tabColour.lighter(130));
   fill.setColorAt(1, tabColour.darker(115));
@@ -123,24 +126,25 @@ QImage GameCaption(const Fonts& fonts, const QImage& board, QRect where, const Q
 std::vector<Picture> DrawCaptions(const Fonts& f, const QImage& practiceBackground,
                                   const QImage& board) {
   const QImage& bg = practiceBackground;
+  const int scale = ScaleOf(bg);
   return {
       // Over the mode and level buttons.
       {"caption/mode.png", Heading(f, bg, QRect(48, 210, 70, 20), "-MODE-")},
       {"caption/level.png", Heading(f, bg, QRect(346, 210, 60, 20), "-LEVEL-")},
       // Results panel (rows at y 8, 29, 51, 72): names at x 4, units at x 172.
-      {"caption/result_points.png", ResultName(f, "点数")},
-      {"caption/result_speed.png", ResultName(f, "タイプ速度")},
-      {"caption/result_misses.png", ResultName(f, "ミスタイプ数")},
-      {"caption/result_accuracy.png", ResultName(f, "正解率")},
-      {"caption/unit_point.png", Unit(f, 56, 18, Qt::white, "point", kUnitGrey, 14)},
-      {"caption/unit_keys_per_min.png", Unit(f, 56, 18, Qt::white, "ｷｰ/min", kUnitGrey, 14)},
-      {"caption/unit_keys.png", Unit(f, 56, 18, Qt::white, "キー", kUnitGrey, 14)},
-      {"caption/unit_percent.png", Unit(f, 56, 18, Qt::white, "%", kUnitGrey, 14)},
+      {"caption/result_points.png", ResultName(f, "点数", scale)},
+      {"caption/result_speed.png", ResultName(f, "タイプ速度", scale)},
+      {"caption/result_misses.png", ResultName(f, "ミスタイプ数", scale)},
+      {"caption/result_accuracy.png", ResultName(f, "正解率", scale)},
+      {"caption/unit_point.png", Unit(f, 56, 18, Qt::white, "point", kUnitGrey, 14, scale)},
+      {"caption/unit_keys_per_min.png", Unit(f, 56, 18, Qt::white, "ｷｰ/min", kUnitGrey, 14, scale)},
+      {"caption/unit_keys.png", Unit(f, 56, 18, Qt::white, "キー", kUnitGrey, 14, scale)},
+      {"caption/unit_percent.png", Unit(f, 56, 18, Qt::white, "%", kUnitGrey, 14, scale)},
       // Chase panel: headings at (10,6) and (10,56), km/h at (92,33), 犯人： at (6,105).
-      {"caption/chase_speed.png", ChaseHeading(f, 125, "-スピード-", Qt::AlignCenter)},
-      {"caption/unit_kmh.png", Unit(f, 40, 18, kChasePanelYellow, "km/h", kValueBlue, 14)},
-      {"caption/chase_distance.png", ChaseHeading(f, 125, "-敵との距離-", Qt::AlignCenter)},
-      {"caption/chase_culprit.png", ChaseHeading(f, 52, "犯人：", Qt::AlignLeft)},
+      {"caption/chase_speed.png", ChaseHeading(f, 125, "-スピード-", Qt::AlignCenter, scale)},
+      {"caption/unit_kmh.png", Unit(f, 40, 18, kChasePanelYellow, "km/h", kValueBlue, 14, scale)},
+      {"caption/chase_distance.png", ChaseHeading(f, 125, "-敵との距離-", Qt::AlignCenter, scale)},
+      {"caption/chase_culprit.png", ChaseHeading(f, 52, "犯人：", Qt::AlignLeft, scale)},
       // Game control board: each caption cut from the board where the game window shows it.
       {"caption/game_speed.png", GameCaption(f, board, QRect(24, 20, 71, 14), "<SPEED>", kCaptionRed, Arrow::None)},
       {"caption/game_distance.png", GameCaption(f, board, QRect(285, 20, 99, 14), "<敵との距離>", kCaptionRed, Arrow::None)},

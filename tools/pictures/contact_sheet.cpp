@@ -143,6 +143,7 @@ QImage DrawContactSheet(const std::vector<Picture>& pictures) {
   Library lib;
   std::vector<Tile> tiles;
   for (const Picture& picture : pictures) {
+    if (ScaleOf(picture.image) != 1) continue;
     lib[picture.name] = picture.image;
     tiles.push_back({picture.name + QString("  %1x%2").arg(picture.image.width()).arg(picture.image.height()),
                      picture.image.scaled(picture.image.size() * kScale, Qt::IgnoreAspectRatio,

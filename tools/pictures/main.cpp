@@ -1,5 +1,6 @@
 // vroomtap-pictures OUTDIR [CONTACT_SHEET]: draws every picture of the program into OUTDIR
-// as PNG files named after their resources, and optionally a contact sheet for review.
+// as PNG files named after their resources (the 2x ones with "@2x"), and optionally a
+// contact sheet of the 1x ones for review.
 
 #include "tools/pictures/pictures.h"
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     const auto pictures = vroomtap::pictures::DrawAllPictures();
     const QDir out(QString::fromLocal8Bit(argv[1]));
     for (const auto& picture : pictures) {
-      const QString path = out.filePath(vroomtap::pictures::FileNameOf(picture.name));
+      const QString path = out.filePath(vroomtap::pictures::FileNameOf(picture));
       if (!QDir().mkpath(QFileInfo(path).path()) || !picture.image.save(path, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return 1;

@@ -47,16 +47,33 @@ QFont FitFont(const QString& family, const QString& text, int maxPixelSize, qrea
   return MakeFont(family, 6, bold);
 }
 
-QImage NewOpaque(int width, int height, const QColor& fill) {
-  QImage image(width, height, QImage::Format_RGB32);
+QImage NewOpaque(int width, int height, const QColor& fill, int scale) {
+  QImage image(width * scale, height * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
   image.fill(fill);
   return image;
 }
 
-QImage NewTransparent(int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage NewTransparent(int width, int height, int scale) {
+  QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
   image.fill(Qt::transparent);
   return image;
+}
+
+int ScaleOf(const QImage& image) { return qRound(image.devicePixelRatio()); }
+
+QRect Area(const QImage& image) {
+  const int scale = ScaleOf(image);
+  return QRect(0, 0, image.width() / scale, image.height() / scale);
+}
+
+QImage CutOut(const QImage& image, const QRect& where) {
+  const int scale = ScaleOf(image);
+  QImage part = image.copy(where.x() * scale, where.y() * scale, where.width() * scale,
+                           where.height() * scale);
+  part.setDevicePixelRatio(scale);
+  return part;
 }
 
 void Antialias(QPainter& p) {
@@ -115,8 +132,8 @@ void PlainText(QPainter& p, const QRectF& box, const QFont& font, const QString&
 }
 
 QImage RepeatRows(int width, int height, int period, const QColor& base,
-                  const std::function<void(QPainter&)>& paint) {
-  QImage tile = NewOpaque(width, period, base);
+                  const std::function<void(QPainter&)>& paint, int scale) {
+  QImage tile = NewOpaque(width, period, base, scale);
   {
     QPainter p(&tile);
     Antialias(p);
@@ -128,7 +145,7 @@ QImage RepeatRows(int width, int height, int period, const QColor& base,
       p.restore();
     }
   }
-  QImage image = NewOpaque(width, height, base);
+  QImage image = NewOpaque(width, height, base, scale);
   QPainter p(&image);
   for (int y = 0; y < height; y += period) p.drawImage(0, y, tile);
   return image;

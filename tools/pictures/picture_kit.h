@@ -38,8 +38,16 @@ QFont MakeFont(const QString& family, int pixelSize, bool bold, bool italic = fa
 QFont FitFont(const QString& family, const QString& text, int maxPixelSize, qreal maxWidth,
               bool bold);
 
-QImage NewOpaque(int width, int height, const QColor& fill);
-QImage NewTransparent(int width, int height);
+// Pictures are drawn at a scale: 1, or 2 for high-DPI screens. A picture at 2x has twice
+// the pixels and a device pixel ratio of 2, so a painter on it takes the same (1x)
+// coordinates and draws every shape and letter at twice the detail.
+QImage NewOpaque(int width, int height, const QColor& fill, int scale = 1);
+QImage NewTransparent(int width, int height, int scale = 1);
+// A picture's area in 1x coordinates, what a painter on it works in.
+QRect Area(const QImage& image);
+// Part of a picture, where is in 1x coordinates; the part keeps the picture's scale.
+QImage CutOut(const QImage& image, const QRect& where);
+int ScaleOf(const QImage& image);
 void Antialias(QPainter& p);
 
 // Draws text centred in box with an outline (stroked glyph paths) and an optional shadow.
@@ -54,7 +62,7 @@ void PlainText(QPainter& p, const QRectF& box, const QFont& font, const QString&
 // three times, a period above and below as well, so shapes crossing the tile edges wrap.
 // The tile is then stacked down the whole height, so row y equals row y + period exactly.
 QImage RepeatRows(int width, int height, int period, const QColor& base,
-                  const std::function<void(QPainter&)>& paint);
+                  const std::function<void(QPainter&)>& paint, int scale);
 
 // A small deterministic generator for scattered detail (grass, blossom); no clock, no
 // global state, so every run draws the same picture.

@@ -123,7 +123,7 @@ void PaintMarkings(QPainter& p, const RoadLayout& r) {
   for (const auto& d : r.dashes) FillColumns(p, d[0], d[1], 12, kDashLength, kLaneWhite);
 }
 
-QImage DrawRoad(const RoadLayout& r) {
+QImage DrawRoad(const RoadLayout& r, int scale) {
   return RepeatRows(r.width, kRoadHeight, kRoadPeriod, kAsphalt, [&r](QPainter& p) {
     // The verges first: the crowns stay inside them, so the asphalt is never touched.
     p.save();
@@ -135,12 +135,12 @@ QImage DrawRoad(const RoadLayout& r) {
     p.setRenderHint(QPainter::Antialiasing, false);
     PaintMarkings(p, r);
     p.setRenderHint(QPainter::Antialiasing, true);
-  });
+  }, scale);
 }
 
 }  // namespace
 
-QImage DrawPracticeRoad() { return DrawRoad(kPractice); }
-QImage DrawGameRoad() { return DrawRoad(kGame); }
+QImage DrawPracticeRoad(int scale) { return DrawRoad(kPractice, scale); }
+QImage DrawGameRoad(int scale) { return DrawRoad(kGame, scale); }
 
 }  // namespace vroomtap::pictures

@@ -8,7 +8,7 @@ namespace vroomtap::pictures {
 
 inline constexpr int kRoadPeriod = 49;
 
-QImage DrawPracticeRoad();  // practice_road, 270 x 450
-QImage DrawGameRoad();      // game_road, 300 x 450
+QImage DrawPracticeRoad(int scale);  // practice_road, 270 x 450
+QImage DrawGameRoad(int scale);      // game_road, 300 x 450
 
 }  // namespace vroomtap::pictures

@@ -31,8 +31,8 @@ void PaintOpaqueSprite(QPainter& p, Sprite s, const CarLook& look, qreal angle) 
   p.restore();
 }
 
-QImage CarAlone(const CarLook& look, int width, int height, qreal angle, qreal scaleY) {
-  QImage image = NewTransparent(width, height);
+QImage CarAlone(const CarLook& look, int width, int height, qreal angle, qreal scaleY, int scale) {
+  QImage image = NewTransparent(width, height, scale);
   QPainter p(&image);
   Antialias(p);
   p.translate(width / 2.0, height / 2.0);
@@ -43,18 +43,20 @@ QImage CarAlone(const CarLook& look, int width, int height, qreal angle, qreal s
 }
 
 // The window stretches a mask the way its canvas copies scaled rectangles: each target row
-// takes the source row under its centre.
+// takes the source row under its centre, a whole 1x row at a time.
 QImage StretchRows(const QImage& image, int height) {
-  QImage out = NewOpaque(image.width(), height, Qt::black);
-  for (int y = 0; y < height; ++y) {
-    const int from = (2 * y + 1) * image.height() / (2 * height);
+  const int scale = ScaleOf(image);
+  QImage out = NewOpaque(image.width() / scale, height, Qt::black, scale);
+  for (int y = 0; y < out.height(); ++y) {
+    const int from = StretchSource(y, image.height(), out.height(), scale);
     for (int x = 0; x < image.width(); ++x) out.setPixel(x, y, image.pixel(x, from));
   }
   return out;
 }
 
 QImage Threshold(const QImage& alpha) {
-  QImage mask = NewOpaque(alpha.width(), alpha.height(), Qt::black);
+  const int scale = ScaleOf(alpha);
+  QImage mask = NewOpaque(alpha.width() / scale, alpha.height() / scale, Qt::black, scale);
   for (int y = 0; y < alpha.height(); ++y)
     for (int x = 0; x < alpha.width(); ++x)
       if (qAlpha(alpha.pixel(x, y)) >= 128) mask.setPixel(x, y, qRgb(255, 255, 255));
@@ -65,32 +67,34 @@ QImage Threshold(const QImage& alpha) {
 // the road elsewhere stays) and then the picture with AND (white keeps what is below, the
 // car's pixels replace the white). The mask is stored 50 rows high and stretched to 51 by
 // the window, so the picture is built from the stretched mask: car exactly where the
-// stretched mask is white, pure white everywhere else.
+// stretched mask is white, pure white everywhere else. At 2x the car is drawn at 2x and
+// the mask thresholded from it, and the same holds pixel for pixel.
 void PaintSpin(QImage& sheet, Sprite picture, Sprite mask, qreal angle) {
+  const int scale = ScaleOf(sheet);
   CarLook look = PatrolCar();
   look.shadow = false;
   const QRect pr = SheetRect(picture), mr = SheetRect(mask);
   const SpriteCut& pc = CutOf(picture);
-  const QImage mask50 =
-      Threshold(CarAlone(look, mr.width(), mr.height(), angle, qreal(mr.height()) / pc.height));
+  const QImage mask50 = Threshold(
+      CarAlone(look, mr.width(), mr.height(), angle, qreal(mr.height()) / pc.height, scale));
   const QImage mask51 = StretchRows(mask50, pc.height);
-  QImage car = NewOpaque(pc.width, pc.height, kAsphalt);
+  QImage car = NewOpaque(pc.width, pc.height, kAsphalt, scale);
   {
     QPainter p(&car);
-    p.drawImage(0, 0, CarAlone(look, pc.width, pc.height, angle, 1.0));
+    p.drawImage(0, 0, CarAlone(look, pc.width, pc.height, angle, 1.0, scale));
   }
   QPainter p(&sheet);
   p.drawImage(mr.topLeft(), mask50);
-  for (int y = 0; y < pc.height; ++y)
-    for (int x = 0; x < pc.width; ++x)
-      sheet.setPixel(pr.left() + x, pr.top() + y,
+  for (int y = 0; y < car.height(); ++y)
+    for (int x = 0; x < car.width(); ++x)
+      sheet.setPixel(pr.left() * scale + x, pr.top() * scale + y,
                      qRed(mask51.pixel(x, y)) ? car.pixel(x, y) : qRgb(255, 255, 255));
 }
 
 }  // namespace
 
-QImage DrawSpriteSheet() {
-  QImage sheet = NewOpaque(kSheetWidth, kSheetHeight, kUnusedArea);
+QImage DrawSpriteSheet(int scale) {
+  QImage sheet = NewOpaque(kSheetWidth, kSheetHeight, kUnusedArea, scale);
   {
     QPainter p(&sheet);
     Antialias(p);

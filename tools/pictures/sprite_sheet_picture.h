@@ -5,6 +5,6 @@
 
 namespace vroomtap::pictures {
 
-QImage DrawSpriteSheet();
+QImage DrawSpriteSheet(int scale);
 
 }  // namespace vroomtap::pictures

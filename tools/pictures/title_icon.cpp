@@ -27,15 +27,15 @@ void PaintSpeedLines(QPainter& p, const QRectF& area, int count, const QColor& c
 
 }  // namespace
 
-QImage DrawTitle(const Fonts& fonts) {
-  QImage image = NewOpaque(300, 80, Qt::red);
+QImage DrawTitle(const Fonts& fonts, int scale) {
+  QImage image = NewOpaque(300, 80, Qt::red, scale);
   QPainter p(&image);
   Antialias(p);
   QLinearGradient red(0, 0, 0, 80);
   red.setColorAt(0, QColor(236, 44, 40));
   red.setColorAt(0.55, QColor(200, 16, 22));
   red.setColorAt(1, QColor(140, 4, 14));
-  p.fillRect(image.rect(), red);
+  p.fillRect(Area(image), red);
   PaintSpeedLines(p, QRectF(0, 6, 300, 68), 18, QColor(255, 255, 255, 70));
   // Motion streaks trailing behind the car.
   p.setPen(Qt::NoPen);

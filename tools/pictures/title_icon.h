@@ -7,7 +7,7 @@
 
 namespace vroomtap::pictures {
 
-QImage DrawTitle(const Fonts& fonts);  // 300 x 80
+QImage DrawTitle(const Fonts& fonts, int scale);  // 300 x 80
 QImage DrawIcon(int size);             // size x size, transparent around the key cap
 
 }  // namespace vroomtap::pictures
