@@ -1,10 +1,15 @@
 #include "platform/bitmap_resources.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 
 // The pictures live in the static UI library; registering them here keeps the linker from
-// dropping them. Registering twice is harmless (Qt keeps one copy).
-static void RegisterPictureResources() { Q_INIT_RESOURCE(resources); }
+// dropping them. Registering twice is harmless (Qt keeps one copy). The 2x pictures are
+// registered only when they are asked for, so a 1x screen never reads their index.
+static void RegisterPictureResources(int scale) {
+  Q_INIT_RESOURCE(resources);
+  if (scale > 1) Q_INIT_RESOURCE(resources_2x);
+}
 
 namespace vroomtap {
 
@@ -22,8 +27,12 @@ QString ScaledPictureName(const QString& name, int scale) {
 QImage LoadBitmapResource(const QString& name) { return LoadBitmapResource(name, PictureScale()); }
 
 QImage LoadBitmapResource(const QString& name, int scale) {
-  RegisterPictureResources();
-  QImage image(QStringLiteral(":/") + ScaledPictureName(name, scale));
+  RegisterPictureResources(scale);
+  // Every picture is a PNG: saying so spares the reader from loading Qt's image format
+  // plugins to ask them, the larger part of the first picture's cost.
+  QImageReader reader(QStringLiteral(":/") + ScaledPictureName(name, scale), "png");
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
   if (image.isNull()) return image;
   image.setDevicePixelRatio(scale > 1 ? scale : 1);
   return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied

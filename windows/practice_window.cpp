@@ -19,6 +19,7 @@
 #include "windows/n_input_dialog.h"
 #include "core/n_setting.h"
 #include "windows/game_window.h"
+#include "platform/after_first_paint.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
 #include "platform/clickable_panel.h"
@@ -96,7 +97,6 @@ PracticeWindow::PracticeWindow(TickSource ticks, QWidget* parent)
   connect(missFlashTimer, &QTimer::timeout, this, &PracticeWindow::onMissFlashTick);
   ConnectCommands();
 
-  LoadPictures();
   LoadRomajiTable(romajiTable_);
   romajiTexts_ = RomajiTextsOf(romajiTable_);
   LoadRecordFile(records_);
@@ -112,17 +112,32 @@ PracticeWindow::PracticeWindow(TickSource ticks, QWidget* parent)
       std::fprintf(stderr, "vroomtap frame %lld\n", static_cast<long long>(TickCountMs()));
     }
   };
-  DrawIdleFrame();
 
   BindLabels();
-  ShowView();
   ApplyControlStates(CurrentControlStates());
+  // The pictures and the labels' type wait until the window is about to show (or the mode
+  // choice is on screen), so the program's first window comes up sooner.
   if (tickLog_) std::fprintf(stderr, "vroomtap created %lld\n", static_cast<long long>(TickCountMs()));
 }
 
 PracticeWindow::~PracticeWindow() { shutDown(); }
 
+void PracticeWindow::FinishSetUp() {
+  if (setUp_) return;
+  setUp_ = true;
+  LoadPictures();
+  DrawIdleFrame();
+  ShowView();
+}
+
+void PracticeWindow::showEvent(QShowEvent* event) {
+  FinishSetUp();
+  QMainWindow::showEvent(event);
+}
+
 void PracticeWindow::LoadPictures() {
+  if (picturesLoaded_) return;
+  picturesLoaded_ = true;
   ui->backgroundImage->setPixmap(Picture("practice_background"));
   SetRoadPicture(road_, LoadBitmapResource(QStringLiteral("practice_road")));
   sprites_ = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
@@ -350,7 +365,10 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void PracticeWindow::askPlayMode() {
   ModeChoiceDialog modeSelection(this);
+  // While the user reads the choice, the rest of this window gets ready.
+  AfterFirstPaint(modeSelection, this, [this] { FinishSetUp(); });
   const int mode = RunModal(modeSelection);
+  FinishSetUp();
   if (tickLog_) std::fprintf(stderr, "vroomtap mode %lld\n", static_cast<long long>(TickCountMs()));
   // The dialog offers no other way out; were there one, the window's own state would stand.
   if (const std::optional<PracticeChoice> choice = StartUpChoice(mode)) Apply(*choice);
@@ -486,7 +504,7 @@ void PracticeWindow::onTick() {
     ShowResultNotice(*tick.end);
   }
   // The tick that ended the run draws its frame once the notice has been closed.
-  RenderDrawList(road_, run_.frame, sprites_);
+  RenderFrame(run_.frame);
   frameFromTick_ = true;
   ui->roadView->update();
 }
@@ -508,7 +526,12 @@ void PracticeWindow::onMissFlashTick() {
   if (!run_.flash.enabled) missFlashTimer->stop();
 }
 
-void PracticeWindow::DrawIdleFrame() { RenderDrawList(road_, IdleChaseFrame(), sprites_); }
+void PracticeWindow::RenderFrame(const DrawList& frame) {
+  LoadPictures();
+  RenderDrawList(road_, frame, sprites_);
+}
+
+void PracticeWindow::DrawIdleFrame() { RenderFrame(IdleChaseFrame()); }
 
 void PracticeWindow::drawIdleRoad() {
   DrawIdleFrame();

@@ -104,6 +104,7 @@ class PracticeWindow : public QMainWindow {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -117,7 +118,9 @@ class PracticeWindow : public QMainWindow {
     bool current = false;
   };
 
-  void LoadPictures();
+  void FinishSetUp();   // pictures, idle frame and labels; once, before the window shows
+  void LoadPictures();  // once
+  void RenderFrame(const DrawList& frame);
   void ConnectCommands();
   void BindLabels();
   void ApplyControlStates(const ControlStates& c);
@@ -143,6 +146,8 @@ class PracticeWindow : public QMainWindow {
   std::vector<LabelBinding> labels_;
   bool keyPreview_ = false;
   bool frameFromTick_ = false;  // the frame on show is a tick's; keep it until asked again
+  bool setUp_ = false;
+  bool picturesLoaded_ = false;
   bool destroyed_ = false;
   bool tickLog_ = false;
   bool firstFrameLogged_ = false;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 
+#include "platform/after_first_paint.h"
 #include "platform/bitmap_button.h"
 #include "platform/clickable_panel.h"
 #include "platform/fonts.h"
@@ -132,6 +136,71 @@ TEST(Fonts, GothicFacesInPixels) {
             QFontMetrics(fixed).horizontalAdvance(QLatin1Char('W')));
   EXPECT_NE(QFontMetrics(p).horizontalAdvance(QLatin1Char('i')),
             QFontMetrics(p).horizontalAdvance(QLatin1Char('W')));
+}
+
+// Knows whether it is in the middle of painting.
+class PaintedWidget : public QWidget {
+ public:
+  bool painting = false;
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    painting = true;
+    QPainter(this).fillRect(rect(), Qt::white);
+    ++paints;
+    painting = false;
+  }
+};
+
+// Lets the event loop run until done says so (or a second has gone).
+template <typename Done>
+void ProcessEventsUntil(Done done) {
+  for (int i = 0; i < 100 && !done(); ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+}
+
+// The start-up's deferred work: not before the window is painted, not in the middle of the
+// paint, once only, and not at all for a window that never shows or a context that went.
+TEST(AfterFirstPaint, RunsOnceFromTheEventLoopAfterTheFirstPaint) {
+  PaintedWidget window;
+  window.resize(40, 30);
+  QObject context;
+  int runs = 0, paintsBefore = -1;
+  bool ranWhilePainting = false;
+  AfterFirstPaint(window, &context, [&] {
+    ++runs;
+    paintsBefore = window.paints;
+    ranWhilePainting = window.painting;
+  });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(runs, 0) << "not painted yet";
+  window.show();
+  ProcessEventsUntil([&] { return runs > 0; });
+  EXPECT_EQ(runs, 1);
+  EXPECT_GE(paintsBefore, 1);
+  EXPECT_FALSE(ranWhilePainting);
+  window.repaint();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(runs, 1);
+
+  auto gone = std::make_unique<QObject>();
+  PaintedWidget other;
+  AfterFirstPaint(other, gone.get(), [&] { ++runs; });
+  gone.reset();
+  other.show();
+  ProcessEventsUntil([&] { return other.paints > 0; });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(runs, 1) << "its context went before the window was painted";
+
+  {
+    PaintedWidget unpainted;
+    AfterFirstPaint(unpainted, &context, [&] { ++runs; });
+  }
+  window.repaint();
+  ProcessEventsUntil([&] { return runs > 1; });
+  EXPECT_EQ(runs, 1);
 }
 
 }  // namespace
