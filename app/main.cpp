@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "core/romaji_table.h"
 #include "core/safe_file.h"
+#include "core/settings_file.h"
 #include "platform/bitmap_resources.h"
 #include "platform/error_box.h"
 #include "platform/startup_probe.h"
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
 
   try {
     // A save killed mid-write leaves its temporary file beside the play directory's file.
-    vroomtap::RemoveLeftoverTemporaryFiles(".", {vroomtap::kRecordFile, vroomtap::kRomajiFile});
+    vroomtap::RemoveLeftoverTemporaryFiles(
+        ".", {vroomtap::kRecordFile, vroomtap::kRomajiFile, vroomtap::kSettingsFile});
     vroomtap::PracticeWindow form;
     form.askPlayMode();
     if (form.ShownAtStart()) form.show();

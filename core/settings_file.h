@@ -1,0 +1,39 @@
+#pragma once
+// The program's own settings, kept across restarts in settings.ini in the play
+// directory: one key=value a line. A line this version does not know (a key of a newer
+// version, a note the user wrote) is written back as it was.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vroomtap {
+
+inline constexpr const char* kSettingsFile = "settings.ini";
+
+struct ProgramSettings {
+  bool flexibleRomaji = true;  // accept every spelling an input method takes, not only roma.dat's
+};
+
+class SettingsFile {
+ public:
+  explicit SettingsFile(std::string path = kSettingsFile) : path_(std::move(path)) {}
+
+  // Reads the file. A missing or unreadable file gives the defaults, and so does a key
+  // that is missing or whose value does not read. Returns false when the file could not
+  // be opened.
+  bool Load();
+
+  // Writes settings in place of their lines (appending those the file lacks), every
+  // other line as it was read, through a temporary file renamed over the file. Returns
+  // true only when the new file is in place.
+  bool Save() const;
+
+  ProgramSettings settings;
+
+ private:
+  std::string path_;
+  std::vector<std::string> lines_;  // as read, without their line ends
+};
+
+}  // namespace vroomtap

@@ -1,0 +1,86 @@
+#include "core/settings_file.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "tests/core/temp_dir.h"
+
+namespace vroomtap {
+namespace {
+
+using testing::ReadAll;
+using testing::TempDir;
+
+TEST(SettingsFile, AMissingFileGivesTheDefaultsAndASaveReadsBack) {
+  TempDir dir;
+  SettingsFile file(dir.File("settings.ini"));
+  file.settings.flexibleRomaji = false;
+  EXPECT_FALSE(file.Load());
+  EXPECT_TRUE(file.settings.flexibleRomaji);
+
+  file.settings.flexibleRomaji = false;
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(dir.File("settings.ini")), "flexible_romaji=0\n");
+  SettingsFile again(dir.File("settings.ini"));
+  EXPECT_TRUE(again.Load());
+  EXPECT_FALSE(again.settings.flexibleRomaji);
+  again.settings.flexibleRomaji = true;
+  ASSERT_TRUE(again.Save());
+  EXPECT_TRUE(file.Load());
+  EXPECT_TRUE(file.settings.flexibleRomaji);
+  EXPECT_EQ(dir.EntryCount(), 1);  // no temporary file left
+}
+
+TEST(SettingsFile, ReadsWhatItCanAndTakesTheDefaultForTheRest) {
+  const struct {
+    std::string content;
+    bool flexible;
+  } cases[] = {
+      {"flexible_romaji=0\n", false},
+      {"flexible_romaji=false", false},                  // no line end at the end
+      {"  flexible_romaji = 0 \r\n", false},             // blanks and a CRLF line end
+      {"flexible_romaji=1\nflexible_romaji=0\n", false},  // the last one counts
+      {"flexible_romaji=0\nflexible_romaji=perhaps\n", false},  // a bad value changes nothing
+      {"flexible_romaji=perhaps\n", true},
+      {"flexible_romaji=\n", true},
+      {"flexible_romaji 0\n", true},  // no '='
+      {"Flexible_romaji=0\n", true},  // keys are case-sensitive
+      {"flexible_romaji_x=0\n", true},
+      {std::string("\xFF\x00=\n", 4), true},
+      {"", true},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    SettingsFile file(dir.Write("settings.ini", c.content));
+    EXPECT_TRUE(file.Load());
+    EXPECT_EQ(file.settings.flexibleRomaji, c.flexible) << c.content;
+  }
+}
+
+TEST(SettingsFile, ASaveKeepsEveryLineItDoesNotOwn) {
+  TempDir dir;
+  const std::string path =
+      dir.Write("settings.ini", "# mine\nkeyboard_guide=1\nflexible_romaji=1\n\nnot a setting\r\n"
+                                " flexible_romaji = yes\n");
+  SettingsFile file(path);
+  ASSERT_TRUE(file.Load());
+  file.settings.flexibleRomaji = false;
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(path),
+            "# mine\nkeyboard_guide=1\nflexible_romaji=0\n\nnot a setting\r\nflexible_romaji=0\n");
+}
+
+TEST(SettingsFile, AnUnreadableFileGivesTheDefaultsAndAFailedSaveSaysSo) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() / "settings.ini");
+  SettingsFile file(dir.File("settings.ini"));
+  file.settings.flexibleRomaji = false;
+  file.Load();
+  EXPECT_TRUE(file.settings.flexibleRomaji);
+  EXPECT_FALSE(file.Save());  // a directory is in the way
+  EXPECT_FALSE(SettingsFile(dir.File("missing/settings.ini")).Save());
+}
+
+}  // namespace
+}  // namespace vroomtap
