@@ -115,6 +115,7 @@ class PracticeWindow : public QMainWindow {
     bool autoSize;  // the label grows with its text
     std::string shown;  // bytes last put into the label
     bool current = false;
+    int figureRoom = 0;  // a figure: shown whole in this many pixels from its left edge
   };
 
   void LoadPictures();
