@@ -13,6 +13,40 @@ void TrimZeros(std::string& digits) {
   if (!digits.empty() && digits.back() == '.') digits.pop_back();
 }
 
+std::string Fixed(double value, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  std::string text = buffer;
+  TrimZeros(text);
+  if (text == "-0") text = "0";
+  return text;
+}
+
+std::string Scientific(double value, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*E", decimals, value);
+  std::string text = buffer;
+  const size_t e = text.find('E');
+  std::string mantissa = text.substr(0, e);
+  TrimZeros(mantissa);
+  return mantissa + text.substr(e);
+}
+
+constexpr double kWholeFrom = 1000;       // no decimal from here up
+constexpr double kScientificFrom = 1e6;   // a million and up: 1.2E+06
+
+// `value` is already rounded or cut to one decimal where it is below kWholeFrom.
+std::string FigureText(double value) {
+  if (std::isnan(value) || std::isinf(value)) return FormatNumber(value);
+  const double magnitude = std::fabs(value);
+  if (magnitude >= kScientificFrom) return Scientific(value, 1);
+  if (magnitude >= kWholeFrom) {
+    const double whole = std::round(value);
+    return std::fabs(whole) >= kScientificFrom ? Scientific(whole, 1) : Fixed(whole, 0);
+  }
+  return Fixed(value, 1);
+}
+
 }  // namespace
 
 std::string FormatNumber(double value) {
@@ -40,6 +74,17 @@ std::string FormatNumber(double value) {
   std::string mantissa = text.substr(0, e);
   TrimZeros(mantissa);
   return mantissa + text.substr(e);
+}
+
+std::string FormatFigure(double value) {
+  // Rounded to one decimal before the choice of form, so that 999.96 becomes "1000".
+  if (std::fabs(value) < kWholeFrom) value = std::round(value * 10) / 10;
+  return FigureText(value);
+}
+
+std::string FormatPercentage(double value) {
+  if (std::fabs(value) < kWholeFrom) value = std::trunc(std::round(value * 1e4) / 1e3) / 10;
+  return FigureText(value);
 }
 
 }  // namespace vroomtap

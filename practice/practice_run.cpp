@@ -170,7 +170,7 @@ TickResult PracticeRun::Tick(std::int64_t nowMs, RandomSource& rng, RecordTable&
   }
   if (ev.speedEvaluated) {
     view.carSpeed.caption = std::to_string(chase.speedStep * 10);
-    view.speed.caption = FormatNumber(ev.typingSpeed);
+    view.speed.caption = FormatFigure(ev.typingSpeed);
   }
   if (ev.distanceChanged) view.gap.caption = std::to_string(chase.distance);
   if (ev.ended) {
@@ -188,7 +188,7 @@ RunEnd PracticeRun::EndPracticeRun(RecordTable& records) {
   const RunFigures figures =
       ComputeRunFigures(typing.hitCount, typing.missCount, chase.lastTickTime - chase.startTime);
   view.points.caption = PointsLabel(figures);
-  view.speed.caption = FormatNumber(figures.speed);
+  view.speed.caption = FormatFigure(figures.speed);
 
   ShowIdle();
   SetCaption(view.carSpeed.caption, "0");

@@ -27,14 +27,14 @@ RunResult ToRunResult(const RunFigures& f) {
 }
 
 std::string PointsLabel(const RunFigures& f) {
-  return f.anyHit ? FormatNumber(f.points) : std::string("0");
+  return f.anyHit ? FormatFigure(f.points) : std::string("0");
 }
 
 std::string AccuracyLabel(int hitCount, int missCount) {
   if (hitCount <= 0) return "0";
   const double ratio = static_cast<double>(missCount) / hitCount;
   if (ratio > 1) return "0";
-  return FormatNumber(100 - 100 * ratio);
+  return FormatPercentage(100 - 100 * ratio);
 }
 
 }  // namespace vroomtap

@@ -24,11 +24,12 @@ RunFigures ComputeRunFigures(int hitCount, int missCount, std::int64_t elapsedMs
 
 RunResult ToRunResult(const RunFigures& f);
 
-// The points label at the end of a run: the points, or "0" without a correct key.
+// The points label at the end of a run: the points as a figure (see FormatFigure), or "0"
+// without a correct key. The record keeps the points whole.
 std::string PointsLabel(const RunFigures& f);
 
-// The accuracy label while typing: 100 - 100 * misses / hits, "0" without hits or when the misses
-// outnumber the hits.
+// The accuracy label while typing: 100 - 100 * misses / hits as a percentage (see
+// FormatPercentage), "0" without hits or when the misses outnumber the hits.
 std::string AccuracyLabel(int hitCount, int missCount);
 
 }  // namespace vroomtap

@@ -22,6 +22,7 @@
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
 #include "platform/clickable_panel.h"
+#include "platform/figure_label.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
 #include "platform/keys.h"
@@ -184,9 +185,16 @@ void GameWindow::ShowView() {
   const GameView& v = state_.view;
   // These three grow with their text.
   if (ShowCaption(ui->levelDigitLabel, v.level, shown_.level, false)) ui->levelDigitLabel->adjustSize();
-  if (ShowCaption(ui->speedLabel, v.speed, shown_.speed, false)) ui->speedLabel->adjustSize();
-  if (ShowCaption(ui->scoreLabel, v.score, shown_.score, false)) ui->scoreLabel->adjustSize();
-  ShowCaption(ui->distanceLabel, v.distance, shown_.distance, false);
+  // The figures are shown whole: speed up to its unit, score to its box's edge.
+  if (ShowCaption(ui->speedLabel, v.speed, shown_.speed, false)) {
+    FitFigure(*ui->speedLabel, ui->speedUnitCaption->x() - ui->speedLabel->x());
+  }
+  if (ShowCaption(ui->scoreLabel, v.score, shown_.score, false)) {
+    FitFigure(*ui->scoreLabel, ui->scoreBox->interiorRect().right() + 1 - ui->scoreLabel->x());
+  }
+  if (ShowCaption(ui->distanceLabel, v.distance, shown_.distance, false)) {
+    FitFigure(*ui->distanceLabel, ui->distanceLabel->width());
+  }
   ShowCaption(ui->typedLabel, v.typed, shown_.typed, true);
   QLabel* const words[kSlotCount] = {ui->speedUpWordLabel, ui->steerLeftWordLabel, ui->steerRightWordLabel,
                                      ui->speedDownWordLabel};

@@ -24,6 +24,7 @@
 #include "platform/bitmap_resources.h"
 #include "platform/clickable_panel.h"
 #include "platform/clock_random.h"
+#include "platform/figure_label.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
 #include "platform/keys.h"
@@ -245,6 +246,23 @@ void PracticeWindow::BindLabels() {
     // A word that happens to look like markup is still shown as it is.
     binding.label->setTextFormat(Qt::PlainText);
   }
+  // A figure may use the room up to its unit, or to the panel's edge.
+  const struct {
+    QLabel* label;
+    int right;
+  } figures[] = {
+      {ui->pointsLabel, ui->pointsUnit->x()},
+      {ui->speedLabel, ui->speedUnit->x()},
+      {ui->missesLabel, ui->missesUnit->x()},
+      {ui->accuracyLabel, ui->accuracyUnit->x()},
+      {ui->carSpeedLabel, ui->carSpeedLabel->x() + ui->carSpeedLabel->width()},  // centred in its own width
+      {ui->gapLabel, ui->chasePanel->interiorRect().right() + 1},
+  };
+  for (const auto& figure : figures) {
+    for (LabelBinding& binding : labels_) {
+      if (binding.label == figure.label) binding.figureRoom = figure.right - figure.label->x();
+    }
+  }
 }
 
 // Copies the run's view into the widgets; a caption is decoded only when it changed.
@@ -257,7 +275,11 @@ void PracticeWindow::ShowView() {
       binding.current = true;
       binding.label->setText(binding.shiftJis ? FromShiftJis(shown.caption)
                                               : QString::fromStdString(shown.caption));
-      if (binding.autoSize) binding.label->adjustSize();
+      if (binding.figureRoom > 0) {
+        FitFigure(*binding.label, binding.figureRoom);
+      } else if (binding.autoSize) {
+        binding.label->adjustSize();
+      }
     }
     if (binding.label->isHidden() == shown.visible) binding.label->setVisible(shown.visible);
   }

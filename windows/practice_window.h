@@ -116,6 +116,7 @@ class PracticeWindow : public QMainWindow {
     bool autoSize;  // the label grows with its text
     std::string shown;  // bytes last put into the label
     bool current = false;
+    int figureRoom = 0;  // a figure: shown whole in this many pixels from its left edge
   };
 
   void FinishSetUp();   // pictures, idle frame and labels; once, before the window shows

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/number_format.h"
+#include "platform/figure_label.h"
 #include "platform/fonts.h"
 #include "ui_ranking_dialog.h"
 
@@ -37,7 +38,6 @@ RankingDialog::RankingDialog(QWidget* owner, const std::string& path)
     SetBackground(place, kWhite);
     place->adjustSize();
   }
-  // The value labels keep the size the form gives them: a long number is cut off.
   for (QLabel* value : {ui->pointsRank1Label, ui->pointsRank2Label, ui->pointsRank3Label,
                         ui->speedRank1Label, ui->speedRank2Label, ui->speedRank3Label,
                         ui->accuracyRank1Label, ui->accuracyRank2Label, ui->accuracyRank3Label}) {
@@ -58,10 +58,17 @@ void RankingDialog::ShowRankings() {
       {ui->speedRank1Label, ui->speedRank2Label, ui->speedRank3Label},
       {ui->accuracyRank1Label, ui->accuracyRank2Label, ui->accuracyRank3Label},
   };
+  // A value may use the room up to the next column's place captions; the last column
+  // keeps the first column's margin from the window's edge.
+  const int rightEdges[kColumnCount] = {ui->speedRank1Caption->x(), ui->accuracyRank1Caption->x(),
+                                        width() - ui->pointsRank1Caption->x()};
   for (int column = 0; column < kColumnCount; ++column) {
     for (int place = 0; place < 3; ++place) {
+      // rank.dat keeps the whole value; the list shows it rounded, as the results panel does.
       const float value = ranking_.At(column, kFirstRankRow + place);
-      values[column][place]->setText(QString::fromStdString(FormatNumber(value)));
+      QLabel& label = *values[column][place];
+      label.setText(QString::fromStdString(column == kAccuracyColumn ? FormatPercentage(value) : FormatFigure(value)));
+      FitFigure(label, rightEdges[column] - label.x());
     }
   }
 }

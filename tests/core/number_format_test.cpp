@@ -53,5 +53,39 @@ TEST(NumberFormat, ScientificBeyondTheFixedRange) {
   EXPECT_EQ(FormatNumber(999999999999999.6), "1E+15");
 }
 
+// The short form shown where the place is small: the text must read as the figure it
+// stands for, and up to 99999 take at most five characters.
+TEST(NumberFormat, FiguresRoundToOneDecimalBelowAThousandAndToWholeNumbersAbove) {
+  struct Case {
+    double value;
+    const char* figure;      // FormatFigure: rounded
+    const char* percentage;  // FormatPercentage: cut towards zero
+  };
+  const Case cases[] = {
+      {0, "0", "0"},
+      {-0.04, "0", "0"},
+      {100, "100", "100"},
+      {96.5, "96.5", "96.5"},
+      {96.6999969482421875, "96.7", "96.7"},  // a stored 96.7 is not cut to 96.6
+      {290.0 / 3, "96.7", "96.6"},
+      {99.96, "100", "99.9"},                 // "100" would say nothing was missed
+      {0.05, "0.1", "0"},
+      {266.666666666667, "266.7", "266.6"},
+      {921.951219512195, "922", "921.9"},
+      {999.96, "1000", "999.9"},              // the carry leaves no decimal behind
+      {1234.5, "1235", "1234"},
+      {99999.99, "100000", "100000"},
+      {-12.25, "-12.3", "-12.2"},
+      {999999.4, "999999", "999999"},
+      {999999.6, "1E+06", "1E+06"},
+      {1234567, "1.2E+06", "1.2E+06"},
+      {3.4028234663852886e38, "3.4E+38", "3.4E+38"},  // the largest float
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatFigure(c.value), c.figure) << c.value;
+    EXPECT_EQ(FormatPercentage(c.value), c.percentage) << c.value;
+  }
+}
+
 }  // namespace
 }  // namespace vroomtap

@@ -283,9 +283,9 @@ TEST(WholeRun, LessonEndsInAnArrestAndIsRecorded) {
   const double ratio = static_cast<double>(p.misses) / p.hits;
   const double speed = p.hits * 60000.0 / p.elapsedMs;
   EXPECT_EQ(p.elapsedMs, p.runTicks * 50);
-  EXPECT_EQ(p.view.speed.caption, FormatNumber(speed));
-  EXPECT_EQ(p.view.points.caption, FormatNumber(speed - ratio * 1000));
-  EXPECT_EQ(p.view.accuracy.caption, FormatNumber(100 - 100 * ratio));
+  EXPECT_EQ(p.view.speed.caption, FormatFigure(speed));
+  EXPECT_EQ(p.view.points.caption, FormatFigure(speed - ratio * 1000));
+  EXPECT_EQ(p.view.accuracy.caption, FormatPercentage(100 - 100 * ratio));
 
   // The newest history row and the first places of an empty table.
   const RecordTable& t = p.records;

@@ -12,7 +12,7 @@ TEST(RunFigures, WorkedRun) {
   EXPECT_DOUBLE_EQ(f.speed, 300);
   EXPECT_DOUBLE_EQ(f.points, 300 - 1000.0 / 30);  // 266.666...
   EXPECT_DOUBLE_EQ(f.accuracy, 100 - 100.0 / 30);  // 96.666...
-  EXPECT_EQ(PointsLabel(f), "266.666666666667");
+  EXPECT_EQ(PointsLabel(f), "266.7");  // the record keeps the whole value
   const RunResult r = ToRunResult(f);
   EXPECT_EQ(r.points, 266.666666666666667f);
   EXPECT_EQ(r.speed, 300.0f);
@@ -49,8 +49,9 @@ TEST(RunFigures, AccuracyWhileTyping) {
     int hits, misses;
     const char* label;
   } cases[] = {
-      {0, 0, "0"}, {0, 1, "0"},  {1, 0, "100"}, {3, 1, "66.6666666666667"},
-      {300, 10, "96.6666666666667"}, {5, 5, "0"}, {4, 5, "0"}, {8, 1, "87.5"},
+      {0, 0, "0"}, {0, 1, "0"},  {1, 0, "100"}, {3, 1, "66.6"},
+      {300, 10, "96.6"}, {5, 5, "0"}, {4, 5, "0"}, {8, 1, "87.5"},
+      {3000, 1, "99.9"},  // one miss in 3000 is not a clean 100
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AccuracyLabel(c.hits, c.misses), c.label) << c.hits << "/" << c.misses;

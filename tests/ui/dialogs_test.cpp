@@ -28,6 +28,7 @@
 #include "windows/result_notice.h"
 #include "windows/ranking_dialog.h"
 #include "records/record_table.h"
+#include "tests/ui/figure_room.h"
 
 namespace vroomtap {
 namespace {
@@ -72,8 +73,7 @@ void ExpectLooks(const QWidget& dialog, std::initializer_list<Look> looks) {
   }
 }
 
-// No text of the dialog runs past the control or the panel that holds it. The value
-// labels of the ranking list are left out: cutting off long numbers is what they do.
+// No text of the dialog runs past the control or the panel that holds it.
 void ExpectNothingCut(const QWidget& dialog, const QStringList& exempt = {}) {
   for (const QWidget* w : dialog.findChildren<QWidget*>()) {
     if (exempt.contains(w->objectName())) continue;
@@ -341,17 +341,36 @@ TEST_F(RankingList, ShowsEachRankingRowAsTheFileHoldsIt) {
   table = RecordTable{};  // the list reads the file, not a table in memory
 
   RankingDialog list(nullptr, PathOf("rank.dat"));
+  // Rounded as the results panel shows them; accuracy cut, so that only 100 reads as 100.
   EXPECT_EQ(ShownValues(list),
-            QStringList({"300", "250.5", "96.6999969482422", "123.456001281738", "2", "0",
-                         "100", "99.5", "0.00100000004749745"}));
-  // The labels do not grow with a long number: what does not fit is cut off on the right.
+            QStringList({"300", "250.5", "96.7", "123.5", "2", "0", "100", "99.5", "0"}));
   for (int i = 0; i < 9; ++i) {
     const auto* value = Child<QLabel>(list, kValueLabels[i]);
-    EXPECT_EQ(value->size(), QSize(i < 6 ? 55 : 45, 19)) << kValueLabels[i];
     EXPECT_TRUE(value->alignment() & Qt::AlignLeft) << kValueLabels[i];
     EXPECT_EQ(value->font().pixelSize(), 19);
     EXPECT_EQ(TextColourOf(value).rgb(), kYellow);
   }
+}
+
+// Large and long values show whole, in smaller type only where rounding cannot shorten
+// them enough; the file keeps what it holds.
+TEST_F(RankingList, LargeAndLongValuesShowWhole) {
+  RecordTable table;
+  const float values[3] = {99999.99f, 921.951219512195f, 100.0f};
+  for (int column = 0; column < kColumnCount; ++column)
+    for (int place = 0; place < 3; ++place) table.At(column, kFirstRankRow + place) = values[place];
+  ASSERT_TRUE(SaveRecordFile(table, PathOf("rank.dat")));
+
+  RankingDialog list(nullptr, PathOf("rank.dat"));
+  EXPECT_EQ(ShownValues(list), QStringList({"100000", "922", "100", "100000", "922", "100", "100000",
+                                            "921.9", "100"}));
+  for (const char* name : kValueLabels) ExpectFigureFits(*Child<QLabel>(list, name));
+  for (const char* name : {"pointsRank2Label", "speedRank3Label", "accuracyRank2Label"}) {
+    EXPECT_EQ(Child<QLabel>(list, name)->font().pixelSize(), 19) << name;  // fits in its own type
+  }
+  RecordTable reread;
+  ASSERT_TRUE(LoadRecordFile(reread, kRecordRows, PathOf("rank.dat")));
+  EXPECT_NEAR(reread.At(kSpeedColumn, kFirstRankRow + 1), 921.951219512195, 1e-4);
 }
 
 TEST_F(RankingList, LooksAndOkClosesIt) {
@@ -370,9 +389,7 @@ TEST_F(RankingList, LooksAndOkClosesIt) {
                         {"accuracyRank3Caption", " 3位：", 16, true, kBlue},
                         {"okButton", "OK", 24, true, kBlack},
                     });
-  QStringList valueNames;
-  for (const char* name : kValueLabels) valueNames << QString::fromLatin1(name);
-  ExpectNothingCut(list, valueNames);
+  ExpectNothingCut(list);
   list.show();
   ClickOn(*Child(list, "okButton"));
   EXPECT_FALSE(list.isVisible());

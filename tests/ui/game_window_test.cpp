@@ -30,6 +30,7 @@
 #include "platform/modal_runner.h"
 #include "windows/practice_window.h"
 #include "practice/practice_settings.h"
+#include "tests/ui/figure_room.h"
 
 namespace vroomtap {
 namespace {
@@ -404,6 +405,39 @@ TEST_F(GameWindowTest, EndingTheProgramFromAGameClosesBothWindows) {
   EXPECT_FALSE(Practice().isVisible());
   EXPECT_EQ(Practice().settings().playMode, PlayMode::Comprehensive);
   EXPECT_TRUE(QFile::exists(QStringLiteral("rank.dat")));  // the practice window's own close ran
+}
+
+// Speed, score and distance show whole, however large they grow: the speed has no upper
+// limit and the score grows as long as a run lasts.
+TEST_F(GameWindowTest, FiguresShowWholeInTheirPlaces) {
+  GameWindow* game = OpenGame();
+  const struct {
+    int speedStep;
+    std::int64_t score;
+    int distance;
+  } cases[] = {
+      {0, 0, 2000}, {9, 921, 7000}, {999, 99'999'999, -5}, {9999, 123'456'789'012'345, 6999},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "speed step " << c.speedStep << ", score " << c.score);
+    StartRunning(game);
+    GameState& s = game->gameState();
+    s.speedStep = c.speedStep;
+    s.pendingAction = GameAction::SpeedUp;
+    s.score = c.score;
+    s.enemyDistance = c.distance;
+    game->onTick();
+    const struct {
+      const char* label;
+      const std::string& shown;
+    } figures[] = {{"speedLabel", s.view.speed}, {"scoreLabel", s.view.score}, {"distanceLabel", s.view.distance}};
+    for (const auto& f : figures) {
+      const auto* label = game->findChild<QLabel*>(QLatin1String(f.label));
+      EXPECT_EQ(label->text().toStdString(), f.shown);
+      ExpectFigureFits(*label);
+    }
+    game->abortGameRun();
+  }
 }
 
 }  // namespace

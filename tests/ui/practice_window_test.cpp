@@ -24,6 +24,7 @@
 
 #include "core/number_format.h"
 #include "core/reading_expansion.h"
+#include "practice/run_result.h"
 #include "platform/bitmap_button.h"
 #include "platform/clickable_panel.h"
 #include "platform/modal_runner.h"
@@ -36,6 +37,7 @@
 #include "windows/ranking_dialog.h"
 #include "windows/romaji_table_editor.h"
 #include "tests/core/temp_dir.h"
+#include "tests/ui/figure_room.h"
 
 namespace vroomtap {
 namespace {
@@ -388,8 +390,8 @@ TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDa
   const double elapsedMs = form.run().chase.runTicks * double(kTickMs);
   const double speed = hits * 60000.0 / elapsedMs;
   const double accuracy = 100.0 - 100.0 / hits;  // one miss
-  EXPECT_NEAR(Text("speedLabel").toDouble(), speed, speed * 1e-9);
-  EXPECT_NEAR(Text("pointsLabel").toDouble(), speed - 1000.0 / hits, speed * 1e-9);
+  EXPECT_EQ(Text("speedLabel").toStdString(), FormatFigure(speed));
+  EXPECT_EQ(Text("pointsLabel").toStdString(), FormatFigure(speed - 1000.0 / hits));
 
   form.close();
   RecordTable saved;
@@ -591,6 +593,65 @@ TEST_F(PracticeWindowTest, BetweenRunsTheRoadViewShowsTheRoadAndThePlayer) {
     }
   }
   for (int y = 0; y < 250; y += 5) ASSERT_EQ(frame.pixel(100, y), form.roadBitmaps().roadBitmap.pixel(100, y));
+}
+
+// Every figure of the results and chase panels shows whole, however long or large: runs
+// are played on the scripted clock so that they end at the speed wanted, and the window
+// shows the figure rounded while rank.dat keeps it whole.
+TEST_F(PracticeWindowTest, FiguresShowWholeInTheirPlaces) {
+  const struct {
+    int hits;
+    int misses;
+    std::int64_t ms;  // from the start signal to the last tick
+  } runs[] = {
+      {63, 0, 4100},     // 921.951219512195 keys a minute
+      {1000, 0, 600},    // 100000, as 99999.99 rounds
+      {2000, 0, 1},      // 120 million: scientific
+      {100, 0, 60000},   // 100
+      {0, 0, 60000},     // 0
+      {29, 1, 60000},    // accuracy 96.55...
+  };
+  const char* const figures[] = {"pointsLabel", "speedLabel", "missesLabel", "accuracyLabel",
+                                 "carSpeedLabel", "gapLabel"};
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  form.show();
+  Child<QAction>("distanceTripleAction")->trigger();  // the longest gap there is at the start
+  form.startRun();
+  TickThroughCountdown();
+  Tick();
+  EXPECT_EQ(Text("gapLabel").size(), 5);
+  for (const char* name : figures) ExpectFigureFits(*Child<QLabel>(name));
+  form.abortRun();
+
+  // The shortest runs there are, so that the runs without keys end soon.
+  Child<QAction>("distanceHalfAction")->trigger();
+  Child<QAction>("timeShortAction")->trigger();
+  for (const auto& run : runs) {
+    SCOPED_TRACE(::testing::Message() << run.hits << " hits in " << run.ms << " ms");
+    notices_.clear();
+    form.startRun();
+    TickThroughCountdown();
+    TypeExpected(run.hits);
+    for (int i = 0; i < run.misses; ++i) form.onTypedKey('#');
+    // The clock stands still from here on: the run ends ms after its start.
+    now_ = form.run().chase.startTime + run.ms;
+    for (int tick = 0; tick < 20000 && notices_.empty(); ++tick) form.onTick();
+    ASSERT_EQ(notices_.size(), 1u);
+
+    const RunFigures expected = ComputeRunFigures(run.hits, run.misses, run.ms);
+    EXPECT_EQ(Text("speedLabel").toStdString(), FormatFigure(expected.speed));
+    EXPECT_EQ(Text("pointsLabel").toStdString(), PointsLabel(expected));
+    if (run.hits + run.misses > 0) {  // without a key it keeps its "100"
+      EXPECT_EQ(Text("accuracyLabel").toStdString(), AccuracyLabel(run.hits, run.misses));
+    }
+    for (const char* name : figures) ExpectFigureFits(*Child<QLabel>(name));
+    EXPECT_EQ(form.records().At(kSpeedColumn, 9), static_cast<float>(expected.speed));
+  }
+  form.close();
+  RecordTable saved;
+  ASSERT_TRUE(LoadRecordFile(saved));
+  EXPECT_EQ(saved.At(kSpeedColumn, kFirstRankRow), 120'000'000.0f);
+  EXPECT_NEAR(saved.At(kSpeedColumn, kFirstRankRow + 2), 921.951219512195, 1e-4);  // whole, not "922"
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +185,12 @@ TEST_F(PastResults, ButtonsAndLabelsFollowTheChosenView) {
     EXPECT_FALSE(Label(form, "latestRunLabel")->isHidden());
     EXPECT_EQ(Label(form, "runsAgo9Label")->text(), "９回前");
     EXPECT_EQ(Label(form, "fiftyPercentLabel")->isHidden(), !v.fifty);
+    // The value axis' figures end before the frame's left line at x 50.
+    for (const char* name :
+         {"topValueLabel", "secondValueLabel", "thirdValueLabel", "zeroValueLabel", "fiftyPercentLabel"}) {
+      const QLabel* label = Label(form, name);
+      EXPECT_LE(label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text()), 50) << name;
+    }
   }
 }
 
