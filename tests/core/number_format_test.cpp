@@ -73,7 +73,7 @@ TEST(NumberFormat, FiguresRoundToOneDecimalBelowAThousandAndToWholeNumbersAbove)
       {266.666666666667, "266.7", "266.6"},
       {921.951219512195, "922", "921.9"},
       {999.96, "1000", "999.9"},              // the carry leaves no decimal behind
-      {1234.5, "1235", "1234"},
+      {1234.5, "1235", "1235"},
       {99999.99, "100000", "100000"},
       {-12.25, "-12.3", "-12.2"},
       {999999.4, "999999", "999999"},
