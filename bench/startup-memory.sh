@@ -24,13 +24,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display" >&2; exit 1; }
-unset QT_QPA_PLATFORM
+source "$root/tools/xvfb-session.sh"
+vroomtap_start_xvfb 1280x1024 || exit 1
 
 play=$work/play
 mkdir -p "$play"

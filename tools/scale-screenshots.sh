@@ -18,14 +18,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-display=:$((190 + RANDOM % 100))
 # Big enough for the game window at 2x where it places itself.
-Xvfb "$display" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display" >&2; exit 1; }
-unset QT_QPA_PLATFORM
+source "$root/tools/xvfb-session.sh"
+vroomtap_start_xvfb 2560x1600 || exit 1
 
 # Starts the program at a scale in a fresh play directory.
 start() {
