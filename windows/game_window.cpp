@@ -28,6 +28,7 @@
 #include "platform/keys.h"
 #include "platform/shift_jis.h"
 #include "platform/tick_counter.h"
+#include "platform/word_files.h"
 #include "ui_game_window.h"
 
 namespace vroomtap {
@@ -85,7 +86,11 @@ GameWindow::GameWindow(GameWindowOwner owner)
   ConnectCommands();
 
   LoadPictures();
-  LoadLevelWords(state_);
+  // A word file that cannot be read is replaced by the program's own copy, and the user
+  // told once the window is on screen.
+  QTimer::singleShot(0, this, [this, read = LoadLevelWords(state_, BuiltInWordFile)] {
+    ReportWordFile(read, owner_.wordFileNotices, this);
+  });
 
   ui->roadView->setFrame(&road_.frameBuffer);
   ui->roadView->onPaint = [this] {
@@ -295,8 +300,9 @@ void GameWindow::chooseGameLevel3() { ApplyGameLevel(3); }
 
 // The words on view stay until the next choice of words.
 void GameWindow::ApplyWordLevel(WordLevel level) {
-  ChooseWordLevel(state_, level);
+  const WordFileRead read = ChooseWordLevel(state_, level, BuiltInWordFile);
   ApplyMenus();
+  ReportWordFile(read, owner_.wordFileNotices, this);
 }
 
 void GameWindow::chooseEasyWords() { ApplyWordLevel(WordLevel::Easy); }

@@ -16,6 +16,7 @@
 
 #include "core/random.h"
 #include "core/romaji_table.h"
+#include "core/word_source.h"
 #include "game/game_run.h"
 #include "game/game_state.h"
 #include "platform/road_renderer.h"
@@ -37,6 +38,7 @@ struct GameWindowOwner {
   RandomSource& random;       // the program's one generator
   QString helpFile;
   std::function<void()> closed;  // the game window is closing: back to practice
+  WordFileNotices& wordFileNotices;  // word files the user has been told about
 };
 
 

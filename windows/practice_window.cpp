@@ -31,6 +31,7 @@
 #include "platform/road_view.h"
 #include "platform/shift_jis.h"
 #include "platform/tick_counter.h"
+#include "platform/word_files.h"
 #include "windows/about_dialog.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/lesson_choice_dialog.h"
@@ -387,8 +388,8 @@ void PracticeWindow::startRun() {
     LessonChoiceDialog lessonSelection(this);
     ChooseLesson(settings_, RunModal(lessonSelection));
   }
-  // A file that cannot be read leaves the previous run's items in place.
-  ReadWordFile(WordFileFor(settings_), wordList_);
+  // A file that cannot be read is replaced by the program's own copy, and the user told.
+  ReportWordFile(ReadWordsForPlay(WordFileFor(settings_), BuiltInWordFile, wordList_), wordFileNotices_, this);
   run_.StartPracticeRun(settings_, wordList_, romajiTexts_, random_);
   frameFromTick_ = false;
   ShowView();
@@ -435,7 +436,7 @@ void PracticeWindow::OpenGameWindow() {
   // The game window frees itself when it closes and calls GameWindowClosed first.
   hide();
   auto* game = new GameWindow(GameWindowOwner{*this, romajiTexts_, settings_.nSpelling, random_, ApplicationHelpFile(),
-                                          [this] { GameWindowClosed(); }});
+                                          [this] { GameWindowClosed(); }, wordFileNotices_});
   game->show();
 }
 

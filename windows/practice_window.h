@@ -16,6 +16,7 @@
 #include "core/random.h"
 #include "core/romaji_table.h"
 #include "core/word_list.h"
+#include "core/word_source.h"
 #include "platform/road_renderer.h"
 #include "practice/control_states.h"
 #include "practice/practice_choice.h"
@@ -138,6 +139,7 @@ class PracticeWindow : public QMainWindow {
   RomajiTexts romajiTexts_;
   RecordTable records_;
   WordList wordList_{};
+  WordFileNotices wordFileNotices_;  // for the program's whole run, the game's words too
   PracticeRun run_;
   RoadBitmaps road_;
   SpriteSet sprites_;

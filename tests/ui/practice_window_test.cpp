@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +22,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "core/number_format.h"
@@ -106,6 +109,10 @@ class PracticeWindowTest : public ::testing::Test {
       }
       return 0;
     }
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+      messages_.push_back(box->text());
+      return QMessageBox::Ok;
+    }
     if (qobject_cast<ResultNotice*>(&dialog)) {
       notices_.push_back(dialog.findChild<QLabel*>(QStringLiteral("endMessageLabel"))->text());
       return 1;
@@ -176,6 +183,7 @@ class PracticeWindowTest : public ::testing::Test {
   };
   std::vector<AtLessonQuestion> atLessonQuestion_;
   std::vector<QString> notices_;
+  std::vector<QString> messages_;  // message boxes, such as a word file's notice
   std::optional<RomajiTexts> editorSaves_;  // what the romaji editor writes, if anything
   int nAnswer_ = 0;
   int clearAnswer_ = QDialog::Rejected;
@@ -652,6 +660,32 @@ TEST_F(PracticeWindowTest, FiguresShowWholeInTheirPlaces) {
   ASSERT_TRUE(LoadRecordFile(saved));
   EXPECT_EQ(saved.At(kSpeedColumn, kFirstRankRow), 120'000'000.0f);
   EXPECT_NEAR(saved.At(kSpeedColumn, kFirstRankRow + 2), 921.951219512195, 1e-4);  // whole, not "922"
+}
+
+// START with the level's word file missing plays the program's own copy of it and says
+// so, once however often START is pressed; a list the user edited that reads is used
+// as it is.
+TEST_F(PracticeWindowTest, AMissingWordFileIsReplacedByTheBuiltInListAndToldOnce) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  Child<QAction>("wordLevelAction")->trigger();
+  ASSERT_TRUE(fs::remove("word0.dat"));
+  WordList shipped{};
+  ASSERT_EQ(ReadWordFile(VROOMTAP_DATA_DIR "/word0.dat", shipped), kWordCount);
+  for (int start = 0; start < 2; ++start) {
+    form.startRun();
+    EXPECT_EQ(std::memcmp(form.run().wordList.data(), shipped.data(), sizeof shipped), 0);
+    EXPECT_TRUE(form.tickTimer->isActive());
+    form.abortRun();
+  }
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], QStringLiteral("単語ファイル word0.dat が見つかりません。\n"
+                                         "プログラムに組み込みの単語で続けます。"));
+
+  std::ofstream("word1.dat", std::ios::binary | std::ios::trunc) << "3 \x8E\xD4 \xB8\xD9\xCF\n";  // 車 くるま
+  Child<QAction>("shortSentenceLevelAction")->trigger();
+  form.startRun();
+  EXPECT_STREQ(form.run().typing.word.display, "\x8E\xD4");
+  EXPECT_EQ(messages_.size(), 1u);
 }
 
 }  // namespace
