@@ -99,8 +99,7 @@ PracticeWindow::PracticeWindow(TickSource ticks, QWidget* parent)
   ConnectCommands();
 
   LoadPictures();
-  LoadRomajiTable(romajiTable_);
-  romajiTexts_ = RomajiTextsOf(romajiTable_);
+  reloadRomajiTable();
   LoadRecordFile(records_);
   ui->chasePanel->setColor(kChasePanelYellow);
   settings_.nSpelling = NSpellingFromSettingCell(records_);
@@ -390,6 +389,7 @@ void PracticeWindow::startRun() {
   }
   // A file that cannot be read is replaced by the program's own copy, and the user told.
   ReportWordFile(ReadWordsForPlay(WordFileFor(settings_), BuiltInWordFile, wordList_), wordFileNotices_, this);
+  reloadRomajiTable();
   run_.StartPracticeRun(settings_, wordList_, romajiTexts_, random_);
   frameFromTick_ = false;
   ShowView();
@@ -493,6 +493,7 @@ void PracticeWindow::showAbout() {
 
 void PracticeWindow::onTypedKey(int key) {
   if (key < 0 || key > 255 || !run_.AcceptsKeys()) return;
+  reloadRomajiTable();  // this key may end the item, and the next one takes the table as it is
   const KeyResult result = run_.HandleKey(static_cast<char>(key), romajiTexts_, random_);
   if (result.outcome == KeyOutcome::Miss) missFlashTimer->start();
   if (result.outcome != KeyOutcome::Ignored) ShowView();
@@ -540,10 +541,13 @@ void PracticeWindow::drawIdleRoad() {
 }
 
 void PracticeWindow::reloadRomajiTable() {
-  // The romaji editor saves roma.dat; reading it on every repaint is how its changes
-  // reach the expansion once the editor has closed.
-  LoadRomajiTable(romajiTable_);
-  romajiTexts_ = RomajiTextsOf(romajiTable_);
+  // The romaji editor saves roma.dat, and a user may edit it by hand: looking at it on
+  // every repaint, at START and on every key is how a change reaches the next item. The
+  // look is a stat; the file is read only when it changed.
+  romajiFile_.ReadIfChanged([this] {
+    LoadRomajiTable(romajiTable_);
+    romajiTexts_ = RomajiTextsOf(romajiTable_);
+  });
 }
 
 void PracticeWindow::paintEvent(QPaintEvent* event) {

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QWidget>
 
+#include "core/file_watch.h"
 #include "core/random.h"
 #include "core/romaji_table.h"
 #include "core/word_list.h"
@@ -81,7 +82,7 @@ class PracticeWindow : public QMainWindow {
 
   // Window events.
   void onTypedKey(int key);
-  void reloadRomajiTable();  // on every repaint, so the editor's changes count
+  void reloadRomajiTable();  // on every repaint, at START and on every key; reads only a changed file
   void drawIdleRoad();
   void onTick();
   void onMissFlashTick();
@@ -136,6 +137,7 @@ class PracticeWindow : public QMainWindow {
   SeededRandom random_;
   PracticeSettings settings_;
   RomajiTable romajiTable_;
+  ChangedFileReader romajiFile_{kRomajiFile};
   RomajiTexts romajiTexts_;
   RecordTable records_;
   WordList wordList_{};

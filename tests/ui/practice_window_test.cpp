@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -499,16 +502,53 @@ TEST_F(PracticeWindowTest, EveryLessonStartAsksForTheLessonAndTypesItsFile) {
   }
 }
 
-TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgain) {
+// Counts the times a file is opened, by anyone, through inotify. Look after every step:
+// inotify folds an open into the one before it while that one is still unread.
+class OpenCounter {
+ public:
+  explicit OpenCounter(const char* path) : fd_(inotify_init1(IN_NONBLOCK)) {
+    EXPECT_GE(inotify_add_watch(fd_, path, IN_OPEN), 0) << path;
+  }
+  ~OpenCounter() { ::close(fd_); }
+  int Opens() {
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (char* p = buffer; p < buffer + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len) {
+        if (reinterpret_cast<inotify_event*>(p)->mask & IN_OPEN) ++opens_;
+      }
+    }
+    return opens_;
+  }
+
+ private:
+  int fd_;
+  int opens_ = 0;
+};
+
+TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgainOnlyWhenItChanged) {
   PracticeWindow& form = Start(PlayMode::Comprehensive);
   form.show();
   QCoreApplication::processEvents();  // the first paint, as the window comes up
+  {
+    OpenCounter counter(kRomajiFile);
+    for (int i = 0; i < 20; ++i) {
+      form.repaint();
+      counter.Opens();
+    }
+    EXPECT_EQ(counter.Opens(), 0);
+  }
   RomajiTexts changed = DefaultRomajiTexts();
   for (std::string& text : changed) text.insert(0, "x");
   ASSERT_TRUE(SaveRomajiTable(changed));
   EXPECT_NE(form.romajiTexts(), changed);
-  form.repaint();
-  EXPECT_EQ(form.romajiTexts(), changed);
+  {
+    OpenCounter counter(kRomajiFile);
+    form.repaint();
+    EXPECT_EQ(form.romajiTexts(), changed);
+    counter.Opens();
+    form.repaint();
+    EXPECT_EQ(counter.Opens(), 1);
+  }
 
   form.startRun();
   std::string keys = " ";
@@ -686,6 +726,32 @@ TEST_F(PracticeWindowTest, AMissingWordFileIsReplacedByTheBuiltInListAndToldOnce
   form.startRun();
   EXPECT_STREQ(form.run().typing.word.display, "\x8E\xD4");
   EXPECT_EQ(messages_.size(), 1u);
+}
+
+// A table changed by hand during a run counts from the next item, with no repaint in
+// between; the run's keys and ticks open the file only when it changed.
+TEST_F(PracticeWindowTest, ATableChangedDuringARunCountsFromTheNextItem) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  form.startRun();
+  TickThroughCountdown();
+  RomajiTexts changed = DefaultRomajiTexts();
+  for (std::string& text : changed) text.insert(0, "q");
+  {
+    OpenCounter counter(kRomajiFile);
+    for (int i = 0; i < 20; ++i) {
+      TypeExpected(1);
+      Tick();
+      counter.Opens();
+    }
+    EXPECT_EQ(counter.Opens(), 0);
+  }
+  ASSERT_TRUE(SaveRomajiTable(changed));
+  do {
+    TypeExpected(1);
+  } while (form.run().typing.keyPos != 0);  // to the end of the item on show
+  std::string keys = " ";
+  ExpandReading(form.run().typing.word, keys, changed, form.settings().nSpelling);
+  EXPECT_EQ(form.run().typing.expandedText, keys);
 }
 
 }  // namespace
