@@ -19,6 +19,7 @@
 #include "core/word_source.h"
 #include "game/game_run.h"
 #include "game/game_state.h"
+#include "platform/key_preview.h"
 #include "platform/road_renderer.h"
 
 class QLabel;
@@ -82,7 +83,6 @@ class GameWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   KeyRules Rules() const;
@@ -117,6 +117,8 @@ class GameWindow : public QMainWindow {
   bool frameFromTick_ = false;     // the frame on show is a tick's; keep it once
   bool tickFrameOnShow_ = false;   // an ended run's last frame is still in the view
   bool tickLog_ = false;
+  // Keys typed anywhere in this window come to onTypedKey first while a run takes them.
+  KeyPreview keyPreview_{*this, [this] { return state_.keysEnabled; }, [this](int key) { onTypedKey(key); }};
 };
 
 }  // namespace vroomtap

@@ -23,9 +23,11 @@
 #include "platform/bitmap_resources.h"
 #include "platform/clickable_panel.h"
 #include "platform/clock_random.h"
+#include "platform/command_wiring.h"
 #include "platform/figure_label.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
+#include "platform/key_preview.h"
 #include "platform/keys.h"
 #include "platform/modal_runner.h"
 #include "platform/road_view.h"
@@ -54,10 +56,6 @@ const QColor kChasePanelYellow(255, 255, 150);
 
 // Item label sizes come in points; the window is laid out at 96 dots per inch.
 int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
-
-QPixmap Picture(const char* name) {
-  return QPixmap::fromImage(LoadBitmapResource(QString::fromLatin1(name)));
-}
 
 void SetGlyphs(BitmapButton* button, const char* name) {
   const ButtonGlyphs glyphs = LoadButtonGlyphs(QString::fromLatin1(name));
@@ -124,7 +122,7 @@ PracticeWindow::PracticeWindow(TickSource ticks, QWidget* parent)
 PracticeWindow::~PracticeWindow() { shutDown(); }
 
 void PracticeWindow::LoadPictures() {
-  ui->backgroundImage->setPixmap(Picture("practice_background"));
+  ui->backgroundImage->setPixmap(LoadPicture("practice_background"));
   SetRoadPicture(road_, LoadBitmapResource(QStringLiteral("practice_road")));
   sprites_ = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
 
@@ -156,15 +154,12 @@ void PracticeWindow::LoadPictures() {
       {ui->culpritCaption, "caption/chase_culprit.png"},
   };
   for (const auto& caption : captions) {
-    caption.image->setPixmap(Picture(caption.picture));
+    caption.image->setPixmap(LoadPicture(caption.picture));
   }
 }
 
 void PracticeWindow::ConnectCommands() {
-  const struct {
-    QAction* item;
-    void (PracticeWindow::*handler)();
-  } items[] = {
+  WireMenuItems(this, {
       {ui->startAction, &PracticeWindow::startRun},
       {ui->abortAction, &PracticeWindow::abortRun},
       {ui->quitAction, &PracticeWindow::quit},
@@ -189,15 +184,9 @@ void PracticeWindow::ConnectCommands() {
       {ui->clearRankingsAction, &PracticeWindow::clearRankings},
       {ui->helpContentsAction, &PracticeWindow::showHelp},
       {ui->aboutAction, &PracticeWindow::showAbout},
-  };
-  for (const auto& entry : items) {
-    connect(entry.item, &QAction::triggered, this, [this, handler = entry.handler] { (this->*handler)(); });
-  }
+  });
   // A button and the menu item it mirrors share one handler.
-  const struct {
-    BitmapButton* button;
-    void (PracticeWindow::*handler)();
-  } buttons[] = {
+  WireButtons(this, {
       {ui->startButton, &PracticeWindow::startRun},
       {ui->wordLevelButton, &PracticeWindow::chooseWordLevel},
       {ui->shortSentenceLevelButton, &PracticeWindow::chooseShortSentenceLevel},
@@ -205,10 +194,7 @@ void PracticeWindow::ConnectCommands() {
       {ui->gameButton, &PracticeWindow::chooseGame},
       {ui->comprehensiveButton, &PracticeWindow::chooseComprehensivePractice},
       {ui->lessonButton, &PracticeWindow::chooseLessons},
-  };
-  for (const auto& entry : buttons) {
-    connect(entry.button, &QAbstractButton::clicked, this, [this, handler = entry.handler] { (this->*handler)(); });
-  }
+  });
 }
 
 void PracticeWindow::BindLabels() {
@@ -344,30 +330,11 @@ void PracticeWindow::ApplyControlStates(const ControlStates& c) {
 }
 
 // Key preview: while a run takes keys, every key typed anywhere in this window comes
-// here first, whichever control has the focus.
+// to onTypedKey first, whichever control has the focus (see keyPreviewFilter_).
 void PracticeWindow::SetKeyPreview(bool on) {
   if (on == keyPreview_) return;
   keyPreview_ = on;
-  if (on) {
-    qApp->installEventFilter(this);
-    ui->centralwidget->setFocus();
-  } else {
-    qApp->removeEventFilter(this);
-  }
-}
-
-bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (keyPreview_ && event->type() == QEvent::KeyPress) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && widget->window() == this) {
-      const int key = KeyEventToChar(*static_cast<QKeyEvent*>(event));
-      if (key >= 0) {
-        onTypedKey(key);
-        return true;
-      }
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
+  if (on) ui->centralwidget->setFocus();
 }
 
 void PracticeWindow::askPlayMode() {

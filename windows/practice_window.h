@@ -18,6 +18,7 @@
 #include "core/romaji_table.h"
 #include "core/word_list.h"
 #include "core/word_source.h"
+#include "platform/key_preview.h"
 #include "platform/road_renderer.h"
 #include "practice/control_states.h"
 #include "practice/practice_choice.h"
@@ -107,7 +108,6 @@ class PracticeWindow : public QMainWindow {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct LabelBinding {
@@ -147,6 +147,7 @@ class PracticeWindow : public QMainWindow {
   SpriteSet sprites_;
   std::vector<LabelBinding> labels_;
   bool keyPreview_ = false;
+  KeyPreview keyPreviewFilter_{*this, [this] { return keyPreview_; }, [this](int key) { onTypedKey(key); }};
   bool frameFromTick_ = false;  // the frame on show is a tick's; keep it until asked again
   bool destroyed_ = false;
   bool tickLog_ = false;

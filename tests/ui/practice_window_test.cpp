@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include "core/number_format.h"
@@ -752,6 +753,34 @@ TEST_F(PracticeWindowTest, ATableChangedDuringARunCountsFromTheNextItem) {
   std::string keys = " ";
   ExpandReading(form.run().typing.word, keys, changed, form.settings().nSpelling);
   EXPECT_EQ(form.run().typing.expandedText, keys);
+}
+
+// During a run the window takes every typed key, whichever control has the focus; an Alt
+// combination is the menu bar's: it types nothing, and a menu's own opens that menu.
+TEST_F(PracticeWindowTest, TypedKeysGoToTheRunAndAltCombinationsToTheMenus) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.startRun();
+  TickThroughCountdown();
+  const TypingState& typing = form.run().typing;
+
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar::fromLatin1(ExpectedKey())));
+  QApplication::sendEvent(Child("startButton"), &press);
+  EXPECT_EQ(typing.hitCount, 1);
+
+  // The expected key with Alt: the PLAYモード menu's letter and the like, off during a run.
+  for (const char key : {ExpectedKey(), 'p', 'o'}) {
+    QTest::keyClick(Child("centralwidget"), key, Qt::AltModifier);
+    EXPECT_EQ(typing.hitCount, 1) << key;
+    EXPECT_EQ(typing.missCount, 0) << key;
+  }
+  auto* runMenu = Child<QMenu>("runMenu");
+  QTest::keyClick(Child("centralwidget"), 'm', Qt::AltModifier);
+  EXPECT_TRUE(runMenu->isVisible());
+  EXPECT_EQ(typing.hitCount + typing.missCount, 1);
+  runMenu->hide();
 }
 
 }  // namespace
