@@ -1,6 +1,7 @@
 #include "core/word_source.h"
 
-#include <fstream>
+#include <filesystem>
+#include <system_error>
 
 namespace vroomtap {
 
@@ -8,7 +9,9 @@ WordFileRead ReadWordsForPlay(const std::string& name, const BuiltInWords& built
   WordFileRead read{name};
   read.goodRecords = ReadWordFile(name, list);
   if (read.goodRecords > 0) return read;
-  read.problem = std::ifstream(name, std::ios::binary) ? WordFileProblem::NoGoodRecord : WordFileProblem::Missing;
+  // A file that is there but cannot be opened has no word to read either.
+  std::error_code error;
+  read.problem = std::filesystem::exists(name, error) ? WordFileProblem::NoGoodRecord : WordFileProblem::Missing;
   if (builtIn) {
     read.goodRecords = ReadWordRecords(builtIn(name), list);
     read.builtInUsed = read.goodRecords > 0;
