@@ -770,8 +770,11 @@ TEST_F(PracticeWindowTest, TypedKeysGoToTheRunAndAltCombinationsToTheMenus) {
   QApplication::sendEvent(Child("startButton"), &press);
   EXPECT_EQ(typing.hitCount, 1);
 
-  // The expected key with Alt: the PLAYモード menu's letter and the like, off during a run.
-  for (const char key : {ExpectedKey(), 'p', 'o'}) {
+  // Letters of the menus that are off during a run, and the expected key unless it is the
+  // letter of one that is on (メニュー, ヘルプ), which would open that menu.
+  std::string keys = "por";
+  if (ExpectedKey() != 'm' && ExpectedKey() != 'h') keys += ExpectedKey();
+  for (const char key : keys) {
     QTest::keyClick(Child("centralwidget"), key, Qt::AltModifier);
     EXPECT_EQ(typing.hitCount, 1) << key;
     EXPECT_EQ(typing.missCount, 0) << key;
