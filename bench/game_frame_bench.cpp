@@ -17,6 +17,7 @@
 #include "game/game_road.h"
 #include "game/game_run.h"
 #include "platform/bitmap_resources.h"
+#include "platform/modal_runner.h"
 #include "platform/road_renderer.h"
 
 namespace vroomtap {
@@ -56,7 +57,10 @@ void BM_GameFrameInWindow(benchmark::State& bench) {
   SeededRandom random{2024};
   const RomajiTexts romaji = DefaultRomajiTexts();
   const NSpelling nSpelling = NSpelling::TableEntryBeforeVowel;
-  auto* window = new GameWindow(GameWindowOwner{owner, romaji, nSpelling, random, QString(), nullptr});
+  WordFileNotices notices;
+  // Without easy.dat here the window says so; no one answers a message box in a benchmark.
+  const ModalAnswererGuard quiet = SetModalAnswerer([](QDialog&) { return 0; });
+  auto* window = new GameWindow(GameWindowOwner{owner, romaji, nSpelling, random, QString(), nullptr, notices});
   window->show();
   window->startGameRun();
   QWidget* view = window->findChild<QWidget*>(QStringLiteral("roadView"));

@@ -35,17 +35,21 @@ std::string Scientific(double value, int decimals) {
 constexpr double kWholeFrom = 1000;       // no decimal from here up
 constexpr double kScientificFrom = 1e6;   // a million and up: 1.2E+06
 
-// `value` is already rounded or cut to one decimal where it is below kWholeFrom.
-std::string FigureText(double value) {
+// `value` is already rounded or cut to one decimal where it is below kWholeFrom; from
+// there up it is rounded or cut to a whole number here.
+std::string FigureText(double value, double (*toWhole)(double)) {
   if (std::isnan(value) || std::isinf(value)) return FormatNumber(value);
   const double magnitude = std::fabs(value);
   if (magnitude >= kScientificFrom) return Scientific(value, 1);
   if (magnitude >= kWholeFrom) {
-    const double whole = std::round(value);
+    const double whole = toWhole(value);
     return std::fabs(whole) >= kScientificFrom ? Scientific(whole, 1) : Fixed(whole, 0);
   }
   return Fixed(value, 1);
 }
+
+double RoundToWhole(double value) { return std::round(value); }
+double CutToWhole(double value) { return std::trunc(value); }
 
 }  // namespace
 
@@ -79,12 +83,12 @@ std::string FormatNumber(double value) {
 std::string FormatFigure(double value) {
   // Rounded to one decimal before the choice of form, so that 999.96 becomes "1000".
   if (std::fabs(value) < kWholeFrom) value = std::round(value * 10) / 10;
-  return FigureText(value);
+  return FigureText(value, RoundToWhole);
 }
 
 std::string FormatPercentage(double value) {
   if (std::fabs(value) < kWholeFrom) value = std::trunc(std::round(value * 1e4) / 1e3) / 10;
-  return FigureText(value);
+  return FigureText(value, CutToWhole);
 }
 
 }  // namespace vroomtap

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace vroomtap {
@@ -34,6 +35,30 @@ bool MakeRecord(const std::string& number, const std::string& display,
   return true;
 }
 
+// The "%s" tokens of a word file: runs of bytes between white space as the C locale
+// knows it, so Shift-JIS bytes (the full-width space among them) stay inside a token.
+class Tokens {
+ public:
+  explicit Tokens(std::string_view bytes) : bytes_(bytes) {}
+
+  bool Next(std::string& token) {
+    while (pos_ < bytes_.size() && IsSpace(bytes_[pos_])) ++pos_;
+    if (pos_ == bytes_.size()) return false;
+    const size_t start = pos_;
+    while (pos_ < bytes_.size() && !IsSpace(bytes_[pos_])) ++pos_;
+    token.assign(bytes_.substr(start, pos_ - start));
+    return true;
+  }
+
+ private:
+  static bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  }
+
+  std::string_view bytes_;
+  size_t pos_ = 0;
+};
+
 }  // namespace
 
 WordRecord FallbackWord() {
@@ -47,11 +72,17 @@ WordRecord FallbackWord() {
 int ReadWordFile(const std::string& path, WordList& list) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return 0;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return ReadWordRecords(bytes, list);
+}
+
+int ReadWordRecords(std::string_view bytes, WordList& list) {
+  Tokens tokens(bytes);
   std::vector<bool> good(kWordCount, false);
   WordList read{};
   int goodCount = 0;
   std::string number, display, reading;
-  for (int i = 0; i < kWordCount && (in >> number >> display >> reading); ++i) {
+  for (int i = 0; i < kWordCount && tokens.Next(number) && tokens.Next(display) && tokens.Next(reading); ++i) {
     if (MakeRecord(number, display, reading, read[i])) {
       good[i] = true;
       ++goodCount;

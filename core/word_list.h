@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vroomtap {
 
@@ -26,6 +27,10 @@ using WordList = std::array<WordRecord, kWordCount>;
 // playable record; a file without a single good record leaves the list unchanged.
 // Returns the number of good records read (0 when the file could not be opened).
 int ReadWordFile(const std::string& path, WordList& list);
+
+// The same from the bytes of a word file held in memory (the lists built into the
+// program): ReadWordFile reads the file whole and hands its bytes here.
+int ReadWordRecords(std::string_view bytes, WordList& list);
 
 // The record that stands in when nothing else could be read: あいうえお.
 WordRecord FallbackWord();

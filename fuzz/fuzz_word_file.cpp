@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/reading_expansion.h"
 #include "core/word_list.h"
@@ -54,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WordList list = before;
   const int good = ReadWordFile(path, list);
   Check(good >= 0 && good <= kWordCount, "the count of good records is 0..100");
+  WordList fromBytes = before;
+  Check(ReadWordRecords(std::string_view(reinterpret_cast<const char*>(data), size), fromBytes) == good &&
+            SameList(fromBytes, list),
+        "the bytes read from memory give what the file gives");
   if (good == 0) {
     Check(SameList(list, before), "a file with no good record leaves the list unchanged");
     return 0;

@@ -47,8 +47,8 @@ int LoadGameWords(GameState& state, const std::string& path) {
   return ReadWordFile(path, state.gameWords);
 }
 
-int LoadLevelWords(GameState& state) {
-  return LoadGameWords(state, WordFileName(state.settings.wordLevel));
+WordFileRead LoadLevelWords(GameState& state, const BuiltInWords& builtIn) {
+  return ReadWordsForPlay(WordFileName(state.settings.wordLevel), builtIn, state.gameWords);
 }
 
 std::string WideLevelDigit(int level) {
@@ -66,9 +66,9 @@ void SetGameLevel(GameState& state, int level) {
   state.view.level = WideLevelDigit(level);
 }
 
-int ChooseWordLevel(GameState& state, WordLevel level) {
+WordFileRead ChooseWordLevel(GameState& state, WordLevel level, const BuiltInWords& builtIn) {
   state.settings.wordLevel = level;
-  return LoadLevelWords(state);
+  return LoadLevelWords(state, builtIn);
 }
 
 void ChooseMissHandling(GameState& state, MissHandling handling) { state.settings.missHandling = handling; }

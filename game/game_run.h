@@ -7,6 +7,7 @@
 #include "core/n_setting.h"
 #include "core/random.h"
 #include "core/romaji_table.h"
+#include "core/word_source.h"
 #include "game/game_state.h"
 
 namespace vroomtap {
@@ -26,15 +27,16 @@ inline constexpr int kMissPenalty = 100;
 // Returns the number of good records read (see ReadWordFile).
 int LoadGameWords(GameState& state, const std::string& path);
 
-// Reads the word file of the chosen word level, by bare name from the play directory.
-int LoadLevelWords(GameState& state);
+// Reads the word file of the chosen word level, by bare name from the play directory;
+// the built-in copy stands in for a file that is missing or holds no good record.
+WordFileRead LoadLevelWords(GameState& state, const BuiltInWords& builtIn);
 
 // The level menu: sets the game level (1..3) and its full-width digit.
 void SetGameLevel(GameState& state, int level);
 
 // The word level menu: sets the level and reads its file again, also when the level was
 // already chosen. Returns what LoadLevelWords does.
-int ChooseWordLevel(GameState& state, WordLevel level);
+WordFileRead ChooseWordLevel(GameState& state, WordLevel level, const BuiltInWords& builtIn);
 
 // The menu of what a mistyped key costs besides its points.
 void ChooseMissHandling(GameState& state, MissHandling handling);

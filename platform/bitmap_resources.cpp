@@ -52,4 +52,8 @@ ButtonGlyphs LoadButtonGlyphs(const QString& name) {
                       QPixmap::fromImage(LoadBitmapResource(name + "_pressed.png"))};
 }
 
+QPixmap LoadPicture(const char* name) {
+  return QPixmap::fromImage(LoadBitmapResource(QString::fromLatin1(name)));
+}
+
 }  // namespace vroomtap

@@ -39,4 +39,7 @@ struct ButtonGlyphs {
 };
 ButtonGlyphs LoadButtonGlyphs(const QString& name);
 
+// A picture for a label, by resource name, e.g. "practice_background" or "caption/mode.png".
+QPixmap LoadPicture(const char* name);
+
 }  // namespace vroomtap

@@ -22,12 +22,14 @@
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
 #include "platform/clickable_panel.h"
+#include "platform/command_wiring.h"
 #include "platform/figure_label.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
 #include "platform/keys.h"
 #include "platform/shift_jis.h"
 #include "platform/tick_counter.h"
+#include "platform/word_files.h"
 #include "ui_game_window.h"
 
 namespace vroomtap {
@@ -42,10 +44,6 @@ constexpr int kLevelAdvanceMs = 1000;
 
 constexpr int kRoadWidth = 300;
 constexpr int kMessageLeft = 24;
-
-QPixmap Picture(const char* name) {
-  return QPixmap::fromImage(LoadBitmapResource(QString::fromLatin1(name)));
-}
 
 QColor ColourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
@@ -85,7 +83,11 @@ GameWindow::GameWindow(GameWindowOwner owner)
   ConnectCommands();
 
   LoadPictures();
-  LoadLevelWords(state_);
+  // A word file that cannot be read is replaced by the program's own copy, and the user
+  // told once the window is on screen.
+  QTimer::singleShot(0, this, [this, read = LoadLevelWords(state_, BuiltInWordFile)] {
+    ReportWordFile(read, owner_.wordFileNotices, this);
+  });
 
   ui->roadView->setFrame(&road_.frameBuffer);
   ui->roadView->onPaint = [this] {
@@ -106,18 +108,14 @@ GameWindow::GameWindow(GameWindowOwner owner)
 
   ShowView();
   ApplyMenus();
-  // Keys typed anywhere in this window come here first while a run takes them.
-  qApp->installEventFilter(this);
 }
 
-GameWindow::~GameWindow() {
-  if (qApp) qApp->removeEventFilter(this);
-}
+GameWindow::~GameWindow() = default;
 
 // The game's own road and cars: the practice window's pictures are left as they are.
 void GameWindow::LoadPictures() {
-  ui->controlBoard->setPixmap(Picture("game_control_board"));
-  ui->topBar->setPixmap(Picture("game_top_bar"));
+  ui->controlBoard->setPixmap(LoadPicture("game_control_board"));
+  ui->topBar->setPixmap(LoadPicture("game_top_bar"));
   SetRoadPicture(road_, LoadBitmapResource(QStringLiteral("game_road")));
   sprites_ = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
 
@@ -134,14 +132,11 @@ void GameWindow::LoadPictures() {
       {ui->steerRightCaption, "caption/game_right.png"},
       {ui->speedDownCaption, "caption/game_speed_down.png"},
   };
-  for (const auto& caption : captions) caption.image->setPixmap(Picture(caption.picture));
+  for (const auto& caption : captions) caption.image->setPixmap(LoadPicture(caption.picture));
 }
 
 void GameWindow::ConnectCommands() {
-  const struct {
-    QAction* item;
-    void (GameWindow::*handler)();
-  } items[] = {
+  WireMenuItems(this, {
       {ui->startGameItem, &GameWindow::startGameRun},
       {ui->abortGameItem, &GameWindow::abortGameRun},
       {ui->endGameModeItem, &GameWindow::endGameMode},
@@ -154,11 +149,8 @@ void GameWindow::ConnectCommands() {
       {ui->noSpeedLossItem, &GameWindow::chooseNoSpeedLoss},
       {ui->speedLossItem, &GameWindow::chooseSpeedLoss},
       {ui->helpItem, &GameWindow::showHelp},
-  };
-  for (const auto& entry : items) {
-    connect(entry.item, &QAction::triggered, this, [this, handler = entry.handler] { (this->*handler)(); });
-  }
-  connect(ui->startGameButton, &QAbstractButton::clicked, this, &GameWindow::startGameRun);
+  });
+  WireButtons(this, {{ui->startGameButton, &GameWindow::startGameRun}});
 }
 
 KeyRules GameWindow::Rules() const {
@@ -295,8 +287,9 @@ void GameWindow::chooseGameLevel3() { ApplyGameLevel(3); }
 
 // The words on view stay until the next choice of words.
 void GameWindow::ApplyWordLevel(WordLevel level) {
-  ChooseWordLevel(state_, level);
+  const WordFileRead read = ChooseWordLevel(state_, level, BuiltInWordFile);
   ApplyMenus();
+  ReportWordFile(read, owner_.wordFileNotices, this);
 }
 
 void GameWindow::chooseEasyWords() { ApplyWordLevel(WordLevel::Easy); }
@@ -317,22 +310,6 @@ void GameWindow::onTypedKey(int key) {
   HandleGameKey(state_, static_cast<char>(key), Rules(), owner_.random);
   ShowView();
   SyncTimers();
-}
-
-bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && state_.keysEnabled) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    // Alt combinations belong to the menu bar, as they did not type a character.
-    if (widget && widget->window() == this && !(key->modifiers() & Qt::AltModifier)) {
-      const int typed = KeyEventToChar(*key);
-      if (typed >= 0) {
-        onTypedKey(typed);
-        return true;
-      }
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 void GameWindow::onTick() {

@@ -16,8 +16,10 @@
 
 #include "core/random.h"
 #include "core/romaji_table.h"
+#include "core/word_source.h"
 #include "game/game_run.h"
 #include "game/game_state.h"
+#include "platform/key_preview.h"
 #include "platform/road_renderer.h"
 
 class QLabel;
@@ -37,6 +39,7 @@ struct GameWindowOwner {
   RandomSource& random;       // the program's one generator
   QString helpFile;
   std::function<void()> closed;  // the game window is closing: back to practice
+  WordFileNotices& wordFileNotices;  // word files the user has been told about
 };
 
 
@@ -80,7 +83,6 @@ class GameWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   KeyRules Rules() const;
@@ -115,6 +117,8 @@ class GameWindow : public QMainWindow {
   bool frameFromTick_ = false;     // the frame on show is a tick's; keep it once
   bool tickFrameOnShow_ = false;   // an ended run's last frame is still in the view
   bool tickLog_ = false;
+  // Keys typed anywhere in this window come to onTypedKey first while a run takes them.
+  KeyPreview keyPreview_{*this, [this] { return state_.keysEnabled; }, [this](int key) { onTypedKey(key); }};
 };
 
 }  // namespace vroomtap

@@ -24,14 +24,17 @@
 #include "platform/bitmap_resources.h"
 #include "platform/clickable_panel.h"
 #include "platform/clock_random.h"
+#include "platform/command_wiring.h"
 #include "platform/figure_label.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
+#include "platform/key_preview.h"
 #include "platform/keys.h"
 #include "platform/modal_runner.h"
 #include "platform/road_view.h"
 #include "platform/shift_jis.h"
 #include "platform/tick_counter.h"
+#include "platform/word_files.h"
 #include "windows/about_dialog.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/lesson_choice_dialog.h"
@@ -54,10 +57,6 @@ const QColor kChasePanelYellow(255, 255, 150);
 
 // Item label sizes come in points; the window is laid out at 96 dots per inch.
 int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
-
-QPixmap Picture(const char* name) {
-  return QPixmap::fromImage(LoadBitmapResource(QString::fromLatin1(name)));
-}
 
 void SetGlyphs(BitmapButton* button, const char* name) {
   const ButtonGlyphs glyphs = LoadButtonGlyphs(QString::fromLatin1(name));
@@ -98,8 +97,7 @@ PracticeWindow::PracticeWindow(TickSource ticks, QWidget* parent)
   connect(missFlashTimer, &QTimer::timeout, this, &PracticeWindow::onMissFlashTick);
   ConnectCommands();
 
-  LoadRomajiTable(romajiTable_);
-  romajiTexts_ = RomajiTextsOf(romajiTable_);
+  reloadRomajiTable();
   LoadRecordFile(records_);
   ui->chasePanel->setColor(kChasePanelYellow);
   settings_.nSpelling = NSpellingFromSettingCell(records_);
@@ -139,7 +137,7 @@ void PracticeWindow::showEvent(QShowEvent* event) {
 void PracticeWindow::LoadPictures() {
   if (picturesLoaded_) return;
   picturesLoaded_ = true;
-  ui->backgroundImage->setPixmap(Picture("practice_background"));
+  ui->backgroundImage->setPixmap(LoadPicture("practice_background"));
   SetRoadPicture(road_, LoadBitmapResource(QStringLiteral("practice_road")));
   sprites_ = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
 
@@ -171,15 +169,12 @@ void PracticeWindow::LoadPictures() {
       {ui->culpritCaption, "caption/chase_culprit.png"},
   };
   for (const auto& caption : captions) {
-    caption.image->setPixmap(Picture(caption.picture));
+    caption.image->setPixmap(LoadPicture(caption.picture));
   }
 }
 
 void PracticeWindow::ConnectCommands() {
-  const struct {
-    QAction* item;
-    void (PracticeWindow::*handler)();
-  } items[] = {
+  WireMenuItems(this, {
       {ui->startAction, &PracticeWindow::startRun},
       {ui->abortAction, &PracticeWindow::abortRun},
       {ui->quitAction, &PracticeWindow::quit},
@@ -204,15 +199,9 @@ void PracticeWindow::ConnectCommands() {
       {ui->clearRankingsAction, &PracticeWindow::clearRankings},
       {ui->helpContentsAction, &PracticeWindow::showHelp},
       {ui->aboutAction, &PracticeWindow::showAbout},
-  };
-  for (const auto& entry : items) {
-    connect(entry.item, &QAction::triggered, this, [this, handler = entry.handler] { (this->*handler)(); });
-  }
+  });
   // A button and the menu item it mirrors share one handler.
-  const struct {
-    BitmapButton* button;
-    void (PracticeWindow::*handler)();
-  } buttons[] = {
+  WireButtons(this, {
       {ui->startButton, &PracticeWindow::startRun},
       {ui->wordLevelButton, &PracticeWindow::chooseWordLevel},
       {ui->shortSentenceLevelButton, &PracticeWindow::chooseShortSentenceLevel},
@@ -220,10 +209,7 @@ void PracticeWindow::ConnectCommands() {
       {ui->gameButton, &PracticeWindow::chooseGame},
       {ui->comprehensiveButton, &PracticeWindow::chooseComprehensivePractice},
       {ui->lessonButton, &PracticeWindow::chooseLessons},
-  };
-  for (const auto& entry : buttons) {
-    connect(entry.button, &QAbstractButton::clicked, this, [this, handler = entry.handler] { (this->*handler)(); });
-  }
+  });
 }
 
 void PracticeWindow::BindLabels() {
@@ -359,30 +345,11 @@ void PracticeWindow::ApplyControlStates(const ControlStates& c) {
 }
 
 // Key preview: while a run takes keys, every key typed anywhere in this window comes
-// here first, whichever control has the focus.
+// to onTypedKey first, whichever control has the focus (see keyPreviewFilter_).
 void PracticeWindow::SetKeyPreview(bool on) {
   if (on == keyPreview_) return;
   keyPreview_ = on;
-  if (on) {
-    qApp->installEventFilter(this);
-    ui->centralwidget->setFocus();
-  } else {
-    qApp->removeEventFilter(this);
-  }
-}
-
-bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (keyPreview_ && event->type() == QEvent::KeyPress) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && widget->window() == this) {
-      const int key = KeyEventToChar(*static_cast<QKeyEvent*>(event));
-      if (key >= 0) {
-        onTypedKey(key);
-        return true;
-      }
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
+  if (on) ui->centralwidget->setFocus();
 }
 
 void PracticeWindow::askPlayMode() {
@@ -405,8 +372,9 @@ void PracticeWindow::startRun() {
     LessonChoiceDialog lessonSelection(this);
     ChooseLesson(settings_, RunModal(lessonSelection));
   }
-  // A file that cannot be read leaves the previous run's items in place.
-  ReadWordFile(WordFileFor(settings_), wordList_);
+  // A file that cannot be read is replaced by the program's own copy, and the user told.
+  ReportWordFile(ReadWordsForPlay(WordFileFor(settings_), BuiltInWordFile, wordList_), wordFileNotices_, this);
+  reloadRomajiTable();
   run_.StartPracticeRun(settings_, wordList_, romajiTexts_, random_);
   frameFromTick_ = false;
   ShowView();
@@ -453,7 +421,7 @@ void PracticeWindow::OpenGameWindow() {
   // The game window frees itself when it closes and calls GameWindowClosed first.
   hide();
   auto* game = new GameWindow(GameWindowOwner{*this, romajiTexts_, settings_.nSpelling, random_, ApplicationHelpFile(),
-                                          [this] { GameWindowClosed(); }});
+                                          [this] { GameWindowClosed(); }, wordFileNotices_});
   game->show();
 }
 
@@ -510,6 +478,7 @@ void PracticeWindow::showAbout() {
 
 void PracticeWindow::onTypedKey(int key) {
   if (key < 0 || key > 255 || !run_.AcceptsKeys()) return;
+  reloadRomajiTable();  // this key may end the item, and the next one takes the table as it is
   const KeyResult result = run_.HandleKey(static_cast<char>(key), romajiTexts_, random_);
   if (result.outcome == KeyOutcome::Miss) missFlashTimer->start();
   if (result.outcome != KeyOutcome::Ignored) ShowView();
@@ -562,10 +531,13 @@ void PracticeWindow::drawIdleRoad() {
 }
 
 void PracticeWindow::reloadRomajiTable() {
-  // The romaji editor saves roma.dat; reading it on every repaint is how its changes
-  // reach the expansion once the editor has closed.
-  LoadRomajiTable(romajiTable_);
-  romajiTexts_ = RomajiTextsOf(romajiTable_);
+  // The romaji editor saves roma.dat, and a user may edit it by hand: looking at it on
+  // every repaint, at START and on every key is how a change reaches the next item. The
+  // look is a stat; the file is read only when it changed.
+  romajiFile_.ReadIfChanged([this] {
+    LoadRomajiTable(romajiTable_);
+    romajiTexts_ = RomajiTextsOf(romajiTable_);
+  });
 }
 
 void PracticeWindow::paintEvent(QPaintEvent* event) {

@@ -13,9 +13,12 @@
 #include <QMainWindow>
 #include <QWidget>
 
+#include "core/file_watch.h"
 #include "core/random.h"
 #include "core/romaji_table.h"
 #include "core/word_list.h"
+#include "core/word_source.h"
+#include "platform/key_preview.h"
 #include "platform/road_renderer.h"
 #include "practice/control_states.h"
 #include "practice/practice_choice.h"
@@ -80,7 +83,7 @@ class PracticeWindow : public QMainWindow {
 
   // Window events.
   void onTypedKey(int key);
-  void reloadRomajiTable();  // on every repaint, so the editor's changes count
+  void reloadRomajiTable();  // on every repaint, at START and on every key; reads only a changed file
   void drawIdleRoad();
   void onTick();
   void onMissFlashTick();
@@ -106,7 +109,6 @@ class PracticeWindow : public QMainWindow {
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct LabelBinding {
@@ -138,14 +140,17 @@ class PracticeWindow : public QMainWindow {
   SeededRandom random_;
   PracticeSettings settings_;
   RomajiTable romajiTable_;
+  ChangedFileReader romajiFile_{kRomajiFile};
   RomajiTexts romajiTexts_;
   RecordTable records_;
   WordList wordList_{};
+  WordFileNotices wordFileNotices_;  // for the program's whole run, the game's words too
   PracticeRun run_;
   RoadBitmaps road_;
   SpriteSet sprites_;
   std::vector<LabelBinding> labels_;
   bool keyPreview_ = false;
+  KeyPreview keyPreviewFilter_{*this, [this] { return keyPreview_; }, [this](int key) { onTypedKey(key); }};
   bool frameFromTick_ = false;  // the frame on show is a tick's; keep it until asked again
   bool setUp_ = false;
   bool picturesLoaded_ = false;

@@ -71,6 +71,9 @@ TEST(WordList, LayoutOfTheFileDoesNotMatter) {
     WordList again{};
     ReadWordFile(dir.File("w.dat"), again);
     EXPECT_TRUE(Same(list, again));
+    WordList fromMemory{};
+    EXPECT_EQ(ReadWordRecords(content, fromMemory), 100);
+    EXPECT_TRUE(Same(list, fromMemory));
   }
 }
 

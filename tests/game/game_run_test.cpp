@@ -307,10 +307,10 @@ TEST(GameChoices, EachMenuChangesItsOwnSettingOnly) {
     MissHandling missHandling;
   };
   const Case cases[] = {
-      {"easy words", [](GameState& s) { ChooseWordLevel(s, WordLevel::Easy); }, WordLevel::Easy, 2,
+      {"easy words", [](GameState& s) { ChooseWordLevel(s, WordLevel::Easy, nullptr); }, WordLevel::Easy, 2,
        MissHandling::SpeedLoss},
-      {"normal words again", [](GameState& s) { ChooseWordLevel(s, WordLevel::Normal); }, WordLevel::Normal, 2,
-       MissHandling::SpeedLoss},
+      {"normal words again", [](GameState& s) { ChooseWordLevel(s, WordLevel::Normal, nullptr); },
+       WordLevel::Normal, 2, MissHandling::SpeedLoss},
       {"no speed loss", [](GameState& s) { ChooseMissHandling(s, MissHandling::None); }, WordLevel::Normal, 2,
        MissHandling::None},
       {"game level 3", [](GameState& s) { SetGameLevel(s, 3); }, WordLevel::Normal, 3, MissHandling::SpeedLoss},
@@ -368,13 +368,13 @@ TEST(ChooseWordLevel, ReadsTheLevelsFileEachTimeAndKeepsTheWordsOnView) {
   };
   for (const Step& step : steps) {
     if (step.rewriteEasy) dir.Write("easy.dat", step.rewriteEasy);
-    EXPECT_EQ(ChooseWordLevel(h.state, step.level), 1) << step.firstWord;
+    EXPECT_EQ(ChooseWordLevel(h.state, step.level, nullptr).goodRecords, 1) << step.firstWord;
     EXPECT_STREQ(h.state.gameWords[0].display, step.firstWord);
     EXPECT_STREQ(h.state.gameWords[kWordCount - 1].display, step.firstWord);
     EXPECT_EQ(h.state.view.words, wordsOnView) << step.firstWord;
     EXPECT_EQ(h.state.slotKeys, keysOnView) << step.firstWord;
   }
-  EXPECT_EQ(LoadLevelWords(h.state), 1);  // what the window reads when it opens
+  EXPECT_EQ(LoadLevelWords(h.state, nullptr).goodRecords, 1);  // what the window reads when it opens
   EXPECT_STREQ(h.state.gameWords[0].display, "AGAIN");
 }
 

@@ -121,7 +121,9 @@ TEST(ShippedData, ReadingsThatAreEasyToGetWrong) {
         EXPECT_EQ(Keys(list[i], romaji, 2), reading.keys) << name << " record " << i;
       }
     }
-    if (reading.shipped) EXPECT_GT(found, 0) << reading.display << " is in no list";
+    if (reading.shipped) {
+      EXPECT_GT(found, 0) << reading.display << " is in no list";
+    }
   }
 }
 

@@ -362,7 +362,7 @@ TEST_F(RankingList, LargeAndLongValuesShowWhole) {
   ASSERT_TRUE(SaveRecordFile(table, PathOf("rank.dat")));
 
   RankingDialog list(nullptr, PathOf("rank.dat"));
-  EXPECT_EQ(ShownValues(list), QStringList({"100000", "922", "100", "100000", "922", "100", "100000",
+  EXPECT_EQ(ShownValues(list), QStringList({"100000", "922", "100", "100000", "922", "100", "99999",
                                             "921.9", "100"}));
   for (const char* name : kValueLabels) ExpectFigureFits(*Child<QLabel>(list, name));
   for (const char* name : {"pointsRank2Label", "speedRank3Label", "accuracyRank2Label"}) {

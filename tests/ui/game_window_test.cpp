@@ -8,7 +8,9 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -438,6 +441,52 @@ TEST_F(GameWindowTest, FiguresShowWholeInTheirPlaces) {
     }
     game->abortGameRun();
   }
+}
+
+// With its word files missing the game plays the program's own lists, four different
+// words on the cross that steer the car, and says so once for each file.
+TEST_F(GameWindowTest, MissingWordFilesAreReplacedByTheBuiltInListsAndToldOnce) {
+  std::vector<QString> told;
+  const ModalAnswererGuard answerer = SetModalAnswerer([&told](QDialog& dialog) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    if (!box) ADD_FAILURE() << "unexpected dialog " << dialog.metaObject()->className();
+    if (box) told.push_back(box->text());
+    return int(QMessageBox::Ok);
+  });
+  ASSERT_TRUE(QFile::remove(QStringLiteral("easy.dat")));
+  ASSERT_TRUE(QFile::remove(QStringLiteral("normal.dat")));
+  const auto expectShipped = [](const GameState& s, const char* name) {
+    WordList shipped{};
+    ASSERT_EQ(ReadWordFile(std::string(VROOMTAP_DATA_DIR "/") + name, shipped), kWordCount);
+    EXPECT_EQ(std::memcmp(s.gameWords.data(), shipped.data(), sizeof shipped), 0) << name;
+  };
+
+  GameWindow* game = OpenGame();
+  QCoreApplication::processEvents();  // told once the window is up
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].startsWith(QStringLiteral("単語ファイル easy.dat が見つかりません。"))) << told[0].toStdString();
+  expectShipped(game->gameState(), "easy.dat");
+
+  StartRunning(game);
+  const GameState& s = game->gameState();
+  EXPECT_EQ(std::set<std::string>(s.view.words.begin(), s.view.words.end()).size(), 4u);
+  TypeSlotWord(game, 0);  // speed up: a car standing still does not steer
+  Tick(game, 1);
+  const int laneBefore = s.playerX;
+  TypeSlotWord(game, 1);  // steer left
+  EXPECT_EQ(s.pendingAction, GameAction::SteerLeft);
+  Tick(game, 20);
+  EXPECT_LT(s.playerX, laneBefore);
+  game->abortGameRun();
+
+  game->chooseNormalWords();
+  EXPECT_TRUE(Item(game, "normalWordsItem")->isChecked());
+  expectShipped(s, "normal.dat");
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_TRUE(told[1].contains(QStringLiteral("normal.dat"))) << told[1].toStdString();
+  game->chooseNormalWords();
+  game->chooseEasyWords();
+  EXPECT_EQ(told.size(), 2u);  // each file told once
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,12 +16,17 @@
 #include <string>
 #include <vector>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include "core/number_format.h"
@@ -106,6 +113,10 @@ class PracticeWindowTest : public ::testing::Test {
       }
       return 0;
     }
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+      messages_.push_back(box->text());
+      return QMessageBox::Ok;
+    }
     if (qobject_cast<ResultNotice*>(&dialog)) {
       notices_.push_back(dialog.findChild<QLabel*>(QStringLiteral("endMessageLabel"))->text());
       return 1;
@@ -176,6 +187,7 @@ class PracticeWindowTest : public ::testing::Test {
   };
   std::vector<AtLessonQuestion> atLessonQuestion_;
   std::vector<QString> notices_;
+  std::vector<QString> messages_;  // message boxes, such as a word file's notice
   std::optional<RomajiTexts> editorSaves_;  // what the romaji editor writes, if anything
   int nAnswer_ = 0;
   int clearAnswer_ = QDialog::Rejected;
@@ -491,16 +503,53 @@ TEST_F(PracticeWindowTest, EveryLessonStartAsksForTheLessonAndTypesItsFile) {
   }
 }
 
-TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgain) {
+// Counts the times a file is opened, by anyone, through inotify. Look after every step:
+// inotify folds an open into the one before it while that one is still unread.
+class OpenCounter {
+ public:
+  explicit OpenCounter(const char* path) : fd_(inotify_init1(IN_NONBLOCK)) {
+    EXPECT_GE(inotify_add_watch(fd_, path, IN_OPEN), 0) << path;
+  }
+  ~OpenCounter() { ::close(fd_); }
+  int Opens() {
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (char* p = buffer; p < buffer + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len) {
+        if (reinterpret_cast<inotify_event*>(p)->mask & IN_OPEN) ++opens_;
+      }
+    }
+    return opens_;
+  }
+
+ private:
+  int fd_;
+  int opens_ = 0;
+};
+
+TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgainOnlyWhenItChanged) {
   PracticeWindow& form = Start(PlayMode::Comprehensive);
   form.show();
   QCoreApplication::processEvents();  // the first paint, as the window comes up
+  {
+    OpenCounter counter(kRomajiFile);
+    for (int i = 0; i < 20; ++i) {
+      form.repaint();
+      counter.Opens();
+    }
+    EXPECT_EQ(counter.Opens(), 0);
+  }
   RomajiTexts changed = DefaultRomajiTexts();
   for (std::string& text : changed) text.insert(0, "x");
   ASSERT_TRUE(SaveRomajiTable(changed));
   EXPECT_NE(form.romajiTexts(), changed);
-  form.repaint();
-  EXPECT_EQ(form.romajiTexts(), changed);
+  {
+    OpenCounter counter(kRomajiFile);
+    form.repaint();
+    EXPECT_EQ(form.romajiTexts(), changed);
+    counter.Opens();
+    form.repaint();
+    EXPECT_EQ(counter.Opens(), 1);
+  }
 
   form.startRun();
   std::string keys = " ";
@@ -652,6 +701,89 @@ TEST_F(PracticeWindowTest, FiguresShowWholeInTheirPlaces) {
   ASSERT_TRUE(LoadRecordFile(saved));
   EXPECT_EQ(saved.At(kSpeedColumn, kFirstRankRow), 120'000'000.0f);
   EXPECT_NEAR(saved.At(kSpeedColumn, kFirstRankRow + 2), 921.951219512195, 1e-4);  // whole, not "922"
+}
+
+// START with the level's word file missing plays the program's own copy of it and says
+// so, once however often START is pressed; a list the user edited that reads is used
+// as it is.
+TEST_F(PracticeWindowTest, AMissingWordFileIsReplacedByTheBuiltInListAndToldOnce) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  Child<QAction>("wordLevelAction")->trigger();
+  ASSERT_TRUE(fs::remove("word0.dat"));
+  WordList shipped{};
+  ASSERT_EQ(ReadWordFile(VROOMTAP_DATA_DIR "/word0.dat", shipped), kWordCount);
+  for (int start = 0; start < 2; ++start) {
+    form.startRun();
+    EXPECT_EQ(std::memcmp(form.run().wordList.data(), shipped.data(), sizeof shipped), 0);
+    EXPECT_TRUE(form.tickTimer->isActive());
+    form.abortRun();
+  }
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], QStringLiteral("単語ファイル word0.dat が見つかりません。\n"
+                                         "プログラムに組み込みの単語で続けます。"));
+
+  std::ofstream("word1.dat", std::ios::binary | std::ios::trunc) << "3 \x8E\xD4 \xB8\xD9\xCF\n";  // 車 くるま
+  Child<QAction>("shortSentenceLevelAction")->trigger();
+  form.startRun();
+  EXPECT_STREQ(form.run().typing.word.display, "\x8E\xD4");
+  EXPECT_EQ(messages_.size(), 1u);
+}
+
+// A table changed by hand during a run counts from the next item, with no repaint in
+// between; the run's keys and ticks open the file only when it changed.
+TEST_F(PracticeWindowTest, ATableChangedDuringARunCountsFromTheNextItem) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  form.startRun();
+  TickThroughCountdown();
+  RomajiTexts changed = DefaultRomajiTexts();
+  for (std::string& text : changed) text.insert(0, "q");
+  {
+    OpenCounter counter(kRomajiFile);
+    for (int i = 0; i < 20; ++i) {
+      TypeExpected(1);
+      Tick();
+      counter.Opens();
+    }
+    EXPECT_EQ(counter.Opens(), 0);
+  }
+  ASSERT_TRUE(SaveRomajiTable(changed));
+  do {
+    TypeExpected(1);
+  } while (form.run().typing.keyPos != 0);  // to the end of the item on show
+  std::string keys = " ";
+  ExpandReading(form.run().typing.word, keys, changed, form.settings().nSpelling);
+  EXPECT_EQ(form.run().typing.expandedText, keys);
+}
+
+// During a run the window takes every typed key, whichever control has the focus; an Alt
+// combination is the menu bar's: it types nothing, and a menu's own opens that menu.
+TEST_F(PracticeWindowTest, TypedKeysGoToTheRunAndAltCombinationsToTheMenus) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.startRun();
+  TickThroughCountdown();
+  const TypingState& typing = form.run().typing;
+
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar::fromLatin1(ExpectedKey())));
+  QApplication::sendEvent(Child("startButton"), &press);
+  EXPECT_EQ(typing.hitCount, 1);
+
+  // Letters of the menus that are off during a run, and the expected key unless it is the
+  // letter of one that is on (メニュー, ヘルプ), which would open that menu.
+  std::string keys = "por";
+  if (ExpectedKey() != 'm' && ExpectedKey() != 'h') keys += ExpectedKey();
+  for (const char key : keys) {
+    QTest::keyClick(Child("centralwidget"), key, Qt::AltModifier);
+    EXPECT_EQ(typing.hitCount, 1) << key;
+    EXPECT_EQ(typing.missCount, 0) << key;
+  }
+  auto* runMenu = Child<QMenu>("runMenu");
+  QTest::keyClick(Child("centralwidget"), 'm', Qt::AltModifier);
+  EXPECT_TRUE(runMenu->isVisible());
+  EXPECT_EQ(typing.hitCount + typing.missCount, 1);
+  runMenu->hide();
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// Key preview: while a typing window takes keys, every key pressed anywhere in it goes
+// first to its typing handler as one 8-bit character, whichever of its controls has the
+// focus. Alt combinations are left alone: they belong to the menu bar and type nothing.
+
+#include <functional>
+
+#include <QObject>
+
+class QWidget;
+
+namespace vroomtap {
+
+class KeyPreview : public QObject {
+  Q_OBJECT
+
+ public:
+  using Taking = std::function<bool()>;          // whether the window takes keys now
+  using Typed = std::function<void(int key)>;    // the window's typing handler
+
+  // Watches the application's key presses for as long as it lives.
+  KeyPreview(QWidget& window, Taking taking, Typed typed);
+  ~KeyPreview() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget& window_;
+  Taking taking_;
+  Typed typed_;
+};
+
+}  // namespace vroomtap
