@@ -139,13 +139,14 @@ void EndGameWithWindow(GameState& state) {
   state.levelAdvanceEnabled = false;
 }
 
-bool HandleGameKey(GameState& state, char key, const KeyRules& rules, RandomSource& random) {
+bool HandleGameKey(GameState& state, const TypedKey& key, const KeyRules& rules, RandomSource& random) {
   if (!state.keysEnabled) return false;
   const int position = state.keyPosition;
   bool hit = false;
   for (int i = 0; i < kSlotCount; ++i) {
     // A word already fully typed has no byte here; it is out, not read past its end.
-    const bool fits = position < state.slotKeyLength[i] && state.slotKeys[i][position] == key;
+    const bool fits =
+        !key.foreign && position < state.slotKeyLength[i] && state.slotKeys[i][position] == key.byte;
     if (fits && !state.slotEliminated[i]) {
       hit = true;
     } else {
@@ -154,7 +155,7 @@ bool HandleGameKey(GameState& state, char key, const KeyRules& rules, RandomSour
   }
   if (hit) {
     state.keyPosition += 1;
-    state.view.typed += key;
+    state.view.typed += key.byte;
   }
   for (int i = 0; i < kSlotCount; ++i) {
     if (!state.slotEliminated[i] && state.slotKeyLength[i] == state.keyPosition) {

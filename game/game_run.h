@@ -7,6 +7,7 @@
 #include "core/n_setting.h"
 #include "core/random.h"
 #include "core/romaji_table.h"
+#include "core/typed_key.h"
 #include "game/game_state.h"
 
 namespace vroomtap {
@@ -50,9 +51,9 @@ void StopGameRun(GameState& state);
 // of its timers runs on.
 void EndGameWithWindow(GameState& state);
 
-// Judges one typed character against the four slots at once. Ignored (returns false)
-// while keys are not enabled.
-bool HandleGameKey(GameState& state, char key, const KeyRules& rules, RandomSource& random);
+// Judges one typed key against the four slots at once (a foreign key fits none).
+// Ignored (returns false) while keys are not enabled.
+bool HandleGameKey(GameState& state, const TypedKey& key, const KeyRules& rules, RandomSource& random);
 
 // The level advance, every second after a clear: at its second tick the next level is
 // set and announced, or the highest level's clear is shown.

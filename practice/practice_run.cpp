@@ -38,18 +38,6 @@ const char* EndMessage(RunOutcome outcome, PlayMode playMode) {
   return "";
 }
 
-std::string KeyText(char key) {
-  const auto byte = static_cast<unsigned char>(key);
-  if (byte < 0x80) return std::string(1, key);
-  char32_t code = U'\uFFFD';
-  if (byte >= 0xA1 && byte <= 0xDF) code = U'\uFF61' + (byte - 0xA1);
-  std::string text;
-  text += static_cast<char>(0xE0 | (code >> 12));
-  text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-  text += static_cast<char>(0x80 | (code & 0x3F));
-  return text;
-}
-
 bool PracticeRun::TakeItem(int index, const RomajiTexts& romaji) {
   typing.wordIndex = index;
   typing.word = wordList[index];
@@ -134,10 +122,10 @@ void PracticeRun::StartPracticeRun(const PracticeSettings& s, const WordList& li
   SetItemLayout(view, settings.level);
 }
 
-KeyResult PracticeRun::HandleKey(char key, const RomajiTexts& romaji, RandomSource& rng) {
+KeyResult PracticeRun::HandleKey(const TypedKey& key, const RomajiTexts& romaji, RandomSource& rng) {
   KeyResult result;
   if (!AcceptsKeys()) return result;
-  if (key == typing.keyBuffer[typing.keyPos]) {
+  if (!key.foreign && key.byte == typing.keyBuffer[typing.keyPos]) {
     result.outcome = KeyOutcome::Hit;
     view.message.visible = false;
     typing.keyBuffer[typing.keyPos++] = ' ';
@@ -151,7 +139,7 @@ KeyResult PracticeRun::HandleKey(char key, const RomajiTexts& romaji, RandomSour
     }
   } else {
     result.outcome = KeyOutcome::Miss;
-    view.message = {"MISS!   " + KeyText(key) + " ", true};
+    view.message = {"MISS!   " + key.text + " ", true};
     flash.Restart();
     ++typing.missCount;
     view.misses.caption = std::to_string(typing.missCount);

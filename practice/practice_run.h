@@ -11,6 +11,7 @@
 #include "core/draw_list.h"
 #include "core/random.h"
 #include "core/romaji_table.h"
+#include "core/typed_key.h"
 #include "core/word_list.h"
 #include "practice/chase.h"
 #include "practice/control_states.h"
@@ -57,10 +58,6 @@ struct TickResult {
 // "犯人を逮捕した!!", "Ｇｒｅａｔ!!", "レッスン終了!!" or "犯人に逃げられた!!".
 const char* EndMessage(RunOutcome outcome, PlayMode playMode);
 
-// The typed byte as UTF-8 text for the MISS! line: ASCII as it is, half-width katakana
-// as themselves, any other byte as U+FFFD.
-std::string KeyText(char key);
-
 class PracticeRun {
  public:
   // START pressed: the prompt goes at once, before the lesson question.
@@ -73,7 +70,9 @@ class PracticeRun {
 
   // One typed character; ignored unless keys are accepted (after the countdown, until
   // the run ends or is aborted). romaji is the current romaji table, for the next item.
-  KeyResult HandleKey(char key, const RomajiTexts& romaji, RandomSource& rng);
+  // A key that is not the next of the item (a foreign key never is) is a miss, and the
+  // MISS! line shows it as typed.
+  KeyResult HandleKey(const TypedKey& key, const RomajiTexts& romaji, RandomSource& rng);
 
   // One 50 ms tick at nowMs (the window's millisecond counter). Fills frame. A tick
   // that ends the run records it in records and returns the notice's content; the

@@ -305,8 +305,12 @@ void GameWindow::chooseSpeedLoss() { ApplyMissHandling(MissHandling::SpeedLoss);
 void GameWindow::showHelp() { ShowHelp(this, owner_.helpFile, 0); }
 
 void GameWindow::onTypedKey(int key) {
-  if (key < 0 || key > 255 || !state_.keysEnabled) return;
-  HandleGameKey(state_, static_cast<char>(key), Rules(), owner_.random);
+  if (key >= 0 && key <= 255) onTypedKey(TypedKey(static_cast<char>(key)));
+}
+
+void GameWindow::onTypedKey(const TypedKey& key) {
+  if (!state_.keysEnabled) return;
+  HandleGameKey(state_, key, Rules(), owner_.random);
   ShowView();
   SyncTimers();
 }
@@ -317,9 +321,8 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // Alt combinations belong to the menu bar, as they did not type a character.
     if (widget && widget->window() == this && !(key->modifiers() & Qt::AltModifier)) {
-      const int typed = KeyEventToChar(*key);
-      if (typed >= 0) {
-        onTypedKey(typed);
+      if (const std::optional<TypedKey> typed = TypedKeyOf(*key)) {
+        onTypedKey(*typed);
         return true;
       }
     }

@@ -16,6 +16,7 @@
 
 #include "core/random.h"
 #include "core/romaji_table.h"
+#include "core/typed_key.h"
 #include "game/game_run.h"
 #include "game/game_state.h"
 #include "platform/road_renderer.h"
@@ -64,7 +65,8 @@ class GameWindow : public QMainWindow {
   void showHelp();
 
   // Window events.
-  void onTypedKey(int key);
+  void onTypedKey(int key);  // a key typed as a byte
+  void onTypedKey(const TypedKey& key);
   void repaintIdleRoad();     // the road view between runs
   void onTick();              // the 10 ms game tick
   void onMissFlashStep();

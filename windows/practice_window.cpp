@@ -338,9 +338,8 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
   if (keyPreview_ && event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && widget->window() == this) {
-      const int key = KeyEventToChar(*static_cast<QKeyEvent*>(event));
-      if (key >= 0) {
-        onTypedKey(key);
+      if (const std::optional<TypedKey> key = TypedKeyOf(*static_cast<QKeyEvent*>(event))) {
+        onTypedKey(*key);
         return true;
       }
     }
@@ -469,8 +468,12 @@ void PracticeWindow::showAbout() {
 }
 
 void PracticeWindow::onTypedKey(int key) {
-  if (key < 0 || key > 255 || !run_.AcceptsKeys()) return;
-  const KeyResult result = run_.HandleKey(static_cast<char>(key), romajiTexts_, random_);
+  if (key >= 0 && key <= 255) onTypedKey(TypedKey(static_cast<char>(key)));
+}
+
+void PracticeWindow::onTypedKey(const TypedKey& key) {
+  if (!run_.AcceptsKeys()) return;
+  const KeyResult result = run_.HandleKey(key, romajiTexts_, random_);
   if (result.outcome == KeyOutcome::Miss) missFlashTimer->start();
   if (result.outcome != KeyOutcome::Ignored) ShowView();
 }

@@ -15,6 +15,7 @@
 
 #include "core/random.h"
 #include "core/romaji_table.h"
+#include "core/typed_key.h"
 #include "core/word_list.h"
 #include "platform/road_renderer.h"
 #include "practice/control_states.h"
@@ -79,7 +80,8 @@ class PracticeWindow : public QMainWindow {
   void showAbout();
 
   // Window events.
-  void onTypedKey(int key);
+  void onTypedKey(int key);  // a key typed as a byte
+  void onTypedKey(const TypedKey& key);
   void reloadRomajiTable();  // on every repaint, so the editor's changes count
   void drawIdleRoad();
   void onTick();

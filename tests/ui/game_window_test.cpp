@@ -393,6 +393,16 @@ TEST_F(GameWindowTest, BetweenRunsTheViewShowsTheCarInItsStartingLane) {
   EXPECT_EQ(Rgb32(view->grab().toImage()), expected);
 }
 
+TEST_F(GameWindowTest, AKeyOfAnyOtherCharacterIsAMiss) {
+  GameWindow* game = OpenGame();
+  StartRunning(game);
+  const std::int64_t score = game->gameState().score;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_ssharp, Qt::NoModifier, QStringLiteral("ß"));
+  QApplication::sendEvent(StartButton(game), &press);
+  EXPECT_EQ(game->gameState().score, score - 100);
+  EXPECT_TRUE(game->missFlashTimer->isActive());
+}
+
 TEST_F(GameWindowTest, EndingTheProgramFromAGameClosesBothWindows) {
   GameWindow* game = OpenGame();
   StartRunning(game);

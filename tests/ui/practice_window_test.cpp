@@ -580,6 +580,33 @@ TEST_F(PracticeWindowTest, AMissFlashesThePanelsYellowYellowWhiteTwice) {
   EXPECT_FALSE(form.missFlashTimer->isActive());
 }
 
+// Keys as another keyboard layout or kana lock sends them.
+TEST_F(PracticeWindowTest, AKeyOfAnyOtherCharacterIsAMissShownAsTyped) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  form.startRun();
+  TickThroughCountdown();
+  const struct {
+    Qt::Key key;
+    const char16_t* text;
+    const char16_t* missLine;
+  } keys[] = {
+      {Qt::Key_ssharp, u"ß", u"MISS!   ß "},
+      {Qt::Key_Adiaeresis, u"Ä", u"MISS!   Ä "},
+      {Qt::Key_degree, u"°", u"MISS!   ° "},
+      {Qt::Key_unknown, u"ｱ", u"MISS!   ｱ "},
+      {Qt::Key_unknown, u"あ", u"MISS!   あ "},
+  };
+  int misses = 0;
+  for (const auto& k : keys) {
+    QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromUtf16(k.text));
+    QApplication::sendEvent(Child("centralwidget"), &press);
+    EXPECT_EQ(Text("messageLabel"), QString::fromUtf16(k.missLine));
+    EXPECT_EQ(Text("missesLabel"), QString::number(++misses));
+    EXPECT_TRUE(form.missFlashTimer->isActive());
+  }
+  EXPECT_EQ(form.run().typing.hitCount, 0);
+}
+
 TEST_F(PracticeWindowTest, BetweenRunsTheRoadViewShowsTheRoadAndThePlayer) {
   PracticeWindow& form = Start(PlayMode::Comprehensive);
   form.drawIdleRoad();
