@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "core/number_format.h"
-#include "core/reading_expansion.h"
 #include "practice/run_result.h"
 #include "practice/word_choice.h"
 
@@ -21,11 +20,6 @@ const char* const kCountdownDigits[] = {"０", "１", "２", "３"};
 // assigned to a std::string in place.
 void SetCaption(std::string& caption, const char* text) { caption = std::string(text); }
 
-int Expand(const WordRecord& word, std::string& text, const RomajiTexts& romaji, NSpelling nSpelling) {
-  text.assign(1, ' ');
-  return ExpandReading(word, text, romaji, nSpelling);
-}
-
 }  // namespace
 
 const char* EndMessage(RunOutcome outcome, PlayMode playMode) {
@@ -41,8 +35,8 @@ const char* EndMessage(RunOutcome outcome, PlayMode playMode) {
 bool PracticeRun::TakeItem(int index, const RomajiTexts& romaji) {
   typing.wordIndex = index;
   typing.word = wordList[index];
-  typing.expandedLength = Expand(typing.word, typing.expandedText, romaji, settings.nSpelling);
-  return typing.expandedLength > 1;
+  typing.matcher.Start(typing.word, romaji, settings.nSpelling, settings.flexibleRomaji);
+  return !typing.matcher.Complete();
 }
 
 void PracticeRun::NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng) {
@@ -57,20 +51,24 @@ void PracticeRun::NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSo
   }
   // Nothing in the range can be typed (a missing word file): あいうえお stands in.
   typing.word = FallbackWord();
-  typing.expandedLength = Expand(typing.word, typing.expandedText, romaji, settings.nSpelling);
-  if (typing.expandedLength <= 1) {
-    typing.expandedLength = Expand(typing.word, typing.expandedText, DefaultRomajiTexts(), settings.nSpelling);
+  typing.matcher.Start(typing.word, romaji, settings.nSpelling, settings.flexibleRomaji);
+  if (typing.matcher.Complete()) {
+    typing.matcher.Start(typing.word, DefaultRomajiTexts(), settings.nSpelling, settings.flexibleRomaji);
   }
 }
 
-void PracticeRun::ShowKeys() { view.keysLeft.caption.assign(1, ' ').append(typing.keyBuffer); }
+// The key line changes with the spelling the typist takes, so both key labels follow it.
+void PracticeRun::ShowKeyLine() {
+  const std::string_view line = typing.matcher.KeyLine();
+  typing.keyPos = typing.matcher.TypedCount();
+  typing.keyBuffer.assign(line).replace(0, typing.keyPos, typing.keyPos, ' ');
+  view.itemKeys.caption.assign(1, ' ').append(line);
+  view.keysLeft.caption.assign(1, ' ').append(typing.keyBuffer);
+}
 
 void PracticeRun::ShowItem() {
   view.itemText.caption.assign(typing.word.display, strnlen(typing.word.display, kDisplayFieldSize));
-  view.itemKeys.caption = typing.expandedText;
-  typing.keyBuffer.assign(typing.expandedText, 1);
-  typing.keyPos = 0;
-  ShowKeys();
+  ShowKeyLine();
 }
 
 void PracticeRun::ShowIdle() {
@@ -125,14 +123,13 @@ void PracticeRun::StartPracticeRun(const PracticeSettings& s, const WordList& li
 KeyResult PracticeRun::HandleKey(const TypedKey& key, const RomajiTexts& romaji, RandomSource& rng) {
   KeyResult result;
   if (!AcceptsKeys()) return result;
-  if (!key.foreign && key.byte == typing.keyBuffer[typing.keyPos]) {
+  if (!key.foreign && typing.matcher.Type(key.byte)) {
     result.outcome = KeyOutcome::Hit;
     view.message.visible = false;
-    typing.keyBuffer[typing.keyPos++] = ' ';
-    ShowKeys();
+    ShowKeyLine();
     ++typing.hitCount;
     view.accuracy.caption = AccuracyLabel(typing.hitCount, typing.missCount);
-    if (typing.keyPos == static_cast<int>(typing.keyBuffer.size())) {
+    if (typing.matcher.Complete()) {
       NextItem(true, romaji, rng);
       ShowItem();
       result.itemCompleted = true;

@@ -12,8 +12,10 @@ namespace vroomtap::testing {
 namespace {
 
 TEST(ForeignKeys, AKeyNoByteStandsForIsAMissInTheGame) {
-  {
+  for (bool flexible : {false, true}) {
+    SCOPED_TRACE(flexible ? "other spellings taken" : "roma.dat's only");
     GameHarness h;
+    h.flexibleRomaji = flexible;
     h.StartRunning({kKa, kSa, kTa, kMa});
     h.Type("k");
     h.NextWords({kNa, kMa, kSa, kTa});

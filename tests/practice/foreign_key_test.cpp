@@ -14,12 +14,15 @@ using testing::RunDriver;
 using testing::Word;
 
 TEST(ForeignKeys, AKeyNoByteStandsForIsAMissShownAsTyped) {
-  {
+  for (bool flexible : {false, true}) {
+    SCOPED_TRACE(flexible ? "other spellings taken" : "roma.dat's only");
     PracticeRun run;
     SeededRandom rng(1);
     RecordTable records;
     RunDriver driver{run, rng, records};
-    run.StartPracticeRun(PracticeSettings{}, ListOf({Word("\x89\xC8", "\xB6\xB7\xB8\xB9\xBA")}), DefaultRomajiTexts(), rng);
+    PracticeSettings settings;
+    settings.flexibleRomaji = flexible;
+    run.StartPracticeRun(settings, ListOf({Word("\x89\xC8", "\xB6\xB7\xB8\xB9\xBA")}), DefaultRomajiTexts(), rng);
     driver.TickThroughCountdown();
     driver.Hit();  // k of kakikukeko
     const LabelView keysLeft = run.view.keysLeft;
