@@ -56,7 +56,8 @@ void BM_GameFrameInWindow(benchmark::State& bench) {
   SeededRandom random{2024};
   const RomajiTexts romaji = DefaultRomajiTexts();
   const NSpelling nSpelling = NSpelling::TableEntryBeforeVowel;
-  auto* window = new GameWindow(GameWindowOwner{owner, romaji, nSpelling, random, QString(), nullptr});
+  SettingsFile settingsFile("/nonexistent/settings.ini");  // defaults; never saved here
+  auto* window = new GameWindow(GameWindowOwner{owner, romaji, nSpelling, settingsFile, random, QString(), nullptr});
   window->show();
   window->startGameRun();
   QWidget* view = window->findChild<QWidget*>(QStringLiteral("roadView"));

@@ -85,6 +85,7 @@ GameWindow::GameWindow(GameWindowOwner owner)
 
   LoadPictures();
   LoadLevelWords(state_);
+  ui->flexibleRomajiItem->setChecked(owner_.settingsFile.settings.flexibleRomaji);
 
   ui->roadView->setFrame(&road_.frameBuffer);
   ui->roadView->onPaint = [this] {
@@ -152,6 +153,7 @@ void GameWindow::ConnectCommands() {
       {ui->normalWordsItem, &GameWindow::chooseNormalWords},
       {ui->noSpeedLossItem, &GameWindow::chooseNoSpeedLoss},
       {ui->speedLossItem, &GameWindow::chooseSpeedLoss},
+      {ui->flexibleRomajiItem, &GameWindow::chooseFlexibleRomaji},
       {ui->helpItem, &GameWindow::showHelp},
   };
   for (const auto& entry : items) {
@@ -161,7 +163,7 @@ void GameWindow::ConnectCommands() {
 }
 
 KeyRules GameWindow::Rules() const {
-  return KeyRules{owner_.romaji, owner_.nSpelling};
+  return KeyRules{owner_.romaji, owner_.nSpelling, owner_.settingsFile.settings.flexibleRomaji};
 }
 
 bool GameWindow::ShowCaption(QLabel* label, const std::string& text, std::string& shown, bool shiftJis) {
@@ -301,6 +303,12 @@ void GameWindow::ApplyMissHandling(MissHandling handling) {
 
 void GameWindow::chooseNoSpeedLoss() { ApplyMissHandling(MissHandling::None); }
 void GameWindow::chooseSpeedLoss() { ApplyMissHandling(MissHandling::SpeedLoss); }
+
+// Counts from the next choice of words: the settings menu is closed during a run.
+void GameWindow::chooseFlexibleRomaji() {
+  owner_.settingsFile.settings.flexibleRomaji = ui->flexibleRomajiItem->isChecked();
+  owner_.settingsFile.Save();
+}
 
 void GameWindow::showHelp() { ShowHelp(this, owner_.helpFile, 0); }
 

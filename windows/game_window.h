@@ -16,6 +16,7 @@
 
 #include "core/random.h"
 #include "core/romaji_table.h"
+#include "core/settings_file.h"
 #include "core/typed_key.h"
 #include "game/game_run.h"
 #include "game/game_state.h"
@@ -35,6 +36,7 @@ struct GameWindowOwner {
   QWidget& window;            // owns the game window; closed by "end the program"
   const RomajiTexts& romaji;  // the words' keys are expanded with these
   const NSpelling& nSpelling;          // and this ん setting, read at every choice of words
+  SettingsFile& settingsFile;  // the program's settings: which spellings count; saved on change
   RandomSource& random;       // the program's one generator
   QString helpFile;
   std::function<void()> closed;  // the game window is closing: back to practice
@@ -62,6 +64,7 @@ class GameWindow : public QMainWindow {
   void chooseNormalWords();
   void chooseNoSpeedLoss();  // a miss costs points only
   void chooseSpeedLoss();    // a miss costs a speed step as well
+  void chooseFlexibleRomaji();  // every spelling an input method takes, or roma.dat's only
   void showHelp();
 
   // Window events.

@@ -102,6 +102,8 @@ PracticeWindow::PracticeWindow(TickSource ticks, QWidget* parent)
   LoadRecordFile(records_);
   ui->chasePanel->setColor(kChasePanelYellow);
   settings_.nSpelling = NSpellingFromSettingCell(records_);
+  settingsFile_.Load();
+  ui->flexibleRomajiAction->setChecked(settingsFile_.settings.flexibleRomaji);
 
   ui->roadView->setFrame(&road_.frameBuffer);
   ui->roadView->onPaint = [this] {
@@ -182,6 +184,7 @@ void PracticeWindow::ConnectCommands() {
       {ui->timeLongAction, &PracticeWindow::chooseTimeLong},
       {ui->romajiTableAction, &PracticeWindow::openRomajiTableEditor},
       {ui->nInputAction, &PracticeWindow::chooseNInput},
+      {ui->flexibleRomajiAction, &PracticeWindow::chooseFlexibleRomaji},
       {ui->pastResultsAction, &PracticeWindow::showPastResults},
       {ui->rankingAction, &PracticeWindow::showRanking},
       {ui->clearPastResultsAction, &PracticeWindow::clearPastResults},
@@ -366,6 +369,7 @@ void PracticeWindow::startRun() {
   }
   // A file that cannot be read leaves the previous run's items in place.
   ReadWordFile(WordFileFor(settings_), wordList_);
+  settings_.flexibleRomaji = settingsFile_.settings.flexibleRomaji;
   run_.StartPracticeRun(settings_, wordList_, romajiTexts_, random_);
   frameFromTick_ = false;
   ShowView();
@@ -411,12 +415,14 @@ void PracticeWindow::chooseTimeLong() { Apply(PracticeChoice::TimeLong); }
 void PracticeWindow::OpenGameWindow() {
   // The game window frees itself when it closes and calls GameWindowClosed first.
   hide();
-  auto* game = new GameWindow(GameWindowOwner{*this, romajiTexts_, settings_.nSpelling, random_, ApplicationHelpFile(),
-                                          [this] { GameWindowClosed(); }});
+  auto* game = new GameWindow(GameWindowOwner{*this, romajiTexts_, settings_.nSpelling, settingsFile_, random_,
+                                              ApplicationHelpFile(), [this] { GameWindowClosed(); }});
   game->show();
 }
 
 void PracticeWindow::GameWindowClosed() {
+  // The game's settings menu may have changed it.
+  ui->flexibleRomajiAction->setChecked(settingsFile_.settings.flexibleRomaji);
   // The menus, buttons and caption follow the play mode the window now has.
   Apply(PracticeChoice::ComprehensiveKeepingLevel);
   show();
@@ -436,6 +442,12 @@ void PracticeWindow::chooseNInput() {
   if (ApplyNSettingResult(RunModal(dialog), settings_.nSpelling)) {
     StoreNSpellingInSettingCell(records_, settings_.nSpelling);
   }
+}
+
+// Counts from the next START: the settings menu is closed during a run.
+void PracticeWindow::chooseFlexibleRomaji() {
+  settingsFile_.settings.flexibleRomaji = ui->flexibleRomajiAction->isChecked();
+  settingsFile_.Save();
 }
 
 // The chart and the ranking list read rank.dat themselves, so the table goes to the

@@ -15,6 +15,7 @@
 
 #include "core/random.h"
 #include "core/romaji_table.h"
+#include "core/settings_file.h"
 #include "core/typed_key.h"
 #include "core/word_list.h"
 #include "platform/road_renderer.h"
@@ -72,6 +73,7 @@ class PracticeWindow : public QMainWindow {
   void chooseTimeLong();        // x2
   void openRomajiTableEditor();
   void chooseNInput();          // how ん is typed
+  void chooseFlexibleRomaji();  // every spelling an input method takes, or roma.dat's only
   void showPastResults();       // the chart of the last ten runs
   void showRanking();
   void clearPastResults();
@@ -99,6 +101,7 @@ class PracticeWindow : public QMainWindow {
   const RomajiTexts& romajiTexts() const { return romajiTexts_; }
   PracticeSettings& settings() { return settings_; }
   RecordTable& records() { return records_; }
+  SettingsFile& settingsFile() { return settingsFile_; }
   const PracticeRun& run() const { return run_; }
   RandomSource& random() { return random_; }
   QTimer* tickTimer = nullptr;
@@ -138,6 +141,7 @@ class PracticeWindow : public QMainWindow {
   RomajiTable romajiTable_;
   RomajiTexts romajiTexts_;
   RecordTable records_;
+  SettingsFile settingsFile_;
   WordList wordList_{};
   PracticeRun run_;
   RoadBitmaps road_;

@@ -23,7 +23,7 @@
 #include <QTimer>
 
 #include "core/number_format.h"
-#include "core/reading_expansion.h"
+#include "core/romaji_matcher.h"
 #include "platform/bitmap_button.h"
 #include "platform/clickable_panel.h"
 #include "platform/modal_runner.h"
@@ -501,11 +501,13 @@ TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgain) {
   EXPECT_EQ(form.romajiTexts(), changed);
 
   form.startRun();
-  std::string keys = " ";
-  ExpandReading(form.run().typing.word, keys, changed, form.settings().nSpelling);
-  std::string oldKeys = " ";
-  ExpandReading(form.run().typing.word, oldKeys, DefaultRomajiTexts(), form.settings().nSpelling);
-  ASSERT_NE(keys, oldKeys);
+  const auto shown = [&form](const RomajiTexts& romaji) {
+    RomajiMatcher matcher;
+    matcher.Start(form.run().typing.word, romaji, form.settings().nSpelling, form.settings().flexibleRomaji);
+    return " " + std::string(matcher.KeyLine());
+  };
+  const std::string keys = shown(changed);
+  ASSERT_NE(keys, shown(DefaultRomajiTexts()));
   EXPECT_EQ(Text("itemKeysLabel").toStdString(), keys);
 }
 
@@ -578,6 +580,34 @@ TEST_F(PracticeWindowTest, AMissFlashesThePanelsYellowYellowWhiteTwice) {
     }
   }
   EXPECT_FALSE(form.missFlashTimer->isActive());
+}
+
+TEST_F(PracticeWindowTest, TheOtherSpellingsSettingIsOnByDefaultAndKeptInSettingsIni) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  QAction* item = Child<QAction>("flexibleRomajiAction");
+  EXPECT_TRUE(item->isCheckable());
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_FALSE(fs::exists("settings.ini"));  // nothing written until it changes
+  form.startRun();
+  EXPECT_TRUE(form.run().settings.flexibleRomaji);
+  form.abortRun();
+
+  item->trigger();
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "flexible_romaji=0\n");
+  form.startRun();
+  EXPECT_FALSE(form.run().settings.flexibleRomaji);
+  form.abortRun();
+
+  form_.reset();
+  PracticeWindow& again = Start(PlayMode::Comprehensive);
+  item = Child<QAction>("flexibleRomajiAction");
+  EXPECT_FALSE(item->isChecked());
+  again.startRun();
+  EXPECT_FALSE(again.run().settings.flexibleRomaji);
+  again.abortRun();
+  item->trigger();
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "flexible_romaji=1\n");
 }
 
 // Keys as another keyboard layout or kana lock sends them.
