@@ -27,7 +27,7 @@ void FillBenchWords(WordList& list) {
 struct RunningGame {
   GameState state;
   SeededRandom random{7};
-  KeyRules rules{DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel};
+  KeyRules rules{DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true};  // as the program starts
 
   RunningGame() {
     FillBenchWords(state.gameWords);

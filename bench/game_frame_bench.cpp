@@ -60,7 +60,9 @@ void BM_GameFrameInWindow(benchmark::State& bench) {
   WordFileNotices notices;
   // Without easy.dat here the window says so; no one answers a message box in a benchmark.
   const ModalAnswererGuard quiet = SetModalAnswerer([](QDialog&) { return 0; });
-  auto* window = new GameWindow(GameWindowOwner{owner, romaji, nSpelling, random, QString(), nullptr, notices});
+  SettingsFile settingsFile("/nonexistent/settings.ini");  // defaults; never saved here
+  auto* window = new GameWindow(
+      GameWindowOwner{owner, romaji, nSpelling, settingsFile, random, QString(), nullptr, notices});
   window->show();
   window->startGameRun();
   QWidget* view = window->findChild<QWidget*>(QStringLiteral("roadView"));

@@ -1,4 +1,5 @@
-// The practice run's hot paths: one chase tick and one key that finishes an item.
+// The practice run's hot paths: one chase tick, and the keys of an item up to the one
+// that finishes it.
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,7 @@ struct RunningRun {
 
   RunningRun() {
     PracticeSettings s;  // comprehensive, level 1: the fleeing car makes 6 a tick
+    s.flexibleRomaji = true;  // as the program starts
     run.StartPracticeRun(s, BenchWords(), DefaultRomajiTexts(), rng);
     while (run.chase.countingDown) run.Tick(now += kTickMs, rng, records);
   }
@@ -64,15 +66,22 @@ void BM_PracticeTick(benchmark::State& state) {
 }
 BENCHMARK(BM_PracticeTick);
 
+// A whole item typed as shown, so the figure bounds its costliest key, the last, which
+// also chooses the next item and starts judging it.
 void BM_HandleKey(benchmark::State& state) {
   RunningRun r;
   TypingState& t = r.run.typing;
+  std::int64_t items = 0;
   for (auto _ : state) {
-    t.keyPos = static_cast<int>(t.keyBuffer.size()) - 1;
-    const KeyResult result = r.run.HandleKey(t.keyBuffer.back(), DefaultRomajiTexts(), r.rng);
+    KeyResult result;
+    while (!result.itemCompleted && result.outcome != KeyOutcome::Miss) {
+      result = r.run.HandleKey(t.matcher.NextKey(), DefaultRomajiTexts(), r.rng);
+    }
     benchmark::DoNotOptimize(result.itemCompleted);
+    ++items;
   }
-  if (t.hitCount != state.iterations()) state.SkipWithError("a key missed");
+  if (t.missCount != 0) state.SkipWithError("a key missed");
+  state.counters["keys"] = benchmark::Counter(static_cast<double>(t.hitCount) / static_cast<double>(items));
 }
 BENCHMARK(BM_HandleKey);
 

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "core/reading_expansion.h"
 #include "game/miss_flash.h"
 
 namespace vroomtap {
@@ -16,6 +15,12 @@ int StartDistance(int gameLevel) { return 1000 + 1000 * gameLevel; }
 // Through a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) when a short literal is
 // assigned to a std::string in place.
 void SetText(std::string& text, const char* value) { text = std::string(value); }
+
+void ShowSlotKeys(GameState& state, int slot) {
+  const std::string_view line = state.slotMatchers[slot].KeyLine();
+  state.slotKeys[slot].assign(1, ' ').append(line);
+  state.slotKeyLength[slot] = static_cast<int>(line.size()) + 1;
+}
 
 std::string DisplayText(const WordRecord& word) {
   return std::string(word.display, strnlen(word.display, sizeof word.display));
@@ -85,9 +90,9 @@ void ChooseSlotWords(GameState& state, const KeyRules& rules, RandomSource& rand
     state.slotWordIndex[i] = index;
   }
   for (int i = 0; i < kSlotCount; ++i) {
-    state.slotKeys[i].assign(1, ' ');
-    state.slotKeyLength[i] =
-        ExpandReading(state.gameWords[state.slotWordIndex[i]], state.slotKeys[i], rules.romaji, rules.nSpelling);
+    state.slotMatchers[i].Start(state.gameWords[state.slotWordIndex[i]], rules.romaji, rules.nSpelling,
+                                rules.flexibleRomaji);
+    ShowSlotKeys(state, i);
     state.slotEliminated[i] = false;
   }
   SetText(state.view.typed, " ");
@@ -139,25 +144,25 @@ void EndGameWithWindow(GameState& state) {
   state.levelAdvanceEnabled = false;
 }
 
-bool HandleGameKey(GameState& state, char key, const KeyRules& rules, RandomSource& random) {
+bool HandleGameKey(GameState& state, const TypedKey& key, const KeyRules& rules, RandomSource& random) {
   if (!state.keysEnabled) return false;
-  const int position = state.keyPosition;
   bool hit = false;
   for (int i = 0; i < kSlotCount; ++i) {
-    // A word already fully typed has no byte here; it is out, not read past its end.
-    const bool fits = position < state.slotKeyLength[i] && state.slotKeys[i][position] == key;
-    if (fits && !state.slotEliminated[i]) {
+    // A slot out of play stays out; a word already fully typed takes no key and is out.
+    const bool fits = !state.slotEliminated[i] && !key.foreign && state.slotMatchers[i].Type(key.byte);
+    if (fits) {
       hit = true;
+      ShowSlotKeys(state, i);
     } else {
       state.slotEliminated[i] = true;
     }
   }
   if (hit) {
     state.keyPosition += 1;
-    state.view.typed += key;
+    state.view.typed += key.byte;
   }
   for (int i = 0; i < kSlotCount; ++i) {
-    if (!state.slotEliminated[i] && state.slotKeyLength[i] == state.keyPosition) {
+    if (!state.slotEliminated[i] && state.slotMatchers[i].Complete()) {
       ChooseSlotWords(state, rules, random);
       state.keyPosition = 1;
       state.pendingAction = static_cast<GameAction>(i);

@@ -7,16 +7,19 @@
 #include "core/n_setting.h"
 #include "core/random.h"
 #include "core/romaji_table.h"
+#include "core/typed_key.h"
 #include "core/word_source.h"
 #include "game/game_state.h"
 
 namespace vroomtap {
 
 // The texts the words are expanded with: the romaji table and the ん setting of the
-// practice window, read at every choice of words.
+// practice window, read at every choice of words, and whether a word takes every
+// spelling an input method does or only the table's.
 struct KeyRules {
   const RomajiTexts& romaji;
   NSpelling nSpelling;
+  bool flexibleRomaji = false;
 };
 
 inline constexpr int kGameStartX = 112;   // the player's car, inner left lane
@@ -52,9 +55,10 @@ void StopGameRun(GameState& state);
 // of its timers runs on.
 void EndGameWithWindow(GameState& state);
 
-// Judges one typed character against the four slots at once. Ignored (returns false)
-// while keys are not enabled.
-bool HandleGameKey(GameState& state, char key, const KeyRules& rules, RandomSource& random);
+// Judges one typed key against the four slots at once: it fits a slot when it fits any
+// spelling of its word (a foreign key fits none). Ignored (returns false) while keys
+// are not enabled.
+bool HandleGameKey(GameState& state, const TypedKey& key, const KeyRules& rules, RandomSource& random);
 
 // The level advance, every second after a clear: at its second tick the next level is
 // set and announced, or the highest level's clear is shown.

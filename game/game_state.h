@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/romaji_matcher.h"
 #include "core/word_list.h"
 #include "game/game_settings.h"
 
@@ -67,7 +68,10 @@ struct GameState {
 
   // The four words on view and how far they have been typed.
   std::array<int, kSlotCount> slotWordIndex{};
-  std::array<std::string, kSlotCount> slotKeys;  // " " + romaji
+  std::array<RomajiMatcher, kSlotCount> slotMatchers;  // judge each slot's keys
+  // " " + the slot's key line, which follows the spelling being typed while the slot
+  // is in play.
+  std::array<std::string, kSlotCount> slotKeys;
   std::array<int, kSlotCount> slotKeyLength{};   // leading space included
   std::array<bool, kSlotCount> slotEliminated{};
   int keyPosition = 1;

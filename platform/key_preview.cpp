@@ -22,9 +22,9 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   const auto& key = *static_cast<QKeyEvent*>(event);
   if (!widget || widget->window() != &window_ || (key.modifiers() & Qt::AltModifier)) return false;
-  const int typed = KeyEventToChar(key);
-  if (typed < 0) return false;
-  typed_(typed);
+  const std::optional<TypedKey> typed = TypedKeyOf(key);
+  if (!typed) return false;
+  typed_(*typed);
   return true;
 }
 

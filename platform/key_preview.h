@@ -1,11 +1,13 @@
 #pragma once
 // Key preview: while a typing window takes keys, every key pressed anywhere in it goes
-// first to its typing handler as one 8-bit character, whichever of its controls has the
-// focus. Alt combinations are left alone: they belong to the menu bar and type nothing.
+// first to its typing handler as a typed key, whichever of its controls has the focus.
+// Alt combinations are left alone: they belong to the menu bar and type nothing.
 
 #include <functional>
 
 #include <QObject>
+
+#include "core/typed_key.h"
 
 class QWidget;
 
@@ -16,7 +18,7 @@ class KeyPreview : public QObject {
 
  public:
   using Taking = std::function<bool()>;          // whether the window takes keys now
-  using Typed = std::function<void(int key)>;    // the window's typing handler
+  using Typed = std::function<void(const TypedKey& key)>;  // the window's typing handler
 
   // Watches the application's key presses for as long as it lives.
   KeyPreview(QWidget& window, Taking taking, Typed typed);

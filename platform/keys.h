@@ -1,15 +1,20 @@
 #pragma once
-// Typed keys as the typing rules see them: one 8-bit character per key.
+// Typed keys as the typing rules see them.
+
+#include <optional>
+
+#include "core/typed_key.h"
 
 class QKeyEvent;
 class QWidget;
 
 namespace vroomtap {
 
-// The key's character: Enter 13, Backspace 8, Escape 27, Tab 9, otherwise the key's text
-// when it is one character of Latin-1 (0-255). -1 when the key types nothing (Shift
-// alone, arrows) or something that is not one such character.
-int KeyEventToChar(const QKeyEvent& event);
+// The key as the rules judge it: Enter 13, Backspace 8, Escape 27, Tab 9; ASCII text as
+// its byte; a half-width katakana as its Shift-JIS byte (0xA1-0xDF), as a roma.dat that
+// spells with them expects; any other printable text a foreign key carrying that text.
+// Nothing when the key types nothing (Shift alone, arrows) or nothing printable.
+std::optional<TypedKey> TypedKeyOf(const QKeyEvent& event);
 
 // Turns the input method off for a typing window, so keys arrive as romaji letters
 // rather than as composed kana.

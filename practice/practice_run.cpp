@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "core/number_format.h"
-#include "core/reading_expansion.h"
 #include "practice/run_result.h"
 #include "practice/word_choice.h"
 
@@ -21,11 +20,6 @@ const char* const kCountdownDigits[] = {"０", "１", "２", "３"};
 // assigned to a std::string in place.
 void SetCaption(std::string& caption, const char* text) { caption = std::string(text); }
 
-int Expand(const WordRecord& word, std::string& text, const RomajiTexts& romaji, NSpelling nSpelling) {
-  text.assign(1, ' ');
-  return ExpandReading(word, text, romaji, nSpelling);
-}
-
 }  // namespace
 
 const char* EndMessage(RunOutcome outcome, PlayMode playMode) {
@@ -38,23 +32,11 @@ const char* EndMessage(RunOutcome outcome, PlayMode playMode) {
   return "";
 }
 
-std::string KeyText(char key) {
-  const auto byte = static_cast<unsigned char>(key);
-  if (byte < 0x80) return std::string(1, key);
-  char32_t code = U'\uFFFD';
-  if (byte >= 0xA1 && byte <= 0xDF) code = U'\uFF61' + (byte - 0xA1);
-  std::string text;
-  text += static_cast<char>(0xE0 | (code >> 12));
-  text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-  text += static_cast<char>(0x80 | (code & 0x3F));
-  return text;
-}
-
 bool PracticeRun::TakeItem(int index, const RomajiTexts& romaji) {
   typing.wordIndex = index;
   typing.word = wordList[index];
-  typing.expandedLength = Expand(typing.word, typing.expandedText, romaji, settings.nSpelling);
-  return typing.expandedLength > 1;
+  typing.matcher.Start(typing.word, romaji, settings.nSpelling, settings.flexibleRomaji);
+  return !typing.matcher.Complete();
 }
 
 void PracticeRun::NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng) {
@@ -69,20 +51,24 @@ void PracticeRun::NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSo
   }
   // Nothing in the range can be typed (a missing word file): あいうえお stands in.
   typing.word = FallbackWord();
-  typing.expandedLength = Expand(typing.word, typing.expandedText, romaji, settings.nSpelling);
-  if (typing.expandedLength <= 1) {
-    typing.expandedLength = Expand(typing.word, typing.expandedText, DefaultRomajiTexts(), settings.nSpelling);
+  typing.matcher.Start(typing.word, romaji, settings.nSpelling, settings.flexibleRomaji);
+  if (typing.matcher.Complete()) {
+    typing.matcher.Start(typing.word, DefaultRomajiTexts(), settings.nSpelling, settings.flexibleRomaji);
   }
 }
 
-void PracticeRun::ShowKeys() { view.keysLeft.caption.assign(1, ' ').append(typing.keyBuffer); }
+// The key line changes with the spelling the typist takes, so both key labels follow it.
+void PracticeRun::ShowKeyLine() {
+  const std::string_view line = typing.matcher.KeyLine();
+  typing.keyPos = typing.matcher.TypedCount();
+  typing.keyBuffer.assign(line).replace(0, typing.keyPos, typing.keyPos, ' ');
+  view.itemKeys.caption.assign(1, ' ').append(line);
+  view.keysLeft.caption.assign(1, ' ').append(typing.keyBuffer);
+}
 
 void PracticeRun::ShowItem() {
   view.itemText.caption.assign(typing.word.display, strnlen(typing.word.display, kDisplayFieldSize));
-  view.itemKeys.caption = typing.expandedText;
-  typing.keyBuffer.assign(typing.expandedText, 1);
-  typing.keyPos = 0;
-  ShowKeys();
+  ShowKeyLine();
 }
 
 void PracticeRun::ShowIdle() {
@@ -134,24 +120,23 @@ void PracticeRun::StartPracticeRun(const PracticeSettings& s, const WordList& li
   SetItemLayout(view, settings.level);
 }
 
-KeyResult PracticeRun::HandleKey(char key, const RomajiTexts& romaji, RandomSource& rng) {
+KeyResult PracticeRun::HandleKey(const TypedKey& key, const RomajiTexts& romaji, RandomSource& rng) {
   KeyResult result;
   if (!AcceptsKeys()) return result;
-  if (key == typing.keyBuffer[typing.keyPos]) {
+  if (!key.foreign && typing.matcher.Type(key.byte)) {
     result.outcome = KeyOutcome::Hit;
     view.message.visible = false;
-    typing.keyBuffer[typing.keyPos++] = ' ';
-    ShowKeys();
+    ShowKeyLine();
     ++typing.hitCount;
     view.accuracy.caption = AccuracyLabel(typing.hitCount, typing.missCount);
-    if (typing.keyPos == static_cast<int>(typing.keyBuffer.size())) {
+    if (typing.matcher.Complete()) {
       NextItem(true, romaji, rng);
       ShowItem();
       result.itemCompleted = true;
     }
   } else {
     result.outcome = KeyOutcome::Miss;
-    view.message = {"MISS!   " + KeyText(key) + " ", true};
+    view.message = {"MISS!   " + key.text + " ", true};
     flash.Restart();
     ++typing.missCount;
     view.misses.caption = std::to_string(typing.missCount);

@@ -10,7 +10,9 @@
 
 #include "core/draw_list.h"
 #include "core/random.h"
+#include "core/romaji_matcher.h"
 #include "core/romaji_table.h"
+#include "core/typed_key.h"
 #include "core/word_list.h"
 #include "practice/chase.h"
 #include "practice/control_states.h"
@@ -24,9 +26,10 @@ namespace vroomtap {
 struct TypingState {
   int wordIndex = 10;           // item being typed; never the same twice in a row
   WordRecord word{};                 // what the item label shows (the fallback word if nothing fits)
-  std::string expandedText = " ";  // leading space, then the keys
-  int expandedLength = 6;
-  // The keys of the item, sized to it however long it is; typed keys become spaces.
+  // Judges the item's keys; its key line, which follows the spelling being typed, is
+  // what the item's key labels show.
+  RomajiMatcher matcher;
+  // The key line with the typed keys as spaces; keyPos keys are typed.
   std::string keyBuffer;
   int keyPos = 0;
   int hitCount = 0;
@@ -57,10 +60,6 @@ struct TickResult {
 // "犯人を逮捕した!!", "Ｇｒｅａｔ!!", "レッスン終了!!" or "犯人に逃げられた!!".
 const char* EndMessage(RunOutcome outcome, PlayMode playMode);
 
-// The typed byte as UTF-8 text for the MISS! line: ASCII as it is, half-width katakana
-// as themselves, any other byte as U+FFFD.
-std::string KeyText(char key);
-
 class PracticeRun {
  public:
   // START pressed: the prompt goes at once, before the lesson question.
@@ -73,7 +72,9 @@ class PracticeRun {
 
   // One typed character; ignored unless keys are accepted (after the countdown, until
   // the run ends or is aborted). romaji is the current romaji table, for the next item.
-  KeyResult HandleKey(char key, const RomajiTexts& romaji, RandomSource& rng);
+  // A key that fits no spelling of the item (a foreign key never does) is a miss, and
+  // the MISS! line shows it as typed.
+  KeyResult HandleKey(const TypedKey& key, const RomajiTexts& romaji, RandomSource& rng);
 
   // One 50 ms tick at nowMs (the window's millisecond counter). Fills frame. A tick
   // that ends the run records it in records and returns the notice's content; the
@@ -100,7 +101,7 @@ class PracticeRun {
   bool TakeItem(int index, const RomajiTexts& romaji);
   void NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng);
   void ShowItem();
-  void ShowKeys();
+  void ShowKeyLine();
   void ShowIdle();
   ChaseInputs Inputs() const;
   RunEnd EndPracticeRun(RecordTable& records);

@@ -1,7 +1,8 @@
 #pragma once
 // The settings a practice run reads: what is typed, how far ahead the fleeing car
-// starts, how long a run may last, and how ん is typed. None but nSpelling outlives the
-// program; the window changes them through its menus.
+// starts, how long a run may last, how ん is typed and which spellings count. None but
+// nSpelling and flexibleRomaji outlives the program; the window changes them through its
+// menus.
 
 #include <string>
 
@@ -26,6 +27,9 @@ struct PracticeSettings {
   float distanceFactor = 1.0f;  // 0.5, 1, 2, 3
   float timeFactor = 1.0f;      // 0.5, 1, 2
   NSpelling nSpelling = NSpelling::Unset;
+  // Every spelling an input method takes, or only roma.dat's. Off unless the window says
+  // otherwise; the program's own default is kept with its settings file.
+  bool flexibleRomaji = false;
 
   bool operator==(const PracticeSettings&) const = default;
 };

@@ -88,6 +88,7 @@ GameWindow::GameWindow(GameWindowOwner owner)
   QTimer::singleShot(0, this, [this, read = LoadLevelWords(state_, BuiltInWordFile)] {
     ReportWordFile(read, owner_.wordFileNotices, this);
   });
+  ui->flexibleRomajiItem->setChecked(owner_.settingsFile.settings.flexibleRomaji);
 
   ui->roadView->setFrame(&road_.frameBuffer);
   ui->roadView->onPaint = [this] {
@@ -148,13 +149,14 @@ void GameWindow::ConnectCommands() {
       {ui->normalWordsItem, &GameWindow::chooseNormalWords},
       {ui->noSpeedLossItem, &GameWindow::chooseNoSpeedLoss},
       {ui->speedLossItem, &GameWindow::chooseSpeedLoss},
+      {ui->flexibleRomajiItem, &GameWindow::chooseFlexibleRomaji},
       {ui->helpItem, &GameWindow::showHelp},
   });
   WireButtons(this, {{ui->startGameButton, &GameWindow::startGameRun}});
 }
 
 KeyRules GameWindow::Rules() const {
-  return KeyRules{owner_.romaji, owner_.nSpelling};
+  return KeyRules{owner_.romaji, owner_.nSpelling, owner_.settingsFile.settings.flexibleRomaji};
 }
 
 bool GameWindow::ShowCaption(QLabel* label, const std::string& text, std::string& shown, bool shiftJis) {
@@ -303,11 +305,21 @@ void GameWindow::ApplyMissHandling(MissHandling handling) {
 void GameWindow::chooseNoSpeedLoss() { ApplyMissHandling(MissHandling::None); }
 void GameWindow::chooseSpeedLoss() { ApplyMissHandling(MissHandling::SpeedLoss); }
 
+// Counts from the next choice of words: the settings menu is closed during a run.
+void GameWindow::chooseFlexibleRomaji() {
+  owner_.settingsFile.settings.flexibleRomaji = ui->flexibleRomajiItem->isChecked();
+  owner_.settingsFile.Save();
+}
+
 void GameWindow::showHelp() { ShowHelp(this, owner_.helpFile, 0); }
 
 void GameWindow::onTypedKey(int key) {
-  if (key < 0 || key > 255 || !state_.keysEnabled) return;
-  HandleGameKey(state_, static_cast<char>(key), Rules(), owner_.random);
+  if (key >= 0 && key <= 255) onTypedKey(TypedKey(static_cast<char>(key)));
+}
+
+void GameWindow::onTypedKey(const TypedKey& key) {
+  if (!state_.keysEnabled) return;
+  HandleGameKey(state_, key, Rules(), owner_.random);
   ShowView();
   SyncTimers();
 }

@@ -16,6 +16,8 @@
 
 #include "core/random.h"
 #include "core/romaji_table.h"
+#include "core/settings_file.h"
+#include "core/typed_key.h"
 #include "core/word_source.h"
 #include "game/game_run.h"
 #include "game/game_state.h"
@@ -36,6 +38,7 @@ struct GameWindowOwner {
   QWidget& window;            // owns the game window; closed by "end the program"
   const RomajiTexts& romaji;  // the words' keys are expanded with these
   const NSpelling& nSpelling;          // and this ん setting, read at every choice of words
+  SettingsFile& settingsFile;  // the program's settings: which spellings count; saved on change
   RandomSource& random;       // the program's one generator
   QString helpFile;
   std::function<void()> closed;  // the game window is closing: back to practice
@@ -64,10 +67,12 @@ class GameWindow : public QMainWindow {
   void chooseNormalWords();
   void chooseNoSpeedLoss();  // a miss costs points only
   void chooseSpeedLoss();    // a miss costs a speed step as well
+  void chooseFlexibleRomaji();  // every spelling an input method takes, or roma.dat's only
   void showHelp();
 
   // Window events.
-  void onTypedKey(int key);
+  void onTypedKey(int key);  // a key typed as a byte
+  void onTypedKey(const TypedKey& key);
   void repaintIdleRoad();     // the road view between runs
   void onTick();              // the 10 ms game tick
   void onMissFlashStep();
@@ -118,7 +123,7 @@ class GameWindow : public QMainWindow {
   bool tickFrameOnShow_ = false;   // an ended run's last frame is still in the view
   bool tickLog_ = false;
   // Keys typed anywhere in this window come to onTypedKey first while a run takes them.
-  KeyPreview keyPreview_{*this, [this] { return state_.keysEnabled; }, [this](int key) { onTypedKey(key); }};
+  KeyPreview keyPreview_{*this, [this] { return state_.keysEnabled; }, [this](const TypedKey& key) { onTypedKey(key); }};
 };
 
 }  // namespace vroomtap

@@ -101,6 +101,8 @@ PracticeWindow::PracticeWindow(TickSource ticks, QWidget* parent)
   LoadRecordFile(records_);
   ui->chasePanel->setColor(kChasePanelYellow);
   settings_.nSpelling = NSpellingFromSettingCell(records_);
+  settingsFile_.Load();
+  ui->flexibleRomajiAction->setChecked(settingsFile_.settings.flexibleRomaji);
 
   ui->roadView->setFrame(&road_.frameBuffer);
   ui->roadView->onPaint = [this] {
@@ -193,6 +195,7 @@ void PracticeWindow::ConnectCommands() {
       {ui->timeLongAction, &PracticeWindow::chooseTimeLong},
       {ui->romajiTableAction, &PracticeWindow::openRomajiTableEditor},
       {ui->nInputAction, &PracticeWindow::chooseNInput},
+      {ui->flexibleRomajiAction, &PracticeWindow::chooseFlexibleRomaji},
       {ui->pastResultsAction, &PracticeWindow::showPastResults},
       {ui->rankingAction, &PracticeWindow::showRanking},
       {ui->clearPastResultsAction, &PracticeWindow::clearPastResults},
@@ -375,6 +378,7 @@ void PracticeWindow::startRun() {
   // A file that cannot be read is replaced by the program's own copy, and the user told.
   ReportWordFile(ReadWordsForPlay(WordFileFor(settings_), BuiltInWordFile, wordList_), wordFileNotices_, this);
   reloadRomajiTable();
+  settings_.flexibleRomaji = settingsFile_.settings.flexibleRomaji;
   run_.StartPracticeRun(settings_, wordList_, romajiTexts_, random_);
   frameFromTick_ = false;
   ShowView();
@@ -420,12 +424,14 @@ void PracticeWindow::chooseTimeLong() { Apply(PracticeChoice::TimeLong); }
 void PracticeWindow::OpenGameWindow() {
   // The game window frees itself when it closes and calls GameWindowClosed first.
   hide();
-  auto* game = new GameWindow(GameWindowOwner{*this, romajiTexts_, settings_.nSpelling, random_, ApplicationHelpFile(),
-                                          [this] { GameWindowClosed(); }, wordFileNotices_});
+  auto* game = new GameWindow(GameWindowOwner{*this, romajiTexts_, settings_.nSpelling, settingsFile_, random_,
+                                              ApplicationHelpFile(), [this] { GameWindowClosed(); }, wordFileNotices_});
   game->show();
 }
 
 void PracticeWindow::GameWindowClosed() {
+  // The game's settings menu may have changed it.
+  ui->flexibleRomajiAction->setChecked(settingsFile_.settings.flexibleRomaji);
   // The menus, buttons and caption follow the play mode the window now has.
   Apply(PracticeChoice::ComprehensiveKeepingLevel);
   show();
@@ -445,6 +451,12 @@ void PracticeWindow::chooseNInput() {
   if (ApplyNSettingResult(RunModal(dialog), settings_.nSpelling)) {
     StoreNSpellingInSettingCell(records_, settings_.nSpelling);
   }
+}
+
+// Counts from the next START: the settings menu is closed during a run.
+void PracticeWindow::chooseFlexibleRomaji() {
+  settingsFile_.settings.flexibleRomaji = ui->flexibleRomajiAction->isChecked();
+  settingsFile_.Save();
 }
 
 // The chart and the ranking list read rank.dat themselves, so the table goes to the
@@ -477,9 +489,13 @@ void PracticeWindow::showAbout() {
 }
 
 void PracticeWindow::onTypedKey(int key) {
-  if (key < 0 || key > 255 || !run_.AcceptsKeys()) return;
+  if (key >= 0 && key <= 255) onTypedKey(TypedKey(static_cast<char>(key)));
+}
+
+void PracticeWindow::onTypedKey(const TypedKey& key) {
+  if (!run_.AcceptsKeys()) return;
   reloadRomajiTable();  // this key may end the item, and the next one takes the table as it is
-  const KeyResult result = run_.HandleKey(static_cast<char>(key), romajiTexts_, random_);
+  const KeyResult result = run_.HandleKey(key, romajiTexts_, random_);
   if (result.outcome == KeyOutcome::Miss) missFlashTimer->start();
   if (result.outcome != KeyOutcome::Ignored) ShowView();
 }

@@ -16,6 +16,8 @@
 #include "core/file_watch.h"
 #include "core/random.h"
 #include "core/romaji_table.h"
+#include "core/settings_file.h"
+#include "core/typed_key.h"
 #include "core/word_list.h"
 #include "core/word_source.h"
 #include "platform/key_preview.h"
@@ -74,6 +76,7 @@ class PracticeWindow : public QMainWindow {
   void chooseTimeLong();        // x2
   void openRomajiTableEditor();
   void chooseNInput();          // how ん is typed
+  void chooseFlexibleRomaji();  // every spelling an input method takes, or roma.dat's only
   void showPastResults();       // the chart of the last ten runs
   void showRanking();
   void clearPastResults();
@@ -82,7 +85,8 @@ class PracticeWindow : public QMainWindow {
   void showAbout();
 
   // Window events.
-  void onTypedKey(int key);
+  void onTypedKey(int key);  // a key typed as a byte
+  void onTypedKey(const TypedKey& key);
   void reloadRomajiTable();  // on every repaint, at START and on every key; reads only a changed file
   void drawIdleRoad();
   void onTick();
@@ -100,6 +104,7 @@ class PracticeWindow : public QMainWindow {
   const RomajiTexts& romajiTexts() const { return romajiTexts_; }
   PracticeSettings& settings() { return settings_; }
   RecordTable& records() { return records_; }
+  SettingsFile& settingsFile() { return settingsFile_; }
   const PracticeRun& run() const { return run_; }
   RandomSource& random() { return random_; }
   QTimer* tickTimer = nullptr;
@@ -143,6 +148,7 @@ class PracticeWindow : public QMainWindow {
   ChangedFileReader romajiFile_{kRomajiFile};
   RomajiTexts romajiTexts_;
   RecordTable records_;
+  SettingsFile settingsFile_;
   WordList wordList_{};
   WordFileNotices wordFileNotices_;  // for the program's whole run, the game's words too
   PracticeRun run_;
@@ -150,7 +156,7 @@ class PracticeWindow : public QMainWindow {
   SpriteSet sprites_;
   std::vector<LabelBinding> labels_;
   bool keyPreview_ = false;
-  KeyPreview keyPreviewFilter_{*this, [this] { return keyPreview_; }, [this](int key) { onTypedKey(key); }};
+  KeyPreview keyPreviewFilter_{*this, [this] { return keyPreview_; }, [this](const TypedKey& key) { onTypedKey(key); }};
   bool frameFromTick_ = false;  // the frame on show is a tick's; keep it until asked again
   bool setUp_ = false;
   bool picturesLoaded_ = false;

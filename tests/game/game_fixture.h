@@ -48,7 +48,7 @@ inline void FillFixtureWords(WordList& words) {
 struct GameHarness {
   GameHarness() { FillFixtureWords(state.gameWords); }
 
-  KeyRules Rules() const { return KeyRules{DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel}; }
+  KeyRules Rules() const { return KeyRules{DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, flexibleRomaji}; }
 
   void Start(std::initializer_list<int> slotWords = {kKa, kSa, kTa, kMa}) {
     random.Queue(slotWords);
@@ -67,6 +67,7 @@ struct GameHarness {
   void NextWords(std::initializer_list<int> slotWords) { random.Queue(slotWords); }
 
   GameState state;
+  bool flexibleRomaji = false;
   // Counting after the queued words, so a choice of words always finds four distinct ones.
   ScriptedRandom random = ScriptedRandom::Counting();
 };

@@ -397,6 +397,52 @@ TEST_F(GameWindowTest, BetweenRunsTheViewShowsTheCarInItsStartingLane) {
   EXPECT_EQ(Rgb32(view->grab().toImage()), expected);
 }
 
+TEST_F(GameWindowTest, TheOtherSpellingsSettingIsSharedWithThePracticeWindowAndKept) {
+  QAction* practiceItem = Practice().findChild<QAction*>(QStringLiteral("flexibleRomajiAction"));
+  GameWindow* game = OpenGame();
+  QAction* item = Item(game, "flexibleRomajiItem");
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isChecked());
+  item->trigger();
+  EXPECT_FALSE(item->isChecked());
+  QFile file(QStringLiteral("settings.ini"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("flexible_romaji=0\n"));
+
+  // Words chosen from now on take roma.dat's spelling only: し is shi, and si a miss.
+  const auto typeShiAsSi = [](GameWindow* window) {
+    WordRecord shi{};
+    std::strcpy(shi.display, "SHI");
+    std::strcpy(shi.reading, "\xBC");
+    shi.readingLength = 1;
+    window->gameState().gameWords.fill(shi);
+    StartRunning(window);
+    PressKey(window, 's');
+    PressKey(window, 'i');
+    return window->gameState().pendingAction;
+  };
+  EXPECT_EQ(typeShiAsSi(game), GameAction::MissedKey);
+  game->abortGameRun();
+  game->endGameMode();
+  FreeClosedWindows();
+  EXPECT_FALSE(practiceItem->isChecked());
+
+  practiceItem->trigger();
+  GameWindow* next = OpenGame();
+  EXPECT_TRUE(Item(next, "flexibleRomajiItem")->isChecked());
+  EXPECT_EQ(typeShiAsSi(next), GameAction::SpeedUp);
+}
+
+TEST_F(GameWindowTest, AKeyOfAnyOtherCharacterIsAMiss) {
+  GameWindow* game = OpenGame();
+  StartRunning(game);
+  const std::int64_t score = game->gameState().score;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_ssharp, Qt::NoModifier, QStringLiteral("ß"));
+  QApplication::sendEvent(StartButton(game), &press);
+  EXPECT_EQ(game->gameState().score, score - 100);
+  EXPECT_TRUE(game->missFlashTimer->isActive());
+}
+
 TEST_F(GameWindowTest, EndingTheProgramFromAGameClosesBothWindows) {
   GameWindow* game = OpenGame();
   StartRunning(game);

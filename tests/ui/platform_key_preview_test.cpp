@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -32,8 +33,9 @@ TEST(KeyPreview, TakesTheWindowsTypedKeysAndLeavesAltCombinationsToTheMenus) {
   auto* control = new KeyCatcher(&window);
   auto* otherControl = new KeyCatcher(&other);
   bool taking = true;
-  std::vector<int> typed;
-  const KeyPreview preview(window, [&] { return taking; }, [&](int key) { typed.push_back(key); });
+  std::vector<std::string> typed;  // as the user typed them
+  const KeyPreview preview(window, [&] { return taking; },
+                           [&](const TypedKey& key) { typed.push_back(key.text); });
 
   const struct {
     const char* what;
@@ -42,26 +44,27 @@ TEST(KeyPreview, TakesTheWindowsTypedKeysAndLeavesAltCombinationsToTheMenus) {
     const char* text;
     bool taking;
     KeyCatcher* target;
-    int typed;  // -1: left to the control
+    const char* typed;  // nullptr: left to the control
   } cases[] = {
-      {"a letter", Qt::Key_A, Qt::NoModifier, "a", true, control, 'a'},
-      {"Enter", Qt::Key_Return, Qt::NoModifier, "\r", true, control, 13},
-      {"Shift and a letter", Qt::Key_A, Qt::ShiftModifier, "A", true, control, 'A'},
-      {"Alt and a letter: the menu bar's", Qt::Key_P, Qt::AltModifier, "p", true, control, -1},
-      {"Alt with Shift", Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier, "P", true, control, -1},
-      {"Shift alone types nothing", Qt::Key_Shift, Qt::ShiftModifier, "", true, control, -1},
-      {"keys not taken", Qt::Key_A, Qt::NoModifier, "a", false, control, -1},
-      {"another window's key", Qt::Key_A, Qt::NoModifier, "a", true, otherControl, -1},
+      {"a letter", Qt::Key_A, Qt::NoModifier, "a", true, control, "a"},
+      {"Enter", Qt::Key_Return, Qt::NoModifier, "\r", true, control, "\r"},
+      {"Shift and a letter", Qt::Key_A, Qt::ShiftModifier, "A", true, control, "A"},
+      {"a letter of another layout", Qt::Key_unknown, Qt::NoModifier, "\u00DF", true, control, "\u00DF"},
+      {"Alt and a letter: the menu bar's", Qt::Key_P, Qt::AltModifier, "p", true, control, nullptr},
+      {"Alt with Shift", Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier, "P", true, control, nullptr},
+      {"Shift alone types nothing", Qt::Key_Shift, Qt::ShiftModifier, "", true, control, nullptr},
+      {"keys not taken", Qt::Key_A, Qt::NoModifier, "a", false, control, nullptr},
+      {"another window's key", Qt::Key_A, Qt::NoModifier, "a", true, otherControl, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     taking = c.taking;
     typed.clear();
     c.target->pressed = 0;
-    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf8(c.text));
     QApplication::sendEvent(c.target, &press);
-    if (c.typed >= 0) {
-      EXPECT_EQ(typed, std::vector<int>{c.typed});
+    if (c.typed) {
+      EXPECT_EQ(typed, std::vector<std::string>{c.typed});
       EXPECT_EQ(c.target->pressed, 0);  // taken before the control saw it
     } else {
       EXPECT_TRUE(typed.empty());
@@ -75,7 +78,7 @@ TEST(KeyPreview, StopsWatchingWhenItGoes) {
   auto* control = new KeyCatcher(&window);
   int typed = 0;
   {
-    const KeyPreview preview(window, [] { return true; }, [&](int) { ++typed; });
+    const KeyPreview preview(window, [] { return true; }, [&](const TypedKey&) { ++typed; });
   }
   QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
   QApplication::sendEvent(control, &press);

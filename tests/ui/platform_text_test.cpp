@@ -65,31 +65,55 @@ TEST(ShiftJis, BrokenBytesDecodeAroundTheDamage) {
   for (const auto& c : cases) EXPECT_EQ(FromShiftJis(c.bytes), c.text);
 }
 
-TEST(Keys, EachKeyIsOneEightBitCharacter) {
+TEST(Keys, EachKeyIsItsShiftJisByteOrAForeignKeyWithItsText) {
+  constexpr int kNothing = -1, kForeign = -2;
   const struct {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     const char16_t* text;
-    int expected;
+    int expected;     // the byte, or kNothing, or kForeign
+    const char* shown;  // the key's text for the MISS line (UTF-8)
   } cases[] = {
-      {Qt::Key_Return, Qt::NoModifier, u"\r", 13},
-      {Qt::Key_Enter, Qt::KeypadModifier, u"", 13},
-      {Qt::Key_Backspace, Qt::NoModifier, u"\b", 8},
-      {Qt::Key_Escape, Qt::NoModifier, u"", 27},
-      {Qt::Key_Tab, Qt::NoModifier, u"\t", 9},
-      {Qt::Key_A, Qt::NoModifier, u"a", 'a'},
-      {Qt::Key_A, Qt::ShiftModifier, u"A", 'A'},
-      {Qt::Key_Minus, Qt::NoModifier, u"-", '-'},
-      {Qt::Key_Space, Qt::NoModifier, u" ", ' '},
-      {Qt::Key_Eacute, Qt::NoModifier, u"é", 0xE9},
-      {Qt::Key_Shift, Qt::ShiftModifier, u"", -1},
-      {Qt::Key_Left, Qt::NoModifier, u"", -1},
-      {Qt::Key_unknown, Qt::NoModifier, u"あ", -1},
-      {Qt::Key_unknown, Qt::NoModifier, u"ka", -1},
+      {Qt::Key_Return, Qt::NoModifier, u"\r", 13, "\r"},
+      {Qt::Key_Enter, Qt::KeypadModifier, u"", 13, "\r"},
+      {Qt::Key_Backspace, Qt::NoModifier, u"\b", 8, "\b"},
+      {Qt::Key_Escape, Qt::NoModifier, u"", 27, "\x1B"},
+      {Qt::Key_Tab, Qt::NoModifier, u"\t", 9, "\t"},
+      {Qt::Key_A, Qt::NoModifier, u"a", 'a', "a"},
+      {Qt::Key_A, Qt::ShiftModifier, u"A", 'A', "A"},
+      {Qt::Key_Minus, Qt::NoModifier, u"-", '-', "-"},
+      {Qt::Key_Space, Qt::NoModifier, u" ", ' ', " "},
+      {Qt::Key_A, Qt::ControlModifier, u"\x01", 1, "\x01"},
+      // Kana lock: half-width katakana are the bytes a roma.dat may spell with.
+      {Qt::Key_unknown, Qt::NoModifier, u"\uFF61", 0xA1, "｡"},
+      {Qt::Key_unknown, Qt::NoModifier, u"ｱ", 0xB1, "ｱ"},
+      {Qt::Key_unknown, Qt::NoModifier, u"\uFF9F", 0xDF, "ﾟ"},
+      // Anything else printable fits no spelling, and shows as typed.
+      {Qt::Key_ssharp, Qt::NoModifier, u"ß", kForeign, "ß"},
+      {Qt::Key_Adiaeresis, Qt::ShiftModifier, u"Ä", kForeign, "Ä"},
+      {Qt::Key_degree, Qt::NoModifier, u"°", kForeign, "°"},
+      {Qt::Key_Eacute, Qt::NoModifier, u"é", kForeign, "é"},
+      {Qt::Key_unknown, Qt::NoModifier, u"あ", kForeign, "あ"},
+      {Qt::Key_unknown, Qt::NoModifier, u"\uFF60", kForeign, "｠"},  // just before the half-width kana
+      {Qt::Key_unknown, Qt::NoModifier, u"\uFFA0", kForeign, "\uFFA0"},  // just after them
+      {Qt::Key_unknown, Qt::NoModifier, u"ka", kForeign, "ka"},
+      {Qt::Key_unknown, Qt::NoModifier, u"😀", kForeign, "😀"},
+      // Nothing typed, or nothing to see.
+      {Qt::Key_Shift, Qt::ShiftModifier, u"", kNothing, ""},
+      {Qt::Key_Left, Qt::NoModifier, u"", kNothing, ""},
+      {Qt::Key_unknown, Qt::NoModifier, u"\u0085", kNothing, ""},
   };
   for (const auto& c : cases) {
     const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf16(c.text));
-    EXPECT_EQ(KeyEventToChar(event), c.expected) << QString::fromUtf16(c.text).toStdString();
+    const std::optional<TypedKey> key = TypedKeyOf(event);
+    const std::string what = QString::fromUtf16(c.text).toStdString();
+    ASSERT_EQ(key.has_value(), c.expected != kNothing) << what;
+    if (!key) continue;
+    EXPECT_EQ(key->foreign, c.expected == kForeign) << what;
+    if (c.expected >= 0) {
+      EXPECT_EQ(static_cast<unsigned char>(key->byte), c.expected) << what;
+    }
+    EXPECT_EQ(key->text, c.shown) << what;
   }
 }
 

@@ -31,6 +31,7 @@
 
 #include "core/number_format.h"
 #include "core/reading_expansion.h"
+#include "core/romaji_matcher.h"
 #include "practice/run_result.h"
 #include "platform/bitmap_button.h"
 #include "platform/clickable_panel.h"
@@ -552,11 +553,13 @@ TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgainOnlyWhenItChanged) {
   }
 
   form.startRun();
-  std::string keys = " ";
-  ExpandReading(form.run().typing.word, keys, changed, form.settings().nSpelling);
-  std::string oldKeys = " ";
-  ExpandReading(form.run().typing.word, oldKeys, DefaultRomajiTexts(), form.settings().nSpelling);
-  ASSERT_NE(keys, oldKeys);
+  const auto shown = [&form](const RomajiTexts& romaji) {
+    RomajiMatcher matcher;
+    matcher.Start(form.run().typing.word, romaji, form.settings().nSpelling, form.settings().flexibleRomaji);
+    return " " + std::string(matcher.KeyLine());
+  };
+  const std::string keys = shown(changed);
+  ASSERT_NE(keys, shown(DefaultRomajiTexts()));
   EXPECT_EQ(Text("itemKeysLabel").toStdString(), keys);
 }
 
@@ -629,6 +632,61 @@ TEST_F(PracticeWindowTest, AMissFlashesThePanelsYellowYellowWhiteTwice) {
     }
   }
   EXPECT_FALSE(form.missFlashTimer->isActive());
+}
+
+TEST_F(PracticeWindowTest, TheOtherSpellingsSettingIsOnByDefaultAndKeptInSettingsIni) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  QAction* item = Child<QAction>("flexibleRomajiAction");
+  EXPECT_TRUE(item->isCheckable());
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_FALSE(fs::exists("settings.ini"));  // nothing written until it changes
+  form.startRun();
+  EXPECT_TRUE(form.run().settings.flexibleRomaji);
+  form.abortRun();
+
+  item->trigger();
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "flexible_romaji=0\n");
+  form.startRun();
+  EXPECT_FALSE(form.run().settings.flexibleRomaji);
+  form.abortRun();
+
+  form_.reset();
+  PracticeWindow& again = Start(PlayMode::Comprehensive);
+  item = Child<QAction>("flexibleRomajiAction");
+  EXPECT_FALSE(item->isChecked());
+  again.startRun();
+  EXPECT_FALSE(again.run().settings.flexibleRomaji);
+  again.abortRun();
+  item->trigger();
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "flexible_romaji=1\n");
+}
+
+// Keys as another keyboard layout or kana lock sends them.
+TEST_F(PracticeWindowTest, AKeyOfAnyOtherCharacterIsAMissShownAsTyped) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  form.startRun();
+  TickThroughCountdown();
+  const struct {
+    Qt::Key key;
+    const char16_t* text;
+    const char16_t* missLine;
+  } keys[] = {
+      {Qt::Key_ssharp, u"ß", u"MISS!   ß "},
+      {Qt::Key_Adiaeresis, u"Ä", u"MISS!   Ä "},
+      {Qt::Key_degree, u"°", u"MISS!   ° "},
+      {Qt::Key_unknown, u"ｱ", u"MISS!   ｱ "},
+      {Qt::Key_unknown, u"あ", u"MISS!   あ "},
+  };
+  int misses = 0;
+  for (const auto& k : keys) {
+    QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromUtf16(k.text));
+    QApplication::sendEvent(Child("centralwidget"), &press);
+    EXPECT_EQ(Text("messageLabel"), QString::fromUtf16(k.missLine));
+    EXPECT_EQ(Text("missesLabel"), QString::number(++misses));
+    EXPECT_TRUE(form.missFlashTimer->isActive());
+  }
+  EXPECT_EQ(form.run().typing.hitCount, 0);
 }
 
 TEST_F(PracticeWindowTest, BetweenRunsTheRoadViewShowsTheRoadAndThePlayer) {
@@ -752,7 +810,7 @@ TEST_F(PracticeWindowTest, ATableChangedDuringARunCountsFromTheNextItem) {
   } while (form.run().typing.keyPos != 0);  // to the end of the item on show
   std::string keys = " ";
   ExpandReading(form.run().typing.word, keys, changed, form.settings().nSpelling);
-  EXPECT_EQ(form.run().typing.expandedText, keys);
+  EXPECT_EQ(" " + std::string(form.run().typing.matcher.KeyLine()), keys);
 }
 
 // During a run the window takes every typed key, whichever control has the focus; an Alt

@@ -66,13 +66,13 @@ void TypeKey(Soak& soak, GameState& s, const KeyRules& rules, int& target, const
   if (s.keyPosition == 1 || target < 0 || !CanType(s, target)) target = ChooseTarget(s, typist);
   if (target < 0) return soak.Fail(run + ": no word left to type");
   const bool slip = typist.Slips();
-  char key = s.slotKeys[target][s.keyPosition];
+  TypedKey key(s.slotKeys[target][s.keyPosition]);
   if (slip) {
     std::string fitting;  // a wrong key must fit none of the words still in play
     for (int slot = 0; slot < kSlotCount; ++slot) {
       if (CanType(s, slot)) fitting += s.slotKeys[slot][s.keyPosition];
     }
-    key = typist.WrongKey(fitting);
+    key = typist.WrongKey(fitting, rules.flexibleRomaji);
   }
   const int position = s.keyPosition;
   const std::int64_t score = s.score;
@@ -150,7 +150,7 @@ void PlayGameSession(Soak& soak) {
   RomajiTable table = DefaultRomajiTable();
   LoadRomajiTable(table, soak.DataFile(kRomajiFile));
   const RomajiTexts romaji = RomajiTextsOf(table);
-  const KeyRules rules{romaji, static_cast<NSpelling>(1 + typist.Pick(2))};
+  const KeyRules rules{romaji, static_cast<NSpelling>(1 + typist.Pick(2)), typist.Chance(0.5)};
   for (int runs = 1 + typist.Pick(3); runs > 0; --runs) PlayGameRun(soak, *state, rules);
 }
 

@@ -27,6 +27,7 @@ PracticeSettings DrawSettings(Typist& typist) {
   s.distanceFactor = kDistance[typist.Pick(4)];
   s.timeFactor = kTime[typist.Pick(3)];
   s.nSpelling = static_cast<NSpelling>(1 + typist.Pick(2));
+  s.flexibleRomaji = typist.Chance(0.5);
   if (typist.Chance(0.4)) {
     s.playMode = PlayMode::Lesson;
     ChooseLesson(s, 1 + typist.Pick(4));
@@ -40,7 +41,8 @@ PracticeSettings DrawSettings(Typist& typist) {
 std::string Describe(const PracticeSettings& s) {
   return (IsLessonMode(s) ? "lesson " + std::to_string(s.lessonNo)
                           : "level " + std::to_string(LevelIndex(s.level))) +
-         ", distance x" + FormatNumber(s.distanceFactor) + ", time x" + FormatNumber(s.timeFactor);
+         ", distance x" + FormatNumber(s.distanceFactor) + ", time x" + FormatNumber(s.timeFactor) +
+         (s.flexibleRomaji ? ", other spellings" : "");
 }
 
 // The three places after value v tried against them: the three largest of the four.
@@ -131,7 +133,8 @@ void PlayPracticeRun(Soak& soak, PracticeRun& practice) {
       }
       const char expected = t.keyBuffer[t.keyPos];
       const bool slip = typist.Slips();
-      const KeyResult key = practice.HandleKey(slip ? typist.WrongKey({expected}) : expected, romaji, soak.random);
+      const TypedKey typed = !slip ? TypedKey(expected) : typist.WrongKey({expected}, settings.flexibleRomaji);
+      const KeyResult key = practice.HandleKey(typed, romaji, soak.random);
       if (key.outcome != (slip ? KeyOutcome::Miss : KeyOutcome::Hit)) soak.Fail(run + ": a key was judged wrongly");
       ++soak.tally.keys;
       soak.tally.wrongKeys += slip;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/typed_key.h"
 #include "records/record_table.h"
 
 namespace vroomtap {
@@ -28,8 +29,10 @@ class Typist {
     return static_cast<std::int64_t>(std::uniform_real_distribution<double>(0.5, 1.5)(engine_) * mean);
   }
   bool Slips() { return std::bernoulli_distribution(errorRate_)(engine_); }
-  // A lower-case letter other than every byte in avoid.
-  char WrongKey(const std::string& avoid) {
+  // A lower-case letter other than every byte in avoid. When other spellings count, a
+  // letter not shown may still fit one, so the slip is a key of another layout.
+  TypedKey WrongKey(const std::string& avoid, bool otherSpellingsCount = false) {
+    if (otherSpellingsCount) return TypedKey::Foreign("ß");
     for (;;) {
       const char key = static_cast<char>('a' + std::uniform_int_distribution<int>(0, 25)(engine_));
       if (avoid.find(key) == std::string::npos) return key;

@@ -1,0 +1,83 @@
+// The game steered by words typed in other spellings than roma.dat's.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "game/game_run.h"
+#include "game_fixture.h"
+
+namespace vroomtap::testing {
+namespace {
+
+// Words whose kana an input method spells in more than one way.
+enum OtherWord : int {
+  kShi = 8,  // roma.dat: shi; also si, ci
+  kChi = 9,  // chi; also ti
+  kTsu = 10,  // tsu; also tu
+  kFu = 11,   // fu; also hu
+};
+
+void AddOtherWords(GameHarness& h, bool flexible) {
+  h.flexibleRomaji = flexible;
+  h.state.gameWords[kShi] = MakeWord("SHI", "\xBC");
+  h.state.gameWords[kChi] = MakeWord("CHI", "\xC1");
+  h.state.gameWords[kTsu] = MakeWord("TSU", "\xC2");
+  h.state.gameWords[kFu] = MakeWord("FU", "\xCC");
+}
+
+TEST(FlexibleGame, ARunSteeredWithOtherSpellings) {
+  const struct {
+    const char* keys;
+    GameAction action;  // with other spellings taken
+    int speedStep;      // after the next tick
+  } steps[] = {
+      {"si", GameAction::SpeedUp, 1},     {"ti", GameAction::SteerLeft, 1},
+      {"tu", GameAction::SteerRight, 1},  {"ci", GameAction::SpeedUp, 2},
+      {"hu", GameAction::SpeedDown, 1},   {"tsu", GameAction::SteerRight, 1},
+  };
+  for (bool flexible : {true, false}) {
+    SCOPED_TRACE(flexible ? "other spellings taken" : "roma.dat's only");
+    GameHarness h;
+    AddOtherWords(h, flexible);
+    h.StartRunning({kShi, kChi, kTsu, kFu});
+    for (const auto& step : steps) {
+      // Each miss chooses words as well: the same four whatever happens.
+      for (size_t key = 0; key < std::string(step.keys).size(); ++key) h.NextWords({kShi, kChi, kTsu, kFu});
+      h.Type(step.keys);
+      // Off, "tsu" still steers, and every other spelling misses at its second key.
+      const bool taken = flexible || std::string(step.keys) == "tsu";
+      EXPECT_EQ(h.state.pendingAction, taken ? step.action : GameAction::MissedKey) << step.keys;
+      EXPECT_EQ(h.state.flashEnabled, !taken) << step.keys;
+      h.state.flashEnabled = false;
+      h.Tick();
+      if (flexible) {
+        EXPECT_EQ(h.state.speedStep, step.speedStep) << step.keys;
+      }
+    }
+    if (flexible) {
+      EXPECT_GT(h.state.score, 0);  // no miss cost anything
+    }
+  }
+}
+
+TEST(FlexibleGame, EachSlotShowsTheSpellingItIsTypedIn) {
+  GameHarness h;
+  AddOtherWords(h, true);
+  h.StartRunning({kShi, kChi, kTsu, kFu});
+  EXPECT_EQ(h.state.slotKeys, (std::array<std::string, 4>{" shi", " chi", " tsu", " fu"}));
+  h.Type("t");
+  // The slots out of play keep what they showed.
+  EXPECT_EQ(h.state.slotEliminated, (std::array<bool, 4>{true, false, false, true}));
+  EXPECT_EQ(h.state.slotKeys, (std::array<std::string, 4>{" shi", " ti", " tsu", " fu"}));
+  EXPECT_EQ(h.state.slotKeyLength, (std::array<int, 4>{4, 3, 4, 3}));
+  EXPECT_EQ(h.state.view.typed, " t");
+  h.NextWords({kKa, kSa, kTa, kMa});
+  h.Type("u");  // only つ takes it, as tu
+  EXPECT_EQ(h.state.pendingAction, GameAction::SteerRight);
+  EXPECT_EQ(h.state.slotKeys, (std::array<std::string, 4>{" ka", " sa", " ta", " ma"}));
+}
+
+}  // namespace
+}  // namespace vroomtap::testing
