@@ -7,6 +7,7 @@
 
 #include "bench/bench_application.h"
 #include "bench/busy_game_tick.h"
+#include "bench/scratch_dir.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -17,7 +18,9 @@
 #include "game/game_road.h"
 #include "game/game_run.h"
 #include "platform/bitmap_resources.h"
+#include "platform/history_keeper.h"
 #include "platform/road_renderer.h"
+#include "platform/tick_counter.h"
 
 namespace vroomtap {
 namespace {
@@ -56,7 +59,10 @@ void BM_GameFrameInWindow(benchmark::State& bench) {
   SeededRandom random{2024};
   const RomajiTexts romaji = DefaultRomajiTexts();
   const NSpelling nSpelling = NSpelling::TableEntryBeforeVowel;
-  auto* window = new GameWindow(GameWindowOwner{owner, romaji, nSpelling, random, QString(), nullptr});
+  ScratchDir dir;
+  HistoryKeeper history(dir.File(kHistoryFile), nullptr);
+  auto* window =
+      new GameWindow(GameWindowOwner{owner, romaji, nSpelling, random, QString(), nullptr, history, TickCountMs});
   window->show();
   window->startGameRun();
   QWidget* view = window->findChild<QWidget*>(QStringLiteral("roadView"));

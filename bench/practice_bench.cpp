@@ -38,7 +38,7 @@ struct RunningRun {
 
 void BM_PracticeTick(benchmark::State& state) {
   RunningRun r;
-  for (int i = 0; i < 40; ++i) r.run.HandleKey(r.run.typing.keyBuffer[r.run.typing.keyPos], DefaultRomajiTexts(), r.rng);
+  for (int i = 0; i < 40; ++i) r.run.HandleKey(r.run.typing.keyBuffer[r.run.typing.keyPos], r.now, DefaultRomajiTexts(), r.rng);
   // Busy road: the fleeing car in sight at a steady gap, four cars about, a dodge under way,
   // and a tick that evaluates the speed and tries for new traffic.
   ChaseState& c = r.run.chase;
@@ -69,7 +69,7 @@ void BM_HandleKey(benchmark::State& state) {
   TypingState& t = r.run.typing;
   for (auto _ : state) {
     t.keyPos = static_cast<int>(t.keyBuffer.size()) - 1;
-    const KeyResult result = r.run.HandleKey(t.keyBuffer.back(), DefaultRomajiTexts(), r.rng);
+    const KeyResult result = r.run.HandleKey(t.keyBuffer.back(), r.now, DefaultRomajiTexts(), r.rng);
     benchmark::DoNotOptimize(result.itemCompleted);
   }
   if (t.hitCount != state.iterations()) state.SkipWithError("a key missed");

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/reading_expansion.h"
+#include "game/game_history.h"
 #include "game/miss_flash.h"
 
 namespace vroomtap {
@@ -122,6 +123,7 @@ void StartGameRun(GameState& state, const KeyRules& rules, RandomSource& random)
 
   state.playerX = kGameStartX;
   state.trafficY.fill(100);  // the x positions stay where the last run left them
+  StartRunLog(state.log);
 
   state.tickEnabled = true;
 }
@@ -139,9 +141,10 @@ void EndGameWithWindow(GameState& state) {
   state.levelAdvanceEnabled = false;
 }
 
-bool HandleGameKey(GameState& state, char key, const KeyRules& rules, RandomSource& random) {
+bool HandleGameKey(GameState& state, char key, std::int64_t nowMs, const KeyRules& rules, RandomSource& random) {
   if (!state.keysEnabled) return false;
   const int position = state.keyPosition;
+  const std::optional<char> expected = ExpectedGameKey(state);
   bool hit = false;
   for (int i = 0; i < kSlotCount; ++i) {
     // A word already fully typed has no byte here; it is out, not read past its end.
@@ -155,6 +158,9 @@ bool HandleGameKey(GameState& state, char key, const KeyRules& rules, RandomSour
   if (hit) {
     state.keyPosition += 1;
     state.view.typed += key;
+    NoteHit(state.log, key, nowMs);
+  } else {
+    NoteMiss(state.log, expected);
   }
   for (int i = 0; i < kSlotCount; ++i) {
     if (!state.slotEliminated[i] && state.slotKeyLength[i] == state.keyPosition) {

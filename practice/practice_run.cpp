@@ -4,6 +4,7 @@
 
 #include "core/number_format.h"
 #include "core/reading_expansion.h"
+#include "practice/practice_history.h"
 #include "practice/run_result.h"
 #include "practice/word_choice.h"
 
@@ -134,11 +135,12 @@ void PracticeRun::StartPracticeRun(const PracticeSettings& s, const WordList& li
   SetItemLayout(view, settings.level);
 }
 
-KeyResult PracticeRun::HandleKey(char key, const RomajiTexts& romaji, RandomSource& rng) {
+KeyResult PracticeRun::HandleKey(char key, std::int64_t nowMs, const RomajiTexts& romaji, RandomSource& rng) {
   KeyResult result;
   if (!AcceptsKeys()) return result;
   if (key == typing.keyBuffer[typing.keyPos]) {
     result.outcome = KeyOutcome::Hit;
+    keyTimes.OnHit(key, nowMs);
     view.message.visible = false;
     typing.keyBuffer[typing.keyPos++] = ' ';
     ShowKeys();
@@ -151,6 +153,7 @@ KeyResult PracticeRun::HandleKey(char key, const RomajiTexts& romaji, RandomSour
     }
   } else {
     result.outcome = KeyOutcome::Miss;
+    keyTimes.OnMiss(typing.keyBuffer[typing.keyPos]);
     view.message = {"MISS!   " + KeyText(key) + " ", true};
     flash.Restart();
     ++typing.missCount;
@@ -165,6 +168,7 @@ TickResult PracticeRun::Tick(std::int64_t nowMs, RandomSource& rng, RecordTable&
   if (!chase.timerEnabled) return result;
   result.ran = true;
   const ChaseTickEvents ev = ChaseTick(chase, Inputs(), nowMs, rng, frame);
+  if (ev.startSignal) keyTimes.StartRun(nowMs);
   if (ev.showItemLabels) {
     view.itemText.visible = view.itemKeys.visible = view.keysLeft.visible = true;
   }
@@ -200,6 +204,10 @@ RunEnd PracticeRun::EndPracticeRun(RecordTable& records) {
   end.ranked = recorded.ranked;
   end.rankInLine = recorded.rankInLine;
   end.message = EndMessage(chase.runOutcome, settings.playMode);
+  end.history = PracticeHistoryRun(settings,
+                                   {chase.runOutcome, end.result, typing.hitCount, typing.missCount,
+                                    chase.lastTickTime - chase.startTime},
+                                   keyTimes.Figures());
   return end;
 }
 

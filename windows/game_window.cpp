@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "core/draw_list.h"
+#include "game/game_history.h"
 #include "game/game_menus.h"
 #include "game/game_road.h"
 #include "game/miss_flash.h"
@@ -24,6 +25,7 @@
 #include "platform/clickable_panel.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
+#include "platform/history_keeper.h"
 #include "platform/keys.h"
 #include "platform/shift_jis.h"
 #include "platform/tick_counter.h"
@@ -306,7 +308,7 @@ void GameWindow::showHelp() { ShowHelp(this, owner_.helpFile, 0); }
 
 void GameWindow::onTypedKey(int key) {
   if (key < 0 || key > 255 || !state_.keysEnabled) return;
-  HandleGameKey(state_, static_cast<char>(key), Rules(), owner_.random);
+  HandleGameKey(state_, static_cast<char>(key), owner_.ticks(), Rules(), owner_.random);
   ShowView();
   SyncTimers();
 }
@@ -334,6 +336,8 @@ void GameWindow::onTick() {
   }
   if (tickLog_) std::fprintf(stderr, "vroomtap game-tick %lld\n", static_cast<long long>(TickCountMs()));
   const DrawList frame = StepGameTick(state_, owner_.random);
+  // Written once this tick has returned.
+  if (std::optional<HistoryRun> finished = AfterGameTick(state_, owner_.ticks())) owner_.history.Keep(*finished);
   // Composed off screen, then shown whole by one copy in the paint.
   RenderDrawList(road_, frame, sprites_);
   frameFromTick_ = true;

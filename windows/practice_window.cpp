@@ -25,15 +25,18 @@
 #include "platform/clock_random.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
+#include "platform/history_keeper.h"
 #include "platform/keys.h"
 #include "platform/modal_runner.h"
 #include "platform/road_view.h"
 #include "platform/shift_jis.h"
 #include "platform/tick_counter.h"
+#include "practice/practice_history.h"
 #include "windows/about_dialog.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/lesson_choice_dialog.h"
 #include "windows/clear_records_dialog.h"
+#include "windows/history_commands.h"
 #include "windows/past_results_window.h"
 #include "windows/result_notice.h"
 #include "windows/ranking_dialog.h"
@@ -71,7 +74,7 @@ QString ApplicationHelpFile() {
 }
 
 
-PracticeWindow::PracticeWindow(TickSource ticks, QWidget* parent)
+PracticeWindow::PracticeWindow(TickSource ticks, WallClock clock, QWidget* parent)
     : QMainWindow(parent),
       ui(std::make_unique<Ui::PracticeWindow>()),
       ticks_(ticks ? std::move(ticks) : TickSource(TickCountMs)),
@@ -100,6 +103,7 @@ PracticeWindow::PracticeWindow(TickSource ticks, QWidget* parent)
   LoadRomajiTable(romajiTable_);
   romajiTexts_ = RomajiTextsOf(romajiTable_);
   LoadRecordFile(records_);
+  history_ = std::make_unique<HistoryKeeper>(kHistoryFile, std::move(clock));
   ui->chasePanel->setColor(kChasePanelYellow);
   settings_.nSpelling = NSpellingFromSettingCell(records_);
 
@@ -186,6 +190,9 @@ void PracticeWindow::ConnectCommands() {
       {ui->rankingAction, &PracticeWindow::showRanking},
       {ui->clearPastResultsAction, &PracticeWindow::clearPastResults},
       {ui->clearRankingsAction, &PracticeWindow::clearRankings},
+      {ui->progressAction, &PracticeWindow::showProgress},
+      {ui->keyFiguresAction, &PracticeWindow::showKeyFigures},
+      {ui->exportHistoryAction, &PracticeWindow::exportHistory},
       {ui->helpContentsAction, &PracticeWindow::showHelp},
       {ui->aboutAction, &PracticeWindow::showAbout},
   };
@@ -413,7 +420,7 @@ void PracticeWindow::OpenGameWindow() {
   // The game window frees itself when it closes and calls GameWindowClosed first.
   hide();
   auto* game = new GameWindow(GameWindowOwner{*this, romajiTexts_, settings_.nSpelling, random_, ApplicationHelpFile(),
-                                          [this] { GameWindowClosed(); }});
+                                          [this] { GameWindowClosed(); }, *history_, ticks_});
   game->show();
 }
 
@@ -461,6 +468,10 @@ void PracticeWindow::clearRankings() {
   if (ConfirmClear(this, QStringLiteral("ランキングをクリアします"))) ClearRankings(records_);
 }
 
+void PracticeWindow::showProgress() { ShowProgress(this, *history_, RunModeOf(settings_.playMode)); }
+void PracticeWindow::showKeyFigures() { ShowKeyFigures(this, *history_); }
+void PracticeWindow::exportHistory() { ExportHistory(this, *history_); }
+
 void PracticeWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0); }
 
 void PracticeWindow::showAbout() {
@@ -470,7 +481,7 @@ void PracticeWindow::showAbout() {
 
 void PracticeWindow::onTypedKey(int key) {
   if (key < 0 || key > 255 || !run_.AcceptsKeys()) return;
-  const KeyResult result = run_.HandleKey(static_cast<char>(key), romajiTexts_, random_);
+  const KeyResult result = run_.HandleKey(static_cast<char>(key), ticks_(), romajiTexts_, random_);
   if (result.outcome == KeyOutcome::Miss) missFlashTimer->start();
   if (result.outcome != KeyOutcome::Ignored) ShowView();
 }
@@ -484,6 +495,8 @@ void PracticeWindow::onTick() {
   if (tick.end) {
     ApplyControlStates(CurrentControlStates());
     ShowResultNotice(*tick.end);
+    // Written once this tick has returned, the notice closed.
+    history_->Keep(tick.end->history);
   }
   // The tick that ended the run draws its frame once the notice has been closed.
   RenderDrawList(road_, run_.frame, sprites_);

@@ -131,7 +131,7 @@ void PlayPracticeRun(Soak& soak, PracticeRun& practice) {
       }
       const char expected = t.keyBuffer[t.keyPos];
       const bool slip = typist.Slips();
-      const KeyResult key = practice.HandleKey(slip ? typist.WrongKey({expected}) : expected, romaji, soak.random);
+      const KeyResult key = practice.HandleKey(slip ? typist.WrongKey({expected}) : expected, now, romaji, soak.random);
       if (key.outcome != (slip ? KeyOutcome::Miss : KeyOutcome::Hit)) soak.Fail(run + ": a key was judged wrongly");
       ++soak.tally.keys;
       soak.tally.wrongKeys += slip;
