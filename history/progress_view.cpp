@@ -47,7 +47,7 @@ void PlanDateAxis(ProgressPlan& plan, std::span<const HistoryRun> runs, Progress
 
 void PlanValueAxis(ProgressPlan& plan, ProgressFigure figure) {
   plan.valueTitle = ValueTitle(figure);
-  if (figure == ProgressFigure::Accuracy) return;  // always the whole 0..100
+  if (figure == ProgressFigure::Accuracy) return;  // always the whole 0..100 in steps of 20
   double lowest = 0, highest = 0;
   for (const TimedValue& point : plan.runs) {
     lowest = std::min(lowest, point.value);
@@ -55,6 +55,7 @@ void PlanValueAxis(ProgressPlan& plan, ProgressFigure figure) {
   }
   plan.valueBottom = lowest < 0 ? -NiceCeiling(-lowest) : 0;
   plan.valueTop = NiceCeiling(highest);
+  plan.valueStep = NiceTickStep(std::max(plan.valueTop, -plan.valueBottom));
 }
 
 void PlanWeekBars(ProgressPlan& plan, std::span<const HistoryRun> runs, seconds utcOffset) {
@@ -69,6 +70,7 @@ void PlanWeekBars(ProgressPlan& plan, std::span<const HistoryRun> runs, seconds 
     most = std::max(most, minutes);
   }
   plan.minutesTop = NiceCeiling(most);
+  plan.minutesStep = NiceTickStep(plan.minutesTop);
 }
 
 }  // namespace
@@ -125,14 +127,38 @@ ProgressPlan PlanProgress(std::span<const HistoryRun> runs, ProgressFigure figur
   return plan;
 }
 
+namespace {
+
+// The round tops an axis may have, as a multiple of a power of ten, with the step that
+// gives it three to six ticks.
+struct NiceTop {
+  double mantissa;
+  double step;
+};
+constexpr NiceTop kNiceTops[] = {{1, 0.2}, {1.5, 0.5}, {2, 0.5}, {2.5, 0.5}, {3, 0.5},
+                                 {4, 1},   {5, 1},     {6, 1},   {8, 2}};
+
+double PowerOfTenBelow(double value) { return std::pow(10.0, std::floor(std::log10(value))); }
+
+}  // namespace
+
 double NiceCeiling(double value) {
   if (!(value > 0) || !std::isfinite(value)) return 10;
-  const double power = std::pow(10.0, std::floor(std::log10(value)));
-  for (double step : {1.0, 2.0, 2.5, 5.0}) {
+  const double power = PowerOfTenBelow(value);
+  for (const NiceTop& top : kNiceTops) {
     // A hair of slack, so a value that is already round is its own ceiling.
-    if (step * power * (1 + 1e-12) >= value) return step * power;
+    if (top.mantissa * power * (1 + 1e-12) >= value) return top.mantissa * power;
   }
   return 10 * power;
+}
+
+double NiceTickStep(double ceiling) {
+  if (!(ceiling > 0) || !std::isfinite(ceiling)) return 1;
+  const double power = PowerOfTenBelow(ceiling * (1 + 1e-12));
+  for (const NiceTop& top : kNiceTops) {
+    if (top.mantissa * power * (1 + 1e-12) >= ceiling) return top.step * power;
+  }
+  return 2 * power;
 }
 
 std::string PracticeTimeText(std::int64_t durationMs) {

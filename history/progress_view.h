@@ -50,7 +50,9 @@ struct ProgressPlan {
   bool datesWithYear = false;  // over 200 days: months and years rather than days
   double valueBottom = 0;  // the value axis; below 0 only for a game score that is
   double valueTop = 100;
+  double valueStep = 20;   // between the value axis's ticks, which stand on 0
   double minutesTop = 10;  // the week axis
+  double minutesStep = 2;
   std::string valueTitle;  // the value axis's title, with its unit
   std::string summary;     // "42回　練習時間 3時間25分"
 };
@@ -61,9 +63,13 @@ struct ProgressPlan {
 ProgressPlan PlanProgress(std::span<const HistoryRun> runs, ProgressFigure figure, ProgressPeriod period,
                           sys_seconds now, std::chrono::seconds utcOffset);
 
-// The smallest of 1, 2, 2.5 and 5 times a power of ten that is at least value; 10 for
-// anything not above 0.
+// The smallest of 1, 1.5, 2, 2.5, 3, 4, 5, 6 and 8 times a power of ten that is at
+// least value, so the line fills most of the chart; 10 for anything not above 0.
 double NiceCeiling(double value);
+
+// The step between ticks on an axis whose longer side from 0 is a NiceCeiling: three to
+// six round steps (300: 50, 400: 100, 800: 200).
+double NiceTickStep(double ceiling);
 
 // "3時間25分", "45分", "0分": whole minutes of durationMs, rounded down.
 std::string PracticeTimeText(std::int64_t durationMs);

@@ -24,7 +24,6 @@ HistoryKeeper::~HistoryKeeper() {
 }
 
 void HistoryKeeper::Keep(HistoryRun run) {
-  run.finishedAt = clock_();
   if (waiting_.empty()) QTimer::singleShot(0, &postedCalls_, [this] { WriteWaitingRuns(); });
   waiting_.push_back(std::move(run));
 }

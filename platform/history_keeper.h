@@ -27,8 +27,8 @@ class HistoryKeeper {
   HistoryKeeper(const HistoryKeeper&) = delete;
   HistoryKeeper& operator=(const HistoryKeeper&) = delete;
 
-  // A run that ended by itself, finished now by the clock. It is written once the event
-  // loop runs, outside the handler that ended the run.
+  // A run that ended by itself, its finishedAt set. It is written once the event loop
+  // runs, outside the handler that ended the run.
   void Keep(HistoryRun run);
   void WriteWaitingRuns();
 
@@ -37,6 +37,7 @@ class HistoryKeeper {
   void Tell(const HistoryStatus& status);
 
   HistoryStore& store() { return store_; }
+  // The window's clock, for a run's finishedAt and the windows' periods.
   std::chrono::sys_seconds Now() const { return clock_(); }
 
  private:

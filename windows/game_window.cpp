@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -336,8 +338,10 @@ void GameWindow::onTick() {
   }
   if (tickLog_) std::fprintf(stderr, "vroomtap game-tick %lld\n", static_cast<long long>(TickCountMs()));
   const DrawList frame = StepGameTick(state_, owner_.random);
-  // Written once this tick has returned.
-  if (std::optional<HistoryRun> finished = AfterGameTick(state_, owner_.ticks())) owner_.history.Keep(*finished);
+  if (std::optional<HistoryRun> finished = AfterGameTick(state_, owner_.ticks())) {
+    finished->finishedAt = owner_.history.Now();
+    owner_.history.Keep(std::move(*finished));  // written once this tick has returned
+  }
   // Composed off screen, then shown whole by one copy in the paint.
   RenderDrawList(road_, frame, sprites_);
   frameFromTick_ = true;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include <QAbstractTableModel>
-#include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QPushButton>
 
 #include "history/key_figures_view.h"
 #include "history/progress_view.h"
@@ -79,9 +79,10 @@ KeyFiguresWindow::KeyFiguresWindow(HistoryStore& store, std::chrono::sys_seconds
   setFont(PGothicFont(12));
   ui->setupUi(this);
   ui->failureLabel->hide();
-  connect(ui->closeButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::accept);
   ui->keyTable->setModel(model_);
   ui->keyTable->verticalHeader()->hide();
+  ui->keyTable->verticalHeader()->setDefaultSectionSize(ui->keyTable->fontMetrics().height() + 6);
   ui->keyTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   ui->keyTable->sortByColumn(static_cast<int>(KeyColumn::Key), Qt::AscendingOrder);
 

@@ -493,10 +493,11 @@ void PracticeWindow::onTick() {
   if (!tick.ran) return;
   ShowView();
   if (tick.end) {
+    HistoryRun finished = tick.end->history;
+    finished.finishedAt = history_->Now();  // when the run ended, not when the notice closed
     ApplyControlStates(CurrentControlStates());
     ShowResultNotice(*tick.end);
-    // Written once this tick has returned, the notice closed.
-    history_->Keep(tick.end->history);
+    history_->Keep(std::move(finished));  // written once this tick has returned
   }
   // The tick that ended the run draws its frame once the notice has been closed.
   RenderDrawList(road_, run_.frame, sprites_);

@@ -5,9 +5,9 @@
 #include <QChartView>
 #include <QDateTime>
 #include <QDateTimeAxis>
-#include <QDialogButtonBox>
 #include <QLineSeries>
 #include <QPen>
+#include <QPushButton>
 #include <QValueAxis>
 
 #include "platform/choice_box.h"
@@ -40,6 +40,9 @@ QValueAxis* AddValueAxis(QChart* chart, const char* name) {
   auto* axis = new QValueAxis(chart);
   axis->setObjectName(QString::fromLatin1(name));
   axis->setLabelFormat(QStringLiteral("%g"));
+  // Ticks at whole steps from 0, so a negative score still has a line at 0.
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
   chart->addAxis(axis, Qt::AlignLeft);
   return axis;
 }
@@ -68,7 +71,7 @@ ProgressWindow::ProgressWindow(HistoryStore& store, std::chrono::sys_seconds now
   setFont(PGothicFont(12));
   ui->setupUi(this);
   ui->failureLabel->hide();
-  connect(ui->closeButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::accept);
   BuildCharts();
 
   FillChoiceBox(ui->periodBox, kPeriodChoices, PeriodChoiceText, choices_.period);
@@ -149,8 +152,10 @@ void ProgressWindow::ShowPlan() {
     axis->setRange(QDateTime::fromMSecsSinceEpoch(plan.fromMs), QDateTime::fromMSecsSinceEpoch(plan.toMs));
   }
   valueAxis_->setRange(plan.valueBottom, plan.valueTop);
+  valueAxis_->setTickInterval(plan.valueStep);
   valueAxis_->setTitleText(QString::fromStdString(plan.valueTitle));
   minutesAxis_->setRange(0, plan.minutesTop);
+  minutesAxis_->setTickInterval(plan.minutesStep);
   ui->summaryLabel->setText(QString::fromStdString(plan.summary));
 }
 

@@ -50,12 +50,14 @@ TEST(ProgressPlan, OneValuePerRunAndTheMovingAverageOfTheLastTen) {
   EXPECT_EQ(plan.valueTitle, "タイプスピード（打/分）");
   EXPECT_EQ(plan.valueBottom, 0);
   EXPECT_EQ(plan.valueTop, 250);  // the top speed, 210, rounded up
+  EXPECT_EQ(plan.valueStep, 50);
   EXPECT_EQ(plan.summary, "12回　練習時間 18分");
 
   EXPECT_EQ(PlanProgress(runs, ProgressFigure::Points, ProgressPeriod::Everything, kNow, hours{0}).runs[3].value, 203);
   const ProgressPlan accuracy = PlanProgress(runs, ProgressFigure::Accuracy, ProgressPeriod::Everything, kNow, hours{0});
   EXPECT_EQ(accuracy.runs[2].value, 91);
   EXPECT_EQ(accuracy.valueTop, 100);
+  EXPECT_EQ(accuracy.valueStep, 20);
 }
 
 TEST(ProgressPlan, WeekBarsStandOnTheLocalWeeks) {
@@ -75,7 +77,8 @@ TEST(ProgressPlan, WeekBarsStandOnTheLocalWeeks) {
       {Ms(firstMonday + days{14} - hours{12}), 0},
   };
   EXPECT_EQ(plan.weekBars, expected);
-  EXPECT_EQ(plan.minutesTop, 20);
+  EXPECT_EQ(plan.minutesTop, 15);
+  EXPECT_EQ(plan.minutesStep, 5);
   // Thirteen hours west, Monday 10 June 12:00 UTC is still the Sunday before.
   const ProgressPlan west =
       PlanProgress(TwelveRuns(), ProgressFigure::Speed, ProgressPeriod::Last30Days, kNow, -hours{13});
@@ -108,8 +111,9 @@ TEST(ProgressPlan, DateAxisCoversThePeriodAndValueAxisANegativeScore) {
   EXPECT_EQ(everything.fromMs, Ms(sys_days{2020y / March / 1}));
   EXPECT_EQ(everything.toMs, Ms(kNow + days{2}));
   EXPECT_TRUE(everything.datesWithYear);
-  EXPECT_EQ(everything.valueBottom, -2000);
+  EXPECT_EQ(everything.valueBottom, -1500);
   EXPECT_EQ(everything.valueTop, 250);
+  EXPECT_EQ(everything.valueStep, 500);  // steps of the longer side, below 0
 
   const ProgressPlan none = PlanProgress({}, ProgressFigure::Speed, ProgressPeriod::Everything, kNow, hours{0});
   EXPECT_TRUE(none.runs.empty() && none.average.empty() && none.weekBars.empty());
@@ -122,9 +126,15 @@ TEST(ProgressPlan, NiceCeilingsAndPracticeTimes) {
   const struct {
     double value;
     double ceiling;
-  } ceilings[] = {{0, 10},     {-5, 10},  {std::nan(""), 10}, {1, 1},     {100, 100}, {101, 200},
-                  {210, 250},  {260, 500}, {0.3, 0.5},        {2.2, 2.5}, {7, 10},    {1e6 + 1, 2e6}};
+  } ceilings[] = {{0, 10},    {-5, 10},  {std::nan(""), 10}, {1, 1},     {100, 100}, {101, 150}, {210, 250},
+                  {260, 300}, {0.3, 0.3}, {2.2, 2.5},         {7, 8},     {9, 10},    {1e6 + 1, 1.5e6}};
   for (const auto& c : ceilings) EXPECT_DOUBLE_EQ(NiceCeiling(c.value), c.ceiling) << c.value;
+  const struct {
+    double ceiling;
+    double step;
+  } steps[] = {{10, 2},   {100, 20}, {1.5, 0.5}, {2, 0.5}, {200, 50}, {2.5, 0.5}, {300, 50},
+               {400, 100}, {500, 100}, {0.6, 0.1}, {8, 2},   {0, 1}};
+  for (const auto& s : steps) EXPECT_DOUBLE_EQ(NiceTickStep(s.ceiling), s.step) << s.ceiling;
   EXPECT_EQ(PracticeTimeText(0), "0分");
   EXPECT_EQ(PracticeTimeText(59999), "0分");
   EXPECT_EQ(PracticeTimeText(3600000), "1時間0分");
