@@ -103,7 +103,9 @@ void ProgressWindow::chooseMode(int index) { ui->modeBox->setCurrentIndex(index)
 void ProgressWindow::chooseFigure(int index) { ui->figureBox->setCurrentIndex(index); }
 
 void ProgressWindow::BuildCharts() {
-  auto* figures = new QChart();
+  // Each view comes with a chart of its own; a chart put in its place would leave that
+  // one to us.
+  QChart* figures = ui->figureChartView->chart();
   runSeries_ = AddLine(figures, "runSeries", QStringLiteral("各回"), 1);
   averageSeries_ = AddLine(figures, "averageSeries", QStringLiteral("%1回の移動平均").arg(kProgressAverageRuns), 3);
   dateAxis_ = AddDateAxis(figures, "dateAxis");
@@ -113,9 +115,8 @@ void ProgressWindow::BuildCharts() {
     series->attachAxis(valueAxis_);
   }
   figures->legend()->setAlignment(Qt::AlignTop);
-  ui->figureChartView->setChart(figures);
 
-  auto* weeks = new QChart();
+  QChart* weeks = ui->weekChartView->chart();
   weekOutline_ = new QLineSeries(weeks);
   weekOutline_->setObjectName(QStringLiteral("weekOutline"));
   auto* bars = new QAreaSeries(weekOutline_);
@@ -128,7 +129,6 @@ void ProgressWindow::BuildCharts() {
   bars->attachAxis(weekDateAxis_);
   bars->attachAxis(minutesAxis_);
   weeks->legend()->hide();
-  ui->weekChartView->setChart(weeks);
 }
 
 void ProgressWindow::LoadRuns() {
