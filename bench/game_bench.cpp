@@ -56,7 +56,7 @@ void BM_HandleGameKey(benchmark::State& bench) {
   RunningGame g;
   for (auto _ : bench) {
     const char key = g.state.slotKeys[0][g.state.keyPosition];
-    benchmark::DoNotOptimize(HandleGameKey(g.state, key, g.rules, g.random));
+    benchmark::DoNotOptimize(HandleGameKey(g.state, key, 0, g.rules, g.random));
   }
   if (g.state.score < 0) bench.SkipWithError("a key meant to hit was a miss");
 }

@@ -7,6 +7,7 @@
 
 #include "bench/bench_application.h"
 #include "bench/busy_game_tick.h"
+#include "bench/scratch_dir.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -17,8 +18,10 @@
 #include "game/game_road.h"
 #include "game/game_run.h"
 #include "platform/bitmap_resources.h"
+#include "platform/history_keeper.h"
 #include "platform/modal_runner.h"
 #include "platform/road_renderer.h"
+#include "platform/tick_counter.h"
 
 namespace vroomtap {
 namespace {
@@ -61,8 +64,10 @@ void BM_GameFrameInWindow(benchmark::State& bench) {
   // Without easy.dat here the window says so; no one answers a message box in a benchmark.
   const ModalAnswererGuard quiet = SetModalAnswerer([](QDialog&) { return 0; });
   SettingsFile settingsFile("/nonexistent/settings.ini");  // defaults; never saved here
-  auto* window = new GameWindow(
-      GameWindowOwner{owner, romaji, nSpelling, settingsFile, random, QString(), nullptr, notices});
+  ScratchDir dir;
+  HistoryKeeper history(dir.File(kHistoryFile), nullptr);
+  auto* window = new GameWindow(GameWindowOwner{owner, romaji, nSpelling, settingsFile, random, QString(), nullptr,
+                                                notices, history, TickCountMs});
   window->show();
   window->startGameRun();
   QWidget* view = window->findChild<QWidget*>(QStringLiteral("roadView"));

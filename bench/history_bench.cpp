@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/history_bench_runs.h"
 #include "bench/scratch_dir.h"
 #include "history/history_figures.h"
 #include "history/history_store.h"
@@ -16,38 +17,6 @@ namespace vroomtap {
 namespace {
 
 using namespace std::chrono;
-
-constexpr int kKeysPerRun = 40;
-constexpr int kManyRuns = 10000;
-const sys_seconds kFirstRun = sys_days{2023y / January / 1} + hours{9};
-
-// A run of keyCount keys as the collector leaves them; runs are 100 minutes apart, so
-// 10,000 of them span about two years.
-HistoryRun BenchRun(int n) {
-  HistoryRun run;
-  run.finishedAt = kFirstRun + minutes{100 * n};
-  run.mode = n % 3 == 0 ? RunMode::Game : RunMode::Practice;
-  run.level = 1 + n % 3;
-  run.points = 1000 + n % 500;
-  run.speed = 150 + n % 90;
-  run.accuracy = 90 + n % 10;
-  run.hits = 300 + n % 50;
-  run.misses = n % 17;
-  run.durationMs = 120000 + n % 1000;
-  run.outcome = n % 2 ? "arrested" : "escaped";
-  for (int k = 0; k < kKeysPerRun; ++k) {
-    run.keys.push_back({static_cast<char>('!' + k), 5 + (n + k) % 20, (n * k) % 3, 120.0 + (n * 7 + k) % 300});
-  }
-  return run;
-}
-
-// The scratch directory with history.db holding kManyRuns runs, written in one go.
-bool FillHistory(const std::string& path) {
-  std::vector<HistoryRun> runs;
-  for (int n = 0; n < kManyRuns; ++n) runs.push_back(BenchRun(n));
-  HistoryStore store;
-  return store.Open(path, kFirstRun).ok && store.RecordRuns(runs).ok;
-}
 
 void BM_RecordRunToHistory(benchmark::State& state) {
   ScratchDir dir;

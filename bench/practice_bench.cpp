@@ -40,7 +40,7 @@ struct RunningRun {
 
 void BM_PracticeTick(benchmark::State& state) {
   RunningRun r;
-  for (int i = 0; i < 40; ++i) r.run.HandleKey(r.run.typing.keyBuffer[r.run.typing.keyPos], DefaultRomajiTexts(), r.rng);
+  for (int i = 0; i < 40; ++i) r.run.HandleKey(r.run.typing.keyBuffer[r.run.typing.keyPos], r.now, DefaultRomajiTexts(), r.rng);
   // Busy road: the fleeing car in sight at a steady gap, four cars about, a dodge under way,
   // and a tick that evaluates the speed and tries for new traffic.
   ChaseState& c = r.run.chase;
@@ -75,7 +75,7 @@ void BM_HandleKey(benchmark::State& state) {
   for (auto _ : state) {
     KeyResult result;
     while (!result.itemCompleted && result.outcome != KeyOutcome::Miss) {
-      result = r.run.HandleKey(t.matcher.NextKey(), DefaultRomajiTexts(), r.rng);
+      result = r.run.HandleKey(t.matcher.NextKey(), r.now, DefaultRomajiTexts(), r.rng);
     }
     benchmark::DoNotOptimize(result.itemCompleted);
     ++items;

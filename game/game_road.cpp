@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/countdown.h"
+#include "game/game_history.h"
 #include "game/game_run.h"
 #include "game/pending_action.h"
 
@@ -86,10 +87,12 @@ void StepCountdown(GameState& s, DrawList& frame) {
 
 void CheckEndings(GameState& s) {
   if (s.enemyDistance > kEscapeDistance) {
+    NoteEnd(s.log, GameEnd::Escaped);
     ShowMessage(s, "敵に逃げ切られた････");
     StopGameRun(s);
   }
   if (s.enemyDistance < 0) {
+    NoteEnd(s.log, GameEnd::Cleared);
     ShowMessage(s, "LEVEL:" + std::to_string(s.settings.gameLevel) + "  クリア!!");
     s.levelUpTicks = 0;
     s.levelAdvanceEnabled = true;
@@ -176,6 +179,7 @@ void AnimateCrash(GameState& s, DrawList& frame) {
 
 void WreckCar(GameState& s) {
   s.tickEnabled = false;
+  NoteEnd(s.log, GameEnd::Wrecked);
   ShowMessage(s, "車が大破しました！");
   StopGameRun(s);
 }

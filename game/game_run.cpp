@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "game/game_history.h"
 #include "game/miss_flash.h"
 
 namespace vroomtap {
@@ -127,6 +128,7 @@ void StartGameRun(GameState& state, const KeyRules& rules, RandomSource& random)
 
   state.playerX = kGameStartX;
   state.trafficY.fill(100);  // the x positions stay where the last run left them
+  StartRunLog(state.log);
 
   state.tickEnabled = true;
 }
@@ -144,8 +146,10 @@ void EndGameWithWindow(GameState& state) {
   state.levelAdvanceEnabled = false;
 }
 
-bool HandleGameKey(GameState& state, const TypedKey& key, const KeyRules& rules, RandomSource& random) {
+bool HandleGameKey(GameState& state, const TypedKey& key, std::int64_t nowMs, const KeyRules& rules,
+                   RandomSource& random) {
   if (!state.keysEnabled) return false;
+  const std::optional<char> expected = ExpectedGameKey(state);
   bool hit = false;
   for (int i = 0; i < kSlotCount; ++i) {
     // A slot out of play stays out; a word already fully typed takes no key and is out.
@@ -160,6 +164,9 @@ bool HandleGameKey(GameState& state, const TypedKey& key, const KeyRules& rules,
   if (hit) {
     state.keyPosition += 1;
     state.view.typed += key.byte;
+    NoteHit(state.log, key.byte, nowMs);
+  } else {
+    NoteMiss(state.log, expected);
   }
   for (int i = 0; i < kSlotCount; ++i) {
     if (!state.slotEliminated[i] && state.slotMatchers[i].Complete()) {

@@ -2,6 +2,7 @@
 // A game run: the menu choices between runs, starting and stopping it, the four words on
 // the cross, judging typed keys, and the level advance after a clear.
 
+#include <cstdint>
 #include <string>
 
 #include "core/n_setting.h"
@@ -55,10 +56,11 @@ void StopGameRun(GameState& state);
 // of its timers runs on.
 void EndGameWithWindow(GameState& state);
 
-// Judges one typed key against the four slots at once: it fits a slot when it fits any
-// spelling of its word (a foreign key fits none). Ignored (returns false) while keys
-// are not enabled.
-bool HandleGameKey(GameState& state, const TypedKey& key, const KeyRules& rules, RandomSource& random);
+// Judges one typed key, typed at nowMs of the window's counter, against the four slots
+// at once: it fits a slot when it fits any spelling of its word (a foreign key fits
+// none). Ignored (returns false) while keys are not enabled.
+bool HandleGameKey(GameState& state, const TypedKey& key, std::int64_t nowMs, const KeyRules& rules,
+                   RandomSource& random);
 
 // The level advance, every second after a clear: at its second tick the next level is
 // set and announced, or the highest level's clear is shown.

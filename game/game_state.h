@@ -10,6 +10,7 @@
 #include "core/romaji_matcher.h"
 #include "core/word_list.h"
 #include "game/game_settings.h"
+#include "history/key_timing_collector.h"
 
 namespace vroomtap {
 
@@ -55,6 +56,20 @@ struct GameView {
   std::array<std::string, kSlotCount> words{kSjisWideSpace, kSjisWideSpace, kSjisWideSpace,
                                             kSjisWideSpace};  // speed up, left, right, speed down
   Rgb sideStrips = kStripColour;   // the strips left and right of the road
+};
+
+// How a run ended by itself; an aborted run, or one ended with the window, has None.
+enum class GameEnd { None, Cleared, Escaped, Wrecked };
+
+// What the history keeps of the run under way.
+struct GameRunLog {
+  KeyTimingCollector keyTimes;
+  int hits = 0;
+  int misses = 0;
+  bool keysCounting = false;     // keys have been timed since keysFromMs
+  std::int64_t keysFromMs = 0;  // the window's counter when keys began to count
+  GameEnd end = GameEnd::None;   // the first ending of the run's last tick
+  bool handedOver = false;       // the finished run has gone to the history
 };
 
 // crashState while the car spins; any other value means no spin.
@@ -110,6 +125,7 @@ struct GameState {
   int crashCount = 0;
 
   GameView view;
+  GameRunLog log;
 };
 
 }  // namespace vroomtap

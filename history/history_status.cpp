@@ -58,4 +58,9 @@ HistoryStatus MakeHistoryStatus(HistoryOperation operation, HistoryCause failure
   return status;
 }
 
+std::string HistoryNotice(const HistoryStatus& status) {
+  if (status.ok || status.message.empty()) return status.message;
+  return status.message + "\n練習はそのまま続けられます。過去成績とランキングはこれまでどおり残ります。";
+}
+
 }  // namespace vroomtap

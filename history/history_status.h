@@ -34,4 +34,9 @@ struct HistoryStatus {
 HistoryStatus MakeHistoryStatus(HistoryOperation operation, HistoryCause failure, std::string detail = {},
                                 std::string damagedCopy = {});
 
+// What the user is told when the history could not be kept: the status's message, and
+// for a failure that play goes on and rank.dat is kept as ever. Empty when there is
+// nothing to say.
+std::string HistoryNotice(const HistoryStatus& status);
+
 }  // namespace vroomtap

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/number_format.h"
+#include "practice/practice_history.h"
 #include "practice/run_result.h"
 #include "practice/word_choice.h"
 
@@ -120,11 +121,12 @@ void PracticeRun::StartPracticeRun(const PracticeSettings& s, const WordList& li
   SetItemLayout(view, settings.level);
 }
 
-KeyResult PracticeRun::HandleKey(const TypedKey& key, const RomajiTexts& romaji, RandomSource& rng) {
+KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const RomajiTexts& romaji, RandomSource& rng) {
   KeyResult result;
   if (!AcceptsKeys()) return result;
   if (!key.foreign && typing.matcher.Type(key.byte)) {
     result.outcome = KeyOutcome::Hit;
+    keyTimes.OnHit(key.byte, nowMs);
     view.message.visible = false;
     ShowKeyLine();
     ++typing.hitCount;
@@ -136,6 +138,7 @@ KeyResult PracticeRun::HandleKey(const TypedKey& key, const RomajiTexts& romaji,
     }
   } else {
     result.outcome = KeyOutcome::Miss;
+    keyTimes.OnMiss(typing.matcher.NextKey());
     view.message = {"MISS!   " + key.text + " ", true};
     flash.Restart();
     ++typing.missCount;
@@ -150,6 +153,7 @@ TickResult PracticeRun::Tick(std::int64_t nowMs, RandomSource& rng, RecordTable&
   if (!chase.timerEnabled) return result;
   result.ran = true;
   const ChaseTickEvents ev = ChaseTick(chase, Inputs(), nowMs, rng, frame);
+  if (ev.startSignal) keyTimes.StartRun(nowMs);
   if (ev.showItemLabels) {
     view.itemText.visible = view.itemKeys.visible = view.keysLeft.visible = true;
   }
@@ -185,6 +189,10 @@ RunEnd PracticeRun::EndPracticeRun(RecordTable& records) {
   end.ranked = recorded.ranked;
   end.rankInLine = recorded.rankInLine;
   end.message = EndMessage(chase.runOutcome, settings.playMode);
+  end.history = PracticeHistoryRun(settings,
+                                   {chase.runOutcome, end.result, typing.hitCount, typing.missCount,
+                                    chase.lastTickTime - chase.startTime},
+                                   keyTimes.Figures());
   return end;
 }
 

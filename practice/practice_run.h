@@ -14,6 +14,8 @@
 #include "core/romaji_table.h"
 #include "core/typed_key.h"
 #include "core/word_list.h"
+#include "history/history_run.h"
+#include "history/key_timing_collector.h"
 #include "practice/chase.h"
 #include "practice/control_states.h"
 #include "practice/miss_flash.h"
@@ -50,6 +52,7 @@ struct RunEnd {
   std::string message;  // the end message
   bool ranked = false;
   std::string rankInLine;
+  HistoryRun history;  // for history.db; the window stamps the time it finished
 };
 
 struct TickResult {
@@ -70,11 +73,11 @@ class PracticeRun {
   void StartPracticeRun(const PracticeSettings& settings, const WordList& wordList,
                         const RomajiTexts& romaji, RandomSource& rng);
 
-  // One typed character; ignored unless keys are accepted (after the countdown, until
-  // the run ends or is aborted). romaji is the current romaji table, for the next item.
-  // A key that fits no spelling of the item (a foreign key never does) is a miss, and
-  // the MISS! line shows it as typed.
-  KeyResult HandleKey(const TypedKey& key, const RomajiTexts& romaji, RandomSource& rng);
+  // One typed key at nowMs (the window's millisecond counter); ignored unless keys are
+  // accepted (after the countdown, until the run ends or is aborted). romaji is the
+  // current romaji table, for the next item. A key that fits no spelling of the item (a
+  // foreign key never does) is a miss, and the MISS! line shows it as typed.
+  KeyResult HandleKey(const TypedKey& key, std::int64_t nowMs, const RomajiTexts& romaji, RandomSource& rng);
 
   // One 50 ms tick at nowMs (the window's millisecond counter). Fills frame. A tick
   // that ends the run records it in records and returns the notice's content; the
@@ -96,6 +99,7 @@ class PracticeRun {
   MissFlash flash;
   PracticeSettings settings;  // as at START; the menus cannot change them during a run
   WordList wordList{};
+  KeyTimingCollector keyTimes;  // every key of the run since the start signal
 
  private:
   bool TakeItem(int index, const RomajiTexts& romaji);

@@ -4,11 +4,6 @@
 
 namespace vroomtap {
 
-double KeysPerMinute(double keys, std::int64_t elapsedMs) {
-  if (elapsedMs <= 0) return 0;
-  return keys * 60000.0 / static_cast<double>(elapsedMs);
-}
-
 RunFigures ComputeRunFigures(int hitCount, int missCount, std::int64_t elapsedMs) {
   RunFigures f;
   if (hitCount <= 0) return f;
@@ -17,7 +12,7 @@ RunFigures ComputeRunFigures(int hitCount, int missCount, std::int64_t elapsedMs
   f.speed = KeysPerMinute(hitCount, elapsedMs);
   f.points = f.speed - missPercent * 10;  // each 1 % of misses per hit costs 10 points
   if (f.points < 0) f.points = 0;
-  f.accuracy = missPercent >= 100 ? 0 : 100 - missPercent;
+  f.accuracy = AccuracyPercent(hitCount, missCount);
   return f;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/typing_figures.h"
 #include "records/record_table.h"
 
 namespace vroomtap {
@@ -16,9 +17,6 @@ struct RunFigures {
   double accuracy = 0;  // percent, 0..100
   bool anyHit = false;  // false: no correct key, every figure 0
 };
-
-// Keys per minute over elapsedMs; 0 for a run with no time on the clock.
-double KeysPerMinute(double keys, std::int64_t elapsedMs);
 
 RunFigures ComputeRunFigures(int hitCount, int missCount, std::int64_t elapsedMs);
 

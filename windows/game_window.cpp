@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QTimer>
 
 #include "core/draw_list.h"
+#include "game/game_history.h"
 #include "game/game_menus.h"
 #include "game/game_road.h"
 #include "game/miss_flash.h"
@@ -26,6 +29,7 @@
 #include "platform/figure_label.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
+#include "platform/history_keeper.h"
 #include "platform/keys.h"
 #include "platform/shift_jis.h"
 #include "platform/tick_counter.h"
@@ -319,7 +323,7 @@ void GameWindow::onTypedKey(int key) {
 
 void GameWindow::onTypedKey(const TypedKey& key) {
   if (!state_.keysEnabled) return;
-  HandleGameKey(state_, key, Rules(), owner_.random);
+  HandleGameKey(state_, key, owner_.ticks(), Rules(), owner_.random);
   ShowView();
   SyncTimers();
 }
@@ -331,6 +335,10 @@ void GameWindow::onTick() {
   }
   if (tickLog_) std::fprintf(stderr, "vroomtap game-tick %lld\n", static_cast<long long>(TickCountMs()));
   const DrawList frame = StepGameTick(state_, owner_.random);
+  if (std::optional<HistoryRun> finished = AfterGameTick(state_, owner_.ticks())) {
+    finished->finishedAt = owner_.history.Now();
+    owner_.history.Keep(std::move(*finished));  // written once this tick has returned
+  }
   // Composed off screen, then shown whole by one copy in the paint.
   RenderDrawList(road_, frame, sprites_);
   frameFromTick_ = true;

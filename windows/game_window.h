@@ -6,6 +6,7 @@
 // game window closes.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ class GameWindow;
 
 namespace vroomtap {
 
+class HistoryKeeper;
+
 // What the game window borrows from the practice window that opens it.
 struct GameWindowOwner {
   QWidget& window;            // owns the game window; closed by "end the program"
@@ -43,6 +46,8 @@ struct GameWindowOwner {
   QString helpFile;
   std::function<void()> closed;  // the game window is closing: back to practice
   WordFileNotices& wordFileNotices;  // word files the user has been told about
+  HistoryKeeper& history;            // finished runs are kept here
+  std::function<std::int64_t()> ticks;  // the millisecond counter keys are timed with
 };
 
 

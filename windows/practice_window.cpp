@@ -28,6 +28,7 @@
 #include "platform/figure_label.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
+#include "platform/history_keeper.h"
 #include "platform/key_preview.h"
 #include "platform/keys.h"
 #include "platform/modal_runner.h"
@@ -35,10 +36,12 @@
 #include "platform/shift_jis.h"
 #include "platform/tick_counter.h"
 #include "platform/word_files.h"
+#include "practice/practice_history.h"
 #include "windows/about_dialog.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/lesson_choice_dialog.h"
 #include "windows/clear_records_dialog.h"
+#include "windows/history_commands.h"
 #include "windows/past_results_window.h"
 #include "windows/result_notice.h"
 #include "windows/ranking_dialog.h"
@@ -72,7 +75,7 @@ QString ApplicationHelpFile() {
 }
 
 
-PracticeWindow::PracticeWindow(TickSource ticks, QWidget* parent)
+PracticeWindow::PracticeWindow(TickSource ticks, WallClock clock, QWidget* parent)
     : QMainWindow(parent),
       ui(std::make_unique<Ui::PracticeWindow>()),
       ticks_(ticks ? std::move(ticks) : TickSource(TickCountMs)),
@@ -99,6 +102,7 @@ PracticeWindow::PracticeWindow(TickSource ticks, QWidget* parent)
 
   reloadRomajiTable();
   LoadRecordFile(records_);
+  history_ = std::make_unique<HistoryKeeper>(kHistoryFile, std::move(clock));
   ui->chasePanel->setColor(kChasePanelYellow);
   settings_.nSpelling = NSpellingFromSettingCell(records_);
   settingsFile_.Load();
@@ -200,6 +204,9 @@ void PracticeWindow::ConnectCommands() {
       {ui->rankingAction, &PracticeWindow::showRanking},
       {ui->clearPastResultsAction, &PracticeWindow::clearPastResults},
       {ui->clearRankingsAction, &PracticeWindow::clearRankings},
+      {ui->progressAction, &PracticeWindow::showProgress},
+      {ui->keyFiguresAction, &PracticeWindow::showKeyFigures},
+      {ui->exportHistoryAction, &PracticeWindow::exportHistory},
       {ui->helpContentsAction, &PracticeWindow::showHelp},
       {ui->aboutAction, &PracticeWindow::showAbout},
   });
@@ -425,7 +432,8 @@ void PracticeWindow::OpenGameWindow() {
   // The game window frees itself when it closes and calls GameWindowClosed first.
   hide();
   auto* game = new GameWindow(GameWindowOwner{*this, romajiTexts_, settings_.nSpelling, settingsFile_, random_,
-                                              ApplicationHelpFile(), [this] { GameWindowClosed(); }, wordFileNotices_});
+                                              ApplicationHelpFile(), [this] { GameWindowClosed(); }, wordFileNotices_,
+                                              *history_, ticks_});
   game->show();
 }
 
@@ -481,6 +489,10 @@ void PracticeWindow::clearRankings() {
   if (ConfirmClear(this, QStringLiteral("ランキングをクリアします"))) ClearRankings(records_);
 }
 
+void PracticeWindow::showProgress() { ShowProgress(this, *history_, RunModeOf(settings_.playMode)); }
+void PracticeWindow::showKeyFigures() { ShowKeyFigures(this, *history_); }
+void PracticeWindow::exportHistory() { ExportHistory(this, *history_); }
+
 void PracticeWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0); }
 
 void PracticeWindow::showAbout() {
@@ -495,7 +507,7 @@ void PracticeWindow::onTypedKey(int key) {
 void PracticeWindow::onTypedKey(const TypedKey& key) {
   if (!run_.AcceptsKeys()) return;
   reloadRomajiTable();  // this key may end the item, and the next one takes the table as it is
-  const KeyResult result = run_.HandleKey(key, romajiTexts_, random_);
+  const KeyResult result = run_.HandleKey(key, ticks_(), romajiTexts_, random_);
   if (result.outcome == KeyOutcome::Miss) missFlashTimer->start();
   if (result.outcome != KeyOutcome::Ignored) ShowView();
 }
@@ -507,8 +519,11 @@ void PracticeWindow::onTick() {
   if (!tick.ran) return;
   ShowView();
   if (tick.end) {
+    HistoryRun finished = tick.end->history;
+    finished.finishedAt = history_->Now();  // when the run ended, not when the notice closed
     ApplyControlStates(CurrentControlStates());
     ShowResultNotice(*tick.end);
+    history_->Keep(std::move(finished));  // written once this tick has returned
   }
   // The tick that ended the run draws its frame once the notice has been closed.
   RenderFrame(run_.frame);

@@ -3,6 +3,7 @@
 // chase, and the menus. It owns the romaji table, the record table, the settings and
 // the run for the program's whole life; every handler only wires widgets to the rules.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +38,8 @@ class PracticeWindow;
 
 namespace vroomtap {
 
+class HistoryKeeper;
+
 // The help file the help menus open, as the entry point names it for the application.
 inline constexpr const char* kHelpFile = "Roadguide.hlp";
 QString ApplicationHelpFile();
@@ -47,9 +50,11 @@ class PracticeWindow : public QMainWindow {
 
  public:
   using TickSource = std::function<std::int64_t()>;
+  using WallClock = std::function<std::chrono::sys_seconds()>;
 
-  // ticks is the millisecond counter typing speeds are measured with.
-  explicit PracticeWindow(TickSource ticks = nullptr, QWidget* parent = nullptr);
+  // ticks is the millisecond counter typing speeds are measured with; clock the time of
+  // day a finished run is kept with in the history.
+  explicit PracticeWindow(TickSource ticks = nullptr, WallClock clock = nullptr, QWidget* parent = nullptr);
   ~PracticeWindow() override;
 
   // Start-up: asks for the play mode. Runs once, after construction.
@@ -81,6 +86,9 @@ class PracticeWindow : public QMainWindow {
   void showRanking();
   void clearPastResults();
   void clearRankings();
+  void showProgress();    // the history of every run as charts
+  void showKeyFigures();  // the history's figures of every key
+  void exportHistory();   // the history as CSV
   void showHelp();
   void showAbout();
 
@@ -107,6 +115,7 @@ class PracticeWindow : public QMainWindow {
   SettingsFile& settingsFile() { return settingsFile_; }
   const PracticeRun& run() const { return run_; }
   RandomSource& random() { return random_; }
+  HistoryKeeper& history() { return *history_; }
   QTimer* tickTimer = nullptr;
   QTimer* missFlashTimer = nullptr;
 
@@ -149,6 +158,7 @@ class PracticeWindow : public QMainWindow {
   RomajiTexts romajiTexts_;
   RecordTable records_;
   SettingsFile settingsFile_;
+  std::unique_ptr<HistoryKeeper> history_;
   WordList wordList_{};
   WordFileNotices wordFileNotices_;  // for the program's whole run, the game's words too
   PracticeRun run_;

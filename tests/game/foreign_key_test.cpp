@@ -23,7 +23,7 @@ TEST(ForeignKeys, AKeyNoByteStandsForIsAMissInTheGame) {
     // A foreign key's byte is meaningless: it must not complete "ka".
     TypedKey foreign = TypedKey::Foreign("ä");
     foreign.byte = 'a';
-    EXPECT_TRUE(HandleGameKey(h.state, foreign, h.Rules(), h.random));
+    EXPECT_TRUE(HandleGameKey(h.state, foreign, h.now, h.Rules(), h.random));
     EXPECT_EQ(h.state.pendingAction, GameAction::MissedKey);
     EXPECT_EQ(h.state.score, score - kMissPenalty);
     EXPECT_TRUE(h.state.flashEnabled);

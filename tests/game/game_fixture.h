@@ -2,6 +2,7 @@
 // Shared by the game tests: a small word list whose romaji is easy to type by hand, and a
 // run driven with it.
 
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
@@ -59,15 +60,19 @@ struct GameHarness {
     Start(slotWords);
     for (int i = 0; i < 60; ++i) Tick();
   }
-  DrawList Tick() { return StepGameTick(state, random); }
+  DrawList Tick() {
+    now += 10;
+    return StepGameTick(state, random);
+  }
   void Type(const char* keys) {
-    for (const char* k = keys; *k; ++k) HandleGameKey(state, *k, Rules(), random);
+    for (const char* k = keys; *k; ++k) HandleGameKey(state, *k, now, Rules(), random);
   }
   // The words the next choice will take.
   void NextWords(std::initializer_list<int> slotWords) { random.Queue(slotWords); }
 
   GameState state;
   bool flexibleRomaji = false;
+  std::int64_t now = 0;  // the window's counter: 10 ms a tick
   // Counting after the queued words, so a choice of words always finds four distinct ones.
   ScriptedRandom random = ScriptedRandom::Counting();
 };

@@ -98,7 +98,7 @@ TEST(HandleGameKey, AKeyFittingNoSlotIsAMissEvenMidWord) {
     h.Type(c.before);
     h.NextWords({kNa, kMa, kSa, kTa});
     const std::int64_t score = h.state.score;
-    HandleGameKey(h.state, c.key, h.Rules(), h.random);
+    HandleGameKey(h.state, c.key, h.now, h.Rules(), h.random);
     EXPECT_EQ(h.state.score, score - 100) << c.what;
     EXPECT_EQ(h.state.pendingAction, GameAction::MissedKey) << c.what;
     EXPECT_EQ(h.state.keyPosition, 1) << c.what;
@@ -114,7 +114,7 @@ TEST(HandleGameKey, AKeyFittingOnlyAnEliminatedSlotIsAMiss) {
   h.StartRunning({kKa, kSa, kTa, kMa});
   h.Type("s");  // slot 0 out
   h.NextWords({kNa, kMa, kSa, kTa});
-  HandleGameKey(h.state, 'k', h.Rules(), h.random);  // 'k' no longer counts for "ka"
+  HandleGameKey(h.state, 'k', h.now, h.Rules(), h.random);  // 'k' no longer counts for "ka"
   EXPECT_EQ(h.state.pendingAction, GameAction::MissedKey);
 }
 
@@ -158,7 +158,7 @@ TEST(HandleGameKey, IgnoredUnlessTheRunAcceptsKeys) {
   GameHarness h;
   const auto expectIgnored = [&](const char* when) {
     const GameState before = h.state;
-    EXPECT_FALSE(HandleGameKey(h.state, 'q', h.Rules(), h.random)) << when;
+    EXPECT_FALSE(HandleGameKey(h.state, 'q', h.now, h.Rules(), h.random)) << when;
     EXPECT_EQ(h.state.score, before.score) << when;
     EXPECT_EQ(h.state.slotWordIndex, before.slotWordIndex) << when;
     EXPECT_EQ(h.state.pendingAction, before.pendingAction) << when;
@@ -402,7 +402,7 @@ TEST(EndGameWithWindow, NothingRunsOnWhateverTheGameWasDoing) {
     c.reach(h);
     EndGameWithWindow(h.state);
     EXPECT_FALSE(h.state.tickEnabled || h.state.flashEnabled || h.state.levelAdvanceEnabled) << c.what;
-    EXPECT_FALSE(HandleGameKey(h.state, 'k', h.Rules(), h.random)) << c.what;
+    EXPECT_FALSE(HandleGameKey(h.state, 'k', h.now, h.Rules(), h.random)) << c.what;
     StepLevelAdvance(h.state);
     StepLevelAdvance(h.state);
     EXPECT_EQ(h.state.settings.gameLevel, 1) << c.what;

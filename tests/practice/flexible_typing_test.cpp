@@ -58,7 +58,7 @@ TEST(FlexibleTyping, AWholeRunTypedInOtherSpellingsHasNoMiss) {
       for (int k = 0; k < 2 && !end; ++k) {
         const std::string keys = kItems[run.typing.wordIndex % 4].keys;
         const int at = run.typing.keyPos;
-        const KeyResult result = run.HandleKey(keys[at], driver.romaji, rng);
+        const KeyResult result = run.HandleKey(keys[at], 0, driver.romaji, rng);
         ASSERT_EQ(result.outcome, KeyOutcome::Hit) << keys << " key " << at;
         // The item ends with the last key of the typist's spelling, not before.
         ASSERT_EQ(result.itemCompleted, at + 1 == static_cast<int>(keys.size())) << keys << " key " << at;
@@ -115,7 +115,7 @@ TEST(FlexibleTyping, TheKeyLabelsFollowTheSpellingBeingTyped) {
     ASSERT_EQ(c.lines.size(), std::string(c.keys).size() + 1);
     int typed = 0;
     for (size_t i = 0; i < c.lines.size(); ++i) {
-      if (i > 0) typed += run.HandleKey(c.keys[i - 1], driver.romaji, rng).outcome == KeyOutcome::Hit;
+      if (i > 0) typed += run.HandleKey(c.keys[i - 1], 0, driver.romaji, rng).outcome == KeyOutcome::Hit;
       EXPECT_EQ(run.view.itemKeys.caption, c.lines[i]) << "after " << i << " keys";
       EXPECT_EQ(run.view.keysLeft.caption, " " + std::string(typed, ' ') + c.lines[i].substr(typed + 1))
           << "after " << i << " keys";
@@ -131,8 +131,8 @@ TEST(FlexibleTyping, OffAnotherSpellingIsAMissAsToday) {
   run.StartPracticeRun(Flexible(NSpelling::TableEntryBeforeVowel, false), ListOf({kItems[0].word}),
                        DefaultRomajiTexts(), rng);
   driver.TickThroughCountdown();
-  EXPECT_EQ(run.HandleKey('s', driver.romaji, rng).outcome, KeyOutcome::Hit);
-  EXPECT_EQ(run.HandleKey('i', driver.romaji, rng).outcome, KeyOutcome::Miss);
+  EXPECT_EQ(run.HandleKey('s', 0, driver.romaji, rng).outcome, KeyOutcome::Hit);
+  EXPECT_EQ(run.HandleKey('i', 0, driver.romaji, rng).outcome, KeyOutcome::Miss);
   EXPECT_EQ(run.view.message.caption, "MISS!   i ");
   EXPECT_EQ(run.typing.keyPos, 1);
 }

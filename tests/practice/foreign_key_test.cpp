@@ -29,7 +29,7 @@ TEST(ForeignKeys, AKeyNoByteStandsForIsAMissShownAsTyped) {
     // A foreign key's byte is meaningless: even the expected byte must not make it a hit.
     TypedKey foreign = TypedKey::Foreign("ß");
     foreign.byte = 'a';
-    EXPECT_EQ(run.HandleKey(foreign, driver.romaji, rng).outcome, KeyOutcome::Miss);
+    EXPECT_EQ(run.HandleKey(foreign, 0, driver.romaji, rng).outcome, KeyOutcome::Miss);
     EXPECT_EQ(run.view.message, (LabelView{"MISS!   ß ", true}));
     EXPECT_TRUE(run.flash.enabled);
     EXPECT_EQ(run.view.misses.caption, "1");
@@ -37,7 +37,7 @@ TEST(ForeignKeys, AKeyNoByteStandsForIsAMissShownAsTyped) {
     EXPECT_EQ(run.typing.keyPos, 1);
     EXPECT_EQ(run.view.keysLeft, keysLeft);
     // Half-width kana typed with kana lock are bytes, and show as themselves.
-    EXPECT_EQ(run.HandleKey('\xB1', driver.romaji, rng).outcome, KeyOutcome::Miss);
+    EXPECT_EQ(run.HandleKey('\xB1', 0, driver.romaji, rng).outcome, KeyOutcome::Miss);
     EXPECT_EQ(run.view.message.caption, "MISS!   ｱ ");
   }
 }

@@ -81,30 +81,30 @@ TEST_F(PracticeRunTest, HitsMissesAndTheMessageLine) {
   EXPECT_EQ(run.view.keysLeft.caption, " kakikukeko");
 
   const RomajiTexts& romaji = DefaultRomajiTexts();
-  EXPECT_EQ(run.HandleKey('K', romaji, rng).outcome, KeyOutcome::Miss);  // case matters
+  EXPECT_EQ(run.HandleKey('K', 0, romaji, rng).outcome, KeyOutcome::Miss);  // case matters
   EXPECT_EQ(run.view.message, (LabelView{"MISS!   K ", true}));
   EXPECT_EQ(run.view.misses.caption, "1");
   EXPECT_EQ(run.view.accuracy.caption, "0");  // no hit yet
   EXPECT_TRUE(run.flash.enabled);
   EXPECT_EQ(run.typing.keyPos, 0);
 
-  EXPECT_EQ(run.HandleKey('k', romaji, rng).outcome, KeyOutcome::Hit);
+  EXPECT_EQ(run.HandleKey('k', 0, romaji, rng).outcome, KeyOutcome::Hit);
   EXPECT_FALSE(run.view.message.visible);
   EXPECT_EQ(run.view.keysLeft.caption, "  akikukeko");
   EXPECT_EQ(run.view.accuracy.caption, "0");  // 1 miss per hit: ratio 1 -> 0
-  for (char c : std::string("akikuke")) run.HandleKey(c, romaji, rng);
+  for (char c : std::string("akikuke")) run.HandleKey(c, 0, romaji, rng);
   EXPECT_EQ(run.view.accuracy.caption, "87.5");
   EXPECT_EQ(run.view.keysLeft.caption, "         ko");
 
-  run.HandleKey('\r', romaji, rng);  // Enter is a miss like any other
+  run.HandleKey('\r', 0, romaji, rng);  // Enter is a miss like any other
   EXPECT_EQ(run.view.message.caption, "MISS!   \r ");
-  run.HandleKey('\xB1', romaji, rng);
+  run.HandleKey('\xB1', 0, romaji, rng);
   EXPECT_EQ(run.view.message.caption, "MISS!   ｱ ");
 
-  EXPECT_FALSE(run.HandleKey('k', romaji, rng).itemCompleted);
-  run.HandleKey('x', romaji, rng);  // a miss on the last key leaves the item open
+  EXPECT_FALSE(run.HandleKey('k', 0, romaji, rng).itemCompleted);
+  run.HandleKey('x', 0, romaji, rng);  // a miss on the last key leaves the item open
   EXPECT_EQ(run.typing.keyPos, 9);
-  const KeyResult last = run.HandleKey('o', romaji, rng);
+  const KeyResult last = run.HandleKey('o', 0, romaji, rng);
   EXPECT_TRUE(last.itemCompleted);
   EXPECT_EQ(run.typing.keyPos, 0);
   EXPECT_EQ(run.view.keysLeft.caption, " kakikukeko");  // the next item, all keys to type
@@ -150,7 +150,7 @@ TEST_F(PracticeRunTest, ItemsWithoutKeysArePassedOver) {
   // Without another item to go to, the search ends on the fallback word.
   driver.TickThroughCountdown();
   ScriptedRandom stuck({}, 7);
-  for (char c : std::string("yama")) run.HandleKey(c, DefaultRomajiTexts(), stuck);
+  for (char c : std::string("yama")) run.HandleKey(c, 0, DefaultRomajiTexts(), stuck);
   EXPECT_EQ(run.view.itemKeys.caption, " aiueo");
   EXPECT_NE(run.typing.wordIndex, 7);
 }
@@ -172,10 +172,10 @@ TEST_F(PracticeRunTest, AnItemLongerThanFiftyOneKeys) {
   ASSERT_EQ(run.typing.keyBuffer.size(), 741u);
   driver.TickThroughCountdown();
   for (int i = 0; i < 740; ++i) {
-    ASSERT_EQ(run.HandleKey(run.typing.keyBuffer[run.typing.keyPos], romaji, rng).outcome, KeyOutcome::Hit);
+    ASSERT_EQ(run.HandleKey(run.typing.keyBuffer[run.typing.keyPos], 0, romaji, rng).outcome, KeyOutcome::Hit);
   }
   EXPECT_EQ(run.view.keysLeft.caption, std::string(741, ' ') + "s");
-  EXPECT_TRUE(run.HandleKey('s', romaji, rng).itemCompleted);
+  EXPECT_TRUE(run.HandleKey('s', 0, romaji, rng).itemCompleted);
   EXPECT_EQ(run.typing.hitCount, 741);
 }
 

@@ -51,13 +51,13 @@ struct RunDriver {
   void TickThroughCountdown() {
     while (run.chase.countingDown) Tick();
   }
-  KeyResult Hit() { return run.HandleKey(run.typing.keyBuffer[run.typing.keyPos], romaji, rng); }
+  KeyResult Hit() { return run.HandleKey(run.typing.keyBuffer[run.typing.keyPos], now, romaji, rng); }
   void Hits(int n) {
     for (int i = 0; i < n; ++i) Hit();
   }
   // '\x01' is never a key of any item.
   void Misses(int n) {
-    for (int i = 0; i < n; ++i) run.HandleKey('\x01', romaji, rng);
+    for (int i = 0; i < n; ++i) run.HandleKey('\x01', now, romaji, rng);
   }
 };
 

@@ -76,7 +76,7 @@ void TypeKey(Soak& soak, GameState& s, const KeyRules& rules, int& target, const
   }
   const int position = s.keyPosition;
   const std::int64_t score = s.score;
-  HandleGameKey(s, key, rules, soak.random);
+  HandleGameKey(s, key, soak.clockMs, rules, soak.random);
   // Only a miss costs points while typing; a hit moves on, or completes a word.
   const bool missed = s.score == score - kMissPenalty;
   const bool movedOn = s.keyPosition == position + 1 ||

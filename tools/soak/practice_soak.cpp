@@ -134,7 +134,7 @@ void PlayPracticeRun(Soak& soak, PracticeRun& practice) {
       const char expected = t.keyBuffer[t.keyPos];
       const bool slip = typist.Slips();
       const TypedKey typed = !slip ? TypedKey(expected) : typist.WrongKey({expected}, settings.flexibleRomaji);
-      const KeyResult key = practice.HandleKey(typed, romaji, soak.random);
+      const KeyResult key = practice.HandleKey(typed, now, romaji, soak.random);
       if (key.outcome != (slip ? KeyOutcome::Miss : KeyOutcome::Hit)) soak.Fail(run + ": a key was judged wrongly");
       ++soak.tally.keys;
       soak.tally.wrongKeys += slip;

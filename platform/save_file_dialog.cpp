@@ -1,0 +1,31 @@
+#include "platform/save_file_dialog.h"
+
+#include <QFileDialog>
+
+namespace vroomtap {
+namespace {
+
+// Process-wide on purpose, like the modal runner's answerer: a command deep in a window
+// asks, and a test answers.
+SaveFileAnswerer& CurrentAnswerer() {
+  static SaveFileAnswerer answerer;
+  return answerer;
+}
+
+}  // namespace
+
+QString AskSaveFileName(QWidget* parent, const SaveFileQuestion& question) {
+  const SaveFileAnswerer answerer = CurrentAnswerer();
+  if (answerer) return answerer(question);
+  return QFileDialog::getSaveFileName(parent, question.caption, question.suggestedPath, question.filter);
+}
+
+SaveFileAnswererGuard::~SaveFileAnswererGuard() { CurrentAnswerer() = std::move(previous_); }
+
+SaveFileAnswererGuard SetSaveFileAnswerer(SaveFileAnswerer answerer) {
+  SaveFileAnswerer previous = std::move(CurrentAnswerer());
+  CurrentAnswerer() = std::move(answerer);
+  return SaveFileAnswererGuard(std::move(previous));
+}
+
+}  // namespace vroomtap

@@ -1,0 +1,459 @@
+// The history seen from the windows: runs played in the practice and game windows kept
+// in history.db, a history that cannot be kept told once while play goes on, the
+// progress and key windows over a fixed history, and the export through the menu.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTableView>
+#include <QValueAxis>
+
+#include "game/game_road.h"
+#include "history/history_store.h"
+#include "history/sqlite_database.h"
+#include "platform/modal_runner.h"
+#include "platform/save_file_dialog.h"
+#include "tests/core/temp_dir.h"
+#include "windows/game_window.h"
+#include "windows/key_figures_window.h"
+#include "windows/lesson_choice_dialog.h"
+#include "windows/mode_choice_dialog.h"
+#include "windows/practice_window.h"
+#include "windows/progress_window.h"
+#include "windows/result_notice.h"
+
+namespace vroomtap {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+const sys_seconds kStartOfPlay = sys_days{2024y / June / 11} + hours{9} + minutes{30};
+
+std::vector<HistoryRun> StoredRuns(const std::string& path) {
+  HistoryStore store;
+  std::vector<HistoryRun> runs;
+  EXPECT_TRUE(store.Open(path, kStartOfPlay).ok);
+  EXPECT_TRUE(store.LoadRunsWithKeys(TimeRange::Everything(), std::nullopt, runs).ok);
+  return runs;
+}
+
+template <typename Number>
+Number Sum(const std::vector<KeyFigure>& keys, Number KeyFigure::*field) {
+  return std::accumulate(keys.begin(), keys.end(), Number{}, [&](Number n, const KeyFigure& k) { return n + k.*field; });
+}
+
+// The practice window in a play directory of its own, its clocks scripted and every
+// dialog answered.
+class HistoryWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const auto& entry : fs::directory_iterator(VROOMTAP_DATA_DIR)) {
+      if (entry.path().extension() == ".dat") fs::copy_file(entry.path(), dir_.File(entry.path().filename()));
+    }
+    previousDir_ = fs::current_path();
+    fs::current_path(dir_.File("."));
+  }
+
+  void TearDown() override {
+    form_.reset();
+    fs::current_path(previousDir_);
+  }
+
+  int Answer(QDialog& dialog) {
+    if (qobject_cast<ModeChoiceDialog*>(&dialog)) return static_cast<int>(PlayMode::Comprehensive);
+    if (qobject_cast<LessonChoiceDialog*>(&dialog)) return 2;
+    if (qobject_cast<ResultNotice*>(&dialog)) return ++notices_, 1;
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+      messages_.push_back(box->text().toStdString());
+      return QMessageBox::Ok;
+    }
+    if (inspect_) {
+      inspect_(dialog);
+      return 0;
+    }
+    ADD_FAILURE() << "unexpected dialog " << dialog.metaObject()->className();
+    return 0;
+  }
+
+  PracticeWindow& Start() {
+    form_ = std::make_unique<PracticeWindow>([this] { return now_; }, [this] { return wall_; });
+    form_->askPlayMode();
+    return *form_;
+  }
+  void Tick() {
+    now_ += kTickMs;
+    form_->onTick();
+  }
+  // Plays a comprehensive or lesson run to its end, typing fast with a miss now and
+  // then; the wall clock moves on five minutes.
+  void PlayPracticeRun() {
+    form_->startRun();
+    while (form_->run().chase.countingDown) Tick();
+    const int noticesBefore = notices_;
+    for (int tick = 0; tick < 20000 && notices_ == noticesBefore; ++tick) {
+      const TypingState& t = form_->run().typing;
+      form_->onTypedKey(tick % 7 == 3 ? '#' : static_cast<unsigned char>(t.keyBuffer[t.keyPos]));
+      now_ += 10;
+      if (tick % 3 == 0) Tick();
+    }
+    ASSERT_EQ(notices_, noticesBefore + 1);
+    wall_ += minutes{5};
+  }
+  std::vector<HistoryRun> Kept() { return StoredRuns(dir_.File(kHistoryFile)); }
+
+  testing::TempDir dir_;
+  fs::path previousDir_;
+  ModalAnswererGuard answerer_ = SetModalAnswerer([this](QDialog& d) { return Answer(d); });
+  std::unique_ptr<PracticeWindow> form_;
+  std::int64_t now_ = 9'000'000;
+  sys_seconds wall_ = kStartOfPlay;
+  int notices_ = 0;
+  std::vector<std::string> messages_;
+  std::function<void(QDialog&)> inspect_;
+};
+
+TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
+  PracticeWindow& form = Start();
+  form.chooseLessons();
+  PlayPracticeRun();
+  const sys_seconds practiceEnd = wall_ - minutes{5};
+  const PracticeRun& practice = form.run();
+  const RecordTable& records = form.records();
+  EXPECT_TRUE(Kept().empty()) << "written in the tick that ended the run";
+  QCoreApplication::processEvents();
+
+  std::vector<HistoryRun> kept = Kept();
+  ASSERT_EQ(kept.size(), 1u);
+  const HistoryRun& lesson = kept[0];
+  EXPECT_EQ(lesson.finishedAt, practiceEnd);
+  EXPECT_EQ(lesson.mode, RunMode::Lesson);
+  EXPECT_EQ(lesson.level, 2);
+  EXPECT_EQ(lesson.outcome, "arrested");
+  EXPECT_EQ(lesson.hits, practice.typing.hitCount);
+  EXPECT_EQ(lesson.misses, practice.typing.missCount);
+  EXPECT_GT(lesson.misses, 0);
+  EXPECT_EQ(lesson.durationMs, practice.chase.lastTickTime - practice.chase.startTime);
+  EXPECT_EQ(lesson.points, static_cast<double>(records.At(kPointsColumn, 9)));
+  EXPECT_EQ(lesson.speed, static_cast<double>(records.At(kSpeedColumn, 9)));
+  EXPECT_EQ(lesson.accuracy, static_cast<double>(records.At(kAccuracyColumn, 9)));
+  // Every key typed is there, and every miss is some key's.
+  EXPECT_GT(lesson.keys.size(), 3u);
+  EXPECT_EQ(Sum(lesson.keys, &KeyFigure::hits), lesson.hits);
+  EXPECT_EQ(Sum(lesson.keys, &KeyFigure::misses), lesson.misses);
+  for (const KeyFigure& key : lesson.keys) EXPECT_TRUE(key.meanMs.has_value() || key.hits == 0) << key.key;
+
+  form.chooseGame();
+  GameWindow* game = form.findChild<GameWindow*>();
+  ASSERT_NE(game, nullptr);
+  game->startGameRun();
+  const auto gameTick = [&] {
+    now_ += 10;
+    game->onTick();
+  };
+  while (!game->gameState().keysEnabled) gameTick();
+  int hits = 0;
+  for (int key = 0; key < 40; ++key) {
+    const GameState& s = game->gameState();
+    // The top word's next key always fits; every tenth key fits nothing.
+    game->onTypedKey(key % 10 == 9 ? '#' : static_cast<unsigned char>(s.slotKeys[0][s.keyPosition]));
+    hits += key % 10 != 9;
+    now_ += 120;
+    gameTick();
+  }
+  game->gameState().enemyDistance = kEscapeDistance + 100;  // the enemy gets away at the next tick
+  wall_ += minutes{1};
+  gameTick();
+  ASSERT_FALSE(game->gameState().tickEnabled);
+  QCoreApplication::processEvents();
+
+  kept = Kept();
+  ASSERT_EQ(kept.size(), 2u);
+  const HistoryRun& chase = kept[1];
+  EXPECT_EQ(chase.finishedAt, wall_);
+  EXPECT_EQ(chase.mode, RunMode::Game);
+  EXPECT_EQ(chase.level, 1);
+  EXPECT_EQ(chase.outcome, "escaped");
+  EXPECT_EQ(chase.hits, hits);
+  EXPECT_EQ(chase.misses, 4);
+  EXPECT_EQ(chase.points, static_cast<double>(game->gameState().score));
+  EXPECT_EQ(Sum(chase.keys, &KeyFigure::hits), hits);
+  EXPECT_GT(chase.durationMs, 40 * 120);
+  game->close();
+}
+
+// Whatever keeps the history from being kept, the user hears of it once, the runs are
+// played and rank.dat gets them.
+TEST_F(HistoryWindowsTest, AHistoryThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string& path)> spoil;
+    const char* told;
+    size_t runsKept;
+  } cases[] = {
+      {"damaged",
+       [](const std::string& path) { std::ofstream(path, std::ios::binary) << std::string(5000, '\x5A'); },
+       "history.db.damaged-20240611-093000 として残し", 2},
+      {"cannot be made", [](const std::string& path) { fs::create_directory(path); }, "開けません", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_.File(kHistoryFile));
+    fs::remove(dir_.File(kRecordFile));
+    messages_.clear();
+    c.spoil(dir_.File(kHistoryFile));
+
+    Start();
+    EXPECT_TRUE(messages_.empty()) << "told while the window was being made";
+    QCoreApplication::processEvents();
+    for (int run = 0; run < 2; ++run) {
+      PlayPracticeRun();
+      QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].find(c.told), std::string::npos) << messages_[0];
+    const float lastPoints = form_->records().At(kPointsColumn, 9);
+    form_->close();
+    form_.reset();
+
+    RecordTable saved;
+    ASSERT_TRUE(LoadRecordFile(saved));
+    EXPECT_FLOAT_EQ(saved.At(kPointsColumn, 9), lastPoints);
+    EXPECT_GT(saved.At(kPointsColumn, 8), 0.0f);
+    if (c.runsKept > 0) {
+      EXPECT_EQ(Kept().size(), c.runsKept);
+    }
+  }
+}
+
+// Another copy of the program holds the file as the window opens: the user is told, and
+// the run finished after the other copy let go is kept.
+TEST_F(HistoryWindowsTest, AHistoryLockedAtStartKeepsTheRunsOnceFree) {
+  auto other = std::make_unique<SqliteDatabase>();
+  ASSERT_EQ(other->Open(dir_.File(kHistoryFile), 50), 0);
+  ASSERT_EQ(other->Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; CREATE TABLE t (x)"), 0);
+  Start();
+  other.reset();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("ほかに起動している Vroomtap が使用中です"), std::string::npos) << messages_[0];
+  EXPECT_NE(messages_[0].find("練習はそのまま続けられます"), std::string::npos);
+
+  PlayPracticeRun();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Kept().size(), 1u);
+  EXPECT_EQ(messages_.size(), 1u);
+}
+
+TEST_F(HistoryWindowsTest, TheRecordsMenuEndsWithTheHistoryItems) {
+  PracticeWindow& form = Start();
+  QMenu* records = form.findChild<QMenu*>(QStringLiteral("recordsMenu"));
+  ASSERT_NE(records, nullptr);
+  QStringList texts;
+  for (QAction* item : records->actions()) texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
+  EXPECT_EQ(texts, (QStringList{"過去成績(&A)...", "ランキング(&K)...", "-", "成績のクリア", "-", "上達の記録…",
+                                "キー別成績…", "記録の書き出し…"}));
+  form.startRun();
+  EXPECT_FALSE(records->menuAction()->isEnabled());
+  form.abortRun();
+  EXPECT_TRUE(records->menuAction()->isEnabled());
+}
+
+// A fixed history: Wednesdays at noon UTC, three weeks running, one run a mode each.
+class FixedHistoryTest : public HistoryWindowsTest {
+ protected:
+  static constexpr int kWeeks = 3;
+
+  void SetUp() override {
+    HistoryWindowsTest::SetUp();
+    std::vector<HistoryRun> runs;
+    for (int week = 0; week < kWeeks; ++week) {
+      for (RunMode mode : {RunMode::Lesson, RunMode::Practice, RunMode::Game}) {
+        HistoryRun run;
+        run.finishedAt = Wednesday(week) + minutes{static_cast<int>(mode)};
+        run.mode = mode;
+        run.level = 1;
+        run.points = 100 * week + static_cast<int>(mode);
+        run.speed = 150 + 10 * week;
+        run.accuracy = 90 + week;
+        run.hits = 100;
+        run.misses = 5;
+        run.durationMs = 60000 * (week + 1);
+        run.outcome = "escaped";
+        // 'j' slow and never missed, 'f' missed, ',' to trip the export.
+        run.keys = {{',', 1, 0, 100.0}, {'f', 50, 4, 200.0}, {'j', 49, 0, 400.0 + week}, {'q', 0, 1, std::nullopt}};
+        runs.push_back(run);
+      }
+    }
+    HistoryStore store;
+    ASSERT_TRUE(store.Open(dir_.File(kHistoryFile), kStartOfPlay).ok);
+    ASSERT_TRUE(store.RecordRuns(runs).ok);
+  }
+
+  static sys_seconds Wednesday(int week) { return sys_days{2024y / May / 22} + days{7 * week} + hours{12}; }
+  static std::int64_t Ms(sys_seconds time) { return duration_cast<milliseconds>(time.time_since_epoch()).count(); }
+
+  // A series or axis of one of the window's charts, which the charts own.
+  template <typename T>
+  static T* InChart(QWidget& window, const char* name) {
+    for (QChartView* view : window.findChildren<QChartView*>()) {
+      if (T* found = view->chart()->findChild<T*>(QString::fromLatin1(name))) return found;
+    }
+    ADD_FAILURE() << "no " << name;
+    return nullptr;
+  }
+};
+
+TEST_F(FixedHistoryTest, ProgressWindowChartsTheRunsAndTheWeeks) {
+  HistoryStore store;
+  ASSERT_TRUE(store.Open(dir_.File(kHistoryFile), kStartOfPlay).ok);
+  ProgressWindow window(store, kStartOfPlay, hours{9},
+                        {ProgressPeriod::Last30Days, RunMode::Practice, ProgressFigure::Speed});
+  QLineSeries* runs = InChart<QLineSeries>(window, "runSeries");
+  QLineSeries* average = InChart<QLineSeries>(window, "averageSeries");
+  QLineSeries* weeks = InChart<QLineSeries>(window, "weekOutline");
+  ASSERT_TRUE(runs && average && weeks);
+
+  ASSERT_EQ(runs->count(), kWeeks);
+  for (int week = 0; week < kWeeks; ++week) {
+    EXPECT_EQ(runs->at(week), QPointF(Ms(Wednesday(week) + minutes{1}), 150 + 10 * week));
+  }
+  EXPECT_EQ(average->at(2).y(), 160);
+  // One bar a week, its height the week's minutes, Monday noon to Sunday noon in Tokyo.
+  ASSERT_EQ(weeks->count(), 4 * kWeeks);
+  for (int week = 0; week < kWeeks; ++week) {
+    const std::int64_t monday = Ms(sys_seconds{sys_days{2024y / May / 20}} - hours{9} + days{7 * week});
+    EXPECT_EQ(weeks->at(4 * week + 1), QPointF(monday + Ms(sys_seconds{hours{12}}), week + 1.0)) << week;
+    EXPECT_EQ(weeks->at(4 * week + 2), QPointF(monday + Ms(sys_seconds{days{7} - hours{12}}), week + 1.0)) << week;
+  }
+  auto* dates = InChart<QDateTimeAxis>(window, "dateAxis");
+  EXPECT_EQ(dates->min().toMSecsSinceEpoch(), Ms(kStartOfPlay - days{30}));
+  EXPECT_EQ(dates->max().toMSecsSinceEpoch(), Ms(kStartOfPlay));
+  EXPECT_EQ(InChart<QValueAxis>(window, "valueAxis")->max(), 200);
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("summaryLabel"))->text(), QStringLiteral("3回　練習時間 6分"));
+
+  // Every mode, the points: three runs a week, each its own points.
+  window.chooseMode(3);
+  window.chooseFigure(0);
+  ASSERT_EQ(runs->count(), 3 * kWeeks);
+  EXPECT_EQ(runs->at(5).y(), 102);  // the game of the second week
+  EXPECT_EQ(weeks->at(1).y(), 3.0);
+  EXPECT_EQ(InChart<QValueAxis>(window, "valueAxis")->max(), 250);
+  // The last 30 days end before the first week when the clock is a month on.
+  ProgressWindow later(store, kStartOfPlay + days{45}, hours{9}, {ProgressPeriod::Last30Days, std::nullopt});
+  EXPECT_EQ(InChart<QLineSeries>(later, "runSeries")->count(), 0);
+}
+
+TEST_F(FixedHistoryTest, KeyWindowTablesEveryKeyAndNamesTheSlowestAndMostMissed) {
+  HistoryStore store;
+  ASSERT_TRUE(store.Open(dir_.File(kHistoryFile), kStartOfPlay).ok);
+  KeyFiguresWindow window(store, kStartOfPlay, ProgressPeriod::Everything, RunMode::Lesson);
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("slowestLabel"))->text(),
+            QStringLiteral("遅いキー：j 401 ms　f 200 ms　, 100 ms"));
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("mostMissedLabel"))->text(),
+            QStringLiteral("ミスの多いキー：f 12回（7.4%）　q 3回（100.0%）"));
+
+  QTableView* table = window.findChild<QTableView*>(QStringLiteral("keyTable"));
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->parentWidget()->objectName(), QStringLiteral("keyTablePanel"));
+  QAbstractItemModel* model = table->model();
+  const auto row = [&](int r) {
+    QStringList cells;
+    for (int column = 0; column < model->columnCount(); ++column) cells << model->index(r, column).data().toString();
+    return cells;
+  };
+  const auto keyOrder = [&] {
+    QString keys;
+    for (int r = 0; r < model->rowCount(); ++r) keys += model->index(r, 0).data().toString();
+    return keys;
+  };
+  ASSERT_EQ(model->rowCount(), 4);
+  EXPECT_EQ(keyOrder(), QStringLiteral(",fjq"));
+  EXPECT_EQ(row(1), (QStringList{"f", "150", "12", "7.4", "200"}));
+  EXPECT_EQ(row(3), (QStringList{"q", "0", "3", "100.0", ""}));
+
+  const struct {
+    int column;
+    Qt::SortOrder order;
+    const char* keys;
+  } sorts[] = {
+      {1, Qt::DescendingOrder, "fj,q"}, {2, Qt::AscendingOrder, ",jqf"}, {3, Qt::DescendingOrder, "qf,j"},
+      {4, Qt::DescendingOrder, "jf,q"}, {4, Qt::AscendingOrder, "q,fj"}, {0, Qt::DescendingOrder, "qjf,"},
+  };
+  for (const auto& s : sorts) {
+    table->sortByColumn(s.column, s.order);
+    EXPECT_EQ(keyOrder(), QString::fromLatin1(s.keys)) << s.column;
+  }
+  // A choice keeps the order the header shows.
+  window.choosePeriod(0);
+  EXPECT_EQ(model->rowCount(), 4);  // the last 30 days reach back to the first week
+  EXPECT_EQ(keyOrder(), QStringLiteral("qjf,"));
+}
+
+TEST_F(FixedHistoryTest, TheMenuOpensTheWindowsOnTheModePlayedAndExportsEveryRun) {
+  PracticeWindow& form = Start();
+  form.chooseLessons();
+  QString modeShown;
+  inspect_ = [&](QDialog& dialog) {
+    if (auto* box = dialog.findChild<QComboBox*>(QStringLiteral("modeBox"))) modeShown = box->currentText();
+  };
+  form.findChild<QAction*>(QStringLiteral("progressAction"))->trigger();
+  EXPECT_EQ(modeShown, QStringLiteral("レッスン"));
+  form.findChild<QAction*>(QStringLiteral("keyFiguresAction"))->trigger();
+  EXPECT_EQ(modeShown, QStringLiteral("すべて"));
+
+  QString suggested;
+  QString answer;
+  const SaveFileAnswererGuard guard = SetSaveFileAnswerer([&](const SaveFileQuestion& q) {
+    suggested = q.suggestedPath;
+    return answer;
+  });
+  QAction* exportItem = form.findChild<QAction*>(QStringLiteral("exportHistoryAction"));
+  exportItem->trigger();  // cancelled
+  EXPECT_TRUE(suggested.endsWith(QStringLiteral("vroomtap-history.csv")));
+  EXPECT_TRUE(messages_.empty());
+
+  answer = QString::fromStdString(dir_.File("進歩.csv"));
+  exportItem->trigger();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("9回分の記録を書き出しました。"), std::string::npos) << messages_[0];
+  EXPECT_NE(messages_[0].find(dir_.File("進歩-keys.csv")), std::string::npos) << messages_[0];
+  const std::string runs = testing::ReadAll(dir_.File("進歩.csv"));
+  const std::string keys = testing::ReadAll(dir_.File("進歩-keys.csv"));
+  EXPECT_EQ(std::count(runs.begin(), runs.end(), '\n'), 1 + 3 * kWeeks);
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), '\n'), 1 + 4 * 3 * kWeeks);
+  EXPECT_NE(keys.find(",\",\","), std::string::npos) << "the comma key quoted";
+
+  // Nowhere to write: the reason, and nothing claimed.
+  answer = QString::fromStdString(dir_.File("missing/進歩.csv"));
+  exportItem->trigger();
+  ASSERT_EQ(messages_.size(), 2u);
+  EXPECT_NE(messages_[1].find("成績の記録を書き出せませんでした"), std::string::npos) << messages_[1];
+}
+
+}  // namespace
+}  // namespace vroomtap

@@ -1,0 +1,64 @@
+#include "windows/history_commands.h"
+
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include "history/history_csv.h"
+#include "platform/history_keeper.h"
+#include "platform/modal_runner.h"
+#include "platform/save_file_dialog.h"
+#include "windows/key_figures_window.h"
+#include "windows/progress_window.h"
+
+namespace vroomtap {
+
+namespace {
+
+constexpr const char* kSuggestedExportName = "vroomtap-history.csv";
+
+void Inform(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, owner);
+  RunModal(box);
+}
+
+}  // namespace
+
+void ShowProgress(QWidget* owner, HistoryKeeper& history, std::optional<RunMode> mode) {
+  history.WriteWaitingRuns();
+  const auto now = history.Now();
+  ProgressWindow progress(history.store(), now, LocalUtcOffset(now),
+                          ProgressChoices{ProgressPeriod::LastSixMonths, mode, ProgressFigure::Speed}, owner);
+  RunModal(progress);
+}
+
+void ShowKeyFigures(QWidget* owner, HistoryKeeper& history) {
+  history.WriteWaitingRuns();
+  KeyFiguresWindow keys(history.store(), history.Now(), ProgressPeriod::LastSixMonths, std::nullopt, owner);
+  RunModal(keys);
+}
+
+void ExportHistory(QWidget* owner, HistoryKeeper& history) {
+  history.WriteWaitingRuns();
+  const QString path = AskSaveFileName(
+      owner, {QStringLiteral("記録の書き出し"), QDir::home().filePath(QString::fromLatin1(kSuggestedExportName)),
+              QStringLiteral("CSV (*.csv)")});
+  if (path.isEmpty()) return;
+  const std::string runsPath = path.toStdString();
+  std::vector<HistoryRun> runs;
+  HistoryStatus status = history.store().LoadRunsWithKeys(TimeRange::Everything(), std::nullopt, runs);
+  if (status.ok) status = SaveHistoryCsv(runsPath, runs);
+  if (!status.ok) {
+    Inform(owner, QMessageBox::Warning, QString::fromStdString(status.message));
+    return;
+  }
+  Inform(owner, QMessageBox::Information,
+         QStringLiteral("%1回分の記録を書き出しました。\n\n各回の成績：%2\nキー別の成績：%3")
+             .arg(runs.size())
+             .arg(path, QString::fromStdString(KeyFiguresCsvPath(runsPath))));
+}
+
+}  // namespace vroomtap

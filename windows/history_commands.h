@@ -1,0 +1,22 @@
+#pragma once
+// The history's commands of the 成績 menu: the progress window, the key window and the
+// export to CSV. Each first writes a run still waiting, so the run just finished is in.
+
+#include <optional>
+
+#include "history/history_run.h"
+
+class QWidget;
+
+namespace vroomtap {
+
+class HistoryKeeper;
+
+// Opens on the last six months of mode (none: every mode).
+void ShowProgress(QWidget* owner, HistoryKeeper& history, std::optional<RunMode> mode);
+// Opens on the last six months of every mode: a key is the same key wherever it was typed.
+void ShowKeyFigures(QWidget* owner, HistoryKeeper& history);
+// Asks where to, writes every run and its key figures, and says where they went or why not.
+void ExportHistory(QWidget* owner, HistoryKeeper& history);
+
+}  // namespace vroomtap

@@ -1,0 +1,162 @@
+#include "windows/progress_window.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QPen>
+#include <QPushButton>
+#include <QValueAxis>
+
+#include "platform/choice_box.h"
+#include "platform/fonts.h"
+#include "ui_progress_window.h"
+
+namespace vroomtap {
+
+namespace {
+
+// Past this many runs the line alone is clearer than a marker on every run.
+constexpr int kMostMarkedRuns = 60;
+
+QList<QPointF> PointsOf(const std::vector<TimedValue>& values) {
+  QList<QPointF> points;
+  points.reserve(static_cast<qsizetype>(values.size()));
+  for (const TimedValue& v : values) points.append(QPointF(static_cast<qreal>(v.ms), v.value));
+  return points;
+}
+
+QDateTimeAxis* AddDateAxis(QChart* chart, const char* name) {
+  auto* axis = new QDateTimeAxis(chart);
+  axis->setObjectName(QString::fromLatin1(name));
+  axis->setTickCount(7);
+  chart->addAxis(axis, Qt::AlignBottom);
+  return axis;
+}
+
+QValueAxis* AddValueAxis(QChart* chart, const char* name) {
+  auto* axis = new QValueAxis(chart);
+  axis->setObjectName(QString::fromLatin1(name));
+  axis->setLabelFormat(QStringLiteral("%g"));
+  // Ticks at whole steps from 0, so a negative score still has a line at 0.
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
+  chart->addAxis(axis, Qt::AlignLeft);
+  return axis;
+}
+
+QLineSeries* AddLine(QChart* chart, const char* name, const QString& title, int width) {
+  auto* series = new QLineSeries(chart);
+  series->setObjectName(QString::fromLatin1(name));
+  series->setName(title);
+  chart->addSeries(series);
+  QPen pen = series->pen();
+  pen.setWidth(width);
+  series->setPen(pen);
+  return series;
+}
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(HistoryStore& store, std::chrono::sys_seconds now, std::chrono::seconds utcOffset,
+                               const ProgressChoices& choices, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::ProgressWindow>()),
+      store_(store),
+      now_(now),
+      utcOffset_(utcOffset),
+      choices_(choices) {
+  setFont(PGothicFont(12));
+  ui->setupUi(this);
+  ui->failureLabel->hide();
+  connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::accept);
+  BuildCharts();
+
+  FillChoiceBox(ui->periodBox, kPeriodChoices, PeriodChoiceText, choices_.period);
+  FillChoiceBox(ui->modeBox, kModeChoices, ModeChoiceText, choices_.mode);
+  FillChoiceBox(ui->figureBox, kFigureChoices, FigureChoiceText, choices_.figure);
+  LoadRuns();
+  ShowPlan();
+
+  connect(ui->periodBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+    choices_.period = kPeriodChoices[index];
+    LoadRuns();
+    ShowPlan();
+  });
+  connect(ui->modeBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+    choices_.mode = kModeChoices[index];
+    LoadRuns();
+    ShowPlan();
+  });
+  connect(ui->figureBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+    choices_.figure = kFigureChoices[index];
+    ShowPlan();
+  });
+}
+
+ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::choosePeriod(int index) { ui->periodBox->setCurrentIndex(index); }
+void ProgressWindow::chooseMode(int index) { ui->modeBox->setCurrentIndex(index); }
+void ProgressWindow::chooseFigure(int index) { ui->figureBox->setCurrentIndex(index); }
+
+void ProgressWindow::BuildCharts() {
+  // Each view comes with a chart of its own; a chart put in its place would leave that
+  // one to us.
+  QChart* figures = ui->figureChartView->chart();
+  runSeries_ = AddLine(figures, "runSeries", QStringLiteral("各回"), 1);
+  averageSeries_ = AddLine(figures, "averageSeries", QStringLiteral("%1回の移動平均").arg(kProgressAverageRuns), 3);
+  dateAxis_ = AddDateAxis(figures, "dateAxis");
+  valueAxis_ = AddValueAxis(figures, "valueAxis");
+  for (QLineSeries* series : {runSeries_, averageSeries_}) {
+    series->attachAxis(dateAxis_);
+    series->attachAxis(valueAxis_);
+  }
+  figures->legend()->setAlignment(Qt::AlignTop);
+
+  QChart* weeks = ui->weekChartView->chart();
+  weekOutline_ = new QLineSeries(weeks);
+  weekOutline_->setObjectName(QStringLiteral("weekOutline"));
+  auto* bars = new QAreaSeries(weekOutline_);
+  bars->setObjectName(QStringLiteral("weekBars"));
+  bars->setName(QStringLiteral("練習時間"));
+  weeks->addSeries(bars);
+  weekDateAxis_ = AddDateAxis(weeks, "weekDateAxis");
+  minutesAxis_ = AddValueAxis(weeks, "minutesAxis");
+  minutesAxis_->setTitleText(QStringLiteral("練習時間（分/週）"));
+  bars->attachAxis(weekDateAxis_);
+  bars->attachAxis(minutesAxis_);
+  weeks->legend()->hide();
+}
+
+void ProgressWindow::LoadRuns() {
+  const HistoryStatus status = store_.LoadRuns(PeriodEnding(choices_.period, now_), choices_.mode, runs_);
+  ui->failureLabel->setVisible(!status.ok);
+  if (status.ok) return;
+  runs_.clear();
+  ui->failureLabel->setText(QString::fromStdString(status.message));
+}
+
+void ProgressWindow::ShowPlan() {
+  const ProgressPlan plan = PlanProgress(runs_, choices_.figure, choices_.period, now_, utcOffset_);
+  runSeries_->setPointsVisible(plan.runs.size() <= kMostMarkedRuns);
+  runSeries_->replace(PointsOf(plan.runs));
+  averageSeries_->replace(PointsOf(plan.average));
+  weekOutline_->replace(PointsOf(plan.weekBars));
+
+  const QString dateFormat = plan.datesWithYear ? QStringLiteral("yyyy/M") : QStringLiteral("M/d");
+  for (QDateTimeAxis* axis : {dateAxis_, weekDateAxis_}) {
+    axis->setFormat(dateFormat);
+    axis->setRange(QDateTime::fromMSecsSinceEpoch(plan.fromMs), QDateTime::fromMSecsSinceEpoch(plan.toMs));
+  }
+  valueAxis_->setRange(plan.valueBottom, plan.valueTop);
+  valueAxis_->setTickInterval(plan.valueStep);
+  valueAxis_->setTitleText(QString::fromStdString(plan.valueTitle));
+  minutesAxis_->setRange(0, plan.minutesTop);
+  minutesAxis_->setTickInterval(plan.minutesStep);
+  ui->summaryLabel->setText(QString::fromStdString(plan.summary));
+}
+
+}  // namespace vroomtap

@@ -1,0 +1,68 @@
+#pragma once
+// 成績 → 上達の記録: the runs of a period as a chart along a date axis, one figure at a
+// time with its moving average, and the practice time of every week below it. It reads
+// the history when made and at every choice, and changes nothing.
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QDialog>
+
+#include "history/history_run.h"
+#include "history/history_store.h"
+#include "history/progress_view.h"
+
+class QChart;
+class QDateTimeAxis;
+class QLineSeries;
+class QValueAxis;
+
+namespace Ui {
+class ProgressWindow;
+}
+
+namespace vroomtap {
+
+struct ProgressChoices {
+  ProgressPeriod period = ProgressPeriod::LastSixMonths;
+  std::optional<RunMode> mode;  // none: every mode
+  ProgressFigure figure = ProgressFigure::Speed;
+};
+
+class ProgressWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // now and utcOffset place the periods and the weeks; the window keeps them.
+  ProgressWindow(HistoryStore& store, std::chrono::sys_seconds now, std::chrono::seconds utcOffset,
+                 const ProgressChoices& choices, QWidget* owner = nullptr);
+  ~ProgressWindow() override;
+
+  void choosePeriod(int index);  // in the order of kPeriodChoices
+  void chooseMode(int index);    // kModeChoices
+  void chooseFigure(int index);  // kFigureChoices
+
+ private:
+  void BuildCharts();
+  void LoadRuns();  // the period and mode chosen
+  void ShowPlan();  // the figure chosen, of the runs loaded
+
+  std::unique_ptr<Ui::ProgressWindow> ui;
+  HistoryStore& store_;
+  std::chrono::sys_seconds now_;
+  std::chrono::seconds utcOffset_;
+  ProgressChoices choices_;
+  std::vector<HistoryRun> runs_;
+
+  QLineSeries* runSeries_ = nullptr;
+  QLineSeries* averageSeries_ = nullptr;
+  QLineSeries* weekOutline_ = nullptr;
+  QDateTimeAxis* dateAxis_ = nullptr;
+  QDateTimeAxis* weekDateAxis_ = nullptr;
+  QValueAxis* valueAxis_ = nullptr;
+  QValueAxis* minutesAxis_ = nullptr;
+};
+
+}  // namespace vroomtap
