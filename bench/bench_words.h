@@ -2,6 +2,7 @@
 // Word records for the benchmarks: a display text and the reading codes given, or the
 // shipped files in data/.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -20,5 +21,15 @@ inline WordRecord MakeBenchWord(const char* codes) {
 
 // A shipped file of data/.
 inline std::string BenchDataFile(const char* name) { return std::string(VROOMTAP_DATA_DIR "/") + name; }
+
+// The longest sentence of the level 3 list: the most a key can cost a matcher.
+inline bool LongestSentence(WordRecord& word) {
+  WordList list{};
+  if (ReadWordFile(BenchDataFile("word2.dat"), list) == 0) return false;
+  word = *std::max_element(list.begin(), list.end(), [](const WordRecord& a, const WordRecord& b) {
+    return std::strlen(a.reading) < std::strlen(b.reading);
+  });
+  return true;
+}
 
 }  // namespace vroomtap

@@ -5,24 +5,11 @@
 
 #include "bench/bench_words.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "core/romaji_matcher.h"
 #include "core/romaji_table.h"
 
 namespace vroomtap {
 namespace {
-
-// The longest sentence of the level 3 list.
-bool LongestSentence(WordRecord& word) {
-  WordList list{};
-  if (ReadWordFile(BenchDataFile("word2.dat"), list) == 0) return false;
-  word = *std::max_element(list.begin(), list.end(), [](const WordRecord& a, const WordRecord& b) {
-    return std::strlen(a.reading) < std::strlen(b.reading);
-  });
-  return true;
-}
 
 // Each iteration is one key of the shown line; at the end of the sentence it starts
 // over, so the restart is counted too, spread over the keys.

@@ -1,0 +1,38 @@
+// One key of a lesson with the keyboard guide on: the key judged against every spelling,
+// the guide moved to the next key and the keys that changed painted again, off screen.
+// It has to fit between two frames with room to spare.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include "bench/bench_application.h"
+#include "bench/bench_words.h"
+#include "core/romaji_matcher.h"
+#include "core/romaji_table.h"
+#include "platform/keyboard_view.h"
+
+namespace vroomtap {
+namespace {
+
+void BM_KeyboardGuideKey(benchmark::State& state) {
+  EnsureBenchApplication();
+  WordRecord word{};
+  if (!LongestSentence(word)) return state.SkipWithError("word2.dat not found");
+  const RomajiTexts& romaji = DefaultRomajiTexts();
+  RomajiMatcher matcher;
+  KeyboardView view;
+  view.resize(740, view.heightForWidth(740));  // the practice window's width
+  view.show();
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    if (matcher.Complete()) matcher.Start(word, romaji, NSpelling::TableEntryBeforeVowel, true);
+    benchmark::DoNotOptimize(matcher.Type(matcher.NextKey()));
+    view.lightKey(matcher.NextKey());
+    QCoreApplication::processEvents();  // the paint of the changed keys
+  }
+}
+BENCHMARK(BM_KeyboardGuideKey);
+
+}  // namespace
+}  // namespace vroomtap

@@ -1,0 +1,34 @@
+#pragma once
+// The weak-key map: a figure for every drawn key from the per-key totals of a period, and
+// the scale the map colours them on.
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "history/history_figures.h"
+#include "keyboard/key_layout.h"
+
+namespace vroomtap {
+
+enum class KeyMeasure { MissRate, MeanTime };
+
+struct KeyMap {
+  KeyMeasure measure = KeyMeasure::MissRate;
+  // By KeyboardLayout() index: miss rate in percent or mean time in ms; none for a key
+  // with no presses (miss rate) or no timed hit (mean time).
+  std::array<std::optional<double>, kLayoutKeyCount> values{};
+  double low = 0;   // the scale runs from low (good) to high (bad)
+  double high = 1;
+
+  // Where value sits on the scale, 0 at low to 1 at high, clamped.
+  double Position(double value) const;
+};
+
+// Totals of bytes one key types (a and A, 1 and !) are taken together: hits and misses
+// summed, mean times weighted by hits. Bytes no drawn key types are left out. The scale
+// runs from 0 % to the highest rate rounded up to 5 % (at least 5 %), or from the lowest
+// to the highest mean time rounded out to 50 ms (at least 50 ms apart).
+KeyMap KeyMapOf(std::span<const KeyTotal> totals, KeyMeasure measure);
+
+}  // namespace vroomtap

@@ -1,0 +1,33 @@
+#pragma once
+// Which item comes next in a weak-key run: drawn from a range of the word list like an
+// ordinary item, but with weights that favour items rich in the typist's weak keys.
+
+#include <array>
+
+#include "core/n_setting.h"
+#include "core/random.h"
+#include "core/romaji_table.h"
+#include "core/word_list.h"
+#include "keyboard/key_weakness.h"
+
+namespace vroomtap {
+
+using ItemWeights = std::array<double, kWordCount>;
+
+// Each item weighs 1 plus the weakness of every key of its spelling (as ExpandReading
+// spells it), a key typed twice counted twice. With no weak keys every item weighs 1 and
+// the choice is the ordinary one.
+ItemWeights WeighItems(const WordList& words, const RomajiTexts& romaji, NSpelling nSpelling,
+                       const KeyWeakness& weakness);
+
+// Draws an index from first..first+count-1 (clipped to the list) with chances in
+// proportion to weights, leaving currentIndex out so an item never follows itself. One
+// draw of rng per choice, so the choice follows from the seed and the history alone. Only
+// when the range holds nothing but currentIndex is it answered again.
+// The practice run's PickNextWord takes its range from RangeFor; this takes it ready.
+int PickWeightedWord(int currentIndex, int first, int count, const ItemWeights& weights, RandomSource& rng);
+
+// The resolution of a draw: rng.Random(kWeightSteps) picks a point along the weights.
+inline constexpr int kWeightSteps = 1 << 24;
+
+}  // namespace vroomtap
