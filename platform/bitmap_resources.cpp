@@ -13,15 +13,21 @@ static void RegisterPictureResources(int scale) {
 
 namespace vroomtap {
 
-int PictureScale() {
-  return qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;
-}
+namespace {
 
+// The resource name of a picture at a scale, as Qt names them: "practice_road@2x",
+// "caption/mode@2x.png".
 QString ScaledPictureName(const QString& name, int scale) {
   if (scale <= 1) return name;
   const QString suffix = QStringLiteral("@%1x").arg(scale);
   if (name.endsWith(QLatin1String(".png"))) return name.chopped(4) + suffix + QLatin1String(".png");
   return name + suffix;
+}
+
+}  // namespace
+
+int PictureScale() {
+  return qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;
 }
 
 QImage LoadBitmapResource(const QString& name) { return LoadBitmapResource(name, PictureScale()); }

@@ -15,9 +15,6 @@ namespace vroomtap {
 // above 1 (a fractional ratio resamples the 2x pictures down), else 1.
 int PictureScale();
 
-// The resource name of a picture at a scale: "practice_road@2x", "caption/mode@2x.png".
-QString ScaledPictureName(const QString& name, int scale);
-
 // The picture at PictureScale(), or at the scale given. An opaque picture comes as
 // Format_RGB32, so raster OR and AND work on plain pixel values; one with transparency
 // (the icons) as Format_ARGB32_Premultiplied. A 2x picture has twice the pixels and a
@@ -26,7 +23,8 @@ QString ScaledPictureName(const QString& name, int scale);
 QImage LoadBitmapResource(const QString& name);
 QImage LoadBitmapResource(const QString& name, int scale);
 
-// The program icon at a size (one of kWindowIconSizes) for this screen's scale.
+// The program icon at a size for this screen's scale: at 2x the built-in icon of twice
+// the size (the about box's 32 is the 64 there).
 QImage LoadProgramIcon(int size);
 // The sizes of the program icon built into it: what a window's title bar and task
 // switcher ask for at 1x and 2x. The larger ones are only installed for the desktop.

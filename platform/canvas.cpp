@@ -45,15 +45,14 @@ void CopyRect(QImage& dst, const QRect& dstRect, const QImage& src, const QRect&
   if (scale < 1) scale = 1;
   const QRect target = dstRect & dst.rect();
   const bool sameSize = dstRect.size() == srcRect.size();
+  const auto source = [&](int d, int n, int m) { return sameSize ? d : StretchSource(d, n, m, scale); };
   for (int y = target.top(); y <= target.bottom(); ++y) {
-    const int dy = y - dstRect.top();
-    const int sy = srcRect.top() + (sameSize ? dy : StretchSource(dy, srcRect.height(), dstRect.height(), scale));
+    const int sy = srcRect.top() + source(y - dstRect.top(), srcRect.height(), dstRect.height());
     if (sy < 0 || sy >= from->height()) continue;
     const QRgb* in = Row(*from, sy);
     QRgb* out = Row(dst, y);
     for (int x = target.left(); x <= target.right(); ++x) {
-      const int dx = x - dstRect.left();
-      const int sx = srcRect.left() + (sameSize ? dx : StretchSource(dx, srcRect.width(), dstRect.width(), scale));
+      const int sx = srcRect.left() + source(x - dstRect.left(), srcRect.width(), dstRect.width());
       if (sx >= 0 && sx < from->width()) out[x] = in[sx] | kOpaque;
     }
   }

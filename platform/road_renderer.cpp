@@ -77,11 +77,13 @@ void ScrollRoad(RoadBitmaps& road, int rows) {
   const std::int64_t s = std::int64_t{std::max(rows, 0)} * scale;
   // Only the first period of rows ever scrolls in at the top; keep it before the rows move.
   if (s > 0) CopyImage(road.periodRows, source);
-  const std::int64_t shifted = std::max<std::int64_t>(height - s, 0);  // rows 0..height-1-s move down by s
+  // Rows 0..height-1-s move down by s.
+  const std::int64_t shifted = std::max<std::int64_t>(height - s, 0);
   if (shifted > 0 && s > 0) {
     const auto lineBytes = static_cast<size_t>(source.bytesPerLine());
     uchar* bits = source.bits();
-    std::memmove(bits + static_cast<size_t>(s) * lineBytes, bits, static_cast<size_t>(shifted) * lineBytes);
+    std::memmove(bits + static_cast<size_t>(s) * lineBytes, bits,
+                 static_cast<size_t>(shifted) * lineBytes);
   }
   const int strip = static_cast<int>(std::min<std::int64_t>(s, height));
   const std::int64_t cycle = std::int64_t{kRoadPeriod} * scale;

@@ -77,35 +77,56 @@ QString ApplicationHelpFile() {
 
 PracticeWindow::PracticeWindow(TickSource ticks, WallClock clock, QWidget* parent)
     : QMainWindow(parent),
-      ui(std::make_unique<Ui::PracticeWindow>()),
       ticks_(ticks ? std::move(ticks) : TickSource(TickCountMs)),
+      clock_(std::move(clock)),
       random_(MakeClockSeededRandom()),
       romajiTable_(DefaultRomajiTable()),
       tickLog_(TickLogOn()) {
   setFont(PGothicFont(12));  // also makes the Japanese faces known before the layout asks
-  ui->setupUi(this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
+  // Where the window will stand: the mode choice is centred on it before the window's
+  // widgets are made.
+  setGeometry(189, 169, 740, 440);
+
+  tickTimer = MakeWindowTimer(this, "tickTimer", kTickMs, Qt::PreciseTimer);
+  missFlashTimer = MakeWindowTimer(this, "missFlashTimer", kFlashStepMs);
+  connect(tickTimer, &QTimer::timeout, this, &PracticeWindow::onTick);
+  connect(missFlashTimer, &QTimer::timeout, this, &PracticeWindow::onMissFlashTick);
+
+  reloadRomajiTable();
+  LoadRecordFile(records_);
+  settings_.nSpelling = NSpellingFromSettingCell(records_);
+  settingsFile_.Load();
+  // The widgets, pictures, labels and the history wait until the window is about to show
+  // (or the mode choice is on screen), so the program's first window comes up sooner.
+  if (tickLog_) std::fprintf(stderr, "vroomtap created %lld\n", static_cast<long long>(TickCountMs()));
+}
+
+PracticeWindow::~PracticeWindow() { shutDown(); }
+
+void PracticeWindow::FinishSetUp() {
+  if (ui) return;
+  BuildWidgets();
+  LoadPictures();
+  DrawIdleFrame();
+  ShowView();
+  ApplyControlStates(CurrentControlStates());
+  history();  // a history that cannot be kept is told now rather than after the first run
+}
+
+void PracticeWindow::BuildWidgets() {
+  ui = std::make_unique<Ui::PracticeWindow>();
+  ui->setupUi(this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(189, 169);
   DisableInputMethod(this);
   DisableInputMethod(ui->centralwidget);
   ui->centralwidget->setFocusPolicy(Qt::StrongFocus);
   ui->bigCountdownLabel->raise();  // over the road
-
-  tickTimer = MakeWindowTimer(this, "tickTimer", kTickMs, Qt::PreciseTimer);
-  missFlashTimer = MakeWindowTimer(this, "missFlashTimer", kFlashStepMs);
-  connect(tickTimer, &QTimer::timeout, this, &PracticeWindow::onTick);
-  connect(missFlashTimer, &QTimer::timeout, this, &PracticeWindow::onMissFlashTick);
   ConnectCommands();
-
-  reloadRomajiTable();
-  LoadRecordFile(records_);
-  history_ = std::make_unique<HistoryKeeper>(kHistoryFile, std::move(clock));
   ui->chasePanel->setColor(kChasePanelYellow);
-  settings_.nSpelling = NSpellingFromSettingCell(records_);
-  settingsFile_.Load();
   ui->flexibleRomajiAction->setChecked(settingsFile_.settings.flexibleRomaji);
 
   ui->roadView->setFrame(&road_.frameBuffer);
@@ -117,32 +138,20 @@ PracticeWindow::PracticeWindow(TickSource ticks, WallClock clock, QWidget* paren
       std::fprintf(stderr, "vroomtap frame %lld\n", static_cast<long long>(TickCountMs()));
     }
   };
-
   BindLabels();
-  ApplyControlStates(CurrentControlStates());
-  // The pictures and the labels' type wait until the window is about to show (or the mode
-  // choice is on screen), so the program's first window comes up sooner.
-  if (tickLog_) std::fprintf(stderr, "vroomtap created %lld\n", static_cast<long long>(TickCountMs()));
 }
 
-PracticeWindow::~PracticeWindow() { shutDown(); }
-
-void PracticeWindow::FinishSetUp() {
-  if (setUp_) return;
-  setUp_ = true;
-  LoadPictures();
-  DrawIdleFrame();
-  ShowView();
+HistoryKeeper& PracticeWindow::history() {
+  if (!history_) history_ = std::make_unique<HistoryKeeper>(kHistoryFile, clock_);
+  return *history_;
 }
 
-void PracticeWindow::showEvent(QShowEvent* event) {
-  FinishSetUp();
-  QMainWindow::showEvent(event);
+void PracticeWindow::setVisible(bool visible) {
+  if (visible) FinishSetUp();
+  QMainWindow::setVisible(visible);
 }
 
 void PracticeWindow::LoadPictures() {
-  if (picturesLoaded_) return;
-  picturesLoaded_ = true;
   ui->backgroundImage->setPixmap(LoadPicture("practice_background"));
   SetRoadPicture(road_, LoadBitmapResource(QStringLiteral("practice_road")));
   sprites_ = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
@@ -433,7 +442,7 @@ void PracticeWindow::OpenGameWindow() {
   hide();
   auto* game = new GameWindow(GameWindowOwner{*this, romajiTexts_, settings_.nSpelling, settingsFile_, random_,
                                               ApplicationHelpFile(), [this] { GameWindowClosed(); }, wordFileNotices_,
-                                              *history_, ticks_});
+                                              history(), ticks_});
   game->show();
 }
 
@@ -489,9 +498,9 @@ void PracticeWindow::clearRankings() {
   if (ConfirmClear(this, QStringLiteral("ランキングをクリアします"))) ClearRankings(records_);
 }
 
-void PracticeWindow::showProgress() { ShowProgress(this, *history_, RunModeOf(settings_.playMode)); }
-void PracticeWindow::showKeyFigures() { ShowKeyFigures(this, *history_); }
-void PracticeWindow::exportHistory() { ExportHistory(this, *history_); }
+void PracticeWindow::showProgress() { ShowProgress(this, history(), RunModeOf(settings_.playMode)); }
+void PracticeWindow::showKeyFigures() { ShowKeyFigures(this, history()); }
+void PracticeWindow::exportHistory() { ExportHistory(this, history()); }
 
 void PracticeWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0); }
 
@@ -520,10 +529,10 @@ void PracticeWindow::onTick() {
   ShowView();
   if (tick.end) {
     HistoryRun finished = tick.end->history;
-    finished.finishedAt = history_->Now();  // when the run ended, not when the notice closed
+    finished.finishedAt = history().Now();  // when the run ended, not when the notice closed
     ApplyControlStates(CurrentControlStates());
     ShowResultNotice(*tick.end);
-    history_->Keep(std::move(finished));  // written once this tick has returned
+    history().Keep(std::move(finished));  // written once this tick has returned
   }
   // The tick that ended the run draws its frame once the notice has been closed.
   RenderFrame(run_.frame);
@@ -549,7 +558,7 @@ void PracticeWindow::onMissFlashTick() {
 }
 
 void PracticeWindow::RenderFrame(const DrawList& frame) {
-  LoadPictures();
+  FinishSetUp();
   RenderDrawList(road_, frame, sprites_);
 }
 
@@ -581,7 +590,7 @@ void PracticeWindow::shutDown() {
   destroyed_ = true;
   tickTimer->stop();
   missFlashTimer->stop();
-  SetKeyPreview(false);
+  if (ui) SetKeyPreview(false);
   SaveRecordFile(records_);
 }
 

@@ -61,6 +61,8 @@ class PracticeWindow : public QMainWindow {
   void askPlayMode();
   // Whether the entry point shows this window at start: not when the game took over.
   bool ShownAtStart() const { return settings_.playMode != PlayMode::Game; }
+  // Showing it makes its widgets first, if the mode choice has not.
+  void setVisible(bool visible) override;
 
   // Menu commands and buttons; a button shares its menu item's command.
   void startRun();
@@ -115,13 +117,12 @@ class PracticeWindow : public QMainWindow {
   SettingsFile& settingsFile() { return settingsFile_; }
   const PracticeRun& run() const { return run_; }
   RandomSource& random() { return random_; }
-  HistoryKeeper& history() { return *history_; }
+  HistoryKeeper& history();  // opened when first asked for
   QTimer* tickTimer = nullptr;
   QTimer* missFlashTimer = nullptr;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -135,8 +136,9 @@ class PracticeWindow : public QMainWindow {
     int figureRoom = 0;  // a figure: shown whole in this many pixels from its left edge
   };
 
-  void FinishSetUp();   // pictures, idle frame and labels; once, before the window shows
-  void LoadPictures();  // once
+  void FinishSetUp();   // widgets, pictures, idle frame and labels; once, before the window shows
+  void BuildWidgets();
+  void LoadPictures();
   void RenderFrame(const DrawList& frame);
   void ConnectCommands();
   void BindLabels();
@@ -151,6 +153,7 @@ class PracticeWindow : public QMainWindow {
 
   std::unique_ptr<Ui::PracticeWindow> ui;
   TickSource ticks_;
+  WallClock clock_;
   SeededRandom random_;
   PracticeSettings settings_;
   RomajiTable romajiTable_;
@@ -168,8 +171,6 @@ class PracticeWindow : public QMainWindow {
   bool keyPreview_ = false;
   KeyPreview keyPreviewFilter_{*this, [this] { return keyPreview_; }, [this](const TypedKey& key) { onTypedKey(key); }};
   bool frameFromTick_ = false;  // the frame on show is a tick's; keep it until asked again
-  bool setUp_ = false;
-  bool picturesLoaded_ = false;
   bool destroyed_ = false;
   bool tickLog_ = false;
   bool firstFrameLogged_ = false;

@@ -77,10 +77,12 @@ TEST_F(Pictures, ButtonsHaveThreeDistinctPicturesOfTheirSize) {
   };
   for (const auto& c : cases) {
     const ButtonGlyphs glyphs = LoadButtonGlyphs(c.name);
+    // At the screen's scale, shown at the 1x size.
     const QSize size(c.width, c.height);
-    EXPECT_EQ(glyphs.up.size(), size) << c.name;
-    EXPECT_EQ(glyphs.disabled.size(), size) << c.name;
-    EXPECT_EQ(glyphs.pressed.size(), size) << c.name;
+    EXPECT_EQ(glyphs.up.deviceIndependentSize().toSize(), size) << c.name;
+    EXPECT_EQ(glyphs.disabled.deviceIndependentSize().toSize(), size) << c.name;
+    EXPECT_EQ(glyphs.pressed.deviceIndependentSize().toSize(), size) << c.name;
+    EXPECT_EQ(glyphs.up.size(), size * PictureScale()) << c.name;
     const QImage up = glyphs.up.toImage(), disabled = glyphs.disabled.toImage(),
                  pressed = glyphs.pressed.toImage();
     EXPECT_NE(up, disabled) << c.name;
