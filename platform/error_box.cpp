@@ -40,12 +40,8 @@ void ShowErrorBox(const QString& message) {
   RunModal(box);
 }
 
-ErrorReporterGuard::~ErrorReporterGuard() { CurrentReporter() = std::move(previous_); }
-
 ErrorReporterGuard SetErrorReporter(ErrorReporter reporter) {
-  ErrorReporter previous = std::move(CurrentReporter());
-  CurrentReporter() = std::move(reporter);
-  return ErrorReporterGuard(std::move(previous));
+  return ErrorReporterGuard(CurrentReporter(), std::move(reporter));
 }
 
 }  // namespace vroomtap

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QString>
 
+#include "platform/stand_in_guard.h"
+
 namespace vroomtap {
 
 class VroomtapApplication : public QApplication {
@@ -25,16 +27,7 @@ void ShowErrorBox(const QString& message);
 
 using ErrorReporter = std::function<void(const QString&)>;
 
-class [[nodiscard]] ErrorReporterGuard {
- public:
-  explicit ErrorReporterGuard(ErrorReporter previous) : previous_(std::move(previous)) {}
-  ~ErrorReporterGuard();
-  ErrorReporterGuard(const ErrorReporterGuard&) = delete;
-  ErrorReporterGuard& operator=(const ErrorReporterGuard&) = delete;
-
- private:
-  ErrorReporter previous_;
-};
+using ErrorReporterGuard = StandInGuard<ErrorReporter>;
 
 ErrorReporterGuard SetErrorReporter(ErrorReporter reporter);
 

@@ -22,12 +22,8 @@ int RunModal(QDialog& dialog) {
   return result;
 }
 
-ModalAnswererGuard::~ModalAnswererGuard() { CurrentAnswerer() = std::move(previous_); }
-
 ModalAnswererGuard SetModalAnswerer(ModalAnswerer answerer) {
-  ModalAnswerer previous = std::move(CurrentAnswerer());
-  CurrentAnswerer() = std::move(answerer);
-  return ModalAnswererGuard(std::move(previous));
+  return ModalAnswererGuard(CurrentAnswerer(), std::move(answerer));
 }
 
 }  // namespace vroomtap

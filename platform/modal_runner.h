@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "platform/stand_in_guard.h"
+
 class QDialog;
 
 namespace vroomtap {
@@ -16,16 +18,7 @@ using ModalAnswerer = std::function<int(QDialog&)>;
 int RunModal(QDialog& dialog);
 
 // Puts an answerer in place until the guard goes; the previous one comes back then.
-class [[nodiscard]] ModalAnswererGuard {
- public:
-  explicit ModalAnswererGuard(ModalAnswerer previous) : previous_(std::move(previous)) {}
-  ~ModalAnswererGuard();
-  ModalAnswererGuard(const ModalAnswererGuard&) = delete;
-  ModalAnswererGuard& operator=(const ModalAnswererGuard&) = delete;
-
- private:
-  ModalAnswerer previous_;
-};
+using ModalAnswererGuard = StandInGuard<ModalAnswerer>;
 
 ModalAnswererGuard SetModalAnswerer(ModalAnswerer answerer);
 

@@ -20,12 +20,8 @@ QString AskSaveFileName(QWidget* parent, const SaveFileQuestion& question) {
   return QFileDialog::getSaveFileName(parent, question.caption, question.suggestedPath, question.filter);
 }
 
-SaveFileAnswererGuard::~SaveFileAnswererGuard() { CurrentAnswerer() = std::move(previous_); }
-
 SaveFileAnswererGuard SetSaveFileAnswerer(SaveFileAnswerer answerer) {
-  SaveFileAnswerer previous = std::move(CurrentAnswerer());
-  CurrentAnswerer() = std::move(answerer);
-  return SaveFileAnswererGuard(std::move(previous));
+  return SaveFileAnswererGuard(CurrentAnswerer(), std::move(answerer));
 }
 
 }  // namespace vroomtap

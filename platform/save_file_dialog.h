@@ -8,6 +8,8 @@
 
 class QWidget;
 
+#include "platform/stand_in_guard.h"
+
 namespace vroomtap {
 
 struct SaveFileQuestion {
@@ -22,16 +24,7 @@ using SaveFileAnswerer = std::function<QString(const SaveFileQuestion&)>;
 // answer, and no dialog is shown.
 QString AskSaveFileName(QWidget* parent, const SaveFileQuestion& question);
 
-class [[nodiscard]] SaveFileAnswererGuard {
- public:
-  explicit SaveFileAnswererGuard(SaveFileAnswerer previous) : previous_(std::move(previous)) {}
-  ~SaveFileAnswererGuard();
-  SaveFileAnswererGuard(const SaveFileAnswererGuard&) = delete;
-  SaveFileAnswererGuard& operator=(const SaveFileAnswererGuard&) = delete;
-
- private:
-  SaveFileAnswerer previous_;
-};
+using SaveFileAnswererGuard = StandInGuard<SaveFileAnswerer>;
 
 SaveFileAnswererGuard SetSaveFileAnswerer(SaveFileAnswerer answerer);
 

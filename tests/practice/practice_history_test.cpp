@@ -11,17 +11,11 @@
 namespace vroomtap {
 namespace {
 
+using testing::LessonSettings;
 using testing::ListOf;
 using testing::PlainList;
 using testing::RunDriver;
 using testing::Word;
-
-PracticeSettings LessonSettings(int lesson) {
-  PracticeSettings s;
-  s.playMode = PlayMode::Lesson;
-  ChooseLesson(s, lesson);
-  return s;
-}
 
 // Ends the run at the next tick: the patrol car is already past the fleeing car.
 TickResult ArrestNow(RunDriver& d) {

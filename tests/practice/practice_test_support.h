@@ -10,9 +10,18 @@
 #include "core/random.h"
 #include "core/word_list.h"
 #include "practice/practice_run.h"
+#include "practice/practice_settings.h"
 #include "tests/support/scripted_random.h"
 
 namespace vroomtap::testing {
+
+// A lesson chosen as the lesson menu chooses it.
+inline PracticeSettings LessonSettings(int lesson) {
+  PracticeSettings s;
+  s.playMode = PlayMode::Lesson;
+  ChooseLesson(s, lesson);
+  return s;
+}
 
 inline WordRecord Word(const char* display, const char* codes) {
   WordRecord w{};

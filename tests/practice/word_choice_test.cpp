@@ -9,12 +9,7 @@ namespace {
 
 using testing::ScriptedRandom;
 
-PracticeSettings Lesson(int n) {
-  PracticeSettings s;
-  s.playMode = PlayMode::Lesson;
-  ChooseLesson(s, n);
-  return s;
-}
+PracticeSettings Lesson(int n) { return testing::LessonSettings(n); }
 
 TEST(PickNextWord, RangeAndThresholdPerLesson) {
   struct Case {
