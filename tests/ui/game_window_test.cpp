@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "core/word_list.h"
@@ -33,6 +32,7 @@
 #include "platform/modal_runner.h"
 #include "windows/practice_window.h"
 #include "practice/practice_settings.h"
+#include "tests/support/play_directory.h"
 #include "tests/ui/figure_room.h"
 
 namespace vroomtap {
@@ -44,20 +44,7 @@ const QColor kFlashYellow(255, 255, 0);
 
 class GameWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    const QDir data(QStringLiteral(VROOMTAP_DATA_DIR));
-    for (const QString& name : data.entryList({QStringLiteral("*.dat")}, QDir::Files)) {
-      ASSERT_TRUE(QFile::copy(data.filePath(name), dir_.filePath(name))) << name.toStdString();
-    }
-    previous_ = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-  }
-
-  void TearDown() override {
-    practice_.reset();
-    QDir::setCurrent(previous_);
-  }
+  void TearDown() override { practice_.reset(); }
 
   PracticeWindow& Practice() {
     if (!practice_) {
@@ -75,11 +62,8 @@ class GameWindowTest : public ::testing::Test {
   // Windows that close free themselves once the event loop gets to it.
   static void FreeClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+  testing::PlayDirectory playDirectory_{testing::PlayDirectory::Contents::ShippedWordLists};
   std::unique_ptr<PracticeWindow> practice_;
-
- private:
-  QTemporaryDir dir_;
-  QString previous_;
 };
 
 QString Text(QWidget* form, const char* label) {
@@ -468,7 +452,7 @@ TEST_F(GameWindowTest, FiguresShowWholeInTheirPlaces) {
       {0, 0, 2000}, {9, 921, 7000}, {999, 99'999'999, -5}, {9999, 123'456'789'012'345, 6999},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "speed step " << c.speedStep << ", score " << c.score);
+    SCOPED_TRACE(::testing::Message() << "speed step " << c.speedStep << ", score " << c.score);
     StartRunning(game);
     GameState& s = game->gameState();
     s.speedStep = c.speedStep;

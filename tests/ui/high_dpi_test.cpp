@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include "platform/bitmap_resources.h"
 #include "windows/about_dialog.h"
@@ -20,26 +19,14 @@
 #include "windows/mode_choice_dialog.h"
 #include "windows/past_results_window.h"
 #include "windows/practice_window.h"
+#include "tests/support/play_directory.h"
 
 namespace vroomtap {
 namespace {
 
 class HighDpi : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    const QDir data(QStringLiteral(VROOMTAP_DATA_DIR));
-    for (const QString& name : data.entryList({QStringLiteral("*.dat")}, QDir::Files)) {
-      ASSERT_TRUE(QFile::copy(data.filePath(name), dir_.filePath(name))) << name.toStdString();
-    }
-    previous_ = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-  }
-  void TearDown() override { QDir::setCurrent(previous_); }
-
  private:
-  QTemporaryDir dir_;
-  QString previous_;
+  testing::PlayDirectory playDirectory_{testing::PlayDirectory::Contents::ShippedWordLists};
 };
 
 // The run under QT_SCALE_FACTOR=2 must really be at 2x, or it checks nothing new.
