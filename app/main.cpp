@@ -16,6 +16,7 @@
 #include "platform/bitmap_resources.h"
 #include "platform/error_box.h"
 #include "platform/startup_probe.h"
+#include "platform/termination_signals.h"
 #include "platform/tick_counter.h"
 #include "records/record_table.h"
 #include "windows/practice_window.h"
@@ -57,7 +58,9 @@ int main(int argc, char** argv) {
     vroomtap::RemoveLeftoverTemporaryFiles(
         ".", {vroomtap::kRecordFile, vroomtap::kRomajiFile, vroomtap::kSettingsFile});
     vroomtap::PracticeWindow form;
+    const vroomtap::TerminationSignals endOnSignal([&form] { form.close(); });
     form.askPlayMode();
+    if (endOnSignal.received()) return EXIT_SUCCESS;  // ended while the mode choice was up
     if (form.ShownAtStart()) form.show();
     return app.exec();
   } catch (const std::exception& error) {

@@ -1,0 +1,31 @@
+#pragma once
+// A logout, a system shutdown or Ctrl+C in a terminal ends the program the way closing its
+// window does, so the window's own shutdown writes rank.dat and the history, instead of
+// the process dying with this session's runs unsaved.
+
+#include <functional>
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace vroomtap {
+
+class TerminationSignals : public QObject {
+ public:
+  // From now until it goes, SIGTERM, SIGHUP and SIGINT call ended in the event loop
+  // (never inside the signal handler). One at a time in a process.
+  explicit TerminationSignals(std::function<void()> ended);
+  ~TerminationSignals() override;  // the signals' default actions come back
+
+  // Whether a signal came, even if the event loop has not got to it yet.
+  bool received() const;
+
+ private:
+  void onSignalled();
+
+  std::function<void()> ended_;
+  QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace vroomtap
