@@ -22,7 +22,7 @@ void BM_KeyboardGuideKey(benchmark::State& state) {
   const RomajiTexts& romaji = DefaultRomajiTexts();
   RomajiMatcher matcher;
   KeyboardView view;
-  view.resize(740, view.heightForWidth(740));  // the practice window's width
+  view.resize(740, view.sizeHint().height());  // the strip under the practice window
   view.show();
   QCoreApplication::processEvents();
   for (auto _ : state) {

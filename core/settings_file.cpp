@@ -19,6 +19,8 @@ struct BoolSetting {
 // Every setting the file holds. A new one is a member of ProgramSettings and a line here.
 constexpr BoolSetting kBoolSettings[] = {
     {"flexible_romaji", &ProgramSettings::flexibleRomaji},
+    {"keyboard_guide_lessons", &ProgramSettings::keyboardGuideLessons},
+    {"keyboard_guide_practice", &ProgramSettings::keyboardGuidePractice},
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -88,8 +90,12 @@ bool SettingsFile::Save() const {
     }
     content += '\n';
   }
+  // A setting left at its default stays out of a file that never had it, so the file
+  // holds only what the user chose.
+  const ProgramSettings defaults;
   for (size_t i = 0; i < std::size(kBoolSettings); ++i) {
-    if (!written[i]) content += Line(kBoolSettings[i], settings) + '\n';
+    const BoolSetting& setting = kBoolSettings[i];
+    if (!written[i] && settings.*setting.field != defaults.*setting.field) content += Line(setting, settings) + '\n';
   }
   return WriteFileReplacing(path_, content);
 }

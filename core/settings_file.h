@@ -13,6 +13,10 @@ inline constexpr const char* kSettingsFile = "settings.ini";
 
 struct ProgramSettings {
   bool flexibleRomaji = true;  // accept every spelling an input method takes, not only roma.dat's
+  // The on-screen keyboard under the practice window, chosen apart for lessons (where
+  // the fingers are learnt) and for comprehensive practice.
+  bool keyboardGuideLessons = true;
+  bool keyboardGuidePractice = false;
 };
 
 class SettingsFile {
@@ -24,8 +28,8 @@ class SettingsFile {
   // be opened.
   bool Load();
 
-  // Writes settings in place of their lines (appending those the file lacks), every
-  // other line as it was read, through a temporary file renamed over the file. Returns
+  // Writes settings in place of their lines (appending those the file lacks, unless they
+  // hold the default), every other line as it was read, through a temporary file renamed over the file. Returns
   // true only when the new file is in place.
   bool Save() const;
 

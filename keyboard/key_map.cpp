@@ -51,6 +51,10 @@ double KeyMap::Position(double value) const {
   return std::clamp((value - low) / (high - low), 0.0, 1.0);
 }
 
+const char* MeasureChoiceText(KeyMeasure measure) {
+  return measure == KeyMeasure::MissRate ? "ミス率" : "平均時間";
+}
+
 KeyMap KeyMapOf(std::span<const KeyTotal> totals, KeyMeasure measure) {
   KeyMap map;
   map.measure = measure;

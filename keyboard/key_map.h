@@ -13,6 +13,10 @@ namespace vroomtap {
 
 enum class KeyMeasure { MissRate, MeanTime };
 
+// The map's choice of figure, in the order its list shows them.
+inline constexpr KeyMeasure kMeasureChoices[] = {KeyMeasure::MissRate, KeyMeasure::MeanTime};
+const char* MeasureChoiceText(KeyMeasure measure);  // "ミス率", "平均時間"
+
 struct KeyMap {
   KeyMeasure measure = KeyMeasure::MissRate;
   // By KeyboardLayout() index: miss rate in percent or mean time in ms; none for a key

@@ -21,6 +21,13 @@ ItemWeights WeighItems(const WordList& words, const RomajiTexts& romaji, NSpelli
   return weights;
 }
 
+std::optional<ItemWeights> WeakKeyWeights(std::span<const KeyTotal> totals, const WordList& words,
+                                          const RomajiTexts& romaji, NSpelling nSpelling) {
+  const KeyWeakness weakness = WeaknessOf(totals);
+  if (!weakness.enoughHistory) return std::nullopt;
+  return WeighItems(words, romaji, nSpelling, weakness);
+}
+
 int PickWeightedWord(int currentIndex, int first, int count, const ItemWeights& weights, RandomSource& rng) {
   const int begin = std::clamp(first, 0, kWordCount);
   const int end = std::clamp(first + std::max(count, 0), begin, kWordCount);

@@ -3,6 +3,8 @@
 // ordinary item, but with weights that favour items rich in the typist's weak keys.
 
 #include <array>
+#include <optional>
+#include <span>
 
 #include "core/n_setting.h"
 #include "core/random.h"
@@ -19,6 +21,12 @@ using ItemWeights = std::array<double, kWordCount>;
 // the choice is the ordinary one.
 ItemWeights WeighItems(const WordList& words, const RomajiTexts& romaji, NSpelling nSpelling,
                        const KeyWeakness& weakness);
+
+// The weights of a weak-key run from the per-key totals of its period (the last 30 days);
+// none when that history is too little to aim at anything (see WeaknessOf), and the run
+// then draws its items as ordinary practice does.
+std::optional<ItemWeights> WeakKeyWeights(std::span<const KeyTotal> totals, const WordList& words,
+                                          const RomajiTexts& romaji, NSpelling nSpelling);
 
 // Draws an index from first..first+count-1 (clipped to the list) with chances in
 // proportion to weights, leaving currentIndex out so an item never follows itself. One

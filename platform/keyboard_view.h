@@ -37,6 +37,7 @@ class KeyboardView : public QWidget {
   // The weak-key map of these figures, until showGuide().
   void showMap(const KeyMap& map);
   Mode mode() const { return mode_; }
+  const KeyMap& map() const { return map_; }
 
   // Where key (a KeyboardLayout() index) is drawn, in the view's coordinates.
   QRectF keyRect(int key) const;

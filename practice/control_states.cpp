@@ -7,7 +7,8 @@ ControlStates ControlStatesFor(const PracticeSettings& s, RunPhase phase) {
   const bool lesson = IsLessonMode(s);
 
   c.lessonChecked = lesson;
-  c.comprehensiveChecked = s.playMode == PlayMode::Comprehensive;
+  c.comprehensiveChecked = s.playMode == PlayMode::Comprehensive && !s.weakKeys;
+  c.weakKeysChecked = s.playMode == PlayMode::Comprehensive && s.weakKeys;
   c.gameChecked = s.playMode == PlayMode::Game;
   c.wordLevelChecked = s.level == PracticeLevel::Word;
   c.shortSentenceLevelChecked = s.level == PracticeLevel::ShortSentence;
@@ -36,8 +37,9 @@ ControlStates ControlStatesFor(const PracticeSettings& s, RunPhase phase) {
     c.wordLevelButtonEnabled = c.shortSentenceLevelButtonEnabled = c.sentenceLevelButtonEnabled = false;
     c.lessonButtonEnabled = false;
   } else {
-    // The current mode's and level's own buttons are the disabled ones.
-    c.comprehensiveButtonEnabled = false;
+    // The current mode's and level's own buttons are the disabled ones; from weak-key
+    // practice the comprehensive button goes back to the ordinary choice of items.
+    c.comprehensiveButtonEnabled = s.weakKeys;
     c.wordLevelButtonEnabled = s.level != PracticeLevel::Word;
     c.shortSentenceLevelButtonEnabled = s.level != PracticeLevel::ShortSentence;
     c.sentenceLevelButtonEnabled = s.level != PracticeLevel::Sentence;

@@ -28,7 +28,7 @@ struct ControlStates {
   bool comprehensiveButtonEnabled = true;
   bool lessonButtonEnabled = true;
   // Checked.
-  bool lessonChecked = false, comprehensiveChecked = false, gameChecked = false;
+  bool lessonChecked = false, comprehensiveChecked = false, weakKeysChecked = false, gameChecked = false;
   bool wordLevelChecked = false, shortSentenceLevelChecked = false, sentenceLevelChecked = false;
   bool distanceHalfChecked = false, distanceNormalChecked = false, distanceDoubleChecked = false,
        distanceTripleChecked = false;  // x0.5, x1, x2, x3

@@ -5,6 +5,7 @@ namespace {
 
 void SetPlayMode(ChoiceResult& r, PlayMode playMode) {
   r.settings.playMode = playMode;
+  r.settings.weakKeys = false;
   r.caption = WindowCaption(playMode);
 }
 
@@ -26,6 +27,11 @@ ChoiceResult Choose(const PracticeSettings& settings, PracticeChoice choice) {
       SetLevel(r, PracticeLevel::ShortSentence);
       break;
     case PracticeChoice::ComprehensiveKeepingLevel: SetPlayMode(r, PlayMode::Comprehensive); break;
+    case PracticeChoice::WeakKeyPractice:
+      SetPlayMode(r, PlayMode::Comprehensive);
+      s.weakKeys = true;
+      r.caption = kWeakKeyCaption;
+      break;
     case PracticeChoice::Game:
       // The practice window hides; its caption is set again when it comes back.
       s.playMode = PlayMode::Game;

@@ -15,6 +15,7 @@ enum class PracticeChoice {
   Lessons,
   ComprehensivePractice,      // the menu item or its button: short sentences again
   ComprehensiveKeepingLevel,  // at start-up and on the way back from the game
+  WeakKeyPractice,            // comprehensive practice aimed at weak keys, at the level it has
   Game,
   WordLevel,
   ShortSentenceLevel,

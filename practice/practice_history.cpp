@@ -13,6 +13,11 @@ RunMode RunModeOf(PlayMode playMode) {
   return RunMode::Practice;
 }
 
+RunMode RunModeOf(const PracticeSettings& settings) {
+  if (settings.playMode == PlayMode::Comprehensive && settings.weakKeys) return RunMode::WeakKeys;
+  return RunModeOf(settings.playMode);
+}
+
 const char* OutcomeName(RunOutcome outcome) {
   switch (outcome) {
     case RunOutcome::Arrest: return "arrested";
@@ -26,7 +31,7 @@ const char* OutcomeName(RunOutcome outcome) {
 HistoryRun PracticeHistoryRun(const PracticeSettings& settings, const PracticeRunSummary& summary,
                               std::vector<KeyFigure> keys) {
   HistoryRun run;
-  run.mode = RunModeOf(settings.playMode);
+  run.mode = RunModeOf(settings);
   run.level = IsLessonMode(settings) ? ClampedLesson(settings.lessonNo) : LevelIndex(settings.level) + 1;
   run.points = summary.recorded.points;
   run.speed = summary.recorded.speed;

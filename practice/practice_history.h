@@ -1,6 +1,7 @@
 #pragma once
 // A finished practice run as the history keeps it: lessons as mode "lesson" at levels
-// 1-4, comprehensive practice as "practice" at levels 1-3, and the figures rank.dat got.
+// 1-4, comprehensive practice as "practice" (aimed at weak keys, "weak-keys") at levels
+// 1-3, and the figures rank.dat got.
 
 #include <cstdint>
 #include <vector>
@@ -14,6 +15,8 @@ namespace vroomtap {
 
 // The history's mode of a play mode; the game is "game" whoever asks.
 RunMode RunModeOf(PlayMode playMode);
+// The same for a run of these settings, where weak-key practice has a mode of its own.
+RunMode RunModeOf(const PracticeSettings& settings);
 
 // "arrested", "escaped" or "lesson-over"; empty for a run that did not end.
 const char* OutcomeName(RunOutcome outcome);

@@ -40,10 +40,16 @@ bool PracticeRun::TakeItem(int index, const RomajiTexts& romaji) {
   return !typing.matcher.Complete();
 }
 
+int PracticeRun::PickItem(int previous, bool useHitCount, RandomSource& rng) const {
+  if (!weights_) return PickNextWord(previous, useHitCount, typing.hitCount, settings, rng);
+  const ItemRange range = RangeFor(useHitCount, typing.hitCount, settings);
+  return PickWeightedWord(previous, range.first, range.count, *weights_, rng);
+}
+
 void PracticeRun::NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng) {
   const int previous = typing.wordIndex;
   for (int attempt = 0; attempt < kItemAttempts; ++attempt) {
-    if (TakeItem(PickNextWord(previous, useHitCount, typing.hitCount, settings, rng), romaji)) return;
+    if (TakeItem(PickItem(previous, useHitCount, rng), romaji)) return;
   }
   // A range of mostly empty items: the first other one with keys, in order.
   const ItemRange range = RangeFor(useHitCount, typing.hitCount, settings);
@@ -97,9 +103,11 @@ RunPhase PracticeRun::Phase() const {
 }
 
 void PracticeRun::StartPracticeRun(const PracticeSettings& s, const WordList& list,
-                                   const RomajiTexts& romaji, RandomSource& rng) {
+                                   const RomajiTexts& romaji, RandomSource& rng,
+                                   const std::optional<ItemWeights>& weights) {
   starting_ = false;
   settings = s;
+  weights_ = weights;
   wordList = list;
   view.keyPreview = true;
   view.bigCountdown = {kCountdownDigits[3], true};

@@ -16,6 +16,7 @@
 #include "core/word_list.h"
 #include "history/history_run.h"
 #include "history/key_timing_collector.h"
+#include "keyboard/weak_key_choice.h"
 #include "practice/chase.h"
 #include "practice/control_states.h"
 #include "practice/miss_flash.h"
@@ -69,9 +70,12 @@ class PracticeRun {
   void PressStart();
 
   // START (after the lesson choice, see ChooseLesson). wordList is the file of
-  // WordFileFor(settings) as the caller read it. Starts the tick.
+  // WordFileFor(settings) as the caller read it. Starts the tick. With weights, every
+  // item of the run is drawn with them (PickWeightedWord) from the range it would have
+  // come from.
   void StartPracticeRun(const PracticeSettings& settings, const WordList& wordList,
-                        const RomajiTexts& romaji, RandomSource& rng);
+                        const RomajiTexts& romaji, RandomSource& rng,
+                        const std::optional<ItemWeights>& weights = std::nullopt);
 
   // One typed key at nowMs (the window's millisecond counter); ignored unless keys are
   // accepted (after the countdown, until the run ends or is aborted). romaji is the
@@ -91,6 +95,8 @@ class PracticeRun {
   bool InRun() const { return chase.timerEnabled; }
   bool AcceptsKeys() const { return chase.timerEnabled && chase.acceptKeys; }
   RunPhase Phase() const;
+  // The weights this run draws its items with; none for an ordinary run.
+  const std::optional<ItemWeights>& ItemWeightsOfRun() const { return weights_; }
 
   PracticeView view;
   DrawList frame;
@@ -103,6 +109,7 @@ class PracticeRun {
 
  private:
   bool TakeItem(int index, const RomajiTexts& romaji);
+  int PickItem(int previous, bool useHitCount, RandomSource& rng) const;
   void NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng);
   void ShowItem();
   void ShowKeyLine();
@@ -111,6 +118,7 @@ class PracticeRun {
   RunEnd EndPracticeRun(RecordTable& records);
 
   bool starting_ = false;  // between PressStart and StartPracticeRun
+  std::optional<ItemWeights> weights_;  // this run's, when it aims at weak keys
 };
 
 }  // namespace vroomtap

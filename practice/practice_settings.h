@@ -30,6 +30,9 @@ struct PracticeSettings {
   // Every spelling an input method takes, or only roma.dat's. Off unless the window says
   // otherwise; the program's own default is kept with its settings file.
   bool flexibleRomaji = false;
+  // Comprehensive practice that draws more often the items rich in the typist's weak
+  // keys; the chase and the figures are comprehensive practice's.
+  bool weakKeys = false;
 
   bool operator==(const PracticeSettings&) const = default;
 };
@@ -53,5 +56,6 @@ const char* FleeingCarKind(PracticeLevel level);
 
 // "Vroomtap（レッスン）", "Vroomtap（総合練習）", or the window's own "Vroomtap".
 const char* WindowCaption(PlayMode playMode);
+inline constexpr const char* kWeakKeyCaption = "Vroomtap（苦手キー練習）";
 
 }  // namespace vroomtap

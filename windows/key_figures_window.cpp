@@ -11,6 +11,7 @@
 #include "history/progress_view.h"
 #include "platform/choice_box.h"
 #include "platform/fonts.h"
+#include "platform/keyboard_view.h"
 #include "ui_key_figures_window.h"
 
 namespace vroomtap {
@@ -88,6 +89,7 @@ KeyFiguresWindow::KeyFiguresWindow(HistoryStore& store, std::chrono::sys_seconds
 
   FillChoiceBox(ui->periodBox, kPeriodChoices, PeriodChoiceText, period_);
   FillChoiceBox(ui->modeBox, kModeChoices, ModeChoiceText, mode_);
+  FillChoiceBox(ui->measureBox, kMeasureChoices, MeasureChoiceText, measure_);
   LoadTotals();
   connect(ui->periodBox, &QComboBox::currentIndexChanged, this, [this](int index) {
     period_ = kPeriodChoices[index];
@@ -97,12 +99,19 @@ KeyFiguresWindow::KeyFiguresWindow(HistoryStore& store, std::chrono::sys_seconds
     mode_ = kModeChoices[index];
     LoadTotals();
   });
+  connect(ui->measureBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+    measure_ = kMeasureChoices[index];
+    ShowMap();
+  });
 }
 
 KeyFiguresWindow::~KeyFiguresWindow() = default;
 
 void KeyFiguresWindow::choosePeriod(int index) { ui->periodBox->setCurrentIndex(index); }
 void KeyFiguresWindow::chooseMode(int index) { ui->modeBox->setCurrentIndex(index); }
+void KeyFiguresWindow::chooseMeasure(int index) { ui->measureBox->setCurrentIndex(index); }
+
+void KeyFiguresWindow::ShowMap() { ui->keyMap->showMap(KeyMapOf(totals_, measure_)); }
 
 void KeyFiguresWindow::LoadTotals() {
   std::vector<KeyTotal> totals;
@@ -112,6 +121,8 @@ void KeyFiguresWindow::LoadTotals() {
   if (!status.ok) totals.clear();
   ui->slowestLabel->setText(QString::fromStdString(SlowestKeysLine(totals)));
   ui->mostMissedLabel->setText(QString::fromStdString(MostMissedKeysLine(totals)));
+  totals_ = totals;
+  ShowMap();
   model_->SetTotals(std::move(totals));
   // The new keys in the order the header shows.
   const QHeaderView* header = ui->keyTable->horizontalHeader();

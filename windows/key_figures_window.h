@@ -1,17 +1,19 @@
 #pragma once
 // 成績 → キー別成績: every key typed in a period with its hits, misses, miss rate and
 // mean time, in a table that sorts by any column, and the five slowest and five most
-// missed keys named above it. The table sits in a panel of its own in a row that has
-// room beside it for a keyboard picture of the same figures.
+// missed keys named above it. Beside the table a keyboard shows the same figures, each
+// key coloured by its miss rate or its mean time, as chosen.
 
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QDialog>
 
 #include "history/history_run.h"
 #include "history/history_store.h"
+#include "keyboard/key_map.h"
 
 namespace Ui {
 class KeyFiguresWindow;
@@ -31,15 +33,19 @@ class KeyFiguresWindow : public QDialog {
 
   void choosePeriod(int index);  // in the order of kPeriodChoices
   void chooseMode(int index);    // kModeChoices
+  void chooseMeasure(int index);  // kMeasureChoices: miss rate, mean time
 
  private:
   void LoadTotals();
+  void ShowMap();
 
   std::unique_ptr<Ui::KeyFiguresWindow> ui;
   HistoryStore& store_;
   std::chrono::sys_seconds now_;
   ProgressPeriod period_;
   std::optional<RunMode> mode_;
+  KeyMeasure measure_ = KeyMeasure::MissRate;
+  std::vector<KeyTotal> totals_;  // as loaded, for the map
   KeyTotalsModel* model_ = nullptr;
 };
 

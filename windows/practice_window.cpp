@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "windows/n_input_dialog.h"
 #include "core/n_setting.h"
@@ -30,12 +32,14 @@
 #include "platform/help_viewer.h"
 #include "platform/history_keeper.h"
 #include "platform/key_preview.h"
+#include "platform/keyboard_view.h"
 #include "platform/keys.h"
 #include "platform/modal_runner.h"
 #include "platform/road_view.h"
 #include "platform/shift_jis.h"
 #include "platform/tick_counter.h"
 #include "platform/word_files.h"
+#include "practice/next_key_guide.h"
 #include "practice/practice_history.h"
 #include "windows/about_dialog.h"
 #include "windows/mode_choice_dialog.h"
@@ -128,6 +132,7 @@ void PracticeWindow::BuildWidgets() {
   ConnectCommands();
   ui->chasePanel->setColor(kChasePanelYellow);
   ui->flexibleRomajiAction->setChecked(settingsFile_.settings.flexibleRomaji);
+  SetUpKeyboardGuide();
 
   ui->roadView->setFrame(&road_.frameBuffer);
   ui->roadView->onPaint = [this] {
@@ -195,6 +200,7 @@ void PracticeWindow::ConnectCommands() {
       {ui->quitAction, &PracticeWindow::quit},
       {ui->lessonAction, &PracticeWindow::chooseLessons},
       {ui->comprehensiveAction, &PracticeWindow::chooseComprehensivePractice},
+      {ui->weakKeysAction, &PracticeWindow::chooseWeakKeyPractice},
       {ui->gameAction, &PracticeWindow::chooseGame},
       {ui->wordLevelAction, &PracticeWindow::chooseWordLevel},
       {ui->shortSentenceLevelAction, &PracticeWindow::chooseShortSentenceLevel},
@@ -290,6 +296,7 @@ void PracticeWindow::ShowView() {
   }
   ApplyItemLayout();
   SetKeyPreview(view.keyPreview);
+  ShowGuideKey();
 }
 
 namespace {
@@ -337,6 +344,7 @@ void PracticeWindow::ApplyControlStates(const ControlStates& c) {
   ui->helpMenu->menuAction()->setEnabled(c.helpMenuEnabled);
   ui->playModeMenu->menuAction()->setEnabled(c.playModeMenuEnabled);
   ui->settingsMenu->menuAction()->setEnabled(c.settingsMenuEnabled);
+  ui->viewMenu->menuAction()->setEnabled(c.settingsMenuEnabled);  // the guide is a setting too
   ui->practiceLevelMenu->menuAction()->setEnabled(c.levelMenuEnabled);
   ui->recordsMenu->menuAction()->setEnabled(c.recordsMenuEnabled);
   ui->clearPastResultsAction->setEnabled(c.clearPastResultsEnabled);
@@ -350,6 +358,7 @@ void PracticeWindow::ApplyControlStates(const ControlStates& c) {
 
   ui->lessonAction->setChecked(c.lessonChecked);
   ui->comprehensiveAction->setChecked(c.comprehensiveChecked);
+  ui->weakKeysAction->setChecked(c.weakKeysChecked);
   ui->gameAction->setChecked(c.gameChecked);
   ui->wordLevelAction->setChecked(c.wordLevelChecked);
   ui->shortSentenceLevelAction->setChecked(c.shortSentenceLevelChecked);
@@ -395,7 +404,7 @@ void PracticeWindow::startRun() {
   ReportWordFile(ReadWordsForPlay(WordFileFor(settings_), BuiltInWordFile, wordList_), wordFileNotices_, this);
   reloadRomajiTable();
   settings_.flexibleRomaji = settingsFile_.settings.flexibleRomaji;
-  run_.StartPracticeRun(settings_, wordList_, romajiTexts_, random_);
+  run_.StartPracticeRun(settings_, wordList_, romajiTexts_, random_, WeakKeyWeightsForRun());
   frameFromTick_ = false;
   ShowView();
   ApplyControlStates(CurrentControlStates());
@@ -420,11 +429,13 @@ void PracticeWindow::Apply(PracticeChoice choice) {
     ShowView();
   }
   ApplyControlStates(result.controls);
+  ShowKeyboardGuide();
   if (result.openGame) OpenGameWindow();
 }
 
 void PracticeWindow::chooseLessons() { Apply(PracticeChoice::Lessons); }
 void PracticeWindow::chooseComprehensivePractice() { Apply(PracticeChoice::ComprehensivePractice); }
+void PracticeWindow::chooseWeakKeyPractice() { Apply(PracticeChoice::WeakKeyPractice); }
 void PracticeWindow::chooseGame() { Apply(PracticeChoice::Game); }
 void PracticeWindow::chooseWordLevel() { Apply(PracticeChoice::WordLevel); }
 void PracticeWindow::chooseShortSentenceLevel() { Apply(PracticeChoice::ShortSentenceLevel); }
@@ -476,6 +487,72 @@ void PracticeWindow::chooseFlexibleRomaji() {
   settingsFile_.Save();
 }
 
+void PracticeWindow::SetUpKeyboardGuide() {
+  connect(ui->keyboardGuideAction, &QAction::triggered, this, [this] { chooseKeyboardGuide(); });
+  ShowKeyboardGuide();
+}
+
+// Kept for the play mode on show: lessons and comprehensive practice each have their own.
+void PracticeWindow::chooseKeyboardGuide() {
+  SetKeyboardGuideOn(settingsFile_.settings, settings_.playMode, ui->keyboardGuideAction->isChecked());
+  settingsFile_.Save();
+  ShowKeyboardGuide();
+}
+
+void PracticeWindow::ShowKeyboardGuide() {
+  const bool on = KeyboardGuideOn(settingsFile_.settings, settings_.playMode);
+  ui->keyboardGuideAction->setChecked(on);
+  if (!keyboardView_) {
+    if (!on) return;
+    // The window's content and the keyboard one above the other, the content where it was.
+    auto* strip = new QWidget(this);
+    auto* layout = new QVBoxLayout(strip);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QWidget* content = takeCentralWidget();
+    layout->addWidget(content);
+    keyboardView_ = new KeyboardView(strip);
+    keyboardView_->setObjectName(QStringLiteral("keyboardView"));
+    keyboardView_->setFixedSize(content->width(), keyboardView_->sizeHint().height());
+    layout->addWidget(keyboardView_);
+    setCentralWidget(strip);
+    DisableInputMethod(strip);
+    content->setFocus();
+  }
+  keyboardView_->setVisible(on);
+  // The window takes the size of what it shows now, not when the layouts next get round to it.
+  centralWidget()->layout()->activate();
+  layout()->activate();
+  ShowGuideKey();
+}
+
+void PracticeWindow::ShowGuideKey() {
+  if (keyboardView_ && keyboardView_->isVisibleTo(this)) keyboardView_->lightKey(GuideKeyOf(run_));
+}
+
+void PracticeWindow::FlashGuideMiss(const TypedKey& key) {
+  if (keyboardView_ && keyboardView_->isVisibleTo(this)) keyboardView_->flashMiss(MissedGuideKey(key));
+}
+
+std::optional<ItemWeights> PracticeWindow::WeakKeyWeightsForRun() {
+  if (!settings_.weakKeys || IsLessonMode(settings_)) return std::nullopt;
+  std::vector<KeyTotal> totals;
+  // Weak keys are weak whatever was being played, so every mode counts.
+  history().store().LoadKeyTotals(PeriodEnding(ProgressPeriod::Last30Days, history().Now()), std::nullopt, totals);
+  std::optional<ItemWeights> weights = WeakKeyWeights(totals, wordList_, romajiTexts_, settings_.nSpelling);
+  if (!weights && !toldTooLittleHistory_) {
+    toldTooLittleHistory_ = true;
+    QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
+                    QStringLiteral("苦手キーを見つけるには、直近30日の記録がまだ足りません"
+                                   "（%1打鍵以上の記録が要ります）。\n"
+                                   "それまでは、ふつうの総合練習と同じように出題します。")
+                        .arg(kMinHistoryPresses),
+                    QMessageBox::Ok, this);
+    RunModal(box);
+  }
+  return weights;
+}
+
 // The chart and the ranking list read rank.dat themselves, so the table goes to the
 // file first.
 void PracticeWindow::showPastResults() {
@@ -498,7 +575,7 @@ void PracticeWindow::clearRankings() {
   if (ConfirmClear(this, QStringLiteral("ランキングをクリアします"))) ClearRankings(records_);
 }
 
-void PracticeWindow::showProgress() { ShowProgress(this, history(), RunModeOf(settings_.playMode)); }
+void PracticeWindow::showProgress() { ShowProgress(this, history(), RunModeOf(settings_)); }
 void PracticeWindow::showKeyFigures() { ShowKeyFigures(this, history()); }
 void PracticeWindow::exportHistory() { ExportHistory(this, history()); }
 
@@ -517,7 +594,10 @@ void PracticeWindow::onTypedKey(const TypedKey& key) {
   if (!run_.AcceptsKeys()) return;
   reloadRomajiTable();  // this key may end the item, and the next one takes the table as it is
   const KeyResult result = run_.HandleKey(key, ticks_(), romajiTexts_, random_);
-  if (result.outcome == KeyOutcome::Miss) missFlashTimer->start();
+  if (result.outcome == KeyOutcome::Miss) {
+    missFlashTimer->start();
+    FlashGuideMiss(key);
+  }
   if (result.outcome != KeyOutcome::Ignored) ShowView();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "core/typed_key.h"
 #include "core/word_list.h"
 #include "core/word_source.h"
+#include "keyboard/weak_key_choice.h"
 #include "platform/key_preview.h"
 #include "platform/road_renderer.h"
 #include "practice/control_states.h"
@@ -39,6 +41,7 @@ class PracticeWindow;
 namespace vroomtap {
 
 class HistoryKeeper;
+class KeyboardView;
 
 // The help file the help menus open, as the entry point names it for the application.
 inline constexpr const char* kHelpFile = "Roadguide.hlp";
@@ -70,6 +73,7 @@ class PracticeWindow : public QMainWindow {
   void quit();
   void chooseLessons();
   void chooseComprehensivePractice();
+  void chooseWeakKeyPractice();  // comprehensive practice aimed at the keys the history finds weak
   void chooseGame();
   void chooseWordLevel();
   void chooseShortSentenceLevel();
@@ -84,6 +88,7 @@ class PracticeWindow : public QMainWindow {
   void openRomajiTableEditor();
   void chooseNInput();          // how ん is typed
   void chooseFlexibleRomaji();  // every spelling an input method takes, or roma.dat's only
+  void chooseKeyboardGuide();   // the keyboard under the window, for the play mode on show
   void showPastResults();       // the chart of the last ten runs
   void showRanking();
   void clearPastResults();
@@ -118,6 +123,8 @@ class PracticeWindow : public QMainWindow {
   const PracticeRun& run() const { return run_; }
   RandomSource& random() { return random_; }
   HistoryKeeper& history();  // opened when first asked for
+  // The next-key guide; none until it is first turned on.
+  const KeyboardView* keyboardView() const { return keyboardView_; }
   QTimer* tickTimer = nullptr;
   QTimer* missFlashTimer = nullptr;
 
@@ -150,6 +157,15 @@ class PracticeWindow : public QMainWindow {
   void SetKeyPreview(bool on);
   void ShowResultNotice(const RunEnd& end);
   void DrawIdleFrame();
+  // The next-key guide: a strip under the window's own content, made the first time it
+  // is turned on, so a window that never shows it is the window as it always was.
+  void SetUpKeyboardGuide();
+  void ShowKeyboardGuide();  // on or off as the settings say for the play mode
+  void ShowGuideKey();
+  void FlashGuideMiss(const TypedKey& key);
+  // A weak-key run's weights from the last 30 days of the history; none for another run,
+  // or when the history is too little, which is told once.
+  std::optional<ItemWeights> WeakKeyWeightsForRun();
 
   std::unique_ptr<Ui::PracticeWindow> ui;
   TickSource ticks_;
@@ -168,8 +184,10 @@ class PracticeWindow : public QMainWindow {
   RoadBitmaps road_;
   SpriteSet sprites_;
   std::vector<LabelBinding> labels_;
+  KeyboardView* keyboardView_ = nullptr;
   bool keyPreview_ = false;
   KeyPreview keyPreviewFilter_{*this, [this] { return keyPreview_; }, [this](const TypedKey& key) { onTypedKey(key); }};
+  bool toldTooLittleHistory_ = false;
   bool frameFromTick_ = false;  // the frame on show is a tick's; keep it until asked again
   bool destroyed_ = false;
   bool tickLog_ = false;

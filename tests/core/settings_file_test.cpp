@@ -71,6 +71,33 @@ TEST(SettingsFile, ASaveKeepsEveryLineItDoesNotOwn) {
             "# mine\nkeyboard_guide=1\nflexible_romaji=0\n\nnot a setting\r\nflexible_romaji=0\n");
 }
 
+// The guide's two keys have different defaults; a key at its default is not added to the
+// file, but one the file has keeps its line whatever its value.
+TEST(SettingsFile, TheKeyboardGuideIsKeptApartForLessonsAndPractice) {
+  TempDir dir;
+  SettingsFile file(dir.File("settings.ini"));
+  file.Load();
+  EXPECT_TRUE(file.settings.keyboardGuideLessons);
+  EXPECT_FALSE(file.settings.keyboardGuidePractice);
+
+  file.settings.keyboardGuidePractice = true;
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(dir.File("settings.ini")), "keyboard_guide_practice=1\n");
+
+  ASSERT_TRUE(file.Load());
+  EXPECT_TRUE(file.settings.keyboardGuidePractice);
+  file.settings.keyboardGuidePractice = false;
+  file.settings.keyboardGuideLessons = false;
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(dir.File("settings.ini")), "keyboard_guide_practice=0\nkeyboard_guide_lessons=0\n");
+
+  SettingsFile again(dir.File("settings.ini"));
+  ASSERT_TRUE(again.Load());
+  EXPECT_FALSE(again.settings.keyboardGuideLessons);
+  EXPECT_FALSE(again.settings.keyboardGuidePractice);
+  EXPECT_TRUE(again.settings.flexibleRomaji);
+}
+
 TEST(SettingsFile, AnUnreadableFileGivesTheDefaultsAndAFailedSaveSaysSo) {
   TempDir dir;
   std::filesystem::create_directory(dir.path() / "settings.ini");

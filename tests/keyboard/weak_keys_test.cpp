@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "core/random.h"
@@ -116,6 +117,22 @@ TEST(WeighItems, OnePlusTheWeaknessOfEveryKeyTyped) {
   RomajiTexts romaji = DefaultRomajiTexts();
   romaji[18] = "xe";  // て
   EXPECT_DOUBLE_EQ(WeighItems(words, romaji, NSpelling::TableEntryBeforeVowel, weakness)[0], 2.5);
+}
+
+// The weights of a weak-key run come from the history, or none when it is too little.
+TEST(WeakKeyWeights, FromEnoughHistoryOnly) {
+  const WordList words = Alternating();
+  const auto weightsOf = [&](std::vector<KeyTotal> totals) {
+    return WeakKeyWeights(totals, words, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  };
+  // Enough presses, with t half again as slow as the others.
+  std::vector<KeyTotal> totals = {Total('a', 200, 0, 200), Total('i', 200, 0, 200), Total('t', 200, 0, 300)};
+  const std::optional<ItemWeights> weights = weightsOf(totals);
+  ASSERT_TRUE(weights.has_value());
+  EXPECT_DOUBLE_EQ((*weights)[0], 1.5);  // kurute
+  EXPECT_DOUBLE_EQ((*weights)[1], 1);    // aiu
+  totals[0].hits = 99;  // 499 presses in all
+  EXPECT_FALSE(weightsOf(totals).has_value());
 }
 
 // The share of seeded draws over the whole list that land on an even item.

@@ -71,6 +71,15 @@ TEST(ControlStates, ExactlyOneCheckInEachGroup) {
   EXPECT_TRUE(!c.wordLevelChecked && c.shortSentenceLevelChecked && !c.sentenceLevelChecked);
   EXPECT_TRUE(!c.distanceHalfChecked && c.distanceNormalChecked && !c.distanceDoubleChecked && !c.distanceTripleChecked);
   EXPECT_TRUE(!c.timeShortChecked && c.timeNormalChecked && !c.timeLongChecked);
+
+  // Weak-key practice is comprehensive practice with a check of its own, and the
+  // comprehensive button leads back to the ordinary kind.
+  PracticeSettings weak;
+  weak.weakKeys = true;
+  c = ControlStatesFor(weak, RunPhase::Idle);
+  EXPECT_TRUE(!c.lessonChecked && !c.comprehensiveChecked && c.weakKeysChecked && !c.gameChecked);
+  EXPECT_TRUE(c.comprehensiveButtonEnabled);
+  EXPECT_TRUE(c.levelMenuEnabled);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ TEST(PracticeChoice, EachChoiceChangesItsSettingAndWhatTheWindowShows) {
   before.distanceFactor = 2.0f;
   before.timeFactor = 0.5f;
   before.nSpelling = NSpelling::AlwaysTableEntry;
+  before.weakKeys = true;
 
   using C = PracticeChoice;
   const struct Case {
@@ -30,14 +31,18 @@ TEST(PracticeChoice, EachChoiceChangesItsSettingAndWhatTheWindowShows) {
     const char* caption;
     const char* culprit;
     bool openGame;
+    bool weakKeys = true;  // only a choice of play mode changes it
   } cases[] = {
-      {C::Lessons, PlayMode::Comprehensive, PlayMode::Lesson, 2, 2.0f, 0.5f, "Vroomtap（レッスン）", nullptr, false},
+      {C::Lessons, PlayMode::Comprehensive, PlayMode::Lesson, 2, 2.0f, 0.5f, "Vroomtap（レッスン）", nullptr, false, false},
       // From the menu, comprehensive practice starts over at short sentences.
       {C::ComprehensivePractice, PlayMode::Lesson, PlayMode::Comprehensive, 1, 2.0f, 0.5f, "Vroomtap（総合練習）", "走り屋",
-       false},
+       false, false},
       // At start-up and back from the game the level and its label stay.
       {C::ComprehensiveKeepingLevel, PlayMode::Game, PlayMode::Comprehensive, 2, 2.0f, 0.5f, "Vroomtap（総合練習）", nullptr,
-       false},
+       false, false},
+      // Weak-key practice keeps the level, as the items come from the same list.
+      {C::WeakKeyPractice, PlayMode::Lesson, PlayMode::Comprehensive, 2, 2.0f, 0.5f, "Vroomtap（苦手キー練習）", nullptr,
+       false, true},
       {C::Game, PlayMode::Comprehensive, PlayMode::Game, 2, 2.0f, 0.5f, nullptr, nullptr, true},
       {C::WordLevel, PlayMode::Comprehensive, PlayMode::Comprehensive, 0, 2.0f, 0.5f, nullptr, "強盗", false},
       {C::ShortSentenceLevel, PlayMode::Comprehensive, PlayMode::Comprehensive, 1, 2.0f, 0.5f, nullptr, "走り屋", false},
@@ -55,11 +60,13 @@ TEST(PracticeChoice, EachChoiceChangesItsSettingAndWhatTheWindowShows) {
     SCOPED_TRACE(static_cast<int>(c.choice));
     PracticeSettings from = before;
     from.playMode = c.fromMode;
+    from.weakKeys = c.choice != C::WeakKeyPractice;
     PracticeSettings expected = before;
     expected.playMode = c.playMode;
     expected.level = static_cast<PracticeLevel>(c.level);
     expected.distanceFactor = c.distanceFactor;
     expected.timeFactor = c.timeFactor;
+    expected.weakKeys = c.weakKeys;
 
     const ChoiceResult r = Choose(from, c.choice);
     EXPECT_EQ(r.settings, expected);

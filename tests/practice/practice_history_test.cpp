@@ -97,6 +97,8 @@ TEST(PracticeHistory, ModeLevelAndOutcomeOfEveryChoice) {
     s.level = level;
     return s;
   };
+  PracticeSettings weakKeys = comprehensive(PracticeLevel::Sentence);
+  weakKeys.weakKeys = true;
   PracticeSettings lessonNeverChosen = LessonSettings(1);
   lessonNeverChosen.lessonNo = 0;
   const struct {
@@ -109,6 +111,7 @@ TEST(PracticeHistory, ModeLevelAndOutcomeOfEveryChoice) {
       {comprehensive(PracticeLevel::Word), RunOutcome::Arrest, RunMode::Practice, 1, "arrested"},
       {comprehensive(PracticeLevel::ShortSentence), RunOutcome::Escape, RunMode::Practice, 2, "escaped"},
       {comprehensive(PracticeLevel::Sentence), RunOutcome::Escape, RunMode::Practice, 3, "escaped"},
+      {weakKeys, RunOutcome::Arrest, RunMode::WeakKeys, 3, "arrested"},
       {LessonSettings(4), RunOutcome::LessonTimeOver, RunMode::Lesson, 4, "lesson-over"},
       {lessonNeverChosen, RunOutcome::Arrest, RunMode::Lesson, 1, "arrested"},  // typed lesson 1's file
   };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/number_format.h"
 #include "practice_test_support.h"
@@ -136,6 +139,44 @@ TEST_F(PracticeRunTest, NoItemFollowsItselfAcrossRuns) {
   ScriptedRandom second({3, 3, 1});  // the lesson's first range holds 3 as well
   run.StartPracticeRun(Lesson(1), PlainList(), DefaultRomajiTexts(), second);
   EXPECT_EQ(run.typing.wordIndex, 1);
+}
+
+// A weak-key run draws every item with the weights it was given: only weighted items
+// come, the heavy one most often, never one twice in a row, and the same seed and weights
+// give the same items.
+TEST(WeakKeyRun, DrawsItsItemsWithTheWeightsGiven) {
+  ItemWeights weights{};
+  weights[5] = weights[60] = 1;
+  weights[80] = 8;
+  const auto items = [](std::uint32_t seed, const std::optional<ItemWeights>& w) {
+    PracticeRun run;
+    SeededRandom rng(seed);
+    RecordTable records;
+    RunDriver driver{run, rng, records};
+    run.StartPracticeRun(Comprehensive(1), PlainList(), DefaultRomajiTexts(), rng, w);
+    driver.TickThroughCountdown();
+    std::vector<int> drawn{run.typing.wordIndex};
+    while (drawn.size() < 300) {
+      if (driver.Hit().itemCompleted) drawn.push_back(run.typing.wordIndex);
+    }
+    return drawn;
+  };
+  const std::vector<int> drawn = items(9, weights);
+  int heavy = 0;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    ASSERT_TRUE(drawn[i] == 5 || drawn[i] == 60 || drawn[i] == 80) << drawn[i];
+    if (i > 0) {
+      ASSERT_NE(drawn[i], drawn[i - 1]);
+    }
+    heavy += drawn[i] == 80;
+  }
+  // 80 follows 5 or 60 eight times in nine, so it is close to every other item.
+  EXPECT_GT(heavy, 120);
+  EXPECT_EQ(items(9, weights), drawn);
+  EXPECT_NE(items(10, weights), drawn);
+
+  const std::vector<int> ordinary = items(9, std::nullopt);
+  EXPECT_TRUE(std::any_of(ordinary.begin(), ordinary.end(), [](int i) { return i != 5 && i != 60 && i != 80; }));
 }
 
 TEST_F(PracticeRunTest, ItemsWithoutKeysArePassedOver) {

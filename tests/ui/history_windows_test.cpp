@@ -32,9 +32,13 @@
 #include <QTableView>
 #include <QValueAxis>
 
+#include "core/reading_expansion.h"
 #include "game/game_road.h"
 #include "history/history_store.h"
 #include "history/sqlite_database.h"
+#include "keyboard/key_layout.h"
+#include "platform/history_keeper.h"
+#include "platform/keyboard_view.h"
 #include "platform/modal_runner.h"
 #include "platform/save_file_dialog.h"
 #include "tests/core/temp_dir.h"
@@ -206,6 +210,53 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   game->close();
 }
 
+// Weak-key practice from the menu: with too little history it says so, once, and draws
+// items as ordinary practice does; with enough it weighs them by the keys the last 30
+// days found weak. Its runs are kept as "weak-keys" and go to rank.dat as any other.
+TEST_F(HistoryWindowsTest, WeakKeyPracticeAimsAtTheKeysTheHistoryFindsWeak) {
+  PracticeWindow& form = Start();
+  QAction* item = form.findChild<QAction*>(QStringLiteral("weakKeysAction"));
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_FALSE(form.findChild<QAction*>(QStringLiteral("comprehensiveAction"))->isChecked());
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Vroomtap（苦手キー練習）"));
+  for (int start = 0; start < 2; ++start) {
+    form.startRun();
+    EXPECT_FALSE(form.run().ItemWeightsOfRun().has_value());
+    form.abortRun();
+  }
+  ASSERT_EQ(messages_.size(), 1u) << "told once";
+  EXPECT_NE(messages_[0].find("記録がまだ足りません"), std::string::npos) << messages_[0];
+
+  // Yesterday's runs: t slow, a and i at the typist's usual pace.
+  HistoryRun slowT;
+  slowT.finishedAt = wall_ - days{1};
+  slowT.outcome = "escaped";
+  slowT.keys = {{'a', 300, 0, 200.0}, {'i', 300, 0, 200.0}, {'t', 300, 0, 400.0}};
+  ASSERT_TRUE(form.history().store().RecordRun(slowT).ok);
+  form.startRun();
+  const std::optional<ItemWeights>& weights = form.run().ItemWeightsOfRun();
+  ASSERT_TRUE(weights.has_value());
+  const WordList& words = form.run().wordList;
+  for (int i = 0; i < kWordCount; ++i) {
+    std::string keys = " ";
+    ExpandReading(words[i], keys, form.romajiTexts(), form.settings().nSpelling);
+    const bool hasT = keys.find('t') != std::string::npos;
+    EXPECT_EQ((*weights)[i] > 1, hasT) << i << keys;
+  }
+  form.abortRun();
+  EXPECT_EQ(messages_.size(), 1u);
+
+  PlayPracticeRun();
+  QCoreApplication::processEvents();
+  const std::vector<HistoryRun> kept = Kept();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[1].mode, RunMode::WeakKeys);
+  EXPECT_EQ(kept[1].level, 2);
+  EXPECT_EQ(kept[1].points, static_cast<double>(form.records().At(kPointsColumn, 9)));
+}
+
 // Whatever keeps the history from being kept, the user hears of it once, the runs are
 // played and rank.dat gets them.
 TEST_F(HistoryWindowsTest, AHistoryThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
@@ -357,7 +408,7 @@ TEST_F(FixedHistoryTest, ProgressWindowChartsTheRunsAndTheWeeks) {
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("summaryLabel"))->text(), QStringLiteral("3回　練習時間 6分"));
 
   // Every mode, the points: three runs a week, each its own points.
-  window.chooseMode(3);
+  window.chooseMode(4);
   window.chooseFigure(0);
   ASSERT_EQ(runs->count(), 3 * kWeeks);
   EXPECT_EQ(runs->at(5).y(), 102);  // the game of the second week
@@ -412,6 +463,27 @@ TEST_F(FixedHistoryTest, KeyWindowTablesEveryKeyAndNamesTheSlowestAndMostMissed)
   window.choosePeriod(0);
   EXPECT_EQ(model->rowCount(), 4);  // the last 30 days reach back to the first week
   EXPECT_EQ(keyOrder(), QStringLiteral("qjf,"));
+}
+
+// Beside the table the keyboard colours the same totals by the figure chosen.
+TEST_F(FixedHistoryTest, KeyWindowMapsTheKeysByTheFigureChosen) {
+  HistoryStore store;
+  ASSERT_TRUE(store.Open(dir_.File(kHistoryFile), kStartOfPlay).ok);
+  KeyFiguresWindow window(store, kStartOfPlay, ProgressPeriod::Everything, RunMode::Lesson);
+  const auto* keyboard = window.findChild<KeyboardView*>(QStringLiteral("keyMap"));
+  ASSERT_NE(keyboard, nullptr);
+  EXPECT_EQ(keyboard->mode(), KeyboardView::Mode::Map);
+  const auto value = [&](char key) { return keyboard->map().values[KeyIndexOf(key)]; };
+  EXPECT_EQ(keyboard->map().measure, KeyMeasure::MissRate);
+  EXPECT_NEAR(value('f').value_or(-1), 100.0 * 12 / 162, 1e-9);
+  EXPECT_EQ(value('q'), 100.0);
+  EXPECT_FALSE(value('z').has_value());
+
+  window.chooseMeasure(1);
+  EXPECT_EQ(keyboard->map().measure, KeyMeasure::MeanTime);
+  EXPECT_NEAR(value('j').value_or(-1), 401, 1e-9);
+  EXPECT_FALSE(value('q').has_value()) << "never typed right, so never timed";
+
 }
 
 TEST_F(FixedHistoryTest, TheMenuOpensTheWindowsOnTheModePlayedAndExportsEveryRun) {

@@ -25,6 +25,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -32,9 +33,11 @@
 #include "core/number_format.h"
 #include "core/reading_expansion.h"
 #include "core/romaji_matcher.h"
+#include "keyboard/key_layout.h"
 #include "practice/run_result.h"
 #include "platform/bitmap_button.h"
 #include "platform/clickable_panel.h"
+#include "platform/keyboard_view.h"
 #include "platform/modal_runner.h"
 #include "windows/practice_window.h"
 #include "windows/mode_choice_dialog.h"
@@ -63,7 +66,7 @@ const char* const kStateControls[] = {
     "shortSentenceLevelButton", "sentenceLevelButton", "gameButton",
     "comprehensiveButton", "lessonButton"};
 const char* const kCheckItems[] = {
-    "lessonAction",         "comprehensiveAction",      "gameAction",
+    "lessonAction",         "comprehensiveAction",      "weakKeysAction",           "gameAction",
     "wordLevelAction",      "shortSentenceLevelAction", "sentenceLevelAction",
     "distanceHalfAction",   "distanceNormalAction",     "distanceDoubleAction",
     "distanceTripleAction", "timeShortAction",          "timeNormalAction",
@@ -842,6 +845,97 @@ TEST_F(PracticeWindowTest, TypedKeysGoToTheRunAndAltCombinationsToTheMenus) {
   EXPECT_TRUE(runMenu->isVisible());
   EXPECT_EQ(typing.hitCount + typing.missCount, 1);
   runMenu->hide();
+}
+
+// The keyboard lights the key the key label shows next, from the end of the countdown to
+// the next item, and flashes a wrong key without moving the light.
+TEST_F(PracticeWindowTest, TheKeyboardGuideLightsTheNextKeyAndFlashesAMiss) {
+  lessons_ = {1};
+  PracticeWindow& form = Start(PlayMode::Lesson);
+  const KeyboardView* keyboard = form.keyboardView();
+  ASSERT_NE(keyboard, nullptr);
+  EXPECT_FALSE(keyboard->isHidden());
+  form.startRun();
+  EXPECT_EQ(keyboard->guide().LitKey(), -1) << "nothing to type during the countdown";
+  TickThroughCountdown();
+  const TypingState& typing = form.run().typing;
+  const int firstItem = typing.wordIndex;
+  int keys = 0;
+  while (typing.wordIndex == firstItem) {
+    ASSERT_LT(keys++, 60);
+    EXPECT_EQ(keyboard->guide().LitKey(), KeyIndexOf(ExpectedKey())) << "key " << keys << " of the item";
+    TypeExpected(1);
+  }
+  EXPECT_EQ(keyboard->guide().LitKey(), KeyIndexOf(ExpectedKey())) << "the next item's first key";
+
+  const char wrong = ExpectedKey() == 'q' ? 'p' : 'q';
+  const int lit = keyboard->guide().LitKey();
+  form.onTypedKey(wrong);
+  EXPECT_EQ(keyboard->guide().FlashedKey(), KeyIndexOf(wrong));
+  EXPECT_EQ(keyboard->guide().LitKey(), lit);
+  form.abortRun();
+  EXPECT_EQ(keyboard->guide().LitKey(), -1);
+}
+
+TEST_F(PracticeWindowTest, TheKeyboardGuideIsOnForLessonsOffForPracticeAndKeptPerMode) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  QAction* item = Child<QAction>("keyboardGuideAction");
+  EXPECT_TRUE(item->isCheckable());
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_EQ(form.keyboardView(), nullptr);
+
+  item->trigger();
+  EXPECT_TRUE(item->isChecked());
+  ASSERT_NE(form.keyboardView(), nullptr);
+  EXPECT_FALSE(form.keyboardView()->isHidden());
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "keyboard_guide_practice=1\n");
+
+  Child<BitmapButton>("lessonButton")->click();
+  EXPECT_TRUE(item->isChecked());
+  item->trigger();
+  EXPECT_TRUE(form.keyboardView()->isHidden());
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "keyboard_guide_lessons=0\nkeyboard_guide_practice=1\n");
+  Child<BitmapButton>("comprehensiveButton")->click();
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_FALSE(form.keyboardView()->isHidden());
+
+  form.startRun();
+  EXPECT_FALSE(Enabled("viewMenu")) << "closed during a run, as the settings are";
+  form.abortRun();
+
+  form_.reset();
+  Start(PlayMode::Lesson);
+  EXPECT_FALSE(Child<QAction>("keyboardGuideAction")->isChecked());
+  EXPECT_TRUE(!form_->keyboardView() || form_->keyboardView()->isHidden());
+}
+
+// The keyboard goes in a strip under the window: what was there stays where it was, and
+// with the guide off again the window is the window that never had it, pixel for pixel.
+TEST_F(PracticeWindowTest, TheKeyboardGrowsTheWindowDownwardAndOffLeavesItAsItWas) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  form.show();
+  QApplication::processEvents();
+  const QSize before = form.size();
+  EXPECT_EQ(before, QSize(740, 420 + form.menuBar()->height()));
+  const QImage untouched = form.grab().toImage();
+  QWidget* content = Child("centralwidget");
+  const QPoint contentAt = content->mapTo(&form, QPoint(0, 0));
+
+  QAction* item = Child<QAction>("keyboardGuideAction");
+  item->trigger();
+  QApplication::processEvents();
+  const KeyboardView* keyboard = form.keyboardView();
+  ASSERT_NE(keyboard, nullptr);
+  EXPECT_EQ(content->mapTo(&form, QPoint(0, 0)), contentAt);
+  EXPECT_EQ(keyboard->mapTo(&form, QPoint(0, 0)), contentAt + QPoint(0, content->height()));
+  EXPECT_EQ(form.size(), QSize(before.width(), before.height() + keyboard->height()));
+  EXPECT_GT(keyboard->height(), 150);
+  EXPECT_EQ(form.grab().toImage().copy(QRect(QPoint(0, 0), before)), untouched);
+
+  item->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(form.size(), before);
+  EXPECT_EQ(form.grab().toImage(), untouched);
 }
 
 }  // namespace

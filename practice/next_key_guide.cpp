@@ -1,0 +1,23 @@
+#include "practice/next_key_guide.h"
+
+namespace vroomtap {
+
+namespace {
+
+bool ProgramSettings::*GuideSetting(PlayMode playMode) {
+  return IsLessonMode(playMode) ? &ProgramSettings::keyboardGuideLessons : &ProgramSettings::keyboardGuidePractice;
+}
+
+}  // namespace
+
+bool KeyboardGuideOn(const ProgramSettings& settings, PlayMode playMode) { return settings.*GuideSetting(playMode); }
+
+void SetKeyboardGuideOn(ProgramSettings& settings, PlayMode playMode, bool on) {
+  settings.*GuideSetting(playMode) = on;
+}
+
+char GuideKeyOf(const PracticeRun& run) { return run.AcceptsKeys() ? run.typing.matcher.NextKey() : '\0'; }
+
+char MissedGuideKey(const TypedKey& key) { return key.foreign ? '\0' : key.byte; }
+
+}  // namespace vroomtap
