@@ -29,8 +29,8 @@ class SettingsFile {
   bool Load();
 
   // Writes settings in place of their lines (appending those the file lacks, unless they
-  // hold the default), every other line as it was read, through a temporary file renamed over the file. Returns
-  // true only when the new file is in place.
+  // hold the default), every other line as it was read, through a temporary file renamed
+  // over the file. Returns true only when the new file is in place.
   bool Save() const;
 
   ProgramSettings settings;
