@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 namespace vroomtap {
@@ -61,6 +62,7 @@ void TerminationSignals::onSignalled() {
   while (read(pipeEnds[0], bytes, sizeof bytes) > 0) {
   }
   if (ended_) ended_();
+  QCoreApplication::exit(0);
 }
 
 }  // namespace vroomtap

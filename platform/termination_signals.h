@@ -14,7 +14,9 @@ namespace vroomtap {
 class TerminationSignals : public QObject {
  public:
   // From now until it goes, SIGTERM, SIGHUP and SIGINT call ended in the event loop
-  // (never inside the signal handler). One at a time in a process.
+  // (never inside the signal handler), and then every running event loop is left, a
+  // modal dialog's included, so the program ends even with a dialog that cannot be
+  // closed on screen. One at a time in a process.
   explicit TerminationSignals(std::function<void()> ended);
   ~TerminationSignals() override;  // the signals' default actions come back
 

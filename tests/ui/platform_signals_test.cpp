@@ -1,11 +1,13 @@
-// The end of a session by signal: the program hears it in its event loop, as a close.
+// The end of a session by signal: the program hears it in its event loop, as a close,
+// and leaves every event loop, a modal dialog's too.
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "platform/termination_signals.h"
 
@@ -18,21 +20,35 @@ void (*CurrentHandler(int signal))(int) {
   return action.sa_handler;
 }
 
-TEST(TerminationSignals, EachSignalReachesTheEventLoopAndTheDefaultsComeBack) {
+TEST(TerminationSignals, EachSignalEndsEveryEventLoopAndTheDefaultsComeBack) {
   for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(signal);
     int ended = 0;
+    bool nestedLeft = false;
+    bool inHandler = false;
     {
       const TerminationSignals watch([&ended] { ++ended; });
       EXPECT_FALSE(watch.received());
-      ASSERT_EQ(raise(signal), 0);  // the process lives on: the handler only notes it
-      EXPECT_TRUE(watch.received());
-      EXPECT_EQ(ended, 0) << "called inside the signal handler";
-      QElapsedTimer waited;
-      waited.start();
-      while (ended == 0 && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-      EXPECT_EQ(ended, 1);
+      // The signal comes while a modal dialog's loop runs inside the program's own.
+      QTimer::singleShot(0, [&] {
+        QEventLoop nested;
+        QTimer::singleShot(0, [&] {
+          ASSERT_EQ(raise(signal), 0);  // the process lives on: the handler only notes it
+          inHandler = ended != 0;
+          EXPECT_TRUE(watch.received());
+        });
+        nested.exec();
+        nestedLeft = true;
+      });
+      QTimer giveUp;  // should nothing end the loops
+      giveUp.setSingleShot(true);
+      QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+      giveUp.start(5000);
+      EXPECT_EQ(QCoreApplication::exec(), 0);
     }
+    EXPECT_FALSE(inHandler) << "ended was called inside the signal handler";
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(nestedLeft);
     EXPECT_EQ(CurrentHandler(signal), SIG_DFL);
   }
 }
