@@ -9,18 +9,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "windows/n_input_dialog.h"
 #include "core/n_setting.h"
-#include "windows/game_window.h"
 #include "platform/after_first_paint.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
@@ -42,13 +37,15 @@
 #include "practice/next_key_guide.h"
 #include "practice/practice_history.h"
 #include "windows/about_dialog.h"
-#include "windows/mode_choice_dialog.h"
-#include "windows/lesson_choice_dialog.h"
 #include "windows/clear_records_dialog.h"
+#include "windows/game_window.h"
 #include "windows/history_commands.h"
+#include "windows/lesson_choice_dialog.h"
+#include "windows/mode_choice_dialog.h"
+#include "windows/n_input_dialog.h"
 #include "windows/past_results_window.h"
-#include "windows/result_notice.h"
 #include "windows/ranking_dialog.h"
+#include "windows/result_notice.h"
 #include "windows/romaji_table_editor.h"
 #include "ui_practice_window.h"
 
