@@ -40,7 +40,7 @@ struct RunningRun {
 
 void BM_PracticeTick(benchmark::State& state) {
   RunningRun r;
-  for (int i = 0; i < 40; ++i) r.run.HandleKey(r.run.typing.keyBuffer[r.run.typing.keyPos], r.now, DefaultRomajiTexts(), r.rng);
+  for (int i = 0; i < 40; ++i) r.run.HandleKey(r.run.typing.NextKey(), r.now, DefaultRomajiTexts(), r.rng);
   // Busy road: the fleeing car in sight at a steady gap, four cars about, a dodge under way,
   // and a tick that evaluates the speed and tries for new traffic.
   ChaseState& c = r.run.chase;

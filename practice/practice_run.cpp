@@ -67,10 +67,10 @@ void PracticeRun::NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSo
 // The key line changes with the spelling the typist takes, so both key labels follow it.
 void PracticeRun::ShowKeyLine() {
   const std::string_view line = typing.matcher.KeyLine();
-  typing.keyPos = typing.matcher.TypedCount();
-  typing.keyBuffer.assign(line).replace(0, typing.keyPos, typing.keyPos, ' ');
+  const auto typed = static_cast<size_t>(typing.KeyPos());
   view.itemKeys.caption.assign(1, ' ').append(line);
-  view.keysLeft.caption.assign(1, ' ').append(typing.keyBuffer);
+  // The keys still to type, in their places: the typed ones are spaces.
+  view.keysLeft.caption.assign(1 + typed, ' ').append(line.substr(typed));
 }
 
 void PracticeRun::ShowItem() {

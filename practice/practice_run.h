@@ -32,9 +32,8 @@ struct TypingState {
   // Judges the item's keys; its key line, which follows the spelling being typed, is
   // what the item's key labels show.
   RomajiMatcher matcher;
-  // The key line with the typed keys as spaces; keyPos keys are typed.
-  std::string keyBuffer;
-  int keyPos = 0;
+  int KeyPos() const { return matcher.TypedCount(); }  // keys of the item typed so far
+  char NextKey() const { return matcher.NextKey(); }   // '\0' once the item is typed
   int hitCount = 0;
   int missCount = 0;
 };

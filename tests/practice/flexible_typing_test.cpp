@@ -57,7 +57,7 @@ TEST(FlexibleTyping, AWholeRunTypedInOtherSpellingsHasNoMiss) {
       // Two keys a tick: 2400 keys a minute catch the fleeing car.
       for (int k = 0; k < 2 && !end; ++k) {
         const std::string keys = kItems[run.typing.wordIndex % 4].keys;
-        const int at = run.typing.keyPos;
+        const int at = run.typing.KeyPos();
         const KeyResult result = run.HandleKey(keys[at], 0, driver.romaji, rng);
         ASSERT_EQ(result.outcome, KeyOutcome::Hit) << keys << " key " << at;
         // The item ends with the last key of the typist's spelling, not before.
@@ -134,7 +134,7 @@ TEST(FlexibleTyping, OffAnotherSpellingIsAMissAsToday) {
   EXPECT_EQ(run.HandleKey('s', 0, driver.romaji, rng).outcome, KeyOutcome::Hit);
   EXPECT_EQ(run.HandleKey('i', 0, driver.romaji, rng).outcome, KeyOutcome::Miss);
   EXPECT_EQ(run.view.message.caption, "MISS!   i ");
-  EXPECT_EQ(run.typing.keyPos, 1);
+  EXPECT_EQ(run.typing.KeyPos(), 1);
 }
 
 }  // namespace

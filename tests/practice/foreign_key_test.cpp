@@ -34,7 +34,7 @@ TEST(ForeignKeys, AKeyNoByteStandsForIsAMissShownAsTyped) {
     EXPECT_TRUE(run.flash.enabled);
     EXPECT_EQ(run.view.misses.caption, "1");
     EXPECT_EQ(run.view.accuracy.caption, "0");
-    EXPECT_EQ(run.typing.keyPos, 1);
+    EXPECT_EQ(run.typing.KeyPos(), 1);
     EXPECT_EQ(run.view.keysLeft, keysLeft);
     // Half-width kana typed with kana lock are bytes, and show as themselves.
     EXPECT_EQ(run.HandleKey('\xB1', 0, driver.romaji, rng).outcome, KeyOutcome::Miss);

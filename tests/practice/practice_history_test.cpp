@@ -77,7 +77,7 @@ TEST(PracticeHistory, AnAbortedRunLeavesNothingForTheNext) {
 
   run.StartPracticeRun(comprehensive, PlainList(), DefaultRomajiTexts(), rng);
   d.TickThroughCountdown();
-  const char only = run.typing.keyBuffer[0];
+  const char only = run.typing.matcher.KeyLine()[0];
   d.Hit();
   const TickResult end = ArrestNow(d);
   ASSERT_TRUE(end.end.has_value());

@@ -89,7 +89,7 @@ TEST_F(PracticeRunTest, HitsMissesAndTheMessageLine) {
   EXPECT_EQ(run.view.misses.caption, "1");
   EXPECT_EQ(run.view.accuracy.caption, "0");  // no hit yet
   EXPECT_TRUE(run.flash.enabled);
-  EXPECT_EQ(run.typing.keyPos, 0);
+  EXPECT_EQ(run.typing.KeyPos(), 0);
 
   EXPECT_EQ(run.HandleKey('k', 0, romaji, rng).outcome, KeyOutcome::Hit);
   EXPECT_FALSE(run.view.message.visible);
@@ -106,10 +106,10 @@ TEST_F(PracticeRunTest, HitsMissesAndTheMessageLine) {
 
   EXPECT_FALSE(run.HandleKey('k', 0, romaji, rng).itemCompleted);
   run.HandleKey('x', 0, romaji, rng);  // a miss on the last key leaves the item open
-  EXPECT_EQ(run.typing.keyPos, 9);
+  EXPECT_EQ(run.typing.KeyPos(), 9);
   const KeyResult last = run.HandleKey('o', 0, romaji, rng);
   EXPECT_TRUE(last.itemCompleted);
-  EXPECT_EQ(run.typing.keyPos, 0);
+  EXPECT_EQ(run.typing.KeyPos(), 0);
   EXPECT_EQ(run.view.keysLeft.caption, " kakikukeko");  // the next item, all keys to type
   EXPECT_EQ(run.typing.hitCount, 10);
   EXPECT_EQ(run.typing.missCount, 4);
@@ -202,7 +202,7 @@ TEST_F(PracticeRunTest, AnEmptyWordListStillGivesSomethingToType) {
   driver.TickThroughCountdown();
   driver.Hits(5);
   EXPECT_EQ(run.typing.hitCount, 5);
-  EXPECT_EQ(run.typing.keyPos, 0);  // finished, and the next one is up
+  EXPECT_EQ(run.typing.KeyPos(), 0);  // finished, and the next one is up
 }
 
 TEST_F(PracticeRunTest, AnItemLongerThanFiftyOneKeys) {
@@ -210,10 +210,10 @@ TEST_F(PracticeRunTest, AnItemLongerThanFiftyOneKeys) {
   romaji[0] = "abcdefghijklmnopqrs";                      // ｱ: 19 keys
   run.StartPracticeRun(Comprehensive(1), ListOf({Word("\x82\xA0", std::string(39, '\xB1').c_str())}),
                        romaji, rng);
-  ASSERT_EQ(run.typing.keyBuffer.size(), 741u);
+  ASSERT_EQ(run.typing.matcher.KeyLine().size(), 741u);
   driver.TickThroughCountdown();
   for (int i = 0; i < 740; ++i) {
-    ASSERT_EQ(run.HandleKey(run.typing.keyBuffer[run.typing.keyPos], 0, romaji, rng).outcome, KeyOutcome::Hit);
+    ASSERT_EQ(run.HandleKey(run.typing.NextKey(), 0, romaji, rng).outcome, KeyOutcome::Hit);
   }
   EXPECT_EQ(run.view.keysLeft.caption, std::string(741, ' ') + "s");
   EXPECT_TRUE(run.HandleKey('s', 0, romaji, rng).itemCompleted);

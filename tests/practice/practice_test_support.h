@@ -60,7 +60,7 @@ struct RunDriver {
   void TickThroughCountdown() {
     while (run.chase.countingDown) Tick();
   }
-  KeyResult Hit() { return run.HandleKey(run.typing.keyBuffer[run.typing.keyPos], now, romaji, rng); }
+  KeyResult Hit() { return run.HandleKey(run.typing.NextKey(), now, romaji, rng); }
   void Hits(int n) {
     for (int i = 0; i < n; ++i) Hit();
   }

@@ -121,7 +121,7 @@ class HistoryWindowsTest : public ::testing::Test {
     const int noticesBefore = notices_;
     for (int tick = 0; tick < 20000 && notices_ == noticesBefore; ++tick) {
       const TypingState& t = form_->run().typing;
-      form_->onTypedKey(tick % 7 == 3 ? '#' : static_cast<unsigned char>(t.keyBuffer[t.keyPos]));
+      form_->onTypedKey(tick % 7 == 3 ? '#' : static_cast<unsigned char>(t.NextKey()));
       now_ += 10;
       if (tick % 3 == 0) Tick();
     }

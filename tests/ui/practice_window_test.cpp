@@ -169,7 +169,7 @@ class PracticeWindowTest : public ::testing::Test {
     now_ += kTickMs;
     form_->onTick();
   }
-  char ExpectedKey() const { return form_->run().typing.keyBuffer[form_->run().typing.keyPos]; }
+  char ExpectedKey() const { return form_->run().typing.NextKey(); }
   void TypeExpected(int keys) {
     for (int i = 0; i < keys; ++i) form_->onTypedKey(static_cast<unsigned char>(ExpectedKey()));
   }
@@ -810,7 +810,7 @@ TEST_F(PracticeWindowTest, ATableChangedDuringARunCountsFromTheNextItem) {
   ASSERT_TRUE(SaveRomajiTable(changed));
   do {
     TypeExpected(1);
-  } while (form.run().typing.keyPos != 0);  // to the end of the item on show
+  } while (form.run().typing.KeyPos() != 0);  // to the end of the item on show
   std::string keys = " ";
   ExpandReading(form.run().typing.word, keys, changed, form.settings().nSpelling);
   EXPECT_EQ(" " + std::string(form.run().typing.matcher.KeyLine()), keys);

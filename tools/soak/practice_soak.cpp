@@ -127,11 +127,11 @@ void PlayPracticeRun(Soak& soak, PracticeRun& practice) {
       now = nextKey;
       nextKey += typist.NextGapMs();
       TypingState& t = practice.typing;
-      if (t.keyPos < 0 || t.keyPos >= static_cast<int>(t.keyBuffer.size())) {
+      const char expected = t.NextKey();
+      if (expected == '\0') {
         soak.Fail(run + ": the item has no key to type");
         break;
       }
-      const char expected = t.keyBuffer[t.keyPos];
       const bool slip = typist.Slips();
       const TypedKey typed = !slip ? TypedKey(expected) : typist.WrongKey({expected}, settings.flexibleRomaji);
       const KeyResult key = practice.HandleKey(typed, now, romaji, soak.random);
