@@ -1,5 +1,5 @@
-// Vroomtap: the practice window is the only window made here; every other window is
-// opened from it when needed.
+// Vroomtap: the session (what the whole program shares) and the practice window are
+// made here; every other window is opened from the practice window when needed.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,15 +10,13 @@
 #include <QString>
 
 #include "app/command_line.h"
-#include "core/romaji_table.h"
-#include "core/safe_file.h"
-#include "core/settings_file.h"
 #include "platform/bitmap_resources.h"
 #include "platform/error_box.h"
+#include "platform/help_viewer.h"
+#include "platform/session.h"
 #include "platform/startup_probe.h"
 #include "platform/termination_signals.h"
 #include "platform/tick_counter.h"
-#include "records/record_table.h"
 #include "windows/practice_window.h"
 
 namespace {
@@ -54,14 +52,16 @@ int main(int argc, char** argv) {
   app.setWindowIcon(ProgramIcon());
 
   try {
-    // A save killed mid-write leaves its temporary file beside the play directory's file.
-    vroomtap::RemoveLeftoverTemporaryFiles(
-        ".", {vroomtap::kRecordFile, vroomtap::kRomajiFile, vroomtap::kSettingsFile});
-    vroomtap::PracticeWindow form;
-    const vroomtap::TerminationSignals endOnSignal([&form] { form.close(); });
+    vroomtap::Session session;
+    vroomtap::PracticeWindow form(session);
+    // Nobody may be there to answer a question about a file that cannot be saved.
+    const vroomtap::TerminationSignals endOnSignal([&] {
+      session.EndWithoutAsking();
+      form.close();
+    });
     form.askPlayMode();
     if (endOnSignal.received()) return EXIT_SUCCESS;  // ended while the mode choice was up
-    if (form.ShownAtStart()) form.show();
+    if (form.shownAtStart()) form.show();
     return app.exec();
   } catch (const std::exception& error) {
     vroomtap::ShowErrorBox(QString::fromUtf8(error.what()));

@@ -9,6 +9,8 @@
 #include "bench/busy_game_tick.h"
 #include "bench/scratch_dir.h"
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QWidget>
 
@@ -18,7 +20,7 @@
 #include "game/game_road.h"
 #include "game/game_run.h"
 #include "platform/bitmap_resources.h"
-#include "platform/history_keeper.h"
+#include "platform/session.h"
 #include "platform/modal_runner.h"
 #include "platform/road_renderer.h"
 #include "platform/tick_counter.h"
@@ -57,17 +59,15 @@ void BM_GameFrameInWindow(benchmark::State& bench) {
     return;
   }
   QWidget owner;
-  SeededRandom random{2024};
-  const RomajiTexts romaji = DefaultRomajiTexts();
-  const NSpelling nSpelling = NSpelling::TableEntryBeforeVowel;
-  WordFileNotices notices;
   // Without easy.dat here the window says so; no one answers a message box in a benchmark.
   const ModalAnswererGuard quiet = SetModalAnswerer([](QDialog&) { return 0; });
-  SettingsFile settingsFile("/nonexistent/settings.ini");  // defaults; never saved here
+  // The session reads and writes the play directory: a scratch one, left as it was found.
   ScratchDir dir;
-  HistoryKeeper history(dir.File(kHistoryFile), nullptr);
-  auto* window = new GameWindow(GameWindowOwner{owner, romaji, nSpelling, settingsFile, random, QString(), nullptr,
-                                                notices, history, TickCountMs});
+  const std::filesystem::path previousDir = std::filesystem::current_path();
+  std::filesystem::current_path(dir.File("."));
+  Session session;
+  session.SetNSpelling(NSpelling::TableEntryBeforeVowel);
+  auto* window = new GameWindow(session, owner, nullptr);
   window->show();
   window->startGameRun();
   QWidget* view = window->findChild<QWidget*>(QStringLiteral("roadView"));
@@ -81,6 +81,8 @@ void BM_GameFrameInWindow(benchmark::State& bench) {
   ArmBusyTick(window->gameState());
   window->onTick();
   if (window->gameState().dodgeLeftStep != 3) bench.SkipWithError("the armed tick was not busy");
+  delete window;
+  std::filesystem::current_path(previousDir);
 }
 BENCHMARK(BM_GameFrameInWindow);
 

@@ -1,8 +1,13 @@
 #include "core/romaji_table.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <system_error>
+#include <utility>
 
 #include "core/safe_file.h"
 
@@ -68,15 +73,54 @@ bool IsStorableRomaji(std::string_view text) {
   return true;
 }
 
-bool LoadRomajiTable(RomajiTable& table, const std::string& path) {
+RomajiFileRead LoadRomajiTable(RomajiTable& table, const std::string& path) {
+  RomajiFileRead read;
+  // A directory or the like in its place is no table, and no damaged one either.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return read;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string token;
-  for (int i = 0; i < kRomajiEntryCount && (in >> token); ++i) {
+  if (!in) return read;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return read;
+  read.opened = true;
+  const std::string content = std::move(bytes).str();
+  // Tokens split at the C locale's white space, as a stream reads them; lines counted for
+  // the user, who mends the file in an editor.
+  const auto isBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  int line = 1;
+  for (size_t at = 0; at < content.size();) {
+    if (isBlank(content[at])) {
+      if (content[at++] == '\n') ++line;
+      continue;
+    }
+    size_t end = at;
+    while (end < content.size() && !isBlank(content[end])) ++end;
+    const std::string token = content.substr(at, end - at);
+    const int index = read.tokens++;
+    const bool storable = IsStorableRomaji(token);
     // An over-long token still takes its place, so the later entries keep their index.
-    if (IsStorableRomaji(token)) SetEntry(table[i], token);
+    if (index < kRomajiEntryCount && storable) SetEntry(table[index], token);
+    if ((!storable || index >= kRomajiEntryCount) && read.firstBadLine == 0) {
+      read.firstBadToken = token;
+      read.firstBadLine = line;
+    }
+    at = end;
   }
-  return true;
+  return read;
+}
+
+std::string RomajiFileFault(const RomajiFileRead& read, const std::string& badToken) {
+  if (!read.opened || read.whole()) return {};
+  std::string fault = std::string(kRomajiFile) + " に " + std::to_string(kRomajiEntryCount) + " 個あるはずの項目が " +
+                      std::to_string(read.tokens) + " 個あり";
+  if (read.firstBadLine > 0) {
+    fault += "、" + std::to_string(read.firstBadLine) + " 行目の「" + badToken + "」" +
+             (IsStorableRomaji(read.firstBadToken) ? "が余分です" : "は長すぎて使えません");
+  } else {
+    fault += "ます";
+  }
+  return fault + "。";
 }
 
 RomajiTexts RomajiTextsOf(const RomajiTable& table) {
@@ -87,14 +131,14 @@ RomajiTexts RomajiTextsOf(const RomajiTable& table) {
   return texts;
 }
 
-bool SaveRomajiTable(const RomajiTexts& texts, const std::string& path) {
+SaveStatus SaveRomajiTable(const RomajiTexts& texts, const std::string& path, const SaveCalls& calls) {
   std::string content;
   for (const std::string& text : texts) {
-    if (!IsStorableRomaji(text)) return false;
+    if (!IsStorableRomaji(text)) return SaveFailure(EINVAL);
     content += text;
     content += '\n';
   }
-  return WriteFileReplacing(path, content);
+  return WriteFileReplacing(path, content, calls);
 }
 
 }  // namespace vroomtap

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/safe_file.h"
+
 namespace vroomtap {
 
 inline constexpr int kRomajiEntryCount = 123;
@@ -27,18 +29,37 @@ RomajiTable DefaultRomajiTable();
 // A text roma.dat can carry and give back unchanged: 1 to 19 bytes, no white space.
 bool IsStorableRomaji(std::string_view text);
 
+// What a load of roma.dat found. The file is whole when it holds exactly 123 tokens and
+// each can be stored; otherwise every later entry may have shifted, and the user is told.
+struct RomajiFileRead {
+  bool opened = false;
+  int tokens = 0;  // every token of the file, those past the 123rd too
+  // The first token that cannot be stored, or else the first past the 123rd, with its
+  // line (from 1); line 0 when there is none.
+  std::string firstBadToken;
+  int firstBadLine = 0;
+
+  bool whole() const { return opened && tokens == kRomajiEntryCount && firstBadLine == 0; }
+  explicit operator bool() const { return opened; }
+};
+
 // Reads up to 123 white-space separated tokens into entries 0..122 in order. An entry
 // the file does not supply (missing or unreadable file, too few tokens) or supplies
 // with a token too long for its field keeps its previous text, so a table that starts
-// from DefaultRomajiTable() always holds 123 storable texts. Returns false when the
-// file could not be opened.
-bool LoadRomajiTable(RomajiTable& table, const std::string& path = kRomajiFile);
+// from DefaultRomajiTable() always holds 123 storable texts.
+RomajiFileRead LoadRomajiTable(RomajiTable& table, const std::string& path = kRomajiFile);
+
+// The user's words (UTF-8) for a file that is not whole, naming the first bad token by
+// its line and badToken, the token as the user's screen shows it. Empty for a whole or
+// missing file.
+std::string RomajiFileFault(const RomajiFileRead& read, const std::string& badToken);
 
 RomajiTexts RomajiTextsOf(const RomajiTable& table);
 
 // Writes the 123 texts one per line through a temporary file renamed over path, so a
-// failed save leaves the previous file whole. Refuses (writing nothing) when any text
-// is not storable. Returns true only when the new file is in place.
-bool SaveRomajiTable(const RomajiTexts& texts, const std::string& path = kRomajiFile);
+// failed save leaves the previous file whole. Refuses (writing nothing, cause Other)
+// when any text is not storable.
+SaveStatus SaveRomajiTable(const RomajiTexts& texts, const std::string& path = kRomajiFile,
+                           const SaveCalls& calls = {});
 
 }  // namespace vroomtap

@@ -8,16 +8,21 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
+#include <utility>
 
 namespace vroomtap {
 
 namespace {
 
-bool WriteAll(int fd, const std::string& content) {
+bool WriteAll(int fd, const std::string& content, const SaveCalls& calls) {
   size_t done = 0;
   while (done < content.size()) {
-    ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    const void* data = content.data() + done;
+    const size_t left = content.size() - done;
+    ssize_t n = calls.write ? calls.write(fd, data, left) : ::write(fd, data, left);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -37,6 +42,9 @@ void SyncDirectoryOf(const std::string& path) {
   ::fsync(fd);
   ::close(fd);
 }
+
+// errno of a call that failed; a call that failed without saying why still failed.
+int LastError() { return errno != 0 ? errno : EIO; }
 
 constexpr const char* kTemporarySuffix = ".tmp-";
 constexpr size_t kTemporaryLetters = 6;  // mkstemp's XXXXXX
@@ -84,22 +92,34 @@ int RemoveLeftoverTemporaryFiles(const std::string& dir, std::initializer_list<c
   return removed;
 }
 
-bool WriteFileReplacing(const std::string& requestedPath, const std::string& content) {
+SaveStatus WriteFileReplacing(const std::string& requestedPath, const std::string& content, const SaveCalls& calls) {
   const std::string path = SaveTarget(requestedPath);
   std::string temp = path + kTemporarySuffix + "XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
+  const int fd = calls.makeTemporary ? calls.makeTemporary(temp.data()) : ::mkstemp(temp.data());
+  if (fd < 0) return SaveFailure(LastError());
+  // The first call that fails says why; errno is taken before anything else can change it.
+  int error = 0;
+  if (!WriteAll(fd, content, calls) || ::fsync(fd) != 0) error = LastError();
+  if (::close(fd) != 0 && error == 0) error = LastError();
   // mkstemp creates the file 0600; a data file is as readable as any other.
-  ok = ok && ::chmod(temp.c_str(), 0644) == 0;
-  ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
+  if (error == 0 && ::chmod(temp.c_str(), 0644) != 0) error = LastError();
+  if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) error = LastError();
+  if (error != 0) {
     ::unlink(temp.c_str());
-    return false;
+    return SaveFailure(error);
   }
   SyncDirectoryOf(path);
-  return true;
+  return {};
+}
+
+SaveStatus KeepDamagedCopy(const std::string& path, const std::string& stamp, std::string& copyName,
+                           const SaveCalls& calls) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return SaveFailure(LastError());
+  std::ostringstream content;
+  if (!(content << in.rdbuf()) && in.bad()) return SaveFailure(LastError());
+  copyName = path + ".damaged-" + stamp;
+  return WriteFileReplacing(copyName, std::move(content).str(), calls);
 }
 
 }  // namespace vroomtap

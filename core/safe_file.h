@@ -1,16 +1,38 @@
 #pragma once
 // Writing a file so that a failed or interrupted save leaves the previous one whole.
 
+#include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
+#include <sys/types.h>
+
+#include "core/save_status.h"
+
 namespace vroomtap {
+
+// The calls of a save that a full disk or a read-only directory fails, so a test can fail
+// them as those would (a test may run as root, who can write anywhere, and has no small
+// file system of its own). An empty member is the system's own call; each sets errno when
+// it fails, as the system's do.
+struct SaveCalls {
+  std::function<int(char* pathTemplate)> makeTemporary;  // mkstemp
+  std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
+};
 
 // Writes content to a temporary file beside path, flushes it to disk and renames it
 // over path. On any failure the temporary file is removed, path is untouched and the
-// result is false. When path is a symbolic link (records kept in a synced folder), the
-// link stays and its target is replaced the same way.
-bool WriteFileReplacing(const std::string& path, const std::string& content);
+// status says why, from errno of the call that failed. When path is a symbolic link
+// (records kept in a synced folder), the link stays and its target is replaced the same
+// way.
+SaveStatus WriteFileReplacing(const std::string& path, const std::string& content, const SaveCalls& calls = {});
+
+// Copies path as it is to path + ".damaged-" + stamp (a file found damaged, before the
+// program writes over it), through the calls a save makes. Returns the copy's name in
+// copyName.
+SaveStatus KeepDamagedCopy(const std::string& path, const std::string& stamp, std::string& copyName,
+                           const SaveCalls& calls = {});
 
 // The temporary file names WriteFileReplacing uses for path: path + ".tmp-" + six
 // letters or digits.

@@ -76,7 +76,7 @@ bool SettingsFile::Load() {
   return true;
 }
 
-bool SettingsFile::Save() const {
+SaveStatus SettingsFile::Save(const SaveCalls& calls) const {
   std::string content;
   bool written[std::size(kBoolSettings)] = {};
   for (const std::string& line : lines_) {
@@ -97,7 +97,7 @@ bool SettingsFile::Save() const {
     const BoolSetting& setting = kBoolSettings[i];
     if (!written[i] && settings.*setting.field != defaults.*setting.field) content += Line(setting, settings) + '\n';
   }
-  return WriteFileReplacing(path_, content);
+  return WriteFileReplacing(path_, content, calls);
 }
 
 }  // namespace vroomtap

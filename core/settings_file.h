@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/safe_file.h"
+
 namespace vroomtap {
 
 inline constexpr const char* kSettingsFile = "settings.ini";
@@ -30,8 +32,8 @@ class SettingsFile {
 
   // Writes settings in place of their lines (appending those the file lacks, unless they
   // hold the default), every other line as it was read, through a temporary file renamed
-  // over the file. Returns true only when the new file is in place.
-  bool Save() const;
+  // over the file.
+  SaveStatus Save(const SaveCalls& calls = {}) const;
 
   ProgramSettings settings;
 

@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = dir.Write("rank.dat", data, size);
 
   RecordTable table = Unread();
-  Check(LoadRecordFile(table, kRecordRows, path), "an existing file loads");
+  Check(LoadRecordFile(table, kRecordRows, path).read, "an existing file loads");
   const int read = ReadPrefix(table, kValues);
 
   // A bad token does not stop reading: every token counts, up to 48.
@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Whatever the table holds (NaN included, which must not reach the file), the saved
   // file is read back whole.
   const std::string saved = dir.Path("saved-rank.dat");
-  Check(SaveRecordFile(table, saved), "the save succeeds");
+  Check(SaveRecordFile(table, saved).ok(), "the save succeeds");
   RecordTable back = Unread();
   LoadRecordFile(back, kRecordRows, saved);
   Check(ReadPrefix(back, kValues) == kValues, "a saved file holds 48 readable numbers");

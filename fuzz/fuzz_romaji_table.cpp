@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = dir.Write("roma.dat", data, size);
 
   RomajiTable table = DefaultRomajiTable();
-  Check(LoadRomajiTable(table, path), "an existing file loads");
+  Check(LoadRomajiTable(table, path).opened, "an existing file loads");
   const RomajiTexts defaults = DefaultRomajiTexts();
   const std::vector<std::string> tokens = Tokens(data, size);
   const RomajiTexts texts = RomajiTextsOf(table);
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The save writes what loads back into the very same texts, from nothing.
   const std::string saved = dir.Path("saved-roma.dat");
-  Check(SaveRomajiTable(texts, saved), "a table of storable texts saves");
+  Check(SaveRomajiTable(texts, saved).ok(), "a table of storable texts saves");
   RomajiTable back{};
   LoadRomajiTable(back, saved);
   Check(RomajiTextsOf(back) == texts, "the saved file loads back the same table");

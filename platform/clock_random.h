@@ -1,6 +1,6 @@
 #pragma once
-// The program's one random generator, seeded once from the clock when the practice
-// window is made.
+// The program's one random generator, seeded once from the clock when the session
+// is made.
 
 #include <chrono>
 #include <cstdint>

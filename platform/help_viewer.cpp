@@ -1,6 +1,8 @@
 #include "platform/help_viewer.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QVariant>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
@@ -11,6 +13,12 @@
 #include "platform/shift_jis.h"
 
 namespace vroomtap {
+
+QString ApplicationHelpFile() {
+  const QVariant file = qApp ? qApp->property("helpFile") : QVariant();
+  return file.isValid() ? file.toString() : QString::fromLatin1(kHelpFile);
+}
+
 namespace {
 
 constexpr const char* kViewerName = "vroomtapHelpViewer";

@@ -9,6 +9,10 @@ class QWidget;
 
 namespace vroomtap {
 
+// The help file the help menus open, as the entry point names it for the application.
+inline constexpr const char* kHelpFile = "Roadguide.hlp";
+QString ApplicationHelpFile();
+
 // Opens the help file at the topic of context (anchor "topic<context>", or the top when
 // the file has no such anchor). Only the file's bare name counts: it is read from the
 // working directory. A missing file is said in the window. One window per owner, reused.

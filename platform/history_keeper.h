@@ -1,5 +1,5 @@
 #pragma once
-// history.db for the program's windows: opened once when the practice window is made,
+// history.db for the program's windows: opened once, when the session first needs it,
 // every finished run written once the tick that ended it has returned, and the user
 // told once per program run, in a message box, when the history cannot be kept. Play
 // never waits on it beyond a write, and rank.dat never depends on it.

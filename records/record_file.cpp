@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <locale>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -14,11 +15,11 @@ namespace vroomtap {
 namespace {
 
 // One number of rank.dat: the whole token must be a number in the forms C's %e takes
-// (decimal or hexadecimal, optional sign). Anything else reads as 0, infinities, NaNs
-// and values beyond the range of a float included: a NaN would never leave a ranking once
-// in it, and an infinity would hold a place for ever. Parsing does not depend on the
+// (decimal or hexadecimal, optional sign). Anything else is no number (and reads as 0),
+// infinities, NaNs and values beyond the range of a float included: a NaN would never
+// leave a ranking once in it, and an infinity would hold a place for ever. Parsing does not depend on the
 // process locale, which a window toolkit may have set to one with a decimal comma.
-float RecordNumber(const std::string& token) {
+std::optional<float> RecordNumber(const std::string& token) {
   const char* first = token.data();
   const char* last = first + token.size();
   bool negative = false;
@@ -26,16 +27,16 @@ float RecordNumber(const std::string& token) {
     negative = *first == '-';
     ++first;
   }
-  if (first == last || *first == '+' || *first == '-') return 0;
+  if (first == last || *first == '+' || *first == '-') return std::nullopt;
   std::chars_format format = std::chars_format::general;
   if (last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')) {
     format = std::chars_format::hex;
     first += 2;
-    if (*first == '+' || *first == '-') return 0;  // from_chars would take a second sign
+    if (*first == '+' || *first == '-') return std::nullopt;  // from_chars would take a second sign
   }
   float parsed = 0;
   auto [end, error] = std::from_chars(first, last, parsed, format);
-  if (error != std::errc() || end != last || !std::isfinite(parsed)) return 0;
+  if (error != std::errc() || end != last || !std::isfinite(parsed)) return std::nullopt;
   return negative ? -parsed : parsed;
 }
 
@@ -49,6 +50,8 @@ void AppendNumber(std::string& out, float value) {
   out.append(buffer, result.ptr);
 }
 
+}  // namespace
+
 std::string FormatRecordFile(const RecordTable& table) {
   std::string out;
   for (int row = 0; row < kRecordRows; ++row) {
@@ -61,24 +64,25 @@ std::string FormatRecordFile(const RecordTable& table) {
   return out;
 }
 
-}  // namespace
-
-bool LoadRecordFile(RecordTable& table, int rows, const std::string& path) {
+RecordFileRead LoadRecordFile(RecordTable& table, int rows, const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in) return {};
   in.imbue(std::locale::classic());
   const int count = std::clamp(rows, 0, kRecordRows) * kColumnCount;
   std::string token;
+  int numbers = 0;
   // A bad token still takes its place: skipping it would shift every later value, and
   // stopping at it would lose them, the rankings and the ん setting among them.
   for (int n = 0; n < count && in >> token; ++n) {
-    table.At(n % kColumnCount, n / kColumnCount) = RecordNumber(token);
+    const std::optional<float> number = RecordNumber(token);
+    table.At(n % kColumnCount, n / kColumnCount) = number.value_or(0.0f);
+    if (number) ++numbers;
   }
-  return !in.bad();
+  return {!in.bad(), !in.bad() && numbers == count};
 }
 
-bool SaveRecordFile(const RecordTable& table, const std::string& path) {
-  return WriteFileReplacing(path, FormatRecordFile(table));
+SaveStatus SaveRecordFile(const RecordTable& table, const std::string& path, const SaveCalls& calls) {
+  return WriteFileReplacing(path, FormatRecordFile(table), calls);
 }
 
 }  // namespace vroomtap

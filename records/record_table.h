@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/n_setting.h"
+#include "core/safe_file.h"
 
 namespace vroomtap {
 
@@ -25,16 +26,26 @@ struct RecordTable {
   bool operator==(const RecordTable&) const = default;
 };
 
+// What a load of rank.dat found.
+struct RecordFileRead {
+  bool read = false;   // the file opened and reading it did not fail
+  bool whole = false;  // it held a number for every value asked for, each a number
+  explicit operator bool() const { return read; }
+};
+
 // Reads rows 0..rows-1 of path as a stream of numbers, split at white space; stops where
 // the file ends, every value from there on keeping what it held. A token that is not a
 // whole finite number (a word, an infinity, a NaN, a value beyond the range of a float)
-// reads as 0 and reading goes on.
-// Returns false when the file could not be opened or reading it failed.
-bool LoadRecordFile(RecordTable& table, int rows = kRecordRows, const std::string& path = kRecordFile);
+// reads as 0 and reading goes on; the file is then not whole.
+RecordFileRead LoadRecordFile(RecordTable& table, int rows = kRecordRows, const std::string& path = kRecordFile);
+
+// The sixteen lines of "%e %e %e" that rank.dat holds for table.
+std::string FormatRecordFile(const RecordTable& table);
 
 // Writes all sixteen rows through a temporary file renamed over path, so a failed save
-// leaves the previous file whole. Returns true only when the new file is in place.
-bool SaveRecordFile(const RecordTable& table, const std::string& path = kRecordFile);
+// leaves the previous file whole.
+SaveStatus SaveRecordFile(const RecordTable& table, const std::string& path = kRecordFile,
+                          const SaveCalls& calls = {});
 
 // The figures of one finished practice run.
 struct RunResult {

@@ -31,7 +31,7 @@
 #include "platform/help_viewer.h"
 #include "platform/history_keeper.h"
 #include "platform/keys.h"
-#include "platform/shift_jis.h"
+#include "platform/session.h"
 #include "platform/tick_counter.h"
 #include "platform/word_files.h"
 #include "ui_game_window.h"
@@ -57,10 +57,12 @@ QColor ColourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 }  // namespace
 
 
-GameWindow::GameWindow(GameWindowOwner owner)
-    : QMainWindow(&owner.window, Qt::Window),
+GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> closed)
+    : QMainWindow(&owner, Qt::Window),
       ui(std::make_unique<Ui::GameWindow>()),
-      owner_(std::move(owner)),
+      session_(session),
+      owner_(owner),
+      closed_(std::move(closed)),
       tickLog_(TickLogOn()) {
   setFont(PGothicFont(12));
   ui->setupUi(this);
@@ -90,9 +92,9 @@ GameWindow::GameWindow(GameWindowOwner owner)
   // A word file that cannot be read is replaced by the program's own copy, and the user
   // told once the window is on screen.
   QTimer::singleShot(0, this, [this, read = LoadLevelWords(state_, BuiltInWordFile)] {
-    ReportWordFile(read, owner_.wordFileNotices, this);
+    ReportWordFile(read, session_.wordFileNotices(), this);
   });
-  ui->flexibleRomajiItem->setChecked(owner_.settingsFile.settings.flexibleRomaji);
+  ui->flexibleRomajiItem->setChecked(session_.settings().flexibleRomaji);
 
   ui->roadView->setFrame(&road_.frameBuffer);
   ui->roadView->onPaint = [this] {
@@ -160,14 +162,7 @@ void GameWindow::ConnectCommands() {
 }
 
 KeyRules GameWindow::Rules() const {
-  return KeyRules{owner_.romaji, owner_.nSpelling, owner_.settingsFile.settings.flexibleRomaji};
-}
-
-bool GameWindow::ShowCaption(QLabel* label, const std::string& text, std::string& shown, bool shiftJis) {
-  if (viewShown_ && text == shown) return false;
-  shown = text;
-  label->setText(shiftJis ? FromShiftJis(text) : QString::fromStdString(text));
-  return true;
+  return KeyRules{session_.romajiTexts(), session_.nSpelling(), session_.settings().flexibleRomaji};
 }
 
 // The message lines start at the left of their place and are centred there; a line too
@@ -182,21 +177,21 @@ void GameWindow::PlaceMessage(QLabel* label) {
 void GameWindow::ShowView() {
   const GameView& v = state_.view;
   // These three grow with their text.
-  if (ShowCaption(ui->levelDigitLabel, v.level, shown_.level, false)) ui->levelDigitLabel->adjustSize();
+  if (shown_.level.Show(*ui->levelDigitLabel, v.level, false)) ui->levelDigitLabel->adjustSize();
   // The figures are shown whole: speed up to its unit, score to its box's edge.
-  if (ShowCaption(ui->speedLabel, v.speed, shown_.speed, false)) {
+  if (shown_.speed.Show(*ui->speedLabel, v.speed, false)) {
     FitFigure(*ui->speedLabel, ui->speedUnitCaption->x() - ui->speedLabel->x());
   }
-  if (ShowCaption(ui->scoreLabel, v.score, shown_.score, false)) {
+  if (shown_.score.Show(*ui->scoreLabel, v.score, false)) {
     FitFigure(*ui->scoreLabel, ui->scoreBox->interiorRect().right() + 1 - ui->scoreLabel->x());
   }
-  if (ShowCaption(ui->distanceLabel, v.distance, shown_.distance, false)) {
+  if (shown_.distance.Show(*ui->distanceLabel, v.distance, false)) {
     FitFigure(*ui->distanceLabel, ui->distanceLabel->width());
   }
-  ShowCaption(ui->typedLabel, v.typed, shown_.typed, true);
+  shown_.typed.Show(*ui->typedLabel, v.typed, true);
   QLabel* const words[kSlotCount] = {ui->speedUpWordLabel, ui->steerLeftWordLabel, ui->steerRightWordLabel,
                                      ui->speedDownWordLabel};
-  for (int i = 0; i < kSlotCount; ++i) ShowCaption(words[i], v.words[i], shown_.words[i], true);
+  for (int i = 0; i < kSlotCount; ++i) shown_.words[i].Show(*words[i], v.words[i], true);
 
   if (!viewShown_ || v.countdownDigit != shown_.countdownDigit) {
     shown_.countdownDigit = v.countdownDigit;
@@ -207,12 +202,12 @@ void GameWindow::ShowView() {
   const struct {
     QLabel* label;
     const std::string& text;
-    std::string& shown;
+    LabelText& shown;
     bool visible;
   } messages[] = {{ui->message1Label, v.message1, shown_.message1, v.message1Visible},
                   {ui->message2Label, v.message2, shown_.message2, v.message2Visible}};
   for (const auto& m : messages) {
-    if (ShowCaption(m.label, m.text, m.shown, false)) PlaceMessage(m.label);
+    if (m.shown.Show(*m.label, m.text, false)) PlaceMessage(m.label);
     if (m.label->isHidden() == m.visible) m.label->setVisible(m.visible);
   }
 
@@ -260,7 +255,7 @@ void GameWindow::SyncTimers() {
 
 void GameWindow::startGameRun() {
   if (state_.tickEnabled) return;
-  StartGameRun(state_, Rules(), owner_.random);
+  StartGameRun(state_, Rules(), session_.random());
   ShowView();
   ApplyMenus();
   SyncTimers();
@@ -278,7 +273,7 @@ void GameWindow::endGameMode() { close(); }
 
 void GameWindow::endProgram() {
   close();
-  owner_.window.close();
+  owner_.close();
 }
 
 void GameWindow::ApplyGameLevel(int level) {
@@ -295,7 +290,7 @@ void GameWindow::chooseGameLevel3() { ApplyGameLevel(3); }
 void GameWindow::ApplyWordLevel(WordLevel level) {
   const WordFileRead read = ChooseWordLevel(state_, level, BuiltInWordFile);
   ApplyMenus();
-  ReportWordFile(read, owner_.wordFileNotices, this);
+  ReportWordFile(read, session_.wordFileNotices(), this);
 }
 
 void GameWindow::chooseEasyWords() { ApplyWordLevel(WordLevel::Easy); }
@@ -311,11 +306,11 @@ void GameWindow::chooseSpeedLoss() { ApplyMissHandling(MissHandling::SpeedLoss);
 
 // Counts from the next choice of words: the settings menu is closed during a run.
 void GameWindow::chooseFlexibleRomaji() {
-  owner_.settingsFile.settings.flexibleRomaji = ui->flexibleRomajiItem->isChecked();
-  owner_.settingsFile.Save();
+  session_.settings().flexibleRomaji = ui->flexibleRomajiItem->isChecked();
+  session_.SaveSettings();
 }
 
-void GameWindow::showHelp() { ShowHelp(this, owner_.helpFile, 0); }
+void GameWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0); }
 
 void GameWindow::onTypedKey(int key) {
   if (key >= 0 && key <= 255) onTypedKey(TypedKey(static_cast<char>(key)));
@@ -323,7 +318,7 @@ void GameWindow::onTypedKey(int key) {
 
 void GameWindow::onTypedKey(const TypedKey& key) {
   if (!state_.keysEnabled) return;
-  HandleGameKey(state_, key, owner_.ticks(), Rules(), owner_.random);
+  HandleGameKey(state_, key, session_.Ticks(), Rules(), session_.random());
   ShowView();
   SyncTimers();
 }
@@ -334,10 +329,13 @@ void GameWindow::onTick() {
     return;
   }
   if (tickLog_) std::fprintf(stderr, "vroomtap game-tick %lld\n", static_cast<long long>(TickCountMs()));
-  const DrawList frame = StepGameTick(state_, owner_.random);
-  if (std::optional<HistoryRun> finished = AfterGameTick(state_, owner_.ticks())) {
-    finished->finishedAt = owner_.history.Now();
-    owner_.history.Keep(std::move(*finished));  // written once this tick has returned
+  const DrawList frame = StepGameTick(state_, session_.random());
+  if (std::optional<HistoryRun> finished = AfterGameTick(state_, session_.Ticks())) {
+    finished->finishedAt = session_.Now();
+    session_.history().Keep(std::move(*finished));  // written once this tick has returned
+    // A game run leaves the record table as it was; what an earlier save could not
+    // write goes now.
+    session_.SaveRecordsIfChanged();
   }
   // Composed off screen, then shown whole by one copy in the paint.
   RenderDrawList(road_, frame, sprites_);
@@ -374,7 +372,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   EndGameWithWindow(state_);
   SyncTimers();
   event->accept();
-  if (owner_.closed) owner_.closed();
+  if (closed_) closed_();
 }
 
 void GameWindow::LogWords() {

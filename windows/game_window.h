@@ -1,28 +1,23 @@
 #pragma once
 // The game window: the road view, the four words on the cross below it, the score and
 // the game's own menus. It owns its words, its run and its own road pictures, so the
-// practice window's road view is untouched by a game; the practice window lends it the
-// romaji table, the ん setting and the random generator, and is shown again when the
-// game window closes.
+// practice window's road view is untouched by a game; the romaji table, the ん setting,
+// the random generator and the rest that both windows share are the session's. The
+// practice window opens it and is shown again when it closes.
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include <QMainWindow>
-#include <QString>
 #include <QWidget>
 
-#include "core/random.h"
-#include "core/romaji_table.h"
-#include "core/settings_file.h"
 #include "core/typed_key.h"
-#include "core/word_source.h"
 #include "game/game_run.h"
 #include "game/game_state.h"
 #include "platform/key_preview.h"
+#include "platform/label_text.h"
 #include "platform/road_renderer.h"
 
 class QLabel;
@@ -34,30 +29,15 @@ class GameWindow;
 
 namespace vroomtap {
 
-class HistoryKeeper;
-
-// What the game window borrows from the practice window that opens it.
-struct GameWindowOwner {
-  QWidget& window;            // owns the game window; closed by "end the program"
-  const RomajiTexts& romaji;  // the words' keys are expanded with these
-  const NSpelling& nSpelling;          // and this ん setting, read at every choice of words
-  SettingsFile& settingsFile;  // the program's settings: which spellings count; saved on change
-  RandomSource& random;       // the program's one generator
-  QString helpFile;
-  std::function<void()> closed;  // the game window is closing: back to practice
-  WordFileNotices& wordFileNotices;  // word files the user has been told about
-  HistoryKeeper& history;            // finished runs are kept here
-  std::function<std::int64_t()> ticks;  // the millisecond counter keys are timed with
-};
-
+class Session;
 
 class GameWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // A window of its own on screen, owned by the practice window; it frees itself when
-  // closed.
-  explicit GameWindow(GameWindowOwner owner);
+  // A window of its own on screen, owned by owner (the practice window, closed too by
+  // "end the program"); it frees itself when closed, calling closed first.
+  GameWindow(Session& session, QWidget& owner, std::function<void()> closed);
   ~GameWindow() override;
 
   // Menu commands and the START button.
@@ -99,7 +79,6 @@ class GameWindow : public QMainWindow {
   void LoadPictures();
   void ConnectCommands();
   void ShowView();
-  bool ShowCaption(QLabel* label, const std::string& text, std::string& shown, bool shiftJis);
   void PlaceMessage(QLabel* label);
   void ApplyMenus();
   void SyncTimers();
@@ -110,15 +89,17 @@ class GameWindow : public QMainWindow {
   void LogWords();
 
   std::unique_ptr<Ui::GameWindow> ui;
-  GameWindowOwner owner_;
+  Session& session_;
+  QWidget& owner_;
+  std::function<void()> closed_;
   GameState state_;
   RoadBitmaps road_;
   SpriteSet sprites_;
 
-  // What each label shows, as bytes, so a tick decodes only what changed.
+  // What each label shows, so a tick decodes only what changed.
   struct ShownCaptions {
-    std::string level, speed, distance, score, message1, message2, typed;
-    std::array<std::string, kSlotCount> words;
+    LabelText level, speed, distance, score, message1, message2, typed;
+    std::array<LabelText, kSlotCount> words;
     int countdownDigit = 0;
   } shown_;
   bool viewShown_ = false;  // every caption has been put in once

@@ -42,10 +42,11 @@ QImage RenderChart(const ChartPlan& plan, QRgb colour) {
 
 }  // namespace
 
-PastResultsWindow::PastResultsWindow(QWidget* owner, const std::string& recordPath)
+PastResultsWindow::PastResultsWindow(const RecordTable& records, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      ui(std::make_unique<Ui::PastResultsWindow>()) {
+      ui(std::make_unique<Ui::PastResultsWindow>()),
+      records_(records) {
   ui->setupUi(this);
   setFixedSize(558, 413);
   move(251, 182);
@@ -67,8 +68,6 @@ PastResultsWindow::PastResultsWindow(QWidget* owner, const std::string& recordPa
   connect(ui->pointsButton, &QPushButton::clicked, this, &PastResultsWindow::showPoints);
   connect(ui->speedButton, &QPushButton::clicked, this, &PastResultsWindow::showSpeed);
   connect(ui->accuracyButton, &QPushButton::clicked, this, &PastResultsWindow::showAccuracy);
-
-  LoadRecordFile(copy_, kHistoryRows, recordPath);
 }
 
 PastResultsWindow::~PastResultsWindow() = default;
@@ -112,7 +111,7 @@ void PastResultsWindow::DrawPastResults(const ChartView& view) {
 
   // Drawn pixel for pixel at 1x; a high-DPI screen gets every pixel as a block, so the
   // outlines and fills stay exact rather than smoothed.
-  chart_ = RepeatPixels(RenderChart(PlanPastResults(view, HistoryOf(copy_, view.column)), colour),
+  chart_ = RepeatPixels(RenderChart(PlanPastResults(view, HistoryOf(records_, view.column)), colour),
                         PictureScale());
   ui->chartArea->update();
 }

@@ -1,11 +1,9 @@
 #pragma once
-// The past-results window: the last ten runs as a line chart of points, typing speed or
-// accuracy. It reads rank.dat itself when made (the menu command writes the file first)
-// and changes nothing.
+// The past-results window: the last ten runs of the record table as a line chart of
+// points, typing speed or accuracy. It changes nothing.
 
 #include <array>
 #include <memory>
-#include <string>
 
 #include <QDialog>
 #include <QImage>
@@ -25,7 +23,7 @@ class PastResultsWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit PastResultsWindow(QWidget* owner = nullptr, const std::string& recordPath = kRecordFile);
+  explicit PastResultsWindow(const RecordTable& records, QWidget* owner = nullptr);
   ~PastResultsWindow() override;
 
   void showPoints();
@@ -43,7 +41,7 @@ class PastResultsWindow : public QDialog {
   void paintChart();
 
   std::unique_ptr<Ui::PastResultsWindow> ui;
-  RecordTable copy_;
+  RecordTable records_;  // as the table was when the window was made
   // The drawn chart, kept so that uncovering the window shows it again.
   QImage chart_;
 };

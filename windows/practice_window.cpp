@@ -20,7 +20,6 @@
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
 #include "platform/clickable_panel.h"
-#include "platform/clock_random.h"
 #include "platform/command_wiring.h"
 #include "platform/figure_label.h"
 #include "platform/fonts.h"
@@ -31,11 +30,12 @@
 #include "platform/keys.h"
 #include "platform/modal_runner.h"
 #include "platform/road_view.h"
-#include "platform/shift_jis.h"
+#include "platform/session.h"
 #include "platform/tick_counter.h"
 #include "platform/word_files.h"
 #include "practice/next_key_guide.h"
 #include "practice/practice_history.h"
+#include "practice/weak_key_run.h"
 #include "windows/about_dialog.h"
 #include "windows/clear_records_dialog.h"
 #include "windows/game_window.h"
@@ -59,6 +59,10 @@ constexpr int kFlashStepMs = 60;
 
 const QColor kChasePanelYellow(255, 255, 150);
 
+// Where the window stands: the mode choice is centred on it before its widgets are made.
+constexpr int kWindowLeft = 189, kWindowTop = 169;
+constexpr int kWindowWidth = 740, kWindowHeight = 440;
+
 // Item label sizes come in points; the window is laid out at 96 dots per inch.
 int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
@@ -70,36 +74,20 @@ void SetGlyphs(BitmapButton* button, const char* name) {
 
 }  // namespace
 
-QString ApplicationHelpFile() {
-  const QVariant file = qApp ? qApp->property("helpFile") : QVariant();
-  return file.isValid() ? file.toString() : QString::fromLatin1(kHelpFile);
-}
 
-
-PracticeWindow::PracticeWindow(TickSource ticks, WallClock clock, QWidget* parent)
-    : QMainWindow(parent),
-      ticks_(ticks ? std::move(ticks) : TickSource(TickCountMs)),
-      clock_(std::move(clock)),
-      random_(MakeClockSeededRandom()),
-      romajiTable_(DefaultRomajiTable()),
-      tickLog_(TickLogOn()) {
+PracticeWindow::PracticeWindow(Session& session, QWidget* parent)
+    : QMainWindow(parent), session_(session), tickLog_(TickLogOn()) {
   setFont(PGothicFont(12));  // also makes the Japanese faces known before the layout asks
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  // Where the window will stand: the mode choice is centred on it before the window's
-  // widgets are made.
-  setGeometry(189, 169, 740, 440);
+  setGeometry(kWindowLeft, kWindowTop, kWindowWidth, kWindowHeight);
 
   tickTimer = MakeWindowTimer(this, "tickTimer", kTickMs, Qt::PreciseTimer);
   missFlashTimer = MakeWindowTimer(this, "missFlashTimer", kFlashStepMs);
   connect(tickTimer, &QTimer::timeout, this, &PracticeWindow::onTick);
   connect(missFlashTimer, &QTimer::timeout, this, &PracticeWindow::onMissFlashTick);
 
-  reloadRomajiTable();
-  LoadRecordFile(records_);
-  settings_.nSpelling = NSpellingFromSettingCell(records_);
-  settingsFile_.Load();
   // The widgets, pictures, labels and the history wait until the window is about to show
   // (or the mode choice is on screen), so the program's first window comes up sooner.
   if (tickLog_) std::fprintf(stderr, "vroomtap created %lld\n", static_cast<long long>(TickCountMs()));
@@ -114,21 +102,21 @@ void PracticeWindow::FinishSetUp() {
   DrawIdleFrame();
   ShowView();
   ApplyControlStates(CurrentControlStates());
-  history();  // a history that cannot be kept is told now rather than after the first run
+  session_.history();  // a history that cannot be kept is told now rather than after the first run
 }
 
 void PracticeWindow::BuildWidgets() {
   ui = std::make_unique<Ui::PracticeWindow>();
   ui->setupUi(this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  move(189, 169);
+  move(kWindowLeft, kWindowTop);
   DisableInputMethod(this);
   DisableInputMethod(ui->centralwidget);
   ui->centralwidget->setFocusPolicy(Qt::StrongFocus);
   ui->bigCountdownLabel->raise();  // over the road
   ConnectCommands();
   ui->chasePanel->setColor(kChasePanelYellow);
-  ui->flexibleRomajiAction->setChecked(settingsFile_.settings.flexibleRomaji);
+  ui->flexibleRomajiAction->setChecked(session_.settings().flexibleRomaji);
   SetUpKeyboardGuide();
 
   ui->roadView->setFrame(&road_.frameBuffer);
@@ -141,11 +129,6 @@ void PracticeWindow::BuildWidgets() {
     }
   };
   BindLabels();
-}
-
-HistoryKeeper& PracticeWindow::history() {
-  if (!history_) history_ = std::make_unique<HistoryKeeper>(kHistoryFile, clock_);
-  return *history_;
 }
 
 void PracticeWindow::setVisible(bool visible) {
@@ -236,19 +219,19 @@ void PracticeWindow::ConnectCommands() {
 
 void PracticeWindow::BindLabels() {
   labels_ = {
-      {ui->itemTextLabel, &PracticeView::itemText, true, true, {}, false},
-      {ui->itemKeysLabel, &PracticeView::itemKeys, true, true, {}, false},
-      {ui->keysLeftLabel, &PracticeView::keysLeft, true, true, {}, false},
-      {ui->messageLabel, &PracticeView::message, false, false, {}, false},
-      {ui->bigCountdownLabel, &PracticeView::bigCountdown, false, false, {}, false},
-      {ui->smallCountdownLabel, &PracticeView::smallCountdown, false, true, {}, false},
-      {ui->pointsLabel, &PracticeView::points, false, false, {}, false},
-      {ui->speedLabel, &PracticeView::speed, false, false, {}, false},
-      {ui->missesLabel, &PracticeView::misses, false, true, {}, false},
-      {ui->accuracyLabel, &PracticeView::accuracy, false, false, {}, false},
-      {ui->gapLabel, &PracticeView::gap, false, true, {}, false},
-      {ui->carSpeedLabel, &PracticeView::carSpeed, false, false, {}, false},
-      {ui->culpritLabel, &PracticeView::culprit, false, true, {}, false},
+      {ui->itemTextLabel, &PracticeView::itemText, true, true},
+      {ui->itemKeysLabel, &PracticeView::itemKeys, true, true},
+      {ui->keysLeftLabel, &PracticeView::keysLeft, true, true},
+      {ui->messageLabel, &PracticeView::message, false, false},
+      {ui->bigCountdownLabel, &PracticeView::bigCountdown, false, false},
+      {ui->smallCountdownLabel, &PracticeView::smallCountdown, false, true},
+      {ui->pointsLabel, &PracticeView::points, false, false},
+      {ui->speedLabel, &PracticeView::speed, false, false},
+      {ui->missesLabel, &PracticeView::misses, false, true},
+      {ui->accuracyLabel, &PracticeView::accuracy, false, false},
+      {ui->gapLabel, &PracticeView::gap, false, true},
+      {ui->carSpeedLabel, &PracticeView::carSpeed, false, false},
+      {ui->culpritLabel, &PracticeView::culprit, false, true},
   };
   for (LabelBinding& binding : labels_) {
     // A word that happens to look like markup is still shown as it is.
@@ -278,11 +261,7 @@ void PracticeWindow::ShowView() {
   const PracticeView& view = run_.view;
   for (LabelBinding& binding : labels_) {
     const LabelView& shown = view.*binding.field;
-    if (!binding.current || shown.caption != binding.shown) {
-      binding.shown = shown.caption;
-      binding.current = true;
-      binding.label->setText(binding.shiftJis ? FromShiftJis(shown.caption)
-                                              : QString::fromStdString(shown.caption));
+    if (binding.text.Show(*binding.label, shown.caption, binding.shiftJis)) {
       if (binding.figureRoom > 0) {
         FitFigure(*binding.label, binding.figureRoom);
       } else if (binding.autoSize) {
@@ -398,10 +377,11 @@ void PracticeWindow::startRun() {
     ChooseLesson(settings_, RunModal(lessonSelection));
   }
   // A file that cannot be read is replaced by the program's own copy, and the user told.
-  ReportWordFile(ReadWordsForPlay(WordFileFor(settings_), BuiltInWordFile, wordList_), wordFileNotices_, this);
-  reloadRomajiTable();
-  settings_.flexibleRomaji = settingsFile_.settings.flexibleRomaji;
-  run_.StartPracticeRun(settings_, wordList_, romajiTexts_, random_, WeakKeyWeightsForRun());
+  ReportWordFile(ReadWordsForPlay(WordFileFor(settings_), BuiltInWordFile, wordList_), session_.wordFileNotices(),
+                 this);
+  session_.ReloadRomajiTable();
+  const PracticeSettings runSettings = RunSettings(settings_, session_.nSpelling(), session_.settings());
+  run_.StartPracticeRun(runSettings, wordList_, session_.romajiTexts(), session_.random(), WeakKeyWeights(runSettings));
   frameFromTick_ = false;
   ShowView();
   ApplyControlStates(CurrentControlStates());
@@ -427,7 +407,7 @@ void PracticeWindow::Apply(PracticeChoice choice) {
   }
   ApplyControlStates(result.controls);
   ShowKeyboardGuide();
-  if (result.openGame) OpenGameWindow();
+  if (result.openGame) openGameWindow();
 }
 
 void PracticeWindow::chooseLessons() { Apply(PracticeChoice::Lessons); }
@@ -445,43 +425,40 @@ void PracticeWindow::chooseTimeShort() { Apply(PracticeChoice::TimeShort); }
 void PracticeWindow::chooseTimeNormal() { Apply(PracticeChoice::TimeNormal); }
 void PracticeWindow::chooseTimeLong() { Apply(PracticeChoice::TimeLong); }
 
-void PracticeWindow::OpenGameWindow() {
-  // The game window frees itself when it closes and calls GameWindowClosed first.
+void PracticeWindow::openGameWindow() {
+  // The game window frees itself when it closes and calls gameWindowClosed first.
   hide();
-  auto* game = new GameWindow(GameWindowOwner{*this, romajiTexts_, settings_.nSpelling, settingsFile_, random_,
-                                              ApplicationHelpFile(), [this] { GameWindowClosed(); }, wordFileNotices_,
-                                              history(), ticks_});
+  auto* game = new GameWindow(session_, *this, [this] { gameWindowClosed(); });
   game->show();
 }
 
-void PracticeWindow::GameWindowClosed() {
+void PracticeWindow::gameWindowClosed() {
   // The game's settings menu may have changed it.
-  ui->flexibleRomajiAction->setChecked(settingsFile_.settings.flexibleRomaji);
+  ui->flexibleRomajiAction->setChecked(session_.settings().flexibleRomaji);
   // The menus, buttons and caption follow the play mode the window now has.
   Apply(PracticeChoice::ComprehensiveKeepingLevel);
   show();
 }
 
 void PracticeWindow::openRomajiTableEditor() {
-  // The editor writes roma.dat; the repaint once it has closed reads it (reloadRomajiTable).
+  // The editor writes roma.dat; the repaint once it has closed reads it (paintEvent).
   // A compositing desktop need not repaint a window a dialog uncovers, so repaint it.
-  RomajiTableEditor editor(this);
+  RomajiTableEditor editor(session_, this);
   RunModal(editor);
   repaint();
 }
 
 void PracticeWindow::chooseNInput() {
   NInputDialog dialog(this);
-  dialog.PreselectNSpelling(settings_.nSpelling);
-  if (ApplyNSettingResult(RunModal(dialog), settings_.nSpelling)) {
-    StoreNSpellingInSettingCell(records_, settings_.nSpelling);
-  }
+  dialog.PreselectNSpelling(session_.nSpelling());
+  NSpelling nSpelling = session_.nSpelling();
+  if (ApplyNSettingResult(RunModal(dialog), nSpelling)) session_.SetNSpelling(nSpelling);
 }
 
 // Counts from the next START: the settings menu is closed during a run.
 void PracticeWindow::chooseFlexibleRomaji() {
-  settingsFile_.settings.flexibleRomaji = ui->flexibleRomajiAction->isChecked();
-  settingsFile_.Save();
+  session_.settings().flexibleRomaji = ui->flexibleRomajiAction->isChecked();
+  session_.SaveSettings();
 }
 
 void PracticeWindow::SetUpKeyboardGuide() {
@@ -491,13 +468,13 @@ void PracticeWindow::SetUpKeyboardGuide() {
 
 // Kept for the play mode on show: lessons and comprehensive practice each have their own.
 void PracticeWindow::chooseKeyboardGuide() {
-  SetKeyboardGuideOn(settingsFile_.settings, settings_.playMode, ui->keyboardGuideAction->isChecked());
-  settingsFile_.Save();
+  SetKeyboardGuideOn(session_.settings(), settings_.playMode, ui->keyboardGuideAction->isChecked());
+  session_.SaveSettings();
   ShowKeyboardGuide();
 }
 
 void PracticeWindow::ShowKeyboardGuide() {
-  const bool on = KeyboardGuideOn(settingsFile_.settings, settings_.playMode);
+  const bool on = KeyboardGuideOn(session_.settings(), settings_.playMode);
   ui->keyboardGuideAction->setChecked(on);
   if (!keyboardView_) {
     if (!on) return;
@@ -531,13 +508,10 @@ void PracticeWindow::FlashGuideMiss(const TypedKey& key) {
   if (keyboardView_ && keyboardView_->isVisibleTo(this)) keyboardView_->flashMiss(MissedGuideKey(key));
 }
 
-std::optional<ItemWeights> PracticeWindow::WeakKeyWeightsForRun() {
-  if (!settings_.weakKeys || IsLessonMode(settings_)) return std::nullopt;
-  std::vector<KeyTotal> totals;
-  // Weak keys are weak whatever was being played, so every mode counts.
-  history().store().LoadKeyTotals(PeriodEnding(ProgressPeriod::Last30Days, history().Now()), std::nullopt, totals);
-  std::optional<ItemWeights> weights = WeakKeyWeights(totals, wordList_, romajiTexts_, settings_.nSpelling);
-  if (!weights && !toldTooLittleHistory_) {
+std::optional<ItemWeights> PracticeWindow::WeakKeyWeights(const PracticeSettings& runSettings) {
+  const WeakKeyRunWeights run = WeakKeyWeightsForRun(runSettings, session_.history().store(), session_.Now(),
+                                                     wordList_, session_.romajiTexts());
+  if (run.tooLittleHistory && !toldTooLittleHistory_) {
     toldTooLittleHistory_ = true;
     QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
                     QStringLiteral("苦手キーを見つけるには、直近30日の記録がまだ足りません"
@@ -547,34 +521,30 @@ std::optional<ItemWeights> PracticeWindow::WeakKeyWeightsForRun() {
                     QMessageBox::Ok, this);
     RunModal(box);
   }
-  return weights;
+  return run.weights;
 }
 
-// The chart and the ranking list read rank.dat themselves, so the table goes to the
-// file first.
 void PracticeWindow::showPastResults() {
-  SaveRecordFile(records_);
-  PastResultsWindow chart(this);
+  PastResultsWindow chart(session_.records(), this);
   RunModal(chart);
 }
 
 void PracticeWindow::showRanking() {
-  SaveRecordFile(records_);
-  RankingDialog ranking(this);
+  RankingDialog ranking(session_.records(), this);
   RunModal(ranking);
 }
 
 void PracticeWindow::clearPastResults() {
-  if (ConfirmClear(this, QStringLiteral("過去成績をクリアします"))) ClearHistory(records_);
+  if (ConfirmClear(this, QStringLiteral("過去成績をクリアします"))) ClearHistory(session_.records());
 }
 
 void PracticeWindow::clearRankings() {
-  if (ConfirmClear(this, QStringLiteral("ランキングをクリアします"))) ClearRankings(records_);
+  if (ConfirmClear(this, QStringLiteral("ランキングをクリアします"))) ClearRankings(session_.records());
 }
 
-void PracticeWindow::showProgress() { ShowProgress(this, history(), RunModeOf(settings_)); }
-void PracticeWindow::showKeyFigures() { ShowKeyFigures(this, history()); }
-void PracticeWindow::exportHistory() { ExportHistory(this, history()); }
+void PracticeWindow::showProgress() { ShowProgress(this, session_.history(), RunModeOf(settings_)); }
+void PracticeWindow::showKeyFigures() { ShowKeyFigures(this, session_.history()); }
+void PracticeWindow::exportHistory() { ExportHistory(this, session_.history()); }
 
 void PracticeWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0); }
 
@@ -589,8 +559,8 @@ void PracticeWindow::onTypedKey(int key) {
 
 void PracticeWindow::onTypedKey(const TypedKey& key) {
   if (!run_.AcceptsKeys()) return;
-  reloadRomajiTable();  // this key may end the item, and the next one takes the table as it is
-  const KeyResult result = run_.HandleKey(key, ticks_(), romajiTexts_, random_);
+  session_.ReloadRomajiTable();  // this key may end the item, and the next one takes the table as it is
+  const KeyResult result = run_.HandleKey(key, session_.Ticks(), session_.romajiTexts(), session_.random());
   if (result.outcome == KeyOutcome::Miss) {
     missFlashTimer->start();
     FlashGuideMiss(key);
@@ -600,16 +570,17 @@ void PracticeWindow::onTypedKey(const TypedKey& key) {
 
 void PracticeWindow::onTick() {
   if (tickLog_) std::fprintf(stderr, "vroomtap tick %lld\n", static_cast<long long>(TickCountMs()));
-  const TickResult tick = run_.Tick(ticks_(), random_, records_);
+  const TickResult tick = run_.Tick(session_.Ticks(), session_.random(), session_.records());
   if (!run_.InRun()) tickTimer->stop();
   if (!tick.ran) return;
   ShowView();
   if (tick.end) {
     HistoryRun finished = tick.end->history;
-    finished.finishedAt = history().Now();  // when the run ended, not when the notice closed
+    finished.finishedAt = session_.Now();  // when the run ended, not when the notice closed
     ApplyControlStates(CurrentControlStates());
     ShowResultNotice(*tick.end);
-    history().Keep(std::move(finished));  // written once this tick has returned
+    session_.history().Keep(std::move(finished));  // written once this tick has returned
+    session_.SaveRecords();  // so a crash loses at most the run under way
   }
   // The tick that ended the run draws its frame once the notice has been closed.
   RenderFrame(run_.frame);
@@ -647,18 +618,10 @@ void PracticeWindow::drawIdleRoad() {
   ui->roadView->update();
 }
 
-void PracticeWindow::reloadRomajiTable() {
-  // The romaji editor saves roma.dat, and a user may edit it by hand: looking at it on
-  // every repaint, at START and on every key is how a change reaches the next item. The
-  // look is a stat; the file is read only when it changed.
-  romajiFile_.ReadIfChanged([this] {
-    LoadRomajiTable(romajiTable_);
-    romajiTexts_ = RomajiTextsOf(romajiTable_);
-  });
-}
-
+// The romaji editor saves roma.dat, and a user may edit it by hand: looking at it on
+// every repaint, at START and on every key is how a change reaches the next item.
 void PracticeWindow::paintEvent(QPaintEvent* event) {
-  reloadRomajiTable();
+  session_.ReloadRomajiTable();
   QMainWindow::paintEvent(event);
 }
 
@@ -668,7 +631,7 @@ void PracticeWindow::shutDown() {
   tickTimer->stop();
   missFlashTimer->stop();
   if (ui) SetKeyPreview(false);
-  SaveRecordFile(records_);
+  session_.SaveBeforeExit(this);
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {

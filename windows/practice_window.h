@@ -1,11 +1,8 @@
 #pragma once
 // The main window: the item being typed, the result and chase panels, the road of the
-// chase, and the menus. It owns the romaji table, the record table, the settings and
-// the run for the program's whole life; every handler only wires widgets to the rules.
+// chase, and the menus. It holds the run and the choices on show; what both windows
+// share is the session's. Every handler only wires widgets to the rules.
 
-#include <chrono>
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,21 +12,15 @@
 #include <QMainWindow>
 #include <QWidget>
 
-#include "core/file_watch.h"
-#include "core/random.h"
-#include "core/romaji_table.h"
-#include "core/settings_file.h"
 #include "core/typed_key.h"
 #include "core/word_list.h"
-#include "core/word_source.h"
-#include "keyboard/weak_key_choice.h"
 #include "platform/key_preview.h"
+#include "platform/label_text.h"
 #include "platform/road_renderer.h"
 #include "practice/control_states.h"
 #include "practice/practice_choice.h"
 #include "practice/practice_run.h"
 #include "practice/practice_settings.h"
-#include "records/record_table.h"
 
 class QLabel;
 class QTimer;
@@ -40,30 +31,20 @@ class PracticeWindow;
 
 namespace vroomtap {
 
-class HistoryKeeper;
 class KeyboardView;
-
-// The help file the help menus open, as the entry point names it for the application.
-inline constexpr const char* kHelpFile = "Roadguide.hlp";
-QString ApplicationHelpFile();
-
+class Session;
 
 class PracticeWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  using TickSource = std::function<std::int64_t()>;
-  using WallClock = std::function<std::chrono::sys_seconds()>;
-
-  // ticks is the millisecond counter typing speeds are measured with; clock the time of
-  // day a finished run is kept with in the history.
-  explicit PracticeWindow(TickSource ticks = nullptr, WallClock clock = nullptr, QWidget* parent = nullptr);
+  explicit PracticeWindow(Session& session, QWidget* parent = nullptr);
   ~PracticeWindow() override;
 
   // Start-up: asks for the play mode. Runs once, after construction.
   void askPlayMode();
   // Whether the entry point shows this window at start: not when the game took over.
-  bool ShownAtStart() const { return settings_.playMode != PlayMode::Game; }
+  bool shownAtStart() const { return settings_.playMode != PlayMode::Game; }
   // Showing it makes its widgets first, if the mode choice has not.
   void setVisible(bool visible) override;
 
@@ -102,27 +83,21 @@ class PracticeWindow : public QMainWindow {
   // Window events.
   void onTypedKey(int key);  // a key typed as a byte
   void onTypedKey(const TypedKey& key);
-  void reloadRomajiTable();  // on every repaint, at START and on every key; reads only a changed file
   void drawIdleRoad();
   void onTick();
   void onMissFlashTick();
-  void shutDown();  // stops the timers and writes rank.dat; once
+  void shutDown();  // stops the timers and writes what the program closes with; once
 
   // Hides this window and opens the game window over it. The game window calls
-  // GameWindowClosed when it goes.
-  void OpenGameWindow();
-  void GameWindowClosed();
+  // gameWindowClosed when it goes.
+  void openGameWindow();
+  void gameWindowClosed();
 
-  // What the game window borrows and the tests look at.
-  RoadBitmaps& roadBitmaps() { return road_; }
+  // What the tests look at.
+  const RoadBitmaps& roadBitmaps() const { return road_; }
   const SpriteSet& sprites() const { return sprites_; }
-  const RomajiTexts& romajiTexts() const { return romajiTexts_; }
-  PracticeSettings& settings() { return settings_; }
-  RecordTable& records() { return records_; }
-  SettingsFile& settingsFile() { return settingsFile_; }
+  const PracticeSettings& settings() const { return settings_; }
   const PracticeRun& run() const { return run_; }
-  RandomSource& random() { return random_; }
-  HistoryKeeper& history();  // opened when first asked for
   // The next-key guide; none until it is first turned on.
   const KeyboardView* keyboardView() const { return keyboardView_; }
   QTimer* tickTimer = nullptr;
@@ -138,8 +113,7 @@ class PracticeWindow : public QMainWindow {
     LabelView PracticeView::*field;
     bool shiftJis;  // word-list bytes, decoded at the widget
     bool autoSize;  // the label grows with its text
-    std::string shown;  // bytes last put into the label
-    bool current = false;
+    LabelText text{};
     int figureRoom = 0;  // a figure: shown whole in this many pixels from its left edge
   };
 
@@ -163,23 +137,14 @@ class PracticeWindow : public QMainWindow {
   void ShowKeyboardGuide();  // on or off as the settings say for the play mode
   void ShowGuideKey();
   void FlashGuideMiss(const TypedKey& key);
-  // A weak-key run's weights from the last 30 days of the history; none for another run,
-  // or when the history is too little, which is told once.
-  std::optional<ItemWeights> WeakKeyWeightsForRun();
+  // A weak-key run's weights, and once a run of the program that the history is too
+  // little to aim at weak keys.
+  std::optional<ItemWeights> WeakKeyWeights(const PracticeSettings& runSettings);
 
   std::unique_ptr<Ui::PracticeWindow> ui;
-  TickSource ticks_;
-  WallClock clock_;
-  SeededRandom random_;
-  PracticeSettings settings_;
-  RomajiTable romajiTable_;
-  ChangedFileReader romajiFile_{kRomajiFile};
-  RomajiTexts romajiTexts_;
-  RecordTable records_;
-  SettingsFile settingsFile_;
-  std::unique_ptr<HistoryKeeper> history_;
+  Session& session_;
+  PracticeSettings settings_;  // the choices on show; nSpelling and flexibleRomaji are the session's
   WordList wordList_{};
-  WordFileNotices wordFileNotices_;  // for the program's whole run, the game's words too
   PracticeRun run_;
   RoadBitmaps road_;
   SpriteSet sprites_;

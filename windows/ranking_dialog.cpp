@@ -18,8 +18,8 @@ const QColor kWhite(255, 255, 255);
 
 }  // namespace
 
-RankingDialog::RankingDialog(QWidget* owner, const std::string& path)
-    : QDialog(owner), ui(std::make_unique<Ui::RankingDialog>()) {
+RankingDialog::RankingDialog(const RecordTable& records, QWidget* owner)
+    : QDialog(owner), ui(std::make_unique<Ui::RankingDialog>()), ranking_(records) {
   ui->setupUi(this);
   setFixedSize(size());
   SetBackground(this, QColor(0, 128, 0));
@@ -46,7 +46,6 @@ RankingDialog::RankingDialog(QWidget* owner, const std::string& path)
   SetLettering(ui->okButton, 24, QColor(0, 0, 0));
   connect(ui->okButton, &QPushButton::clicked, this, &RankingDialog::acknowledge);
 
-  LoadRecordFile(ranking_, kRowsRead, path);
   ShowRankings();
 }
 
@@ -64,7 +63,7 @@ void RankingDialog::ShowRankings() {
                                         width() - ui->pointsRank1Caption->x()};
   for (int column = 0; column < kColumnCount; ++column) {
     for (int place = 0; place < 3; ++place) {
-      // rank.dat keeps the whole value; the list shows it rounded, as the results panel does.
+      // The table keeps the whole value; the list shows it rounded, as the results panel does.
       const float value = ranking_.At(column, kFirstRankRow + place);
       QLabel& label = *values[column][place];
       label.setText(QString::fromStdString(column == kAccuracyColumn ? FormatPercentage(value) : FormatFigure(value)));

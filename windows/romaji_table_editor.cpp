@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/fonts.h"
+#include "platform/session.h"
 #include "platform/shift_jis.h"
 #include "ui_romaji_table_editor.h"
 
@@ -32,11 +33,11 @@ QString FaultText(BoxTextFault fault) {
 
 }  // namespace
 
-RomajiTableEditor::RomajiTableEditor(QWidget* owner, const std::string& romajiPath)
+RomajiTableEditor::RomajiTableEditor(Session& session, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::RomajiTableEditor>()),
-      path_(romajiPath),
+      session_(session),
       marked_(kEditorBoxCount, false) {
   ui->setupUi(this);
   setFixedSize(723, 493);
@@ -67,10 +68,10 @@ RomajiTableEditor::RomajiTableEditor(QWidget* owner, const std::string& romajiPa
   connect(ui->finishButton, &QPushButton::clicked, this, &RomajiTableEditor::finishEditing);
   connect(ui->nextPageButton, &QPushButton::clicked, this, &RomajiTableEditor::showNextPage);
 
-  // From the shipped table, so a missing or short file still opens with every box filled.
-  RomajiTable table = DefaultRomajiTable();
-  LoadRomajiTable(table, path_);
-  loaded_ = RomajiTextsOf(table);
+  // The session's table starts from the shipped one, so a missing or short file still
+  // opens with every box filled.
+  session_.ReloadRomajiTable();
+  loaded_ = session_.romajiTexts();
   editorTexts = loaded_;
   FillEditorBoxes();
 }
@@ -91,6 +92,10 @@ void RomajiTableEditor::done(int result) {
     ShowRefused(refused);
     return;
   }
+  if (!saveStatus_ && !toldSaveFailure_) {
+    ShowSaveFailure();
+    return;
+  }
   QDialog::done(result);
 }
 
@@ -106,9 +111,26 @@ std::vector<int> RomajiTableEditor::StoreEditorBoxes() {
   CollectedTexts collected = CollectEditorTexts(bytes, loaded_);
   if (!collected.refusedEntries.empty()) return collected.refusedEntries;
   editorTexts = std::move(collected.texts);
-  // A failed write leaves the previous file whole, and is not reported.
-  if (saved_ != editorTexts && SaveRomajiTable(editorTexts, path_)) saved_ = editorTexts;
+  if (saved_ != editorTexts) {
+    saveStatus_ = session_.SaveRomajiTable(editorTexts);
+    if (saveStatus_) saved_ = editorTexts;
+  }
   return {};
+}
+
+void RomajiTableEditor::ShowSaveFailure() {
+  toldSaveFailure_ = true;
+  QLabel* note = ui->refusalNote;
+  note->setText(QStringLiteral("%1 を保存できません（%2）。原因を取り除いてから閉じてください。"
+                               "このまま閉じても、変更は保存できるまで覚えておきます。")
+                    .arg(QString::fromLatin1(kRomajiFile), QString::fromStdString(SaveReason(saveStatus_))));
+  // Two lines if need be, growing upward from where the note's one line ends.
+  note->setWordWrap(true);
+  const int bottom = note->geometry().bottom();
+  const int height = std::max(note->height(), note->heightForWidth(note->width()));
+  note->setGeometry(note->x(), bottom + 1 - height, note->width(), height);
+  note->show();
+  ui->refusalNote->raise();
 }
 
 BoxBytes RomajiTableEditor::BoxBytesOf(int entry) const {

@@ -1,8 +1,10 @@
 #pragma once
 // The romaji table editor: the text typed for each of 120 kana, on two pages. It works
-// on its own copy loaded from roma.dat and writes the whole table back when it closes.
-// A box whose text the file could not give back unchanged keeps the window open,
-// marked, and nothing is written until it is mended.
+// on its own copy of the session's table and writes the whole table back to roma.dat
+// when it closes. A box whose text the file could not give back unchanged keeps the
+// window open, marked, and nothing is written until it is mended. A table that cannot
+// be written keeps the window open once, with the edits, saying why; closed again, the
+// session keeps the edits for the next save.
 
 #include <memory>
 #include <optional>
@@ -22,11 +24,13 @@ class RomajiTableEditor;
 
 namespace vroomtap {
 
+class Session;
+
 class RomajiTableEditor : public QDialog {
   Q_OBJECT
 
  public:
-  explicit RomajiTableEditor(QWidget* owner = nullptr, const std::string& romajiPath = kRomajiFile);
+  explicit RomajiTableEditor(Session& session, QWidget* owner = nullptr);
   ~RomajiTableEditor() override;
 
   void showPreviousPage();  // 前ページ
@@ -34,14 +38,16 @@ class RomajiTableEditor : public QDialog {
   void showNextPage();      // 次ページ
 
   // Every way of closing (変更終了, the close box, Escape) ends here; the window stays
-  // open while a box is refused.
+  // open while a box is refused, and the first time the table cannot be written.
   void done(int result) override;
 
  private:
   void FillEditorBoxes();
   // Reads the boxes and writes roma.dat unless some box is refused; returns the refused
-  // entries, empty when the texts were stored.
+  // entries, empty when the texts were stored (or kept by the session when the file
+  // could not be written: see saveStatus_).
   std::vector<int> StoreEditorBoxes();
+  void ShowSaveFailure();
   BoxBytes BoxBytesOf(int entry) const;
   void ShowRefused(const std::vector<int>& entries);
   void SetMarked(int entry, bool marked, BoxTextFault fault = BoxTextFault::kNone);
@@ -49,10 +55,12 @@ class RomajiTableEditor : public QDialog {
   void ShowPage(int page);
 
   std::unique_ptr<Ui::RomajiTableEditor> ui;
-  std::string path_;
+  Session& session_;
   RomajiTexts loaded_;
   RomajiTexts editorTexts;
   std::optional<RomajiTexts> saved_;  // what this window last wrote
+  SaveStatus saveStatus_;             // of its last write
+  bool toldSaveFailure_ = false;
   std::vector<QLineEdit*> boxes_;     // by entry
   std::vector<bool> marked_;          // by entry
 };

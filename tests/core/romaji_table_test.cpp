@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "tests/core/temp_dir.h"
@@ -163,6 +164,45 @@ TEST(RomajiTable, SaveIntoAnUnwritableDirectoryKeepsTheOldFile) {
   EXPECT_FALSE(SaveWithoutWriteAccess(DefaultRomajiTexts(), path));
   EXPECT_EQ(ReadAll(path), "old\n");
   EXPECT_EQ(dir.EntryCount(), 1);
+}
+
+// A file that is not 123 storable tokens is read as ever, and says where it went wrong.
+TEST(RomajiTable, AFileThatIsNotWholeSaysWhereItWentWrong) {
+  const RomajiTexts numbered = NumberedTexts("k");
+  const std::string whole = Joined(numbered, "", "\n");
+  const std::string tooLong(20, 'x');
+  const struct {
+    const char* what;
+    std::string content;
+    bool whole;
+    int tokens;
+    const char* fault;
+  } cases[] = {
+      {"whole", whole, true, 123, ""},
+      {"whole, several a line", Joined(numbered, " ", "\t"), true, 123, ""},
+      {"a stray line at the end", whole + "oops\n", false, 124,
+       "roma.dat に 123 個あるはずの項目が 124 個あり、124 行目の「oops」が余分です。"},
+      {"a token too long on line 3", "a\ni\n" + tooLong + "\n" + whole, false, 126,
+       "roma.dat に 123 個あるはずの項目が 126 個あり、3 行目の「xxxxxxxxxxxxxxxxxxxx」は長すぎて使えません。"},
+      {"too few", "a\n\ni\n", false, 2, "roma.dat に 123 個あるはずの項目が 2 個あります。"},
+      {"empty", "", false, 0, "roma.dat に 123 個あるはずの項目が 0 個あります。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string path = dir.Write("roma.dat", c.content);
+    RomajiTable table = DefaultRomajiTable();
+    const RomajiFileRead read = LoadRomajiTable(table, path);
+    EXPECT_TRUE(read.opened);
+    EXPECT_EQ(read.whole(), c.whole);
+    EXPECT_EQ(read.tokens, c.tokens);
+    EXPECT_EQ(RomajiFileFault(read, read.firstBadToken), c.fault);
+  }
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() / "roma.dat");
+  RomajiTable table = DefaultRomajiTable();
+  EXPECT_FALSE(LoadRomajiTable(table, dir.File("roma.dat")).opened) << "a directory is no damaged table";
+  EXPECT_EQ(RomajiTextsOf(table), DefaultRomajiTexts());
 }
 
 }  // namespace

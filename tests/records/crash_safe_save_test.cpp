@@ -64,10 +64,10 @@ RomajiTexts Texts(int version) {
 }
 
 const SavedFile kRankDat{"rank.dat", [](int version, const std::string& path) {
-                           return SaveRecordFile(Records(version), path);
+                           return SaveRecordFile(Records(version), path).ok();
                          }};
 const SavedFile kRomaDat{"roma.dat", [](int version, const std::string& path) {
-                           return SaveRomajiTable(Texts(version), path);
+                           return SaveRomajiTable(Texts(version), path).ok();
                          }};
 
 std::string ReadAll(const fs::path& path) {

@@ -224,13 +224,41 @@ TEST_F(RecordFile, WriteFailingHalfwayKeepsThePreviousFile) {
   small.rlim_cur = 40;
   auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved = SaveRecordFile(RecordTable{}, path_);
+  const bool saved = SaveRecordFile(RecordTable{}, path_).ok();
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
 
   EXPECT_FALSE(saved);
   EXPECT_EQ(Read(), previous);
   EXPECT_EQ(EntriesInDir(), 1);
+}
+
+// Whether the file read whole: 48 numbers, each a number. Reading is the same either way.
+TEST_F(RecordFile, AFileIsWholeOnlyWithFortyEightNumbers) {
+  std::string whole;
+  for (int n = 0; n < kRecordRows * kColumnCount; ++n) whole += "1.5 ";
+  const struct {
+    const char* what;
+    std::string content;
+    bool whole;
+  } cases[] = {
+      {"48 numbers", whole, true},
+      {"48 numbers and more after", whole + "junk", true},
+      {"garbage text", "this is not a record file\n", false},
+      {"cut short", whole.substr(0, whole.size() / 2), false},
+      {"empty", "", false},
+      {"a word among the numbers", "abc " + whole.substr(4), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write(c.content);
+    RecordTable table;
+    const RecordFileRead read = LoadRecordFile(table, kRecordRows, path_);
+    EXPECT_TRUE(read.read);
+    EXPECT_EQ(read.whole, c.whole);
+  }
+  RecordTable table;
+  EXPECT_FALSE(LoadRecordFile(table, kRecordRows, (dir_ / "missing.dat").string()).read);
 }
 
 }  // namespace

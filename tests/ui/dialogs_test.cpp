@@ -312,6 +312,12 @@ QStringList ShownValues(const RankingDialog& list) {
 class RankingList : public ::testing::Test {
  protected:
   std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
+  // The table a file gives, as the program reads rank.dat at start.
+  RecordTable InFile(const char* name) const {
+    RecordTable table;
+    (void)LoadRecordFile(table, kRecordRows, PathOf(name));
+    return table;
+  }
 
  private:
   QTemporaryDir dir_;
@@ -323,7 +329,7 @@ TEST_F(RankingList, EmptyRankingsShowNineZeros) {
   ASSERT_TRUE(SaveRecordFile(cleared, PathOf("cleared.dat")));
   const QStringList zeros(9, QStringLiteral("0"));
   for (const char* file : {"cleared.dat", "missing.dat"}) {
-    RankingDialog list(nullptr, PathOf(file));
+    RankingDialog list(InFile(file));
     EXPECT_EQ(ShownValues(list), zeros) << file;
   }
 }
@@ -338,9 +344,9 @@ TEST_F(RankingList, ShowsEachRankingRowAsTheFileHoldsIt) {
       table.At(column, kFirstRankRow + place) = values[column][place];
   table.At(kPointsColumn, 15) = 7.0f;  // beyond row 13: never shown
   ASSERT_TRUE(SaveRecordFile(table, PathOf("rank.dat")));
-  table = RecordTable{};  // the list reads the file, not a table in memory
+  table = RecordTable{};  // what the list shows has been through the file
 
-  RankingDialog list(nullptr, PathOf("rank.dat"));
+  RankingDialog list(InFile("rank.dat"));
   // Rounded as the results panel shows them; accuracy cut, so that only 100 reads as 100.
   EXPECT_EQ(ShownValues(list),
             QStringList({"300", "250.5", "96.7", "123.5", "2", "0", "100", "99.5", "0"}));
@@ -361,7 +367,7 @@ TEST_F(RankingList, LargeAndLongValuesShowWhole) {
     for (int place = 0; place < 3; ++place) table.At(column, kFirstRankRow + place) = values[place];
   ASSERT_TRUE(SaveRecordFile(table, PathOf("rank.dat")));
 
-  RankingDialog list(nullptr, PathOf("rank.dat"));
+  RankingDialog list(InFile("rank.dat"));
   EXPECT_EQ(ShownValues(list), QStringList({"100000", "922", "100", "100000", "922", "100", "99999",
                                             "921.9", "100"}));
   for (const char* name : kValueLabels) ExpectFigureFits(*Child<QLabel>(list, name));
@@ -374,7 +380,7 @@ TEST_F(RankingList, LargeAndLongValuesShowWhole) {
 }
 
 TEST_F(RankingList, LooksAndOkClosesIt) {
-  RankingDialog list(nullptr, PathOf("missing.dat"));
+  RankingDialog list(InFile("missing.dat"));
   EXPECT_EQ(list.windowTitle(), QStringLiteral("ランキング"));
   EXPECT_EQ(BackgroundOf(list), qRgb(0, 128, 0));
   ExpectLooks(list, {

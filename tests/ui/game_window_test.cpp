@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include "core/word_list.h"
+#include "platform/session.h"
 #include "windows/game_window.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
@@ -48,7 +49,7 @@ class GameWindowTest : public ::testing::Test {
 
   PracticeWindow& Practice() {
     if (!practice_) {
-      practice_ = std::make_unique<PracticeWindow>();
+      practice_ = std::make_unique<PracticeWindow>(session_);
       practice_->show();
     }
     return *practice_;
@@ -63,6 +64,7 @@ class GameWindowTest : public ::testing::Test {
   static void FreeClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
   testing::PlayDirectory playDirectory_{testing::PlayDirectory::Contents::ShippedWordLists};
+  Session session_;
   std::unique_ptr<PracticeWindow> practice_;
 };
 
@@ -250,9 +252,9 @@ TEST_F(GameWindowTest, OpensAgainWithEasyWordsLevelOneNoSpeedLossAndAFreshRoad) 
 
 TEST_F(GameWindowTest, StartingFromTheModeSelectionShowsOnlyTheGameWindow) {
   const ModalAnswererGuard answer = SetModalAnswerer([](QDialog&) { return static_cast<int>(PlayMode::Game); });
-  practice_ = std::make_unique<PracticeWindow>();
+  practice_ = std::make_unique<PracticeWindow>(session_);
   practice_->askPlayMode();
-  EXPECT_FALSE(practice_->ShownAtStart());
+  EXPECT_FALSE(practice_->shownAtStart());
   EXPECT_FALSE(practice_->isVisible());
   GameWindow* game = practice_->findChild<GameWindow*>();
   ASSERT_NE(game, nullptr);

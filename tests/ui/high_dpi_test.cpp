@@ -14,6 +14,7 @@
 #include <QImage>
 
 #include "platform/bitmap_resources.h"
+#include "platform/session.h"
 #include "windows/about_dialog.h"
 #include "windows/game_window.h"
 #include "windows/mode_choice_dialog.h"
@@ -25,8 +26,9 @@ namespace vroomtap {
 namespace {
 
 class HighDpi : public ::testing::Test {
- private:
+ protected:
   testing::PlayDirectory playDirectory_{testing::PlayDirectory::Contents::ShippedWordLists};
+  Session session_;
 };
 
 // The run under QT_SCALE_FACTOR=2 must really be at 2x, or it checks nothing new.
@@ -39,13 +41,13 @@ TEST_F(HighDpi, PicturesFollowTheScreensRatio) {
 // Every window keeps the size it has at 1x (its layout does not drift with the type's
 // rounding at 2x), and so covers exactly scale times its pixels.
 TEST_F(HighDpi, WindowsKeepTheir1xSize) {
-  PracticeWindow practice;
+  PracticeWindow practice(session_);
   practice.show();
   practice.chooseGame();
   auto* game = practice.findChild<GameWindow*>();
   ASSERT_NE(game, nullptr);
   ModeChoiceDialog mode;
-  PastResultsWindow chart;
+  PastResultsWindow chart(session_.records());
   AboutDialog about;
   const struct {
     QWidget* window;
@@ -68,7 +70,7 @@ TEST_F(HighDpi, WindowsKeepTheir1xSize) {
 // The road frame is composed at the screen's ratio and the road view shows it pixel for
 // pixel: no resampling between the composed frame and the screen.
 TEST_F(HighDpi, TheRoadViewShowsTheFrameAtTheScreensRatio) {
-  PracticeWindow practice;
+  PracticeWindow practice(session_);
   practice.show();
   practice.drawIdleRoad();
   const int scale = PictureScale();

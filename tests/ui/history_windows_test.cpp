@@ -46,6 +46,7 @@
 #include "windows/key_figures_window.h"
 #include "windows/lesson_choice_dialog.h"
 #include "windows/mode_choice_dialog.h"
+#include "platform/session.h"
 #include "windows/practice_window.h"
 #include "windows/progress_window.h"
 #include "windows/result_notice.h"
@@ -85,6 +86,7 @@ class HistoryWindowsTest : public ::testing::Test {
 
   void TearDown() override {
     form_.reset();
+    session_.reset();
     fs::current_path(previousDir_);
   }
 
@@ -105,7 +107,10 @@ class HistoryWindowsTest : public ::testing::Test {
   }
 
   PracticeWindow& Start() {
-    form_ = std::make_unique<PracticeWindow>([this] { return now_; }, [this] { return wall_; });
+    auto session = std::make_unique<Session>(Session::Options{[this] { return now_; }, [this] { return wall_; }, {}});
+    auto form = std::make_unique<PracticeWindow>(*session);
+    form_ = std::move(form);  // a window from before goes first, then its session
+    session_ = std::move(session);
     form_->askPlayMode();
     return *form_;
   }
@@ -133,6 +138,7 @@ class HistoryWindowsTest : public ::testing::Test {
   testing::TempDir dir_;
   fs::path previousDir_;
   ModalAnswererGuard answerer_ = SetModalAnswerer([this](QDialog& d) { return Answer(d); });
+  std::unique_ptr<Session> session_;
   std::unique_ptr<PracticeWindow> form_;
   std::int64_t now_ = 9'000'000;
   sys_seconds wall_ = kStartOfPlay;
@@ -147,7 +153,7 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   PlayPracticeRun();
   const sys_seconds practiceEnd = wall_ - minutes{5};
   const PracticeRun& practice = form.run();
-  const RecordTable& records = form.records();
+  const RecordTable& records = session_->records();
   EXPECT_TRUE(Kept().empty()) << "written in the tick that ended the run";
   QCoreApplication::processEvents();
 
@@ -234,14 +240,14 @@ TEST_F(HistoryWindowsTest, WeakKeyPracticeAimsAtTheKeysTheHistoryFindsWeak) {
   slowT.finishedAt = wall_ - days{1};
   slowT.outcome = "escaped";
   slowT.keys = {{'a', 300, 0, 200.0}, {'i', 300, 0, 200.0}, {'t', 300, 0, 400.0}};
-  ASSERT_TRUE(form.history().store().RecordRun(slowT).ok);
+  ASSERT_TRUE(session_->history().store().RecordRun(slowT).ok);
   form.startRun();
   const std::optional<ItemWeights>& weights = form.run().ItemWeightsOfRun();
   ASSERT_TRUE(weights.has_value());
   const WordList& words = form.run().wordList;
   for (int i = 0; i < kWordCount; ++i) {
     std::string keys = " ";
-    ExpandReading(words[i], keys, form.romajiTexts(), form.settings().nSpelling);
+    ExpandReading(words[i], keys, session_->romajiTexts(), session_->nSpelling());
     const bool hasT = keys.find('t') != std::string::npos;
     EXPECT_EQ((*weights)[i] > 1, hasT) << i << keys;
   }
@@ -254,7 +260,7 @@ TEST_F(HistoryWindowsTest, WeakKeyPracticeAimsAtTheKeysTheHistoryFindsWeak) {
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept[1].mode, RunMode::WeakKeys);
   EXPECT_EQ(kept[1].level, 2);
-  EXPECT_EQ(kept[1].points, static_cast<double>(form.records().At(kPointsColumn, 9)));
+  EXPECT_EQ(kept[1].points, static_cast<double>(session_->records().At(kPointsColumn, 9)));
 }
 
 // Whatever keeps the history from being kept, the user hears of it once, the runs are
@@ -287,7 +293,7 @@ TEST_F(HistoryWindowsTest, AHistoryThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
     }
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_NE(messages_[0].find(c.told), std::string::npos) << messages_[0];
-    const float lastPoints = form_->records().At(kPointsColumn, 9);
+    const float lastPoints = session_->records().At(kPointsColumn, 9);
     form_->close();
     form_.reset();
 

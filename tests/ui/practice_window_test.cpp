@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -39,6 +41,7 @@
 #include "platform/clickable_panel.h"
 #include "platform/keyboard_view.h"
 #include "platform/modal_runner.h"
+#include "platform/session.h"
 #include "windows/practice_window.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/lesson_choice_dialog.h"
@@ -91,6 +94,7 @@ class PracticeWindowTest : public ::testing::Test {
 
   void TearDown() override {
     form_.reset();
+    session_.reset();
     answerer_.reset();
     fs::current_path(previousDir_);
   }
@@ -132,7 +136,10 @@ class PracticeWindowTest : public ::testing::Test {
   // The window as the entry point leaves it: made, then the mode chosen.
   PracticeWindow& Start(PlayMode mode) {
     mode_ = mode;
-    form_ = std::make_unique<PracticeWindow>([this] { return now_; });
+    auto session = std::make_unique<Session>(Session::Options{[this] { return now_; }, {}, saveCalls_});
+    auto form = std::make_unique<PracticeWindow>(*session);
+    form_ = std::move(form);  // a window from before goes first, then its session
+    session_ = std::move(session);
     form_->askPlayMode();
     return *form_;
   }
@@ -180,6 +187,9 @@ class PracticeWindowTest : public ::testing::Test {
   testing::TempDir dir_;
   fs::path previousDir_;
   std::unique_ptr<AnswererScope> answerer_;
+  SaveCalls saveCalls_;  // the system's unless a test fails them
+  bool diskFull_ = false;  // for a test that puts in failing calls
+  std::unique_ptr<Session> session_;
   std::unique_ptr<PracticeWindow> form_;
   std::int64_t now_ = 5'000'000;
   PlayMode mode_ = PlayMode::Comprehensive;
@@ -246,7 +256,8 @@ TEST_F(PracticeWindowTest, TheNSettingComesFromTheRecordFile) {
       file += std::string(row == kSettingRow ? c.cell : "0.000000e+00") + " 0.000000e+00 0.000000e+00\n";
     }
     dir_.Write(kRecordFile, file);
-    EXPECT_EQ(Start(PlayMode::Comprehensive).settings().nSpelling, c.nSpelling) << c.cell;
+    Start(PlayMode::Comprehensive);
+    EXPECT_EQ(session_->nSpelling(), c.nSpelling) << c.cell;
   }
 }
 
@@ -330,7 +341,7 @@ TEST_F(PracticeWindowTest, CommandsAreEnabledAndCheckedAsTheStateSays) {
 TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDat) {
   PracticeWindow& form = Start(PlayMode::Comprehensive);
   Child<QAction>("distanceHalfAction")->trigger();  // distance x0.5: 1750 to go at the short-sentence level
-  const RecordTable before = form.records();
+  const RecordTable before = session_->records();
   Child<BitmapButton>("startButton")->click();
   ASSERT_TRUE(form.tickTimer->isActive());
   EXPECT_FALSE(Child("bigCountdownLabel")->isHidden());
@@ -423,7 +434,7 @@ TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDa
 // before the ranking list reads it and when the window closes.
 TEST_F(PracticeWindowTest, RecordCommandsWorkOnTheTableThatGoesToRankDat) {
   PracticeWindow& form = Start(PlayMode::Comprehensive);
-  RecordTable& records = form.records();
+  RecordTable& records = session_->records();
   records.At(kPointsColumn, 9) = 50.0f;
   records.At(kPointsColumn, kFirstRankRow) = 123.0f;
 
@@ -432,10 +443,10 @@ TEST_F(PracticeWindowTest, RecordCommandsWorkOnTheTableThatGoesToRankDat) {
 
   nAnswer_ = 2;
   Child<QAction>("nInputAction")->trigger();
-  EXPECT_EQ(form.settings().nSpelling, NSpelling::TableEntryBeforeVowel);
+  EXPECT_EQ(session_->nSpelling(), NSpelling::TableEntryBeforeVowel);
   nAnswer_ = 0;  // closed without OK: nothing changes
   Child<QAction>("nInputAction")->trigger();
-  EXPECT_EQ(form.settings().nSpelling, NSpelling::TableEntryBeforeVowel);
+  EXPECT_EQ(session_->nSpelling(), NSpelling::TableEntryBeforeVowel);
 
   clearAnswer_ = QDialog::Rejected;
   Child<QAction>("clearRankingsAction")->trigger();
@@ -456,7 +467,7 @@ TEST_F(PracticeWindowTest, RecordCommandsWorkOnTheTableThatGoesToRankDat) {
 
 TEST_F(PracticeWindowTest, AnAbortRecordsNothingAndShowsNoNotice) {
   PracticeWindow& form = Start(PlayMode::Comprehensive);
-  const RecordTable before = form.records();
+  const RecordTable before = session_->records();
   form.startRun();
   TickThroughCountdown();
   for (int i = 0; i < 30; ++i) {
@@ -545,11 +556,11 @@ TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgainOnlyWhenItChanged) {
   RomajiTexts changed = DefaultRomajiTexts();
   for (std::string& text : changed) text.insert(0, "x");
   ASSERT_TRUE(SaveRomajiTable(changed));
-  EXPECT_NE(form.romajiTexts(), changed);
+  EXPECT_NE(session_->romajiTexts(), changed);
   {
     OpenCounter counter(kRomajiFile);
     form.repaint();
-    EXPECT_EQ(form.romajiTexts(), changed);
+    EXPECT_EQ(session_->romajiTexts(), changed);
     counter.Opens();
     form.repaint();
     EXPECT_EQ(counter.Opens(), 1);
@@ -558,7 +569,7 @@ TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgainOnlyWhenItChanged) {
   form.startRun();
   const auto shown = [&form](const RomajiTexts& romaji) {
     RomajiMatcher matcher;
-    matcher.Start(form.run().typing.word, romaji, form.settings().nSpelling, form.settings().flexibleRomaji);
+    matcher.Start(form.run().typing.word, romaji, form.run().settings.nSpelling, form.run().settings.flexibleRomaji);
     return " " + std::string(matcher.KeyLine());
   };
   const std::string keys = shown(changed);
@@ -574,7 +585,7 @@ TEST_F(PracticeWindowTest, WhatTheRomajiEditorSavedCountsOnceItHasClosed) {
   changed[0] = "aa";
   editorSaves_ = changed;
   Child<QAction>("romajiTableAction")->trigger();
-  EXPECT_EQ(form.romajiTexts(), changed);
+  EXPECT_EQ(session_->romajiTexts(), changed);
 }
 
 // An item label uses its level's type size, smaller only when the line would otherwise
@@ -755,7 +766,7 @@ TEST_F(PracticeWindowTest, FiguresShowWholeInTheirPlaces) {
       EXPECT_EQ(Text("accuracyLabel").toStdString(), AccuracyLabel(run.hits, run.misses));
     }
     for (const char* name : figures) ExpectFigureFits(*Child<QLabel>(name));
-    EXPECT_EQ(form.records().At(kSpeedColumn, 9), static_cast<float>(expected.speed));
+    EXPECT_EQ(session_->records().At(kSpeedColumn, 9), static_cast<float>(expected.speed));
   }
   form.close();
   RecordTable saved;
@@ -812,7 +823,7 @@ TEST_F(PracticeWindowTest, ATableChangedDuringARunCountsFromTheNextItem) {
     TypeExpected(1);
   } while (form.run().typing.KeyPos() != 0);  // to the end of the item on show
   std::string keys = " ";
-  ExpandReading(form.run().typing.word, keys, changed, form.settings().nSpelling);
+  ExpandReading(form.run().typing.word, keys, changed, session_->nSpelling());
   EXPECT_EQ(" " + std::string(form.run().typing.matcher.KeyLine()), keys);
 }
 
@@ -936,6 +947,68 @@ TEST_F(PracticeWindowTest, TheKeyboardGrowsTheWindowDownwardAndOffLeavesItAsItWa
   QApplication::processEvents();
   EXPECT_EQ(form.size(), before);
   EXPECT_EQ(form.grab().toImage(), untouched);
+}
+
+// Every run that ends by itself is in rank.dat at once. On a full disk the first failed
+// save is told, the runs stay in the table, and the first save that works writes them
+// all.
+TEST_F(PracticeWindowTest, EveryFinishedRunGoesToRankDatAndAFullDiskIsToldOnceAndCaughtUp) {
+  saveCalls_.write = [this](int fd, const void* data, std::size_t size) -> ssize_t {
+    if (diskFull_) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return ::write(fd, data, size);
+  };
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  Child<QAction>("distanceHalfAction")->trigger();
+  Child<QAction>("timeShortAction")->trigger();
+  int played = 0;
+  const auto playRun = [&] {
+    notices_.clear();
+    form.startRun();
+    TickThroughCountdown();
+    TypeExpected(10 + played++);
+    now_ = form.run().chase.startTime + 30000;
+    for (int tick = 0; tick < 20000 && notices_.empty(); ++tick) form.onTick();
+    ASSERT_EQ(notices_.size(), 1u);
+  };
+  const auto failuresTold = [this] {
+    return std::count_if(messages_.begin(), messages_.end(), [](const QString& m) {
+      return m.startsWith(QStringLiteral("rank.dat を保存できませんでした（ディスクがいっぱいです）"));
+    });
+  };
+
+  playRun();
+  EXPECT_EQ(testing::ReadAll(kRecordFile), FormatRecordFile(session_->records()));
+  const std::string before = testing::ReadAll(kRecordFile);
+
+  diskFull_ = true;
+  playRun();
+  playRun();
+  EXPECT_EQ(testing::ReadAll(kRecordFile), before);
+  EXPECT_EQ(failuresTold(), 1);
+  const RecordTable kept = session_->records();
+  EXPECT_NE(kept.At(kSpeedColumn, 8), kept.At(kSpeedColumn, 9)) << "both runs are in the table";
+
+  diskFull_ = false;
+  playRun();
+  RecordTable inFile;
+  ASSERT_TRUE(LoadRecordFile(inFile));
+  EXPECT_EQ(testing::ReadAll(kRecordFile), FormatRecordFile(session_->records()));
+  EXPECT_EQ(inFile.At(kSpeedColumn, 7), kept.At(kSpeedColumn, 8));
+  EXPECT_EQ(inFile.At(kSpeedColumn, 8), kept.At(kSpeedColumn, 9));
+  EXPECT_EQ(failuresTold(), 1);
+}
+
+// Closing the window while rank.dat cannot be written asks, and never quits in silence.
+TEST_F(PracticeWindowTest, ClosingWhenRankDatCannotBeWrittenAsks) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  fs::create_directory(kRecordFile);
+  form.close();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("rank.dat を保存できません"))) << messages_[0].toStdString();
+  EXPECT_TRUE(messages_[0].contains(QStringLiteral("保存せずに終了")));
 }
 
 }  // namespace

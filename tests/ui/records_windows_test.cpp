@@ -3,19 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "core/romaji_table.h"
+#include "platform/modal_runner.h"
+#include "platform/session.h"
 #include "windows/past_results_window.h"
 #include "records/record_table.h"
 #include "windows/romaji_table_editor.h"
@@ -60,6 +65,13 @@ void WriteHistory(const float (&rows)[10][3]) {
     for (int c = 0; c < 3; ++c) table.At(c, r) = rows[r][c];
   }
   ASSERT_TRUE(SaveRecordFile(table));
+}
+
+// The table as the program would start with it: zeros without a rank.dat.
+RecordTable RecordsInFile() {
+  RecordTable table;
+  (void)LoadRecordFile(table);
+  return table;
 }
 
 // The chart area as shown, one pixel a chart pixel. On a high-DPI screen (these tests run
@@ -125,7 +137,8 @@ TEST_F(PastResults, NewestRunsMarkerSitsOnItsGridLineInEachView) {
   rows[0][0] = 147;  // its upper fill seed lies on the grid line at y 205
   WriteHistory(rows);
 
-  PastResultsWindow form;  // reads rank.dat from the working directory
+  const RecordTable records = RecordsInFile();
+  PastResultsWindow form(records);
   const struct {
     void (PastResultsWindow::*click)();
     int y;
@@ -147,7 +160,8 @@ TEST_F(PastResults, NewestRunsMarkerSitsOnItsGridLineInEachView) {
 }
 
 TEST_F(PastResults, ButtonsAndLabelsFollowTheChosenView) {
-  PastResultsWindow form;
+  const RecordTable records = RecordsInFile();
+  PastResultsWindow form(records);
   auto* b1 = form.findChild<QPushButton*>("pointsButton");
   auto* b2 = form.findChild<QPushButton*>("speedButton");
   auto* b3 = form.findChild<QPushButton*>("accuracyButton");
@@ -195,7 +209,8 @@ TEST_F(PastResults, ButtonsAndLabelsFollowTheChosenView) {
 }
 
 TEST_F(PastResults, NothingIsDrawnUntilAViewIsChosenAndARepaintShowsTheChartAgain) {
-  PastResultsWindow form;
+  const RecordTable records = RecordsInFile();
+  PastResultsWindow form(records);
   const QImage before = Chart(form);
   EXPECT_EQ(before.pixel(50, 355), kWhite);
   EXPECT_EQ(before.pixel(485, 355), kWhite);
@@ -210,8 +225,8 @@ TEST_F(PastResults, NothingIsDrawnUntilAViewIsChosenAndARepaintShowsTheChartAgai
 }
 
 TEST_F(PastResults, AnEmptyHistoryLiesOnTheBottomLine) {
-  // No rank.dat at all: ten zeros.
-  PastResultsWindow form;
+  const RecordTable records;  // as with no rank.dat at all: ten zeros
+  PastResultsWindow form(records);
   form.showSpeed();
   const QImage image = Chart(form);
   for (int i = 0; i < 10; ++i) {
@@ -231,7 +246,8 @@ TEST_F(PastResults, ValuesBeyondTheScaleAreClippedAtTheChartArea) {
   rows[9][2] = -100;   // below the box: y 655
   rows[7][0] = 352;    // straddles the top edge: ring rows -2..7
   WriteHistory(rows);
-  PastResultsWindow form;
+  const RecordTable records = RecordsInFile();
+  PastResultsWindow form(records);
 
   form.showPoints();
   QImage image = Chart(form);
@@ -273,6 +289,15 @@ TEST_F(PastResults, ValuesBeyondTheScaleAreClippedAtTheChartArea) {
 
 class RomajiEditor : public InTempDir {
  protected:
+  // Message boxes: what the session tells about roma.dat.
+  std::vector<QString> told_;
+  ModalAnswererGuard answerer_ = SetModalAnswerer([this](QDialog& dialog) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    if (!box) ADD_FAILURE() << "unexpected dialog " << dialog.metaObject()->className();
+    if (box) told_.push_back(box->text());
+    return int(QMessageBox::Ok);
+  });
+
   static QLineEdit* Box(QWidget& form, int n) {
     return form.findChild<QLineEdit*>(QStringLiteral("romajiBox_%1").arg(n));
   }
@@ -306,7 +331,8 @@ TEST_F(RomajiEditor, ClosingWithoutEditsRewritesTheSameTextsOnePerLine) {
   Write("roma.dat", scattered + "extra more\n");
 
   {
-    RomajiTableEditor form;
+    Session session;
+    RomajiTableEditor form(session);
     EXPECT_EQ(Box(form, 1)->text(), "あ");
     EXPECT_TRUE(Page1(form)->isVisibleTo(&form));
     form.show();
@@ -320,7 +346,8 @@ TEST_F(RomajiEditor, ClosingWithoutEditsRewritesTheSameTextsOnePerLine) {
 }
 
 TEST_F(RomajiEditor, WithoutAFileTheShippedTableIsShownAndWritten) {
-  RomajiTableEditor form;
+  Session session;
+  RomajiTableEditor form(session);
   EXPECT_EQ(Box(form, 46)->text(), "nn");
   form.finishEditing();
   EXPECT_EQ(form.result(), QDialog::Accepted);
@@ -333,7 +360,8 @@ TEST_F(RomajiEditor, AChangedBoxChangesOnlyItsEntry) {
   Write("roma.dat", OnePerLine(texts));
   const RomajiTexts before = FreshLoad();
   {
-    RomajiTableEditor form;
+    Session session;
+    RomajiTableEditor form(session);
     Box(form, 9)->setText("kyi");  // き
     form.finishEditing();
   }
@@ -341,12 +369,15 @@ TEST_F(RomajiEditor, AChangedBoxChangesOnlyItsEntry) {
   expected[6] = "kyi";
   EXPECT_EQ(FreshLoad(), expected);
 
-  RomajiTableEditor again;
+  Session session;
+
+  RomajiTableEditor again(session);
   EXPECT_EQ(Box(again, 9)->text(), "kyi");
 }
 
 TEST_F(RomajiEditor, TurningPagesKeepsTheTexts) {
-  RomajiTableEditor form;
+  Session session;
+  RomajiTableEditor form(session);
   Box(form, 1)->setText("aa");
   form.showNextPage();
   EXPECT_FALSE(Page1(form)->isVisibleTo(&form));
@@ -380,7 +411,8 @@ TEST_F(RomajiEditor, ARefusedTextKeepsTheWindowOpenMarkedAndTheFileUntouched) {
     Write("roma.dat", OnePerLine(DefaultRomajiTexts()));
     const std::string before = Read("roma.dat");
     {
-      RomajiTableEditor form;
+      Session session;
+      RomajiTableEditor form(session);
       form.show();
       if (c.startPage == 2) form.showNextPage();
       QLineEdit* box = Box(form, c.box);
@@ -411,7 +443,8 @@ TEST_F(RomajiEditor, ARefusedTextKeepsTheWindowOpenMarkedAndTheFileUntouched) {
 }
 
 TEST_F(RomajiEditor, MendingTheMarkedBoxLetsTheWindowClose) {
-  RomajiTableEditor form;
+  Session session;
+  RomajiTableEditor form(session);
   form.show();
   QLineEdit* box = Box(form, 9);
   box->setText("k i");
@@ -426,7 +459,8 @@ TEST_F(RomajiEditor, MendingTheMarkedBoxLetsTheWindowClose) {
 }
 
 TEST_F(RomajiEditor, EachBoxHasItsKanaBesideItOnItsPage) {
-  RomajiTableEditor form;
+  Session session;
+  RomajiTableEditor form(session);
   QWidget* pages[] = {nullptr, form.findChild<QWidget*>("firstPage"),
                        form.findChild<QWidget*>("secondPage")};
   for (const EditorBox& b : EditorBoxes()) {
@@ -444,6 +478,34 @@ TEST_F(RomajiEditor, EachBoxHasItsKanaBesideItOnItsPage) {
   }
   // 変更終了 lies on the window itself, in front of both pages.
   EXPECT_EQ(form.findChild<QPushButton*>("finishButton")->parentWidget(), &form);
+}
+
+// A table that cannot be written keeps the window open once, with the edits, saying
+// why; closed again it goes, and the session keeps the edits for the next save.
+TEST_F(RomajiEditor, ATableThatCannotBeWrittenKeepsTheWindowOpenOnceWithTheEdits) {
+  std::filesystem::create_directory("roma.dat");  // in the way of the file
+  Session session;
+  {
+    RomajiTableEditor form(session);
+    form.show();
+    Box(form, 1)->setText("aa");
+    form.finishEditing();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(Box(form, 1)->text(), "aa");
+    auto* note = form.findChild<QLabel*>("refusalNote");
+    EXPECT_TRUE(note->isVisibleTo(&form));
+    EXPECT_TRUE(note->text().startsWith(QStringLiteral("roma.dat を保存できません"))) << note->text().toStdString();
+    ASSERT_EQ(told_.size(), 1u);
+    EXPECT_TRUE(told_[0].startsWith(QStringLiteral("roma.dat を保存できませんでした")));
+
+    form.finishEditing();
+    EXPECT_FALSE(form.isVisible());
+  }
+  EXPECT_EQ(told_.size(), 1u);
+  EXPECT_EQ(session.romajiTexts()[0], "aa");
+  std::filesystem::remove("roma.dat");
+  session.SaveBeforeExit(nullptr);
+  EXPECT_EQ(FreshLoad()[0], "aa");
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "core/save_status.h"
+
+#include <cerrno>
+
+namespace vroomtap {
+
+SaveStatus SaveFailure(int error) {
+  SaveStatus status;
+  status.error = error;
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      status.cause = SaveCause::NoPermission;
+      break;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      status.cause = SaveCause::NoSpace;
+      break;
+    case EISDIR:
+    case ENOTDIR:
+      status.cause = SaveCause::NotRegularFile;
+      break;
+    default:
+      status.cause = SaveCause::Other;
+      break;
+  }
+  return status;
+}
+
+std::string SaveReason(const SaveStatus& status) {
+  switch (status.cause) {
+    case SaveCause::NoPermission:
+      return "書き込みが許されていません";
+    case SaveCause::NoSpace:
+      return "ディスクがいっぱいです";
+    case SaveCause::NotRegularFile:
+      return "同じ名前のフォルダーなど、ふつうのファイルでないものがあります";
+    case SaveCause::Other:
+      return "書き込みに失敗しました（エラー番号 " + std::to_string(status.error) + "）";
+    case SaveCause::None:
+      break;
+  }
+  return {};
+}
+
+std::string SaveNotice(const std::string& fileName, const SaveStatus& status) {
+  if (status.ok()) return {};
+  return fileName + " を保存できませんでした（" + SaveReason(status) +
+         "）。\n保存できなかった内容はこのまま覚えておき、次に保存するときにもう一度書き込みます。";
+}
+
+std::string SaveNotices::NoticeFor(const std::string& fileName, const SaveStatus& status) {
+  if (status.ok() || !told_.insert(fileName).second) return {};
+  return SaveNotice(fileName, status);
+}
+
+}  // namespace vroomtap

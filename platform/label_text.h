@@ -1,0 +1,22 @@
+#pragma once
+// A label bound to a caption of the rules' view: the text goes into the label only when
+// it changed since it was last put in, so a tick decodes nothing it need not.
+
+#include <string>
+
+class QLabel;
+
+namespace vroomtap {
+
+class LabelText {
+ public:
+  // Puts text (Shift-JIS bytes of the word lists when shiftJis, UTF-8 otherwise) into
+  // label unless it is what was put in last. Returns whether it did.
+  bool Show(QLabel& label, const std::string& text, bool shiftJis);
+
+ private:
+  std::string shown_;  // bytes last put into the label
+  bool current_ = false;
+};
+
+}  // namespace vroomtap

@@ -1,0 +1,180 @@
+#include "platform/session.h"
+
+#include <cstdio>
+#include <utility>
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "history/history_store.h"
+#include "history/history_time.h"
+#include "platform/clock_random.h"
+#include "platform/history_keeper.h"
+#include "platform/modal_runner.h"
+#include "platform/shift_jis.h"
+#include "platform/tick_counter.h"
+
+namespace vroomtap {
+namespace {
+
+// A token shown to the user: decoded as the table's texts are, and cut short, since a
+// stray line may be a whole paragraph.
+std::string TokenAsShown(const std::string& bytes) {
+  constexpr int kShownLetters = 24;
+  QString text = FromShiftJis(bytes);
+  if (text.size() > kShownLetters) text = text.left(kShownLetters) + QStringLiteral("…");
+  return text.toStdString();
+}
+
+}  // namespace
+
+Session::Session(Options options)
+    : ticks_(options.ticks ? std::move(options.ticks) : TickSource(TickCountMs)),
+      clock_(options.clock ? std::move(options.clock) : WallClock(SystemNow)),
+      saveCalls_(std::move(options.saveCalls)),
+      random_(MakeClockSeededRandom()),
+      romajiTable_(DefaultRomajiTable()),
+      romajiTexts_(RomajiTextsOf(romajiTable_)) {
+  // A save killed mid-write leaves its temporary file beside the file it was writing.
+  RemoveLeftoverTemporaryFiles(".", {kRecordFile, kRomajiFile, kSettingsFile});
+
+  ReloadRomajiTable();
+  const RecordFileRead read = LoadRecordFile(records_);
+  if (read.whole) recordsInFile_ = records_;
+  if (read && !read.whole) {
+    damagedRecords_.pending = true;
+    damagedRecords_.fault = std::string(kRecordFile) + " の一部が読めませんでした（数でないものがあるか、数が足りません）。";
+    (void)KeepDamaged(damagedRecords_);  // told there; a copy that fails is tried again before the save
+  }
+  nSpelling_ = NSpellingFromSettingCell(records_);
+  settingsFile_.Load();
+}
+
+Session::~Session() = default;
+
+HistoryKeeper& Session::history() {
+  if (!history_) history_ = std::make_unique<HistoryKeeper>(kHistoryFile, clock_);
+  return *history_;
+}
+
+void Session::SetNSpelling(NSpelling nSpelling) {
+  nSpelling_ = nSpelling;
+  StoreNSpellingInSettingCell(records_, nSpelling);
+}
+
+void Session::ReloadRomajiTable() {
+  // The editor's table that could not be written stands until it is: the file is older.
+  if (unsavedRomaji_) return;
+  romajiFile_.ReadIfChanged([this] { LoadRomajiTable(); });
+}
+
+void Session::LoadRomajiTable() {
+  const RomajiFileRead read = vroomtap::LoadRomajiTable(romajiTable_);
+  romajiTexts_ = RomajiTextsOf(romajiTable_);
+  damagedRomaji_.pending = read && !read.whole();
+  if (!damagedRomaji_.pending) return;
+  damagedRomaji_.fault = RomajiFileFault(read, TokenAsShown(read.firstBadToken)) +
+                         "\n表がずれているかもしれません。設定 → ローマ字設定で確かめてください。";
+  (void)KeepDamaged(damagedRomaji_);  // told there; a copy that fails is tried again before the save
+}
+
+SaveStatus Session::KeepDamaged(DamagedFile& file) {
+  if (!file.pending) return {};
+  std::string copy;
+  const SaveStatus kept = KeepDamagedCopy(file.name, FormatCompactUtc(Now()), copy, saveCalls_);
+  if (!kept) return kept;
+  file.pending = false;
+  if (!file.told) {
+    file.told = true;
+    Tell(file.fault + "\n元のファイルは " + copy + " として残しました。");
+  }
+  return {};
+}
+
+SaveStatus Session::WriteRecords() {
+  SaveStatus status = KeepDamaged(damagedRecords_);
+  if (status) status = SaveRecordFile(records_, kRecordFile, saveCalls_);
+  if (status) recordsInFile_ = records_;
+  return status;
+}
+
+SaveStatus Session::WriteSettings() {
+  const SaveStatus status = settingsFile_.Save(saveCalls_);
+  settingsUnsaved_ = !status;
+  return status;
+}
+
+SaveStatus Session::WriteRomajiTable(const RomajiTexts& texts) {
+  SaveStatus status = KeepDamaged(damagedRomaji_);
+  if (status) status = vroomtap::SaveRomajiTable(texts, kRomajiFile, saveCalls_);
+  if (status) {
+    unsavedRomaji_.reset();
+  } else {
+    unsavedRomaji_ = texts;
+    romajiTexts_ = texts;
+  }
+  return status;
+}
+
+void Session::SaveRecords() { TellFailure(kRecordFile, WriteRecords()); }
+
+void Session::SaveRecordsIfChanged() {
+  if (recordsInFile_ != records_) SaveRecords();
+}
+
+void Session::SaveSettings() { TellFailure(kSettingsFile, WriteSettings()); }
+
+SaveStatus Session::SaveRomajiTable(const RomajiTexts& texts) {
+  const SaveStatus status = WriteRomajiTable(texts);
+  TellFailure(kRomajiFile, status);
+  return status;
+}
+
+std::vector<Session::FailedSave> Session::SaveEverythingUnsaved() {
+  std::vector<FailedSave> failed;
+  if (const SaveStatus status = WriteRecords(); !status) failed.push_back({kRecordFile, status});
+  if (settingsUnsaved_) {
+    if (const SaveStatus status = WriteSettings(); !status) failed.push_back({kSettingsFile, status});
+  }
+  if (unsavedRomaji_) {
+    if (const SaveStatus status = WriteRomajiTable(*unsavedRomaji_); !status) failed.push_back({kRomajiFile, status});
+  }
+  return failed;
+}
+
+void Session::SaveBeforeExit(QWidget* parent) {
+  for (std::vector<FailedSave> failed = SaveEverythingUnsaved(); !failed.empty(); failed = SaveEverythingUnsaved()) {
+    if (unattended_) {
+      // A question would hold up the logout for ever: the journal keeps what was lost.
+      for (const FailedSave& save : failed) {
+        std::fprintf(stderr, "vroomtap: %s not saved: %s\n", save.name, SaveReason(save.status).c_str());
+        if (save.name == std::string(kRecordFile)) std::fputs(FormatRecordFile(records_).c_str(), stderr);
+      }
+      return;
+    }
+    std::string text;
+    for (const FailedSave& save : failed) text += std::string(save.name) + " を保存できません（" + SaveReason(save.status) + "）。\n";
+    text += "原因を取り除いてからもう一度試すか、保存せずに終了するかを選んでください。\n"
+            "保存せずに終了すると、保存できなかった内容は失われます。";
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), QString::fromStdString(text),
+                    QMessageBox::Retry | QMessageBox::Discard, parent);
+    box.button(QMessageBox::Retry)->setText(QStringLiteral("もう一度試す(&R)"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("保存せずに終了(&Q)"));
+    box.setDefaultButton(QMessageBox::Retry);
+    if (RunModal(box) != QMessageBox::Retry) return;
+  }
+}
+
+void Session::TellFailure(const char* fileName, const SaveStatus& status) {
+  const std::string notice = saveNotices_.NoticeFor(fileName, status);
+  if (!notice.empty()) Tell(notice);
+}
+
+void Session::Tell(const std::string& text) {
+  QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), QString::fromStdString(text),
+                  QMessageBox::Ok);
+  RunModal(box);
+}
+
+}  // namespace vroomtap

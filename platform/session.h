@@ -1,0 +1,138 @@
+#pragma once
+// What the whole program shares, owned in one place for its whole run: the romaji table
+// and its watcher, the record table, the ん setting, the settings file, the history, the
+// random source, the clocks and the word-file notices. main makes it and hands it to the
+// windows by reference; it holds no window.
+//
+// Every file it writes fails the same way: the save's status names the reason, the user
+// is told once per file in a run of the program, and what was not saved stays here and
+// is written at the next save. A damaged rank.dat or roma.dat is copied aside before
+// anything is written over it.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/file_watch.h"
+#include "core/n_setting.h"
+#include "core/random.h"
+#include "core/romaji_table.h"
+#include "core/safe_file.h"
+#include "core/save_status.h"
+#include "core/settings_file.h"
+#include "core/word_source.h"
+#include "records/record_table.h"
+
+class QWidget;
+
+namespace vroomtap {
+
+class HistoryKeeper;
+
+class Session {
+ public:
+  using TickSource = std::function<std::int64_t()>;
+  using WallClock = std::function<std::chrono::sys_seconds()>;
+
+  struct Options {
+    TickSource ticks;     // the millisecond counter typing speeds are measured with; TickCountMs if empty
+    WallClock clock;      // the time of day runs are kept with; the system clock if empty
+    SaveCalls saveCalls;  // the system's own if empty; a test fails them
+  };
+
+  // Reads roma.dat, rank.dat and settings.ini from the play directory (the working
+  // directory) once what killed saves left there is gone. A damaged rank.dat or roma.dat
+  // is copied aside and the user told, through the modal runner.
+  explicit Session(Options options = {});
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // The romaji table as roma.dat holds it, or as the romaji editor left it when the file
+  // could not be written.
+  const RomajiTexts& romajiTexts() const { return romajiTexts_; }
+  // Reads roma.dat when it changed since the last read: the look is a stat, so it is
+  // cheap enough for every repaint, START and key.
+  void ReloadRomajiTable();
+  // The romaji editor's table: written to roma.dat, or, when that fails, told and used
+  // as it is until a later save writes it.
+  SaveStatus SaveRomajiTable(const RomajiTexts& texts);
+
+  RecordTable& records() { return records_; }
+  // Writes rank.dat: after every run that ends by itself and when the program closes.
+  void SaveRecords();
+  // Writes rank.dat only when the table holds what the file does not (a game run leaves
+  // the table as it was; an earlier save may have failed).
+  void SaveRecordsIfChanged();
+
+  // How ん is typed in both windows, kept in the record table's setting cell.
+  const NSpelling& nSpelling() const { return nSpelling_; }
+  void SetNSpelling(NSpelling nSpelling);
+
+  ProgramSettings& settings() { return settingsFile_.settings; }
+  void SaveSettings();
+
+  HistoryKeeper& history();  // opened when first asked for
+  RandomSource& random() { return random_; }
+  WordFileNotices& wordFileNotices() { return wordFileNotices_; }
+  std::int64_t Ticks() const { return ticks_(); }
+  std::chrono::sys_seconds Now() const { return clock_(); }
+
+  // The program is closing: rank.dat is written, and settings.ini and roma.dat when they
+  // hold what an earlier save could not write. While one of them cannot be written the
+  // user is asked whether to try again or to quit without saving.
+  void SaveBeforeExit(QWidget* parent);
+  // From now on nobody may be there to answer (a logout, a shutdown, Ctrl+C): closing
+  // asks nothing, and what could not be saved is written to stderr instead.
+  void EndWithoutAsking() { unattended_ = true; }
+
+ private:
+  struct DamagedFile {
+    explicit DamagedFile(const char* fileName) : name(fileName) {}
+    const char* name;
+    bool pending = false;  // found damaged and not copied aside yet
+    bool told = false;
+    std::string fault;  // the user's words for what is wrong with it
+  };
+  struct FailedSave {
+    const char* name;
+    SaveStatus status;
+  };
+
+  void LoadRomajiTable();
+  // Copies a damaged file aside before it is first written over; the copy's failure is
+  // the save's.
+  SaveStatus KeepDamaged(DamagedFile& file);
+  SaveStatus WriteRecords();
+  SaveStatus WriteSettings();
+  SaveStatus WriteRomajiTable(const RomajiTexts& texts);
+  std::vector<FailedSave> SaveEverythingUnsaved();
+  void TellFailure(const char* fileName, const SaveStatus& status);
+  void Tell(const std::string& text);
+
+  TickSource ticks_;
+  WallClock clock_;
+  SaveCalls saveCalls_;
+  SeededRandom random_;
+  RomajiTable romajiTable_;
+  RomajiTexts romajiTexts_;
+  ChangedFileReader romajiFile_{kRomajiFile};
+  std::optional<RomajiTexts> unsavedRomaji_;  // the editor's, not yet in roma.dat
+  DamagedFile damagedRomaji_{kRomajiFile};
+  RecordTable records_;
+  std::optional<RecordTable> recordsInFile_;  // what rank.dat holds, as far as is known
+  DamagedFile damagedRecords_{kRecordFile};
+  NSpelling nSpelling_ = NSpelling::Unset;
+  SettingsFile settingsFile_;
+  bool settingsUnsaved_ = false;
+  std::unique_ptr<HistoryKeeper> history_;
+  WordFileNotices wordFileNotices_;
+  SaveNotices saveNotices_;
+  bool unattended_ = false;
+};
+
+}  // namespace vroomtap

@@ -1,0 +1,27 @@
+#include "practice/weak_key_run.h"
+
+#include <vector>
+
+#include "history/history_time.h"
+
+namespace vroomtap {
+
+PracticeSettings RunSettings(PracticeSettings chosen, NSpelling nSpelling, const ProgramSettings& program) {
+  chosen.nSpelling = nSpelling;
+  chosen.flexibleRomaji = program.flexibleRomaji;
+  return chosen;
+}
+
+WeakKeyRunWeights WeakKeyWeightsForRun(const PracticeSettings& settings, HistoryStore& history,
+                                       std::chrono::sys_seconds now, const WordList& words,
+                                       const RomajiTexts& romaji) {
+  if (!settings.weakKeys || IsLessonMode(settings)) return {};
+  std::vector<KeyTotal> totals;
+  history.LoadKeyTotals(PeriodEnding(ProgressPeriod::Last30Days, now), std::nullopt, totals);
+  WeakKeyRunWeights run;
+  run.weights = WeakKeyWeights(totals, words, romaji, settings.nSpelling);
+  run.tooLittleHistory = !run.weights;
+  return run;
+}
+
+}  // namespace vroomtap
