@@ -368,6 +368,12 @@ TEST_P(DamagedHistory, IsMovedAsideAndANewOneStarted) {
   HistoryStore store;
   EXPECT_EQ(store.Open(path_, At(0)).damagedCopy, copy + "-2");
   EXPECT_TRUE(ReadAll(copy) == damagedBytes) << "the first copy was overwritten";
+  // That one had no log: none is made up for it, and no empty file is left anywhere.
+  EXPECT_FALSE(fs::exists(copy + "-2-wal"));
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(path_).parent_path())) {
+    if (entry.path().filename().string().find("damaged") == std::string::npos) continue;
+    EXPECT_GT(entry.file_size(), 0u) << entry.path();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedHistory, ::testing::ValuesIn(kDamages),
