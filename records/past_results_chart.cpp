@@ -42,8 +42,8 @@ constexpr ChartView kAccuracyView{
 // Far enough outside the chart area that every line towards it leaves at the same pixel.
 constexpr double kFarOff = 1e9;
 
-// The marker of a value whose centre lies at y, each edge truncated on its own as the
-// positions were always worked out.
+// The marker of a value, each of its rows truncated on its own as the positions were
+// always worked out.
 ChartMarker MarkerAt(const ChartView& view, int i, float value) {
   const int x = 80 + 45 * i;
   return ChartMarker{
@@ -101,7 +101,7 @@ int ChartY(const ChartView& view, int c, float value) {
 ChartPlan PlanPastResults(const ChartView& view, const ChartValues& values) {
   ChartPlan plan{};
   std::array<ChartPoint, kChartPoints> centres{};
-  int sameEdgeRun = 0;  // how many runs before this one were marked at the same edge
+  int sameEdgeRun = 0;  // how many runs just before this one are marked at the same edge
   for (int i = 0; i < kChartPoints; ++i) {
     const float v = values[i];
     ChartMarker marker = MarkerAt(view, i, v);
@@ -110,7 +110,6 @@ ChartPlan PlanPastResults(const ChartView& view, const ChartValues& values) {
     const bool below = marker.centre.y > kPlotBottom;
     if (!above && !below) {
       plan.markers[i] = marker;
-      sameEdgeRun = 0;
       continue;
     }
     marker = MarkerOnEdge(i, above ? kPlotTop : kPlotBottom);
