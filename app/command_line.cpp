@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/program_version.h"
+
 namespace vroomtap {
 
 namespace {
@@ -25,7 +27,7 @@ CommandLineAction HandleCommandLine(int argc, char** argv, std::FILE* out, std::
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--version") == 0) {
-      std::fprintf(out, "vroomtap %s\n", VROOMTAP_VERSION);
+      std::fprintf(out, "vroomtap %s\n", kProgramVersion);
       return CommandLineAction::Exit;
     }
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {

@@ -13,6 +13,7 @@
 #include "platform/bitmap_resources.h"
 #include "platform/error_box.h"
 #include "platform/help_viewer.h"
+#include "platform/program_version.h"
 #include "platform/session.h"
 #include "platform/startup_probe.h"
 #include "platform/termination_signals.h"
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
   vroomtap::InstallStartupProbe(app);
   // The application's title. Set as its name, not as a display name, which Qt would
   // append to every window caption.
-  QCoreApplication::setApplicationName(QStringLiteral("Pedalkana"));
+  QCoreApplication::setApplicationName(QString::fromLatin1(vroomtap::kProgramName));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vroomtap.Vroomtap"));
   app.setProperty("helpFile", QString::fromLatin1(vroomtap::kHelpFile));
   app.setWindowIcon(ProgramIcon());

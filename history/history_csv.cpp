@@ -1,6 +1,7 @@
 #include "history/history_csv.h"
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -18,6 +19,32 @@ std::string NumberText(Number value) {
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
+}
+
+// Fixed notation rounded to decimals, trailing zeros dropped: the figures were floats
+// once, and their noise ("162.7118682861328") means nothing to a reader.
+std::string FixedText(double value, int decimals) {
+  char buffer[512];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  std::string text(buffer, result.ptr);
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  return text == "-0" ? "0" : text;
+}
+
+// A figure as the windows show it, with one decimal more: two below 1000, one from there
+// up, where the windows show whole numbers.
+int FigureDecimals(double value) { return std::fabs(value) < 1000 ? 2 : 1; }
+
+std::string FigureText(double value) { return FixedText(value, FigureDecimals(value)); }
+
+// Accuracy is cut, not rounded, as its label is, so that 100 still means no miss; cut
+// after rounding to four decimals, so a float's 96.7 is not cut below itself.
+std::string AccuracyText(double value) {
+  const double scale = std::pow(10.0, FigureDecimals(value));
+  return FixedText(std::trunc(std::round(value * 1e4) / 1e4 * scale) / scale, FigureDecimals(value));
 }
 
 // The fields every row starts with, for the run it belongs to.
@@ -42,8 +69,8 @@ void WriteRunsCsv(std::ostream& out, std::span<const HistoryRun> runs) {
   out << "id,finished_at,mode,level,points,speed,accuracy,hits,misses,duration_ms,outcome" << kLineEnd;
   for (const HistoryRun& run : runs) {
     WriteRunStart(out, run);
-    out << ',' << NumberText(run.level) << ',' << NumberText(run.points) << ',' << NumberText(run.speed) << ','
-        << NumberText(run.accuracy) << ',' << NumberText(run.hits) << ',' << NumberText(run.misses) << ','
+    out << ',' << NumberText(run.level) << ',' << FigureText(run.points) << ',' << FigureText(run.speed) << ','
+        << AccuracyText(run.accuracy) << ',' << NumberText(run.hits) << ',' << NumberText(run.misses) << ','
         << NumberText(run.durationMs) << ',' << CsvField(run.outcome) << kLineEnd;
   }
 }
@@ -54,7 +81,7 @@ void WriteKeyFiguresCsv(std::ostream& out, std::span<const HistoryRun> runs) {
     for (const KeyFigure& figure : run.keys) {
       WriteRunStart(out, run);
       out << ',' << CsvField(KeyName(figure.key)) << ',' << NumberText(figure.hits) << ','
-          << NumberText(figure.misses) << ',' << (figure.meanMs ? NumberText(*figure.meanMs) : "") << kLineEnd;
+          << NumberText(figure.misses) << ',' << (figure.meanMs ? FixedText(*figure.meanMs, 1) : "") << kLineEnd;
     }
   }
 }

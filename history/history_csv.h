@@ -17,7 +17,8 @@ namespace vroomtap {
 std::string CsvField(std::string_view text);
 
 // One row per run: id, finished_at, mode, level, points, speed, accuracy, hits, misses,
-// duration_ms, outcome.
+// duration_ms, outcome. Points, speed and accuracy as the windows show them with one
+// decimal more (accuracy cut, the others rounded), mean_ms below to one decimal.
 void WriteRunsCsv(std::ostream& out, std::span<const HistoryRun> runs);
 // One row per run and key: run_id, finished_at, mode, key, hits, misses, mean_ms (empty
 // when the key was never timed).

@@ -80,7 +80,9 @@ void BindRange(StatementUse& use, const TimeRange& range, std::optional<RunMode>
 }
 
 // The files of a damaged database go to a name of their own, its write-ahead log with
-// it; the shared-memory index is only a cache of the log and is dropped.
+// it; the shared-memory index is only a cache of the log and is dropped, and so is an
+// empty log or journal (opening the file to find the damage may have made one), which
+// holds nothing to keep.
 std::optional<std::string> MoveAside(const std::string& path, sys_seconds now) {
   const std::string base = path + ".damaged-" + FormatCompactUtc(now);
   std::string copy = base;
@@ -89,7 +91,13 @@ std::optional<std::string> MoveAside(const std::string& path, sys_seconds now) {
   fs::rename(path, copy, ec);
   if (ec) return std::nullopt;
   for (const char* companion : {"-wal", "-journal"}) {
-    if (fs::exists(path + companion, ec)) fs::rename(path + companion, copy + companion, ec);
+    const std::string file = path + companion;
+    if (!fs::exists(file, ec)) continue;
+    if (fs::file_size(file, ec) == 0 && !ec) {
+      fs::remove(file, ec);
+    } else {
+      fs::rename(file, copy + companion, ec);
+    }
   }
   fs::remove(path + "-shm", ec);
   return copy;

@@ -162,7 +162,8 @@ double NiceTickStep(double ceiling) {
 }
 
 std::string PracticeTimeText(std::int64_t durationMs) {
-  const std::int64_t minutes = std::max<std::int64_t>(durationMs, 0) / 60000;
+  const std::int64_t ms = std::max<std::int64_t>(durationMs, 0);
+  const std::int64_t minutes = ms / 60000 + (ms % 60000 >= 30000 ? 1 : 0);
   const std::string rest = std::to_string(minutes % 60) + "分";
   return minutes >= 60 ? std::to_string(minutes / 60) + "時間" + rest : rest;
 }

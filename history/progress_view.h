@@ -71,7 +71,7 @@ double NiceCeiling(double value);
 // six round steps (300: 50, 400: 100, 800: 200).
 double NiceTickStep(double ceiling);
 
-// "3時間25分", "45分", "0分": whole minutes of durationMs, rounded down.
+// "3時間25分", "45分", "0分": durationMs to the nearest whole minute (2 min 58 s is "3分").
 std::string PracticeTimeText(std::int64_t durationMs);
 
 }  // namespace vroomtap

@@ -1,7 +1,13 @@
 #include "platform/bitmap_resources.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/fonts.h"
+#include "platform/program_version.h"
 
 // The pictures live in the static UI library; registering them here keeps the linker from
 // dropping them. Registering twice is harmless (Qt keeps one copy). The 2x pictures are
@@ -51,6 +57,31 @@ QImage LoadProgramIcon(int size) {
   icon.setDevicePixelRatio(scale);
   return icon;
 }
+
+QImage LoadTitlePicture() {
+  QImage image = LoadBitmapResource(QStringLiteral("title.png"));
+  if (image.isNull()) return image;
+  // Written here rather than drawn into the picture, so the version shown is always the
+  // program's own: the lettering of the name above it, small and yellow.
+  const QString text = VersionText();
+  const QFont font = PGothicFont(15, true);
+  const QFontMetricsF metrics(font);
+  const QRectF box(206, 56, 80, 20);
+  QPainterPath path;
+  path.addText(QPointF(box.center().x() - metrics.horizontalAdvance(text) / 2,
+                       box.center().y() + (metrics.ascent() - metrics.descent()) / 2),
+               font, text);
+  QPainter painter(&image);  // in the picture's 1x units at either scale
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(110, 0, 8), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(path);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 236, 120));
+  painter.drawPath(path);
+  return image;
+}
+
+QString VersionText() { return QStringLiteral("Ver.") + QString::fromLatin1(kProgramVersion); }
 
 ButtonGlyphs LoadButtonGlyphs(const QString& name) {
   return ButtonGlyphs{QPixmap::fromImage(LoadBitmapResource(name + "_up.png")),

@@ -30,6 +30,11 @@ QImage LoadProgramIcon(int size);
 // switcher ask for at 1x and 2x. The larger ones are only installed for the desktop.
 inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};
 
+// "title.png" with the program's version written on it, and that version as the about
+// box shows it too ("Ver.1.3.0").
+QImage LoadTitlePicture();
+QString VersionText();
+
 // The three pictures of a bitmap button, from "<name>_up.png", "<name>_disabled.png" and
 // "<name>_pressed.png"; name is e.g. "button/start".
 struct ButtonGlyphs {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "core/number_format.h"
 
 namespace vroomtap {
 
@@ -39,6 +42,49 @@ constexpr ChartView kAccuracyView{
 // Far enough outside the chart area that every line towards it leaves at the same pixel.
 constexpr double kFarOff = 1e9;
 
+// The marker of a value, each of its rows truncated on its own as the positions were
+// always worked out.
+ChartMarker MarkerAt(const ChartView& view, int i, float value) {
+  const int x = 80 + 45 * i;
+  return ChartMarker{
+      75 + 45 * i,
+      ChartY(view, 350, value),
+      85 + 45 * i,
+      ChartY(view, 360, value),
+      {ChartPoint{x, ChartY(view, 352, value)}, ChartPoint{x, ChartY(view, 358, value)}},
+      ChartPoint{x, ChartY(view, 355, value)},
+  };
+}
+
+// The marker of a value at the edge centreY, laid out as one exactly on a grid line is.
+ChartMarker MarkerOnEdge(int i, int centreY) {
+  const int x = 80 + 45 * i;
+  return ChartMarker{75 + 45 * i, centreY - 5, 85 + 45 * i, centreY + 5,
+                     {ChartPoint{x, centreY - 3}, ChartPoint{x, centreY + 3}},
+                     ChartPoint{x, centreY}};
+}
+
+// The part of the line from a to b inside the plot's rows; x always lies inside.
+std::optional<ChartSegment> ClipToPlot(ChartPoint a, ChartPoint b) {
+  const double dy = static_cast<double>(b.y) - a.y;
+  if (dy == 0) {
+    if (a.y < kPlotTop || a.y > kPlotBottom) return std::nullopt;
+    return ChartSegment{a, b};
+  }
+  const double atTop = (kPlotTop - a.y) / dy;  // where the line meets each edge, 0 at a
+  const double atBottom = (kPlotBottom - a.y) / dy;
+  const double enter = std::max(0.0, std::min(atTop, atBottom));
+  const double leave = std::min(1.0, std::max(atTop, atBottom));
+  if (enter > leave) return std::nullopt;
+  auto pointAt = [&](double t) {
+    if (t == 0) return a;
+    if (t == 1) return b;
+    const int x = static_cast<int>(std::lround(a.x + t * (b.x - a.x)));
+    return ChartPoint{x, t == atTop ? kPlotTop : kPlotBottom};
+  };
+  return ChartSegment{pointAt(enter), pointAt(leave)};
+}
+
 }  // namespace
 
 const ChartView& PointsView() { return kPointsView; }
@@ -54,18 +100,30 @@ int ChartY(const ChartView& view, int c, float value) {
 
 ChartPlan PlanPastResults(const ChartView& view, const ChartValues& values) {
   ChartPlan plan{};
+  std::array<ChartPoint, kChartPoints> centres{};
+  int sameEdgeRun = 0;  // how many runs just before this one are marked at the same edge
   for (int i = 0; i < kChartPoints; ++i) {
     const float v = values[i];
-    const int x = 80 + 45 * i;
-    // Each y is truncated on its own, as the positions were always worked out.
-    plan.markers[i] = ChartMarker{
-        75 + 45 * i,
-        ChartY(view, 350, v),
-        85 + 45 * i,
-        ChartY(view, 360, v),
-        {ChartPoint{x, ChartY(view, 352, v)}, ChartPoint{x, ChartY(view, 358, v)}},
-        ChartPoint{x, ChartY(view, 355, v)},
-    };
+    ChartMarker marker = MarkerAt(view, i, v);
+    centres[i] = marker.centre;
+    const bool above = marker.centre.y < kPlotTop;
+    const bool below = marker.centre.y > kPlotBottom;
+    if (!above && !below) {
+      plan.markers[i] = marker;
+      continue;
+    }
+    marker = MarkerOnEdge(i, above ? kPlotTop : kPlotBottom);
+    plan.markers[i] = marker;
+    const bool sameEdgeAsLast = !plan.edgeFigures.empty() && plan.edgeFigures.back().hangsBelow == above &&
+                                plan.edgeFigures.back().x == marker.centre.x - 45;
+    sameEdgeRun = sameEdgeAsLast ? sameEdgeRun + 1 : 0;
+    const int line = (sameEdgeRun % 2) * kEdgeFigureLine;
+    plan.edgeFigures.push_back(EdgeFigure{
+        marker.centre.x, above ? marker.bottom + 1 + line : marker.top - 1 - line, above,
+        FormatFigure(v)});
+  }
+  for (int i = 0; i + 1 < kChartPoints; ++i) {
+    if (auto segment = ClipToPlot(centres[i], centres[i + 1])) plan.lines.push_back(*segment);
   }
   plan.frame = FramePolyline(view.frame);
   return plan;

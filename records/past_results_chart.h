@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "records/record_table.h"
 
@@ -14,6 +16,12 @@ namespace vroomtap {
 inline constexpr int kChartWidth = 560;   // the chart area
 inline constexpr int kChartHeight = 385;
 inline constexpr int kChartPoints = kHistoryRows;
+// The frame's box: the plot. Markers, lines and figures stay inside it.
+inline constexpr int kPlotTop = 55;
+inline constexpr int kPlotBottom = 355;
+// The line height of the figures written at an edge; neighbours alternate between two
+// lines so that their texts do not run into each other.
+inline constexpr int kEdgeFigureLine = 17;
 
 enum class ChartFrame { A, B };
 
@@ -64,9 +72,29 @@ struct ChartMarker {
 
 using ChartValues = std::array<float, kChartPoints>;  // row 0 the oldest run
 
+struct ChartSegment {
+  ChartPoint from;
+  ChartPoint to;
+  bool operator==(const ChartSegment&) const = default;
+};
+
+// The figure of a value beyond the scale, written by its marker at the edge: centred on
+// x, hanging below y for a value above the scale, standing on y for one below it.
+struct EdgeFigure {
+  int x;
+  int y;
+  bool hangsBelow;
+  std::string text;
+  bool operator==(const EdgeFigure&) const = default;
+};
+
 struct ChartPlan {
+  // A value beyond the scale has its marker on the edge it lies beyond.
   std::array<ChartMarker, kChartPoints> markers;
-  std::span<const ChartPoint> frame;  // one polyline, segments from each point to the next
+  // The connecting lines cut to the plot; a line wholly outside it is left out.
+  std::vector<ChartSegment> lines;
+  std::vector<EdgeFigure> edgeFigures;  // oldest first
+  std::span<const ChartPoint> frame;    // one polyline, segments from each point to the next
 };
 
 ChartPlan PlanPastResults(const ChartView& view, const ChartValues& values);

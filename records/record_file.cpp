@@ -14,6 +14,39 @@ namespace vroomtap {
 
 namespace {
 
+// Skips a run of digits (hexadecimal ones when hex) and says how many there were.
+int SkipDigits(const char*& at, const char* last, bool hex) {
+  int count = 0;
+  for (; at != last; ++at, ++count) {
+    const unsigned char c = static_cast<unsigned char>(*at);
+    const bool digit = c >= '0' && c <= '9';
+    const bool hexLetter = (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    if (!digit && !(hex && hexLetter)) break;
+  }
+  return count;
+}
+
+// Whether [first, last) is, whole, a number in the forms C's %e takes and strtof reads
+// to its end: digits with at most one point and at least one digit, then an optional
+// exponent (e for decimal, p for hexadecimal) of one optional sign and at least one
+// decimal digit. The sign and "0x" before it are already taken off. std::from_chars
+// alone is laxer than that (it reads a hexadecimal "p+-1" as "p-1"), so the form is
+// checked here and from_chars only converts.
+bool IsWholeNumber(const char* first, const char* last, bool hex) {
+  const char* at = first;
+  int digits = SkipDigits(at, last, hex);
+  if (at != last && *at == '.') {
+    ++at;
+    digits += SkipDigits(at, last, hex);
+  }
+  if (digits == 0) return false;
+  if (at == last) return true;
+  if (*at != (hex ? 'p' : 'e') && *at != (hex ? 'P' : 'E')) return false;
+  ++at;
+  if (at != last && (*at == '+' || *at == '-')) ++at;
+  return SkipDigits(at, last, false) > 0 && at == last;
+}
+
 // One number of rank.dat: the whole token must be a number in the forms C's %e takes
 // (decimal or hexadecimal, optional sign). Anything else is no number (and reads as 0),
 // infinities, NaNs and values beyond the range of a float included: a NaN would never
@@ -27,15 +60,12 @@ std::optional<float> RecordNumber(const std::string& token) {
     negative = *first == '-';
     ++first;
   }
-  if (first == last || *first == '+' || *first == '-') return std::nullopt;
-  std::chars_format format = std::chars_format::general;
-  if (last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')) {
-    format = std::chars_format::hex;
-    first += 2;
-    if (*first == '+' || *first == '-') return std::nullopt;  // from_chars would take a second sign
-  }
+  const bool hex = last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X');
+  if (hex) first += 2;
+  if (!IsWholeNumber(first, last, hex)) return std::nullopt;
   float parsed = 0;
-  auto [end, error] = std::from_chars(first, last, parsed, format);
+  auto [end, error] = std::from_chars(first, last, parsed,
+                                      hex ? std::chars_format::hex : std::chars_format::general);
   if (error != std::errc() || end != last || !std::isfinite(parsed)) return std::nullopt;
   return negative ? -parsed : parsed;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts Vroomtap in its play directory under the user's data home.
 #   vroomtap-play DATA_DIR PROGRAM
-# The files the program only reads (word lists, help) are refreshed from DATA_DIR every
-# time; roma.dat and rank.dat are the user's own and are copied only when missing.
+# The help is refreshed from DATA_DIR every time. Every .dat file (the word lists, roma.dat,
+# rank.dat) is copied only when missing: a list the user edited is theirs, and the program
+# falls back on its own copy of a word list it cannot read.
 set -euo pipefail
 data_dir=$1
 program=$2
@@ -18,7 +19,7 @@ for file in "$data_dir"/*.dat "$data_dir"/Roadguide.hlp; do
   [ -e "$file" ] || continue
   name=$(basename "$file")
   case "$name" in
-    roma.dat|rank.dat) [ -e "$play_dir/$name" ] || cp "$file" "$play_dir/$name" ;;
+    *.dat) [ -e "$play_dir/$name" ] || cp "$file" "$play_dir/$name" ;;
     *) cp "$file" "$play_dir/$name" ;;
   esac
 done

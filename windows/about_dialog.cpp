@@ -14,6 +14,7 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner), ui(std::make_unique<U
   setFont(PGothicFont(12));
 
   ui->programIcon->setPixmap(QPixmap::fromImage(LoadProgramIcon(32)));
+  ui->versionLabel->setText(VersionText());
   const struct {
     QLabel* label;
     int pixelSize;

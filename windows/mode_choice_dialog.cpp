@@ -13,7 +13,7 @@ ModeChoiceDialog::ModeChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui(std
   setFixedSize(size());
   setFont(PGothicFont(12));
 
-  ui->titlePicture->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("title.png"))));
+  ui->titlePicture->setPixmap(QPixmap::fromImage(LoadTitlePicture()));
 
   SetLettering(ui->headingLabel, 24, QColor(0, 0, 255));
   ui->headingLabel->adjustSize();

@@ -30,13 +30,23 @@ QImage RenderChart(const ChartPlan& plan, QRgb colour) {
     for (const ChartPoint& seed : m.seeds) FloodFill(image, QPoint(seed.x, seed.y), kBlack, colour);
   }
   LinePen pen(kBlack);
-  for (int i = 0; i + 1 < kChartPoints; ++i) {
-    pen.MoveTo(plan.markers[i].centre.x, plan.markers[i].centre.y);
-    pen.LineTo(image, plan.markers[i + 1].centre.x, plan.markers[i + 1].centre.y);
+  for (const ChartSegment& line : plan.lines) {
+    pen.MoveTo(line.from.x, line.from.y);
+    pen.LineTo(image, line.to.x, line.to.y);
   }
   // The frame last, over markers and lines.
   pen.MoveTo(plan.frame.front().x, plan.frame.front().y);
   for (const ChartPoint& p : plan.frame.subspan(1)) pen.LineTo(image, p.x, p.y);
+  // The figures of values beyond the scale go into the picture too, so that at 2x they
+  // are blocks like every other pixel of it.
+  QPainter painter(&image);
+  painter.setFont(PGothicFont(15, true));
+  painter.setPen(QColor::fromRgb(colour));
+  const int height = painter.fontMetrics().height();
+  for (const EdgeFigure& figure : plan.edgeFigures) {
+    const QRect box(figure.x - 40, figure.hangsBelow ? figure.y : figure.y - height, 80, height);
+    painter.drawText(box, Qt::AlignCenter, QString::fromStdString(figure.text));
+  }
   return image;
 }
 
@@ -111,8 +121,8 @@ void PastResultsWindow::DrawPastResults(const ChartView& view) {
 
   // Drawn pixel for pixel at 1x; a high-DPI screen gets every pixel as a block, so the
   // outlines and fills stay exact rather than smoothed.
-  chart_ = RepeatPixels(RenderChart(PlanPastResults(view, HistoryOf(records_, view.column)), colour),
-                        PictureScale());
+  const ChartPlan plan = PlanPastResults(view, HistoryOf(records_, view.column));
+  chart_ = RepeatPixels(RenderChart(plan, colour), PictureScale());
   ui->chartArea->update();
 }
 

@@ -90,19 +90,24 @@ std::vector<HistoryRun> CsvRuns() {
   second.finishedAt = first.finishedAt + minutes{5};
   second.mode = RunMode::WeakKeys;
   second.outcome = "plain";
+  second.points = static_cast<double>(162.71187f);  // a float's noise, rounded away
+  second.speed = 999.996;                           // rounds up to the whole-number range
+  second.accuracy = 99.996;                         // cut: 100 only with no miss
+  second.keys = {{'a', 3, 0, 133.3333333}};
   return {first, second};
 }
 
 constexpr const char* kRunsCsv =
     "id,finished_at,mode,level,points,speed,accuracy,hits,misses,duration_ms,outcome\r\n"
-    "12,2024-06-11T09:30:00Z,game,3,12345.5,187.25,96.875,1234,40,1234567,\"wrecked, \"\"badly\"\"\nat the end\"\r\n"
-    "13,2024-06-11T09:35:00Z,weak-keys,0,0,0,0,0,0,0,plain\r\n";
+    "12,2024-06-11T09:30:00Z,game,3,12345.5,187.25,96.87,1234,40,1234567,\"wrecked, \"\"badly\"\"\nat the end\"\r\n"
+    "13,2024-06-11T09:35:00Z,weak-keys,0,162.71,1000,99.99,0,0,0,plain\r\n";
 
 constexpr const char* kKeysCsv =
     "run_id,finished_at,mode,key,hits,misses,mean_ms\r\n"
     "12,2024-06-11T09:30:00Z,game,\"\"\"\",3,1,210.5\r\n"
     "12,2024-06-11T09:30:00Z,game,\",\",5,0,\r\n"
-    "12,2024-06-11T09:30:00Z,game,k,1000,2,95\r\n";
+    "12,2024-06-11T09:30:00Z,game,k,1000,2,95\r\n"
+    "13,2024-06-11T09:35:00Z,weak-keys,a,3,0,133.3\r\n";
 
 // A locale that groups thousands and writes a decimal comma, as a user's may.
 struct GermanStyle : std::numpunct<char> {

@@ -364,10 +364,18 @@ TEST_P(DamagedHistory, IsMovedAsideAndANewOneStarted) {
     EXPECT_EQ(recorded.cause, HistoryCause::None);
   }
   // Found damaged again in the same second: a name of its own, the first copy kept.
-  std::ofstream(path_, std::ios::binary | std::ios::trunc) << RandomBytes(4096, 4);
+  fs::remove(path_);
+  GetParam().make(path_);
   HistoryStore store;
   EXPECT_EQ(store.Open(path_, At(0)).damagedCopy, copy + "-2");
   EXPECT_TRUE(ReadAll(copy) == damagedBytes) << "the first copy was overwritten";
+  // That one had no log (opening it to find the damage may make an empty one): none is
+  // kept beside its copy, and no empty file is left anywhere.
+  EXPECT_FALSE(fs::exists(copy + "-2-wal"));
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(path_).parent_path())) {
+    if (entry.path().filename().string().find("damaged") == std::string::npos) continue;
+    EXPECT_GT(entry.file_size(), 0u) << entry.path();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedHistory, ::testing::ValuesIn(kDamages),

@@ -136,9 +136,13 @@ TEST(ProgressPlan, NiceCeilingsAndPracticeTimes) {
                {400, 100}, {500, 100}, {0.6, 0.1}, {8, 2},   {0, 1}};
   for (const auto& s : steps) EXPECT_DOUBLE_EQ(NiceTickStep(s.ceiling), s.step) << s.ceiling;
   EXPECT_EQ(PracticeTimeText(0), "0分");
-  EXPECT_EQ(PracticeTimeText(59999), "0分");
+  EXPECT_EQ(PracticeTimeText(29999), "0分");
+  EXPECT_EQ(PracticeTimeText(30000), "1分");  // to the nearest minute, not cut
+  EXPECT_EQ(PracticeTimeText(178200), "3分");  // 2.97 minutes
   EXPECT_EQ(PracticeTimeText(3600000), "1時間0分");
-  EXPECT_EQ(PracticeTimeText(205 * 60000 + 59999), "3時間25分");
+  EXPECT_EQ(PracticeTimeText(3599999), "1時間0分");  // rounding carries into the hour
+  EXPECT_EQ(PracticeTimeText(205 * 60000 + 29999), "3時間25分");
+  EXPECT_EQ(PracticeTimeText(205 * 60000 + 30000), "3時間26分");
   EXPECT_EQ(PracticeTimeText(-5), "0分");
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "records/past_results_chart.h"
 
@@ -61,17 +62,61 @@ TEST(PlanPastResults, MarkersRunFromOldestAtLeftToNewestUnderThisRun) {
   for (int i = 1; i < 9; ++i) EXPECT_EQ(plan.markers[i].centre, (ChartPoint{80 + 45 * i, 355}));
 }
 
-TEST(PlanPastResults, SeedsStayInsideTheRingWhereTruncationCrossesZero) {
-  // 355 - 351.5: the ring's top truncates to -1 and its bottom to 8, one row short.
+TEST(PlanPastResults, ValuesBeyondTheScaleSitOnTheEdgeWithTheirFigure) {
   ChartValues values{};
-  values[3] = 351.5f;
-  const ChartMarker m = PlanPastResults(PointsView(), values).markers[3];
-  EXPECT_EQ(m.top, -1);
-  EXPECT_EQ(m.bottom, 8);
-  for (const ChartPoint& seed : m.seeds) {
-    EXPECT_GT(seed.y, m.top);
-    EXPECT_LT(seed.y, m.bottom - 1);
+  values[0] = 100.0f;
+  values[1] = 567.7f;  // above the scale, and its neighbour too: their figures alternate
+  values[2] = 610.8f;
+  values[3] = 200.0f;
+  values[5] = 1e30f;   // far above, alone
+  values[9] = -20.0f;  // below the scale (only a hand-edited file holds one)
+  const ChartPlan plan = PlanPastResults(PointsView(), values);
+
+  const ChartMarker& high = plan.markers[1];
+  EXPECT_EQ(high.centre, (ChartPoint{125, 55}));
+  EXPECT_EQ(high.top, 50);
+  EXPECT_EQ(high.bottom, 60);
+  EXPECT_EQ(high.seeds[0], (ChartPoint{125, 52}));
+  EXPECT_EQ(plan.markers[2].centre, (ChartPoint{170, 55}));
+  EXPECT_EQ(plan.markers[5].centre, (ChartPoint{305, 55}));
+  EXPECT_EQ(plan.markers[9].centre, (ChartPoint{485, 355}));
+  EXPECT_EQ(plan.markers[3].centre, (ChartPoint{215, 155}));  // inside: as ever
+
+  const std::vector<EdgeFigure> figures = {
+      {125, 61, true, "567.7"},
+      {170, 61 + kEdgeFigureLine, true, "610.8"},
+      {305, 61, true, "1E+30"},
+      {485, 349, false, "-20"},
+  };
+  EXPECT_EQ(plan.edgeFigures, figures);
+
+  // Every line stays inside the plot; the one between the two high values is left out,
+  // and a line to a high value ends where it crosses the top edge.
+  for (const ChartSegment& line : plan.lines) {
+    for (const ChartPoint& p : {line.from, line.to}) {
+      EXPECT_GE(p.y, kPlotTop);
+      EXPECT_LE(p.y, kPlotBottom);
+    }
   }
+  ASSERT_EQ(plan.lines.size(), 8u);
+  EXPECT_EQ(plan.lines[0], (ChartSegment{{80, 255}, {99, 55}}));    // 45 * 200 / 467 across
+  EXPECT_EQ(plan.lines[1], (ChartSegment{{204, 55}, {215, 155}}));  // from 610.8 down to 200
+}
+
+TEST(PlanPastResults, ValuesOnTheScaleHaveNoFigure) {
+  ChartValues values{};
+  values.fill(300.0f);  // the top line itself
+  values[4] = 0.0f;
+  const ChartPlan plan = PlanPastResults(PointsView(), values);
+  EXPECT_TRUE(plan.edgeFigures.empty());
+  EXPECT_EQ(plan.lines.size(), 9u);
+  // 350 keys a minute lies one pixel over the speed view's top: it is marked.
+  values.fill(0.0f);
+  values[9] = 350.0f;
+  const ChartPlan speed = PlanPastResults(SpeedView(), values);
+  ASSERT_EQ(speed.edgeFigures.size(), 1u);
+  EXPECT_EQ(speed.edgeFigures[0].text, "350");
+  EXPECT_EQ(speed.lines.back(), (ChartSegment{{440, 355}, {485, 55}}));
 }
 
 TEST(FramePolyline, BoxWithEvenlySpacedGridLines) {

@@ -97,6 +97,10 @@ TEST_F(RecordFile, AnUnreadableTokenReadsAsZeroAndReadingGoesOn) {
       {"inf -inf nan -nan +infinity 6", {0, 0, 0, 0, 0, 6}},
       {"1e999 -1e39 3.5e38 4", {0, 0, 0, 4}},  // beyond a float
       {"1 2 3 --4 4e 0x1q 0x-1 -0x+2 7", {1, 2, 3, 0, 0, 0, 0, 0, 7}},
+      // strtof stops before an exponent without digits or with two signs, and at a
+      // second point: such a token is not a number whole, whatever a laxer parser makes of it
+      {"-0x1.40129805000p+-1 0x1p-+1 1e+-1 0x1p 0x1p+ 1e 0x1.2.3 1..5 0x. .e1 0x1e+1p1 9",
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9}},
   };
   for (const Case& k : cases) {
     Write(k.text);
@@ -120,13 +124,15 @@ TEST_F(RecordFile, ABadTokenEarlyKeepsTheRankingsAndTheSettingCell) {
 }
 
 TEST_F(RecordFile, NumberFormsOfPercentE) {
-  Write("1.5e+02 -0 +2.25\n0x1p3 -0x1.8p1 .5\n1. 1E-3 -1.175494e-38");
+  Write("1.5e+02 -0 +2.25\n0x1p3 -0x1.8p1 .5\n1. 1E-3 -1.175494e-38\n"
+        "0X.8P+1 +0x1Fp-0004 0xa.\n-0x1.40129805000p-1 007e0001 1e-0");
   RecordTable table = AllSevens();
   ASSERT_TRUE(LoadRecordFile(table, kRecordRows, path_));
-  const float expected[] = {150.0f, -0.0f, 2.25f, 8.0f, -3.0f, 0.5f, 1.0f, 0.001f, -1.175494e-38f};
-  for (int n = 0; n < 9; ++n) EXPECT_EQ(table.At(n % 3, n / 3), expected[n]) << n;
+  const float expected[] = {150.0f, -0.0f,  2.25f,   8.0f,      -3.0f, 0.5f, 1.0f, 0.001f,
+                            -1.175494e-38f, 1.0f,  1.9375f, 10.0f, -0x1.401298p-1f, 70.0f, 1.0f};
+  for (int n = 0; n < 15; ++n) EXPECT_EQ(table.At(n % 3, n / 3), expected[n]) << n;
   EXPECT_TRUE(std::signbit(table.At(1, 0)));
-  EXPECT_EQ(table.At(0, 3), 7.0f);
+  EXPECT_EQ(table.At(0, 5), 7.0f);
 }
 
 TEST_F(RecordFile, FewerRowsLeaveTheRestUntouched) {

@@ -19,8 +19,10 @@
 
 #include "windows/n_input_dialog.h"
 #include "core/n_setting.h"
+#include "platform/bitmap_resources.h"
 #include "platform/clickable_panel.h"
 #include "platform/modal_runner.h"
+#include "platform/program_version.h"
 #include "windows/about_dialog.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/lesson_choice_dialog.h"
@@ -202,6 +204,16 @@ TEST(ChoiceDialogs, ModeSelectionShowsTitlePictureAndChoices) {
   EXPECT_EQ(image->geometry(), QRect(-2, 0, 300, 80));
   EXPECT_EQ(image->pixmap().size(), QSize(300, 80));
   ExpectNothingCut(dialog, {"titlePicture"});
+  // The version under the name is written on the picture as it is shown: the yellow of its
+  // letters is in the shown picture's version box and nowhere in the picture as built in.
+  auto yellowIn = [](const QImage& picture) {
+    int count = 0;
+    for (int y = 56; y < 76; ++y)
+      for (int x = 206; x < 286; ++x) count += picture.pixel(x, y) == qRgb(255, 236, 120);
+    return count;
+  };
+  EXPECT_GT(yellowIn(image->pixmap().toImage()), 30);
+  EXPECT_EQ(yellowIn(LoadBitmapResource(QStringLiteral("title.png"), 1)), 0);
 }
 
 TEST(ChoiceDialogs, LessonSelectionKeepsTheTrailingSpacesOfItsChoices) {
@@ -224,11 +236,12 @@ TEST(ChoiceDialogs, LessonSelectionKeepsTheTrailingSpacesOfItsChoices) {
 
 TEST(VersionDialog, ShowsNameVersionAndIconAndCanBeClosed) {
   AboutDialog dialog;
+  const std::string version = std::string("Ver.") + kProgramVersion;  // project() in CMake
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
   EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
   ExpectLooks(dialog, {
                           {"nameLabel", "Vroomtap", 27, true, kYellow},
-                          {"versionLabel", "Ver.1.2", 16, true, kYellow},
+                          {"versionLabel", version.c_str(), 16, true, kYellow},
                           {"descriptionLabel", "ローマ字タイピング練習ソフト", 16, false, kYellow},
                       });
   EXPECT_EQ(Child(dialog, "teamLabel")->font().pixelSize(), 21);

@@ -106,7 +106,7 @@ TEST(ErrorBox, TimerHandlersAreCoveredToo) {
 
 TEST(ErrorBox, TheBoxIsACriticalMessageTitledWithTheApplicationName) {
   const QString previousName = QGuiApplication::applicationDisplayName();
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Pedalkana"));
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Vroomtap"));
   QString title, text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   auto answer = SetModalAnswerer([&](QDialog& d) {
@@ -119,7 +119,7 @@ TEST(ErrorBox, TheBoxIsACriticalMessageTitledWithTheApplicationName) {
   ShowErrorBox(QStringLiteral("書き込めません"));
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(text, QStringLiteral("書き込めません"));
-  EXPECT_EQ(title, QStringLiteral("Pedalkana"));
+  EXPECT_EQ(title, QStringLiteral("Vroomtap"));
   QGuiApplication::setApplicationDisplayName(previousName);
 }
 

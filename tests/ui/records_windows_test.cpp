@@ -239,50 +239,61 @@ TEST_F(PastResults, AnEmptyHistoryLiesOnTheBottomLine) {
   EXPECT_EQ(image.pixel(62, 355), kBlack);  // the line runs along the frame
 }
 
-TEST_F(PastResults, ValuesBeyondTheScaleAreClippedAtTheChartArea) {
+// Pixels of a colour in the rows top..bottom of the chart.
+int CountColour(const QImage& image, QRgb colour, int top, int bottom) {
+  int count = 0;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == (colour | kBlack);
+  return count;
+}
+
+TEST_F(PastResults, ValuesBeyondTheScaleStayInTheFrameMarkedWithTheirFigure) {
   float rows[10][3] = {};
-  rows[9][0] = 1000;   // far above: only the line towards it shows, leaving at the top
-  rows[9][1] = 1e30f;  // wild
-  rows[9][2] = -100;   // below the box: y 655
-  rows[7][0] = 352;    // straddles the top edge: ring rows -2..7
+  rows[9][0] = 567.7f;  // above: marked at the top edge, the line cut there
+  rows[7][0] = 352;     // straddled the top edge once
+  rows[9][1] = 1e30f;   // wild
+  rows[9][2] = -100;    // below the frame
   WriteHistory(rows);
   const RecordTable records = RecordsInFile();
   PastResultsWindow form(records);
 
+  // A marker on an edge: filled in the view's colour, the frame over it, and its ring's
+  // outer row black with white beyond. (Its figure beside it is in the same colour, so the
+  // whole-box check of ExpectMarker does not apply.)
+  auto expectOnEdge = [](const QImage& image, int cx, int cy, QRgb colour) {
+    SCOPED_TRACE(testing::Message() << "marker on the edge at " << cx << "," << cy);
+    EXPECT_EQ(image.pixel(cx, cy - 3), colour | kBlack);
+    EXPECT_EQ(image.pixel(cx, cy + 3), colour | kBlack);
+    EXPECT_EQ(image.pixel(cx, cy), kBlack);
+    const bool top = cy == 55;
+    EXPECT_EQ(image.pixel(cx, top ? cy - 5 : cy + 4), kBlack);
+    EXPECT_EQ(image.pixel(cx, top ? cy - 6 : cy + 5), kWhite);
+  };
+
   form.showPoints();
   QImage image = Chart(form);
-  // The marker cut by the top edge: its visible part is filled, and the fill stops at
-  // the ring and the edge.
-  for (int y = 0; y <= 2; ++y) EXPECT_EQ(image.pixel(395, y), 0xFFFF0000) << y;
-  for (int x = 370; x <= 420; ++x) {
-    if (x < 390 || x > 399) {
-      EXPECT_NE(image.pixel(x, 0), 0xFFFF0000) << x;
-    }
-  }
-  // Nothing of the 1000-point marker; the line towards it crosses row 0 near x 456.
-  int topRed = 0;
-  for (int y = 10; y < 340; ++y) {
-    for (int x = 0; x < image.width(); ++x) topRed += image.pixel(x, y) == 0xFFFF0000;
-  }
-  EXPECT_EQ(topRed, 0);
-  bool lineAtTop = false;
-  for (int x = 455; x <= 470; ++x) lineAtTop |= image.pixel(x, 0) == kBlack;
-  EXPECT_TRUE(lineAtTop);
+  expectOnEdge(image, 485, 55, 0xFF0000);
+  expectOnEdge(image, 395, 55, 0xFF0000);
+  // Above the markers on the top edge nothing is drawn: the heading and the buttons stay clear.
+  EXPECT_EQ(CountColour(image, kBlack, 0, 49), 0);
+  EXPECT_EQ(CountColour(image, 0xFF0000, 0, 49), 0);
+  // The figure under the newest marker, in the view's colour; none under the others.
+  EXPECT_GT(CountColour(image.copy(460, 61, 50, 20), 0xFF0000, 0, 19), 10);
+  EXPECT_EQ(CountColour(image.copy(100, 61, 250, 40), 0xFF0000, 0, 39), 0);
 
-  // A line a thousand million pixels long is cut to the box: straight up from x 440.
   form.showSpeed();
   image = Chart(form);
-  EXPECT_EQ(image.pixel(440, 0), kBlack);
+  expectOnEdge(image, 485, 55, 0x008000);
+  EXPECT_EQ(CountColour(image, kBlack, 0, 49), 0);
+  // The line up to it leaves the plot at the top edge, not above it.
   EXPECT_EQ(image.pixel(440, 200), kBlack);
-  EXPECT_EQ(image.pixel(441, 200), kWhite);
+  EXPECT_GT(CountColour(image.copy(455, 61, 60, 20), 0x008000, 0, 19), 10);
 
   form.showAccuracy();
   image = Chart(form);
-  // The line down to it leaves at the bottom near x 444.
-  bool lineAtBottom = false;
-  for (int x = 442; x <= 446; ++x) lineAtBottom |= image.pixel(x, 384) == kBlack;
-  EXPECT_TRUE(lineAtBottom);
-  EXPECT_EQ(image.pixel(485, 384), kWhite);
+  expectOnEdge(image, 485, 355, 0x0000FF);
+  EXPECT_EQ(CountColour(image, kBlack, 361, 384), 0);
+  EXPECT_GT(CountColour(image.copy(460, 330, 50, 19), 0x0000FF, 0, 18), 10);  // above it
 }
 
 // ---- romaji table editor ----

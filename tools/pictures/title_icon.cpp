@@ -59,9 +59,7 @@ QImage DrawTitle(const Fonts& fonts, int scale) {
   const QFont name = MakeFont(fonts.pgothic, 44, true, true);
   OutlinedText(p, QRectF(70, 4, 216, 54), name, "Vroomtap", Qt::white, QColor(110, 0, 8), 1.4,
                QColor(60, 0, 0, 140), QPointF(2, 2.5));
-  const QFont version = MakeFont(fonts.pgothic, 15, true);
-  OutlinedText(p, QRectF(206, 56, 80, 20), version, "Ver1.2", QColor(255, 236, 120),
-               QColor(110, 0, 8), 0.8);
+  // The version under the name is written by the program as it shows the picture.
   return image;
 }
 

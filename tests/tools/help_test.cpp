@@ -1,0 +1,103 @@
+// The help has a place for every menu item of the practice and game windows: the item is
+// named there in 「」 as the menu shows it, so a new item without help fails here.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kSourceDir = VROOMTAP_SOURCE_DIR;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << path;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// Without white space, the ideographic space included: the help wraps its lines anywhere
+// and a menu may pad its text.
+std::string WithoutSpaces(std::string text) {
+  text = ReplaceAll(std::move(text), "\u3000", "");
+  return std::regex_replace(text, std::regex("\\s+"), "");
+}
+
+std::string Unescaped(std::string text) {
+  for (const auto& [entity, character] :
+       {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
+    text = ReplaceAll(std::move(text), entity, character);
+  }
+  return text;
+}
+
+// A menu text as the user reads it: no mnemonic "(&S)", no trailing "..." or "…".
+std::string MenuLabel(const std::string& uiText) {
+  std::string label = std::regex_replace(Unescaped(uiText), std::regex("(\\(|（)&.\\)"), "");
+  label = ReplaceAll(label, "&", "");
+  label = WithoutSpaces(label);
+  for (const std::string& dots : {std::string("..."), std::string("…")}) {
+    if (label.size() > dots.size() && label.ends_with(dots)) label.resize(label.size() - dots.size());
+  }
+  return label;
+}
+
+// The texts of the menus and of the actions (the menu items) of a .ui file.
+std::vector<std::string> MenuLabels(const std::string& ui) {
+  std::vector<std::string> labels;
+  const std::regex menuTitle(
+      R"(<widget class="QMenu" name="[^"]*">\s*<property name="title">\s*<string[^>]*>([^<]*)</string>)");
+  for (auto it = std::sregex_iterator(ui.begin(), ui.end(), menuTitle); it != std::sregex_iterator(); ++it) {
+    labels.push_back(MenuLabel((*it)[1]));
+  }
+  // An action's text among its other properties; a separator has none.
+  const std::regex action(R"(<action name="[^"]*">([\s\S]*?)</action>)");
+  const std::regex text(R"(<property name="text">\s*<string[^>]*>([^<]*)</string>)");
+  for (auto it = std::sregex_iterator(ui.begin(), ui.end(), action); it != std::sregex_iterator(); ++it) {
+    const std::string body = (*it)[1];
+    std::smatch found;
+    if (std::regex_search(body, found, text)) labels.push_back(MenuLabel(found[1]));
+  }
+  return labels;
+}
+
+TEST(Help, NamesEveryMenuItemOfBothWindows) {
+  const std::string html = ReadFile(kSourceDir + "/data/Roadguide.hlp");
+  const std::string help = WithoutSpaces(Unescaped(std::regex_replace(html, std::regex("<[^>]*>"), "")));
+  for (const char* window : {"practice_window", "game_window"}) {
+    const std::vector<std::string> labels = MenuLabels(ReadFile(kSourceDir + "/windows/" + window + ".ui"));
+    EXPECT_GE(labels.size(), 15u) << window << ": the menus were not found in the .ui file";
+    for (const std::string& label : labels) {
+      const bool named = help.find("「" + label + "」") != std::string::npos ||
+                         help.find("「" + label + "(") != std::string::npos;
+      EXPECT_TRUE(named) << window << ": the help does not name 「" << label << "」";
+    }
+  }
+}
+
+TEST(Help, MenuLabelsAreReadAsTheMenuShowsThem) {
+  const struct {
+    const char* ui;
+    const char* label;
+  } cases[] = {
+      {"練習スタート(&amp;S)", "練習スタート"},
+      {"上達の記録…", "上達の記録"},
+      {"ローマ字設定(&amp;R)...", "ローマ字設定"},
+      {"設定（&amp;O)", "設定"},
+      {"LEVEL：１  (&amp;E)", "LEVEL：１"},
+      {"「ん」　の入力方法設定(&amp;N)...", "「ん」の入力方法設定"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MenuLabel(c.ui), c.label) << c.ui;
+}
+
+}  // namespace
