@@ -23,4 +23,26 @@ TypedKey TypedKey::Foreign(std::string typedText) {
   return key;
 }
 
+TypedKey TypedKey::Composed(std::string committedText) {
+  TypedKey key = Foreign(std::move(committedText));
+  key.composed = true;
+  return key;
+}
+
+std::string ShownKeyName(const TypedKey& key) {
+  if (key.foreign) return key.text;
+  switch (key.byte) {
+    case '\x1B': return "Esc";
+    case '\b': return "BS";
+    case '\r':
+    case '\n': return "Enter";
+    case '\t': return "Tab";
+    case '\x7F': return "Del";
+    default: break;
+  }
+  // Ctrl and a letter types its control character; NUL never reaches the rules.
+  if (key.byte > '\0' && key.byte < ' ') return std::string{'^', static_cast<char>('@' + key.byte)};
+  return key.text;
+}
+
 }  // namespace vroomtap

@@ -1,9 +1,10 @@
 #pragma once
 // One typed key as the typing rules judge it. The data files spell items in Shift-JIS
 // bytes, so a key is the byte it would be there (ASCII, or a half-width katakana
-// 0xA1-0xDF); a character no such byte stands for (ß, Ä, full-width kana...) is a
-// foreign key, which fits no spelling. Either way the key keeps its text as typed, for
-// the MISS line.
+// 0xA1-0xDF); a character no such byte stands for (ß, Ä, ...) is a foreign key, which
+// fits no spelling. Either way the key keeps its text as typed, for the MISS line.
+// Text an input method composed (kana, kanji) is no key at all: the rules count nothing
+// for it and tell the typist to switch to direct input.
 
 #include <string>
 
@@ -17,10 +18,18 @@ struct TypedKey {
   // A key typed as a byte; implicit, so a byte can be handed to the rules as it is.
   TypedKey(char typedByte) : byte(typedByte), text(KeyText(typedByte)) {}  // NOLINT
   static TypedKey Foreign(std::string typedText);
+  // Also foreign, so that a rule that does not look for composed text still never takes
+  // it for a hit.
+  static TypedKey Composed(std::string committedText);
 
-  char byte = '\0';      // meaningless for a foreign key
-  bool foreign = false;  // no byte stands for it: always a miss
-  std::string text;      // UTF-8, as the user typed it
+  char byte = '\0';       // meaningless for a foreign key
+  bool foreign = false;   // no byte stands for it: always a miss
+  bool composed = false;  // an input method's kana or kanji: counts nothing
+  std::string text;       // UTF-8, as the user typed it
 };
+
+// How a key reads on the MISS line: a control key by its name (Esc, BS, Enter, Tab),
+// any other control character as ^ and its letter, everything else as typed.
+std::string ShownKeyName(const TypedKey& key);
 
 }  // namespace vroomtap

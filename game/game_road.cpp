@@ -65,6 +65,7 @@ void DodgeFrame(GameState& s, int direction, int& step, DrawList& frame) {
 }
 
 void ShowMessage(GameState& s, std::string text) {
+  EndDirectInputNotice(s);  // an ending says more
   s.view.message1 = std::move(text);
   s.view.message1Visible = true;
 }
@@ -194,9 +195,12 @@ DrawList StepGameTick(GameState& s, RandomSource& random) {
   DrawList frame;
   s.tickCount += 1;
   frame.SetScroll(2 * s.speedStep);
-  // The new frame covers the message lines of the last ending or level advance.
-  s.view.message1Visible = false;
-  s.view.message2Visible = false;
+  // The new frame covers the message lines of the last ending or level advance; the
+  // direct-input notice stays its while.
+  if (s.directInputNoticeTicks == 0 || --s.directInputNoticeTicks == 0) {
+    s.view.message1Visible = false;
+    s.view.message2Visible = false;
+  }
   StepCountdown(s, frame);
 
   if (s.tickCount % kTrafficCheckTicks == 0 && s.speedStep > 0 &&

@@ -125,6 +125,7 @@ void StartGameRun(GameState& state, const KeyRules& rules, RandomSource& random)
   state.crashState = 0;
   state.enemyX = kEnemyStartX;
   state.keysEnabled = false;
+  state.toldDirectInput = false;
 
   state.playerX = kGameStartX;
   state.trafficY.fill(100);  // the x positions stay where the last run left them
@@ -137,6 +138,14 @@ void StopGameRun(GameState& state) {
   state.tickEnabled = false;
   state.keysEnabled = false;
   ResetStopLabels(state.view);
+  EndDirectInputNotice(state);
+}
+
+void EndDirectInputNotice(GameState& state) {
+  if (state.directInputNoticeTicks == 0) return;
+  state.directInputNoticeTicks = 0;
+  state.view.message1Visible = false;
+  state.view.message2Visible = false;
 }
 
 void EndGameWithWindow(GameState& state) {
@@ -149,6 +158,16 @@ void EndGameWithWindow(GameState& state) {
 bool HandleGameKey(GameState& state, const TypedKey& key, std::int64_t nowMs, const KeyRules& rules,
                    RandomSource& random) {
   if (!state.keysEnabled) return false;
+  if (key.composed) {
+    if (!state.toldDirectInput) {
+      state.toldDirectInput = true;
+      state.view.message1 = kDirectInputNotice[0];
+      state.view.message2 = kDirectInputNotice[1];
+      state.view.message1Visible = state.view.message2Visible = true;
+      state.directInputNoticeTicks = kDirectInputNoticeTicks;
+    }
+    return true;
+  }
   const std::optional<char> expected = ExpectedGameKey(state);
   bool hit = false;
   for (int i = 0; i < kSlotCount; ++i) {

@@ -27,6 +27,10 @@ inline constexpr int kGameStartX = 112;   // the player's car, inner left lane
 inline constexpr int kEnemyStartX = 104;  // the enemy, inner left lane
 inline constexpr int kMissPenalty = 100;
 
+// The message lines' request for direct input, and how many ticks it stays over the road.
+inline constexpr const char* kDirectInputNotice[2] = {"直接入力に", "切り替えて下さい"};
+inline constexpr int kDirectInputNoticeTicks = 300;
+
 // Reads a word file into gameWords; the words on view stay until the next choice.
 // Returns the number of good records read (see ReadWordFile).
 int LoadGameWords(GameState& state, const std::string& path);
@@ -52,13 +56,18 @@ void ChooseSlotWords(GameState& state, const KeyRules& rules, RandomSource& rand
 void StartGameRun(GameState& state, const KeyRules& rules, RandomSource& random);
 void StopGameRun(GameState& state);
 
+// The direct-input notice goes from the message lines, if it is on show.
+void EndDirectInputNotice(GameState& state);
+
 // The window is closing: a run in progress ends with it (nothing is recorded) and none
 // of its timers runs on.
 void EndGameWithWindow(GameState& state);
 
 // Judges one typed key, typed at nowMs of the window's counter, against the four slots
 // at once: it fits a slot when it fits any spelling of its word (a foreign key fits
-// none). Ignored (returns false) while keys are not enabled.
+// none). Text an input method composed counts nothing: the first in a run puts
+// kDirectInputNotice on the message lines. Ignored (returns false) while keys are not
+// enabled.
 bool HandleGameKey(GameState& state, const TypedKey& key, std::int64_t nowMs, const KeyRules& rules,
                    RandomSource& random);
 

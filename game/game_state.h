@@ -100,6 +100,10 @@ struct GameState {
   int enemyDistance = 0;
   bool keysEnabled = false;
   bool countdownActive = false;
+  // Composed text came in: the message lines ask for direct input, once a run, for as
+  // many more ticks as this says.
+  bool toldDirectInput = false;
+  int directInputNoticeTicks = 0;
   int flashCount = 0;
   int levelUpTicks = 0;
 

@@ -9,6 +9,7 @@ ControlStates ControlStatesFor(const PracticeSettings& s, RunPhase phase) {
   c.lessonChecked = lesson;
   c.comprehensiveChecked = s.playMode == PlayMode::Comprehensive && !s.weakKeys;
   c.weakKeysChecked = s.playMode == PlayMode::Comprehensive && s.weakKeys;
+  c.comprehensiveButtonLit = c.weakKeysChecked;
   c.gameChecked = s.playMode == PlayMode::Game;
   c.wordLevelChecked = s.level == PracticeLevel::Word;
   c.shortSentenceLevelChecked = s.level == PracticeLevel::ShortSentence;

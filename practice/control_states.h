@@ -27,6 +27,9 @@ struct ControlStates {
   bool gameButtonEnabled = true;
   bool comprehensiveButtonEnabled = true;
   bool lessonButtonEnabled = true;
+  // Lit as the current choice, yet enabled: weak-key practice is comprehensive practice,
+  // and the button goes back to its ordinary choice of items.
+  bool comprehensiveButtonLit = false;
   // Checked.
   bool lessonChecked = false, comprehensiveChecked = false, weakKeysChecked = false, gameChecked = false;
   bool wordLevelChecked = false, shortSentenceLevelChecked = false, sentenceLevelChecked = false;

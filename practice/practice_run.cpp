@@ -97,6 +97,11 @@ void PracticeRun::PressStart() {
   view.message.visible = false;
 }
 
+void PracticeRun::CancelStart() {
+  starting_ = false;
+  view.message.visible = true;
+}
+
 RunPhase PracticeRun::Phase() const {
   if (InRun()) return RunPhase::Running;
   return starting_ ? RunPhase::Starting : RunPhase::Idle;
@@ -106,6 +111,7 @@ void PracticeRun::StartPracticeRun(const PracticeSettings& s, const WordList& li
                                    const RomajiTexts& romaji, RandomSource& rng,
                                    const std::optional<ItemWeights>& weights) {
   starting_ = false;
+  toldDirectInput_ = false;
   settings = s;
   weights_ = weights;
   wordList = list;
@@ -132,6 +138,14 @@ void PracticeRun::StartPracticeRun(const PracticeSettings& s, const WordList& li
 KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const RomajiTexts& romaji, RandomSource& rng) {
   KeyResult result;
   if (!AcceptsKeys()) return result;
+  if (key.composed) {
+    // An input method is composing: nothing counts, and the typist is told why once.
+    if (toldDirectInput_) return result;
+    toldDirectInput_ = true;
+    view.message = {kDirectInputNotice, true};
+    result.outcome = KeyOutcome::Told;
+    return result;
+  }
   if (!key.foreign && typing.matcher.Type(key.byte)) {
     result.outcome = KeyOutcome::Hit;
     keyTimes.OnHit(key.byte, nowMs);
@@ -147,7 +161,7 @@ KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const 
   } else {
     result.outcome = KeyOutcome::Miss;
     keyTimes.OnMiss(typing.matcher.NextKey());
-    view.message = {"MISS!   " + key.text + " ", true};
+    view.message = {"MISS!   " + ShownKeyName(key) + " ", true};
     flash.Restart();
     ++typing.missCount;
     view.misses.caption = std::to_string(typing.missCount);

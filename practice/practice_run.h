@@ -38,7 +38,9 @@ struct TypingState {
   int missCount = 0;
 };
 
-enum class KeyOutcome { Ignored, Hit, Miss };
+// Told: text an input method composed, which counts nothing; the message line asks for
+// direct input, once a run.
+enum class KeyOutcome { Ignored, Hit, Miss, Told };
 
 struct KeyResult {
   KeyOutcome outcome = KeyOutcome::Ignored;
@@ -67,6 +69,8 @@ class PracticeRun {
  public:
   // START pressed: the prompt goes at once, before the lesson question.
   void PressStart();
+  // The lesson question was closed without a choice: idle again, the prompt back.
+  void CancelStart();
 
   // START (after the lesson choice, see ChooseLesson). wordList is the file of
   // WordFileFor(settings) as the caller read it. Starts the tick. With weights, every
@@ -79,7 +83,8 @@ class PracticeRun {
   // One typed key at nowMs (the window's millisecond counter); ignored unless keys are
   // accepted (after the countdown, until the run ends or is aborted). romaji is the
   // current romaji table, for the next item. A key that fits no spelling of the item (a
-  // foreign key never does) is a miss, and the MISS! line shows it as typed.
+  // foreign key never does) is a miss, and the MISS! line shows it as typed (a control
+  // key by its name). Composed text counts nothing (KeyOutcome::Told).
   KeyResult HandleKey(const TypedKey& key, std::int64_t nowMs, const RomajiTexts& romaji, RandomSource& rng);
 
   // One 50 ms tick at nowMs (the window's millisecond counter). Fills frame. A tick
@@ -117,6 +122,7 @@ class PracticeRun {
   RunEnd EndPracticeRun(RecordTable& records);
 
   bool starting_ = false;  // between PressStart and StartPracticeRun
+  bool toldDirectInput_ = false;  // this run has asked for direct input
   std::optional<ItemWeights> weights_;  // this run's, when it aims at weak keys
 };
 

@@ -24,6 +24,8 @@ struct ItemLabelLayout {
 
 inline constexpr const char* kStartPrompt = "STARTボタンを押して下さい";
 inline constexpr const char* kInitialStartPrompt = "STARTボタンを押して下さい　";
+// When an input method composes kana instead of passing on the keys.
+inline constexpr const char* kDirectInputNotice = "直接入力に切り替えて下さい";
 
 struct PracticeView {
   LabelView itemText{" ", false};  // the written form of the item (Shift-JIS)

@@ -72,14 +72,19 @@ TEST(ControlStates, ExactlyOneCheckInEachGroup) {
   EXPECT_TRUE(!c.distanceHalfChecked && c.distanceNormalChecked && !c.distanceDoubleChecked && !c.distanceTripleChecked);
   EXPECT_TRUE(!c.timeShortChecked && c.timeNormalChecked && !c.timeLongChecked);
 
-  // Weak-key practice is comprehensive practice with a check of its own, and the
-  // comprehensive button leads back to the ordinary kind.
+  // Weak-key practice is comprehensive practice with a check of its own: the
+  // comprehensive button is lit as the mode on show, and leads back to the ordinary kind.
   PracticeSettings weak;
   weak.weakKeys = true;
   c = ControlStatesFor(weak, RunPhase::Idle);
   EXPECT_TRUE(!c.lessonChecked && !c.comprehensiveChecked && c.weakKeysChecked && !c.gameChecked);
   EXPECT_TRUE(c.comprehensiveButtonEnabled);
+  EXPECT_TRUE(c.comprehensiveButtonLit);
   EXPECT_TRUE(c.levelMenuEnabled);
+  // No other mode lights it: the disabled picture marks those.
+  for (const PlayMode mode : {PlayMode::Lesson, PlayMode::Comprehensive, PlayMode::Game}) {
+    EXPECT_FALSE(ControlStatesFor(Mode(mode, 1), RunPhase::Idle).comprehensiveButtonLit);
+  }
 }
 
 }  // namespace

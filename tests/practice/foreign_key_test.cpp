@@ -1,5 +1,5 @@
 // Keys that no byte of the word lists stands for, as another keyboard layout or kana
-// lock types them.
+// lock types them; control keys; and text an input method composed.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@ namespace vroomtap {
 namespace {
 
 using testing::ListOf;
+using testing::PlainList;
 using testing::RunDriver;
 using testing::Word;
 
@@ -39,6 +40,63 @@ TEST(ForeignKeys, AKeyNoByteStandsForIsAMissShownAsTyped) {
     // Half-width kana typed with kana lock are bytes, and show as themselves.
     EXPECT_EQ(run.HandleKey('\xB1', 0, driver.romaji, rng).outcome, KeyOutcome::Miss);
     EXPECT_EQ(run.view.message.caption, "MISS!   ｱ ");
+  }
+}
+
+TEST(ForeignKeys, AControlKeyIsAMissNamedOnTheMissLine) {
+  PracticeRun run;
+  SeededRandom rng(1);
+  RecordTable records;
+  RunDriver driver{run, rng, records};
+  run.StartPracticeRun(PracticeSettings{}, PlainList(), DefaultRomajiTexts(), rng);
+  driver.TickThroughCountdown();
+  const struct {
+    char byte;
+    const char* shown;
+  } cases[] = {{'\x1B', "MISS!   Esc "}, {'\b', "MISS!   BS "},   {'\r', "MISS!   Enter "},
+               {'\t', "MISS!   Tab "},  {'\x11', "MISS!   ^Q "}, {' ', "MISS!     "}};
+  int misses = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(run.HandleKey(c.byte, driver.now, driver.romaji, rng).outcome, KeyOutcome::Miss);
+    EXPECT_EQ(run.view.message, (LabelView{c.shown, true}));
+    EXPECT_EQ(run.view.misses.caption, std::to_string(++misses));
+  }
+  EXPECT_EQ(run.typing.KeyPos(), 0);
+}
+
+TEST(ComposedText, CountsNothingAndAsksForDirectInputOnceARun) {
+  PracticeRun run;
+  SeededRandom rng(1);
+  RecordTable records;
+  RunDriver driver{run, rng, records};
+  for (int runNumber = 1; runNumber <= 2; ++runNumber) {
+    SCOPED_TRACE(runNumber);
+    run.StartPracticeRun(PracticeSettings{}, PlainList(), DefaultRomajiTexts(), rng);
+    // Nothing counts before the keys do, not even the notice.
+    EXPECT_EQ(run.HandleKey(TypedKey::Composed("か"), driver.now, driver.romaji, rng).outcome,
+              KeyOutcome::Ignored);
+    driver.TickThroughCountdown();
+    driver.Hit();
+    const LabelView keysLeft = run.view.keysLeft;
+    run.flash = MissFlash{};
+
+    const KeyResult told = run.HandleKey(TypedKey::Composed("かき"), driver.now, driver.romaji, rng);
+    EXPECT_EQ(told.outcome, KeyOutcome::Told);
+    EXPECT_EQ(run.view.message, (LabelView{kDirectInputNotice, true}));
+    EXPECT_FALSE(run.flash.enabled);
+    // Once a run: the MISS line that replaces the notice stays.
+    driver.Misses(1);
+    EXPECT_EQ(run.HandleKey(TypedKey::Composed("漢字"), driver.now, driver.romaji, rng).outcome,
+              KeyOutcome::Ignored);
+    EXPECT_EQ(run.view.message.caption, "MISS!   ^A ");
+    // Only the hit and the miss counted; the item stands where the hit left it.
+    EXPECT_EQ(run.typing.hitCount, 1);
+    EXPECT_EQ(run.typing.missCount, 1);
+    EXPECT_EQ(run.typing.KeyPos(), 1);
+    EXPECT_EQ(run.view.keysLeft, keysLeft);
+    EXPECT_EQ(run.view.misses.caption, "1");
+    run.Abort();
   }
 }
 

@@ -99,8 +99,8 @@ TEST_F(PracticeRunTest, HitsMissesAndTheMessageLine) {
   EXPECT_EQ(run.view.accuracy.caption, "87.5");
   EXPECT_EQ(run.view.keysLeft.caption, "         ko");
 
-  run.HandleKey('\r', 0, romaji, rng);  // Enter is a miss like any other
-  EXPECT_EQ(run.view.message.caption, "MISS!   \r ");
+  run.HandleKey('\r', 0, romaji, rng);  // Enter is a miss like any other, shown by its name
+  EXPECT_EQ(run.view.message.caption, "MISS!   Enter ");
   run.HandleKey('\xB1', 0, romaji, rng);
   EXPECT_EQ(run.view.message.caption, "MISS!   ｱ ");
 
