@@ -14,7 +14,7 @@ shift || true
 build=build-fuzz
 
 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null &&
-  cmake --build "$build" -j 2 >/dev/null || { echo "fuzz: build failed"; exit 1; }
+  cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null || { echo "fuzz: build failed"; exit 1; }
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -22,27 +22,44 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 mkdir -p "$build/artifacts"
-failed=0
-for target in "${targets[@]}"; do
+# Runs one target and writes its line of the summary to $build/<target>.result.
+fuzz_target() {
+  local target=$1
   # New inputs go to the build's own corpus; the committed seeds stay as they are.
-  corpus="$build/corpus/$target"
-  log="$build/$target.log"
+  local corpus="$build/corpus/$target" log="$build/$target.log" result="$build/$target.result"
   mkdir -p "$corpus"
-  dict=()
+  local dict=()
   [ -f "fuzz/${target#fuzz_}.dict" ] && dict=(-dict="fuzz/${target#fuzz_}.dict")
   "$build/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/$target-" "${dict[@]}" \
     "$corpus" "fuzz/corpus/$target" >"$log" 2>&1
-  rc=$?
+  local rc=$?
+  local runs rate inputs
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
   inputs=$(find "$corpus" -type f | wc -l)
   if [ "$rc" -eq 0 ]; then
-    echo "fuzz $target: ${runs:-?} executions (${rate:-?}/s), corpus $inputs, no finding"
+    echo "fuzz $target: ${runs:-?} executions (${rate:-?}/s), corpus $inputs, no finding" >"$result"
   else
-    failed=1
-    echo "fuzz $target: FINDING (exit $rc) after ${runs:-?} executions; see $log"
-    grep -m 3 -E "invariant broken|ERROR: |SUMMARY: " "$log" | sed 's/^/    /'
+    {
+      echo "fuzz $target: FINDING (exit $rc) after ${runs:-?} executions; see $log"
+      grep -m 3 -E "invariant broken|ERROR: |SUMMARY: " "$log" | sed 's/^/    /'
+    } >"$result"
   fi
+}
+
+# One target a core at a time: each still runs its full time.
+jobs=$(nproc 2>/dev/null || echo 2)
+for target in "${targets[@]}"; do
+  rm -f "$build/$target.result"
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
+  fuzz_target "$target" &
+done
+wait
+
+failed=0
+for target in "${targets[@]}"; do
+  cat "$build/$target.result" 2>/dev/null || echo "fuzz $target: FINDING (no result written)"
+  grep -q "no finding" "$build/$target.result" 2>/dev/null || failed=1
 done
 exit "$failed"
