@@ -36,7 +36,7 @@ std::string SaveReason(const SaveStatus& status) {
     case SaveCause::NoSpace:
       return "ディスクがいっぱいです";
     case SaveCause::NotRegularFile:
-      return "同じ名前のフォルダーなど、ふつうのファイルでないものがあります";
+      return "ファイルの代わりにフォルダーなどがあります";
     case SaveCause::Other:
       return "書き込みに失敗しました（エラー番号 " + std::to_string(status.error) + "）";
     case SaveCause::None:

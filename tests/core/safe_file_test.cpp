@@ -94,7 +94,7 @@ TEST(SafeFile, AFailedSaveSaysWhyAndLeavesThePreviousFile) {
       {"read-only file system", {failing(EROFS), {}}, false, SaveCause::NoPermission, "書き込みが許されていません"},
       {"full disk", {{}, failing(ENOSPC)}, false, SaveCause::NoSpace, "ディスクがいっぱいです"},
       {"quota", {{}, failing(EDQUOT)}, false, SaveCause::NoSpace, "ディスクがいっぱいです"},
-      {"directory in the way", {}, true, SaveCause::NotRegularFile, "ふつうのファイルでないもの"},
+      {"directory in the way", {}, true, SaveCause::NotRegularFile, "ファイルの代わりにフォルダーなどがあります"},
       {"input/output error", {{}, failing(EIO)}, false, SaveCause::Other, "エラー番号 5"},
   };
   for (const auto& c : cases) {

@@ -171,12 +171,16 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   EXPECT_EQ(lesson.points, static_cast<double>(records.At(kPointsColumn, 9)));
   EXPECT_EQ(lesson.speed, static_cast<double>(records.At(kSpeedColumn, 9)));
   EXPECT_EQ(lesson.accuracy, static_cast<double>(records.At(kAccuracyColumn, 9)));
+  EXPECT_EQ(testing::ReadAll(kRecordFile), FormatRecordFile(records)) << "rank.dat is written as a run ends";
   // Every key typed is there, and every miss is some key's.
   EXPECT_GT(lesson.keys.size(), 3u);
   EXPECT_EQ(Sum(lesson.keys, &KeyFigure::hits), lesson.hits);
   EXPECT_EQ(Sum(lesson.keys, &KeyFigure::misses), lesson.misses);
   for (const KeyFigure& key : lesson.keys) EXPECT_TRUE(key.meanMs.has_value() || key.hits == 0) << key.key;
 
+  // A change rank.dat has not had yet goes to it when the game run ends; the run itself
+  // leaves the table as it was.
+  session_->SetNSpelling(NSpelling::TableEntryBeforeVowel);
   form.chooseGame();
   GameWindow* game = form.findChild<GameWindow*>();
   ASSERT_NE(game, nullptr);
@@ -199,6 +203,7 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   wall_ += minutes{1};
   gameTick();
   ASSERT_FALSE(game->gameState().tickEnabled);
+  EXPECT_EQ(testing::ReadAll(kRecordFile), FormatRecordFile(records));
   QCoreApplication::processEvents();
 
   kept = Kept();

@@ -129,7 +129,7 @@ TEST_F(SessionFiles, AFailedSaveIsToldOnceKeptAndWrittenOnceTheCauseIsGone) {
     const char* reason;
   } causes[] = {{Cause::ReadOnlyDirectory, "書き込みが許されていません"},
                 {Cause::FullDisk, "ディスクがいっぱいです"},
-                {Cause::DirectoryInTheWay, "ふつうのファイルでないもの"}};
+                {Cause::DirectoryInTheWay, "ファイルの代わりにフォルダーなどがあります"}};
   RomajiTexts edited = DefaultRomajiTexts();
   edited[0] = "aa";
   const struct {
