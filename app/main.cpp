@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
         ".", {vroomtap::kRecordFile, vroomtap::kRomajiFile, vroomtap::kSettingsFile});
     vroomtap::PracticeWindow form;
     const vroomtap::TerminationSignals endOnSignal([&form] { form.close(); });
-    form.askPlayMode();
-    if (endOnSignal.received()) return EXIT_SUCCESS;  // ended while the mode choice was up
+    // Closed, or ended by a signal, while the mode choice was up: the window saves as it goes.
+    if (!form.askPlayMode() || endOnSignal.received()) return EXIT_SUCCESS;
     if (form.ShownAtStart()) form.show();
     return app.exec();
   } catch (const std::exception& error) {
