@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
       session.EndWithoutAsking();
       form.close();
     });
-    form.askPlayMode();
-    if (endOnSignal.received()) return EXIT_SUCCESS;  // ended while the mode choice was up
+    // Closed, or ended by a signal, while the mode choice was up: the window saves as it goes.
+    if (!form.askPlayMode() || endOnSignal.received()) return EXIT_SUCCESS;
     if (form.shownAtStart()) form.show();
     return app.exec();
   } catch (const std::exception& error) {

@@ -161,8 +161,8 @@ bool HandleGameKey(GameState& state, const TypedKey& key, std::int64_t nowMs, co
   if (key.composed) {
     if (!state.toldDirectInput) {
       state.toldDirectInput = true;
-      state.view.message1 = kDirectInputNotice[0];
-      state.view.message2 = kDirectInputNotice[1];
+      state.view.message1 = kDirectInputLines[0];
+      state.view.message2 = kDirectInputLines[1];
       state.view.message1Visible = state.view.message2Visible = true;
       state.directInputNoticeTicks = kDirectInputNoticeTicks;
     }

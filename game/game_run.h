@@ -28,7 +28,7 @@ inline constexpr int kEnemyStartX = 104;  // the enemy, inner left lane
 inline constexpr int kMissPenalty = 100;
 
 // The message lines' request for direct input, and how many ticks it stays over the road.
-inline constexpr const char* kDirectInputNotice[2] = {"直接入力に", "切り替えて下さい"};
+inline constexpr const char* kDirectInputLines[2] = {"直接入力に", "切り替えて下さい"};
 inline constexpr int kDirectInputNoticeTicks = 300;
 
 // Reads a word file into gameWords; the words on view stay until the next choice.
@@ -66,7 +66,7 @@ void EndGameWithWindow(GameState& state);
 // Judges one typed key, typed at nowMs of the window's counter, against the four slots
 // at once: it fits a slot when it fits any spelling of its word (a foreign key fits
 // none). Text an input method composed counts nothing: the first in a run puts
-// kDirectInputNotice on the message lines. Ignored (returns false) while keys are not
+// kDirectInputLines on the message lines. Ignored (returns false) while keys are not
 // enabled.
 bool HandleGameKey(GameState& state, const TypedKey& key, std::int64_t nowMs, const KeyRules& rules,
                    RandomSource& random);

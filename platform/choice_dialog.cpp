@@ -1,17 +1,57 @@
 #include "platform/choice_dialog.h"
 
-#include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "platform/clickable_panel.h"
 
 namespace vroomtap {
 
-void ChoiceDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+void ChoiceDialog::AddChoice(ClickablePanel* panel, int number) {
+  panel->setFocusPolicy(Qt::StrongFocus);
+  if (choices_.empty()) panel->setFocus();
+  choices_.emplace_back(panel, number);
+  connect(panel, &ClickablePanel::clicked, this, [this, panel, number] { Choose(panel, number); });
+}
 
-void ChoiceDialog::Choose(ClickablePanel* panel, int result) {
+void ChoiceDialog::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      MoveFocus(-1);
+      return;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      MoveFocus(1);
+      return;
+    default:
+      break;
+  }
+  if (!(event->modifiers() & ~Qt::KeypadModifier) && event->text().size() == 1) {
+    const int digit = event->text().at(0).digitValue();
+    for (const auto& [panel, number] : choices_) {
+      if (digit == number) {
+        Choose(panel, number);
+        return;
+      }
+    }
+  }
+  QDialog::keyPressEvent(event);  // Escape closes
+}
+
+void ChoiceDialog::Choose(ClickablePanel* panel, int number) {
   panel->setBevelInner(ClickablePanel::Bevel::Lowered);
   panel->setBevelOuter(ClickablePanel::Bevel::Lowered);
-  done(result);
+  done(number);
+}
+
+// The arrows go round the choices in their order.
+void ChoiceDialog::MoveFocus(int step) {
+  if (choices_.empty()) return;
+  const int count = static_cast<int>(choices_.size());
+  int at = 0;
+  while (at < count && !choices_[at].first->hasFocus()) ++at;
+  const int next = at == count ? 0 : (at + step + count) % count;
+  choices_[next].first->setFocus(Qt::TabFocusReason);
 }
 
 }  // namespace vroomtap

@@ -1,13 +1,17 @@
 #include "platform/clickable_panel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 namespace vroomtap {
 namespace {
 
 const QColor kHighlight(255, 255, 255);
 const QColor kShadow(128, 128, 128);
+constexpr int kFocusInset = 2;
+constexpr int kFocusFrameWidth = 2;
 
 // One pixel of bevel around rect, light on top and left for raised, the other way
 // round for lowered; returns the rect inside it.
@@ -80,6 +84,25 @@ void ClickablePanel::paintEvent(QPaintEvent*) {
     painter.setPen(captionColor_);
     painter.drawText(area, static_cast<int>(alignment_), caption_);
   }
+  if (hasFocus()) {
+    // Two pixels wide, so it shows at a glance on any panel colour a caption reads on.
+    const QRect frame = area.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+    painter.setPen(QPen(captionColor_, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(frame).adjusted(kFocusFrameWidth / 2.0, kFocusFrameWidth / 2.0,
+                                            -kFocusFrameWidth / 2.0, -kFocusFrameWidth / 2.0));
+  }
+}
+
+void ClickablePanel::keyPressEvent(QKeyEvent* event) {
+  const bool clickKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                        event->key() == Qt::Key_Space;
+  if (clickKey && !(event->modifiers() & ~Qt::KeypadModifier) && focusPolicy() != Qt::NoFocus) {
+    event->accept();
+    emit clicked();
+    return;
+  }
+  QFrame::keyPressEvent(event);
 }
 
 void ClickablePanel::mousePressEvent(QMouseEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // The classic panel: a coloured area with an optional caption and two one-pixel bevels,
 // outer and inner, each raised, lowered or absent. A click on it emits clicked(); the
-// selection dialogs use panels as their choices.
+// selection dialogs use panels as their choices. A panel that takes the focus shows it
+// with a frame in its caption's colour, and Return, Enter or Space click it then.
 
 #include <QColor>
 #include <QFrame>
@@ -45,6 +46,7 @@ class ClickablePanel : public QFrame {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 

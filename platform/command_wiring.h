@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QKeySequence>
 
 namespace vroomtap {
 
@@ -25,6 +26,12 @@ void WireButtons(Window* window, std::initializer_list<std::pair<QAbstractButton
   for (const auto& [button, handler] : buttons) {
     QObject::connect(button, &QAbstractButton::clicked, window, [window, handler = handler] { (window->*handler)(); });
   }
+}
+
+// Return, Enter and Space trigger the START item while it is enabled (between runs); a
+// button with the focus keeps them (BitmapButton).
+inline void SetStartKeys(QAction* start) {
+  start->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Space)});
 }
 
 }  // namespace vroomtap

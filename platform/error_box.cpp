@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 
+#include "platform/fonts.h"
 #include "platform/modal_runner.h"
 
 namespace vroomtap {
@@ -16,7 +17,9 @@ ErrorReporter& CurrentReporter() {
 
 }  // namespace
 
-VroomtapApplication::VroomtapApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+VroomtapApplication::VroomtapApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  KeepBoldTypeBoldWhenScaled();
+}
 
 bool VroomtapApplication::notify(QObject* receiver, QEvent* event) {
   try {

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QWidget>
 
@@ -42,6 +43,14 @@ QFont MakeFont(const char* family, int pixelSize, bool bold) {
 }  // namespace
 
 QFont PGothicFont(int pixelSize, bool bold) { return MakeFont(kPGothicFamily, pixelSize, bold); }
+
+void KeepBoldTypeBoldWhenScaled() {
+  // The largest type Qt draws from its glyph cache, in device pixels; above it, outlines.
+  constexpr const char* kCachedTypeLimit = "QT_MAX_CACHED_GLYPH_SIZE";
+  if (qGuiApp && qGuiApp->devicePixelRatio() > 1 && !qEnvironmentVariableIsSet(kCachedTypeLimit)) {
+    qputenv(kCachedTypeLimit, "1");
+  }
+}
 QFont GothicFont(int pixelSize, bool bold) { return MakeFont(kGothicFamily, pixelSize, bold); }
 
 void SetLettering(QWidget* widget, int pixelSize, QColor colour, QFont::Weight weight) {

@@ -16,6 +16,14 @@ inline constexpr const char* kGothicFamily = "IPAGothic";
 QFont PGothicFont(int pixelSize, bool bold = false);
 QFont GothicFont(int pixelSize, bool bold = false);
 
+// The IPA faces have no bold of their own; Qt's FreeType engine thickens their outlines,
+// and for type it caches it does so for the type's own size even when a scaling screen
+// draws it larger, so at 2x bold came out half as bold as at 1x. Type drawn as outlines
+// is thickened in proportion: on a screen whose device pixel ratio is above 1 the
+// program draws all its type so. To be called once the application object exists and
+// before anything is drawn (Qt reads the setting once).
+void KeepBoldTypeBoldWhenScaled();
+
 // Every colour a window gives its controls goes through these three, so that no window
 // keeps palette code of its own.
 //

@@ -5,7 +5,9 @@
 #include <QVariant>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -37,6 +39,9 @@ QTextBrowser* ViewerOf(QWidget* owner) {
   viewer->setWindowTitle(QStringLiteral("ヘルプ"));
   viewer->setOpenExternalLinks(false);
   viewer->resize(640, 560);
+  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    QObject::connect(new QShortcut(keys, viewer), &QShortcut::activated, viewer, &QWidget::close);
+  }
   return viewer;
 }
 

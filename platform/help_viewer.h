@@ -15,7 +15,8 @@ QString ApplicationHelpFile();
 
 // Opens the help file at the topic of context (anchor "topic<context>", or the top when
 // the file has no such anchor). Only the file's bare name counts: it is read from the
-// working directory. A missing file is said in the window. One window per owner, reused.
+// working directory. A missing file is said in the window. One window per owner, reused;
+// Escape or Ctrl+W closes it.
 // Returns that window.
 QTextBrowser* ShowHelp(QWidget* owner, const QString& helpFile, int context);
 

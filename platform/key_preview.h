@@ -1,6 +1,7 @@
 #pragma once
 // Key preview: while a typing window takes keys, every key pressed anywhere in it goes
-// first to its typing handler as a typed key, whichever of its controls has the focus.
+// first to its typing handler as a typed key, whichever of its controls has the focus,
+// and so does every character of text an input method commits (TypedKeysOfCommit).
 // Alt combinations are left alone: they belong to the menu bar and type nothing.
 
 #include <functional>

@@ -1,6 +1,8 @@
 #include "platform/keys.h"
 
 #include <QKeyEvent>
+#include <QList>
+#include <QString>
 #include <QWidget>
 
 namespace vroomtap {
@@ -15,6 +17,33 @@ bool Printable(const QString& text) {
     if (!QChar::isPrint(code)) return false;
   }
   return !text.isEmpty();
+}
+
+// The key one character of text stands for, as the key events' text is judged.
+std::optional<TypedKey> TypedKeyOfText(const QString& text) {
+  if (text.size() == 1) {
+    const char16_t code = text.at(0).unicode();
+    // Control characters keep their byte as before (Ctrl+letter types one), NUL aside.
+    if (code > 0 && code < 0x80) return TypedKey(static_cast<char>(code));
+    if (code >= kFirstHalfWidthKana && code <= kLastHalfWidthKana) {
+      return TypedKey(static_cast<char>(0xA1 + (code - kFirstHalfWidthKana)));
+    }
+  }
+  if (!Printable(text)) return std::nullopt;
+  return TypedKey::Foreign(text.toStdString());
+}
+
+// What only an input method's composing gives: kana, kanji, Japanese punctuation and the
+// full-width forms of letters and digits. Half-width katakana are keys of their own.
+bool Composed(char32_t code) {
+  return (code >= 0x3000 && code <= 0x30FF) ||   // punctuation, hiragana, katakana
+         (code >= 0x31F0 && code <= 0x31FF) ||   // small katakana
+         (code >= 0x3400 && code <= 0x4DBF) ||   // kanji, extension A
+         (code >= 0x4E00 && code <= 0x9FFF) ||   // kanji
+         (code >= 0xF900 && code <= 0xFAFF) ||   // compatibility kanji
+         (code >= 0xFF01 && code <= 0xFF60) ||   // full-width forms
+         (code >= 0xFFE0 && code <= 0xFFE6) ||   // full-width signs
+         (code >= 0x20000 && code <= 0x3FFFF);   // kanji of the supplementary planes
 }
 
 }  // namespace
@@ -33,17 +62,19 @@ std::optional<TypedKey> TypedKeyOf(const QKeyEvent& event) {
     default:
       break;
   }
-  const QString text = event.text();
-  if (text.size() == 1) {
-    const char16_t code = text.at(0).unicode();
-    // Control characters keep their byte as before (Ctrl+letter types one), NUL aside.
-    if (code > 0 && code < 0x80) return TypedKey(static_cast<char>(code));
-    if (code >= kFirstHalfWidthKana && code <= kLastHalfWidthKana) {
-      return TypedKey(static_cast<char>(0xA1 + (code - kFirstHalfWidthKana)));
-    }
+  return TypedKeyOfText(event.text());
+}
+
+std::vector<TypedKey> TypedKeysOfCommit(const QString& committed) {
+  const QList<uint> codes = committed.toUcs4();
+  for (const char32_t code : codes) {
+    if (Composed(code)) return {TypedKey::Composed(committed.toStdString())};
   }
-  if (!Printable(text)) return std::nullopt;
-  return TypedKey::Foreign(text.toStdString());
+  std::vector<TypedKey> keys;
+  for (const char32_t code : codes) {
+    if (std::optional<TypedKey> key = TypedKeyOfText(QString::fromUcs4(&code, 1))) keys.push_back(std::move(*key));
+  }
+  return keys;
 }
 
 void DisableInputMethod(QWidget* widget) {

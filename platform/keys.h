@@ -2,10 +2,12 @@
 // Typed keys as the typing rules see them.
 
 #include <optional>
+#include <vector>
 
 #include "core/typed_key.h"
 
 class QKeyEvent;
+class QString;
 class QWidget;
 
 namespace vroomtap {
@@ -15,6 +17,11 @@ namespace vroomtap {
 // spells with them expects; any other printable text a foreign key carrying that text.
 // Nothing when the key types nothing (Shift alone, arrows) or nothing printable.
 std::optional<TypedKey> TypedKeyOf(const QKeyEvent& event);
+
+// Text an input method committed, as the keys typed: character by character, each as
+// TypedKeyOf would take its key. Text with kana, kanji or full-width forms in it was
+// composed by an input method and is one composed key, whatever else it holds.
+std::vector<TypedKey> TypedKeysOfCommit(const QString& committed);
 
 // Turns the input method off for a typing window, so keys arrive as romaji letters
 // rather than as composed kana.

@@ -2,8 +2,14 @@
 # tools/scale-screenshots.sh): starts a private Xvfb of the given size, points DISPLAY at
 # it and leaves its pid in xvfb_pid for the caller's clean-up.
 #   vroomtap_start_xvfb WIDTHxHEIGHT
+# VROOMTAP_XVFB_DISPLAY (say :93) picks the display, where other people's servers may
+# stand on the numbers a random pick could hit.
 vroomtap_start_xvfb() {
-  local display=:$((90 + RANDOM % 200))
+  local display=${VROOMTAP_XVFB_DISPLAY:-:$((90 + RANDOM % 200))}
+  if xdpyinfo -display "$display" >/dev/null 2>&1; then
+    echo "display $display is taken" >&2
+    return 1
+  fi
   Xvfb "$display" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   export DISPLAY=$display

@@ -159,6 +159,7 @@ void GameWindow::ConnectCommands() {
       {ui->helpItem, &GameWindow::showHelp},
   });
   WireButtons(this, {{ui->startGameButton, &GameWindow::startGameRun}});
+  SetStartKeys(ui->startGameItem);
 }
 
 KeyRules GameWindow::Rules() const {

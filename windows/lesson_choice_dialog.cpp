@@ -8,7 +8,8 @@ namespace vroomtap {
 
 LessonChoiceDialog::LessonChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui(std::make_unique<Ui::LessonChoiceDialog>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
   setFixedSize(size());
   setFont(PGothicFont(12));
   SetBackground(this, QColor(0, 128, 128));
@@ -23,22 +24,12 @@ LessonChoiceDialog::LessonChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui
                                 ui->middleAndRingFingerLessonPanel, ui->littleFingerLessonPanel}) {
     panel->setFont(PGothicFont(16, true));
   }
-  connect(ui->vowelLessonPanel, &ClickablePanel::clicked, this, &LessonChoiceDialog::chooseVowelLesson);
-  connect(ui->indexFingerLessonPanel, &ClickablePanel::clicked, this,
-          &LessonChoiceDialog::chooseIndexFingerLesson);
-  connect(ui->middleAndRingFingerLessonPanel, &ClickablePanel::clicked, this,
-          &LessonChoiceDialog::chooseMiddleAndRingFingerLesson);
-  connect(ui->littleFingerLessonPanel, &ClickablePanel::clicked, this,
-          &LessonChoiceDialog::chooseLittleFingerLesson);
+  AddChoice(ui->vowelLessonPanel, 1);
+  AddChoice(ui->indexFingerLessonPanel, 2);
+  AddChoice(ui->middleAndRingFingerLessonPanel, 3);
+  AddChoice(ui->littleFingerLessonPanel, 4);
 }
 
 LessonChoiceDialog::~LessonChoiceDialog() = default;
-
-void LessonChoiceDialog::chooseVowelLesson() { Choose(ui->vowelLessonPanel, 1); }
-void LessonChoiceDialog::chooseIndexFingerLesson() { Choose(ui->indexFingerLessonPanel, 2); }
-void LessonChoiceDialog::chooseMiddleAndRingFingerLesson() {
-  Choose(ui->middleAndRingFingerLessonPanel, 3);
-}
-void LessonChoiceDialog::chooseLittleFingerLesson() { Choose(ui->littleFingerLessonPanel, 4); }
 
 }  // namespace vroomtap

@@ -1,6 +1,6 @@
 #pragma once
-// The lesson asked for at every START in lesson mode. As with the mode choice, the only
-// way out is a choice: no close box, and Escape does nothing.
+// The lesson asked for at every START in lesson mode. Closing it (its close box, Escape)
+// answers kClosed: no run starts.
 
 #include <memory>
 
@@ -19,11 +19,8 @@ class LessonChoiceDialog : public ChoiceDialog {
   explicit LessonChoiceDialog(QWidget* owner = nullptr);
   ~LessonChoiceDialog() override;
 
-  // Lessons 1 to 4; each closes the window with its lesson number as the result.
-  void chooseVowelLesson();                // 1: あ・い・う・え・お
-  void chooseIndexFingerLesson();          // 2: both index fingers
-  void chooseMiddleAndRingFingerLesson();  // 3: both middle and ring fingers
-  void chooseLittleFingerLesson();         // 4: both little fingers
+  // The choices answer their lesson: 1 あ・い・う・え・お, 2 both index fingers, 3 both
+  // middle and ring fingers, 4 both little fingers.
 
  private:
   std::unique_ptr<Ui::LessonChoiceDialog> ui;

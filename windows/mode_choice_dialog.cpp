@@ -9,7 +9,8 @@ namespace vroomtap {
 
 ModeChoiceDialog::ModeChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui(std::make_unique<Ui::ModeChoiceDialog>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
   setFixedSize(size());
   setFont(PGothicFont(12));
 
@@ -21,15 +22,11 @@ ModeChoiceDialog::ModeChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui(std
   for (ClickablePanel* panel : {ui->lessonPanel, ui->practicePanel, ui->gamePanel}) {
     panel->setFont(PGothicFont(24, true));
   }
-  connect(ui->lessonPanel, &ClickablePanel::clicked, this, &ModeChoiceDialog::chooseLessonMode);
-  connect(ui->practicePanel, &ClickablePanel::clicked, this, &ModeChoiceDialog::choosePracticeMode);
-  connect(ui->gamePanel, &ClickablePanel::clicked, this, &ModeChoiceDialog::chooseGameMode);
+  AddChoice(ui->lessonPanel, 1);
+  AddChoice(ui->practicePanel, 2);
+  AddChoice(ui->gamePanel, 3);
 }
 
 ModeChoiceDialog::~ModeChoiceDialog() = default;
-
-void ModeChoiceDialog::chooseLessonMode() { Choose(ui->lessonPanel, 1); }
-void ModeChoiceDialog::choosePracticeMode() { Choose(ui->practicePanel, 2); }
-void ModeChoiceDialog::chooseGameMode() { Choose(ui->gamePanel, 3); }
 
 }  // namespace vroomtap

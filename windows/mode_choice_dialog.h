@@ -1,6 +1,6 @@
 #pragma once
 // The play mode asked for at start-up: lessons, comprehensive practice or the game.
-// There is no way out but a choice, so the window has no close box and ignores Escape.
+// Closing it (its close box, Escape) answers kClosed: the user leaves the program.
 
 #include <memory>
 
@@ -19,11 +19,7 @@ class ModeChoiceDialog : public ChoiceDialog {
   explicit ModeChoiceDialog(QWidget* owner = nullptr);
   ~ModeChoiceDialog() override;
 
-  // The choices; each closes the window with its play mode as the result:
-  // 1 lessons, 2 comprehensive practice, 3 the game.
-  void chooseLessonMode();
-  void choosePracticeMode();
-  void chooseGameMode();
+  // The choices answer their play mode: 1 lessons, 2 comprehensive practice, 3 the game.
 
  private:
   std::unique_ptr<Ui::ModeChoiceDialog> ui;

@@ -215,6 +215,7 @@ void PracticeWindow::ConnectCommands() {
       {ui->comprehensiveButton, &PracticeWindow::chooseComprehensivePractice},
       {ui->lessonButton, &PracticeWindow::chooseLessons},
   });
+  SetStartKeys(ui->startAction);
 }
 
 void PracticeWindow::BindLabels() {
@@ -248,6 +249,7 @@ void PracticeWindow::BindLabels() {
       {ui->accuracyLabel, ui->accuracyUnit->x()},
       {ui->carSpeedLabel, ui->carSpeedLabel->x() + ui->carSpeedLabel->width()},  // centred in its own width
       {ui->gapLabel, ui->chasePanel->interiorRect().right() + 1},
+      {ui->culpritLabel, ui->chasePanel->interiorRect().right() + 1},  // a name, but shown whole too
   };
   for (const auto& figure : figures) {
     for (LabelBinding& binding : labels_) {
@@ -330,6 +332,7 @@ void PracticeWindow::ApplyControlStates(const ControlStates& c) {
   ui->sentenceLevelButton->setEnabled(c.sentenceLevelButtonEnabled);
   ui->gameButton->setEnabled(c.gameButtonEnabled);
   ui->comprehensiveButton->setEnabled(c.comprehensiveButtonEnabled);
+  ui->comprehensiveButton->setLit(c.comprehensiveButtonLit);
   ui->lessonButton->setEnabled(c.lessonButtonEnabled);
 
   ui->lessonAction->setChecked(c.lessonChecked);
@@ -356,15 +359,16 @@ void PracticeWindow::SetKeyPreview(bool on) {
   if (on) ui->centralwidget->setFocus();
 }
 
-void PracticeWindow::askPlayMode() {
+bool PracticeWindow::askPlayMode() {
   ModeChoiceDialog modeSelection(this);
   // While the user reads the choice, the rest of this window gets ready.
   AfterFirstPaint(modeSelection, this, [this] { FinishSetUp(); });
   const int mode = RunModal(modeSelection);
+  if (mode == ChoiceDialog::kClosed) return false;
   FinishSetUp();
   if (tickLog_) std::fprintf(stderr, "vroomtap mode %lld\n", static_cast<long long>(TickCountMs()));
-  // The dialog offers no other way out; were there one, the window's own state would stand.
   if (const std::optional<PracticeChoice> choice = StartUpChoice(mode)) Apply(*choice);
+  return true;
 }
 
 void PracticeWindow::startRun() {
@@ -374,7 +378,14 @@ void PracticeWindow::startRun() {
   ApplyControlStates(CurrentControlStates());
   if (IsLessonMode(settings_)) {
     LessonChoiceDialog lessonSelection(this);
-    ChooseLesson(settings_, RunModal(lessonSelection));
+    const int lesson = RunModal(lessonSelection);
+    if (lesson == ChoiceDialog::kClosed) {
+      run_.CancelStart();
+      ShowView();
+      ApplyControlStates(CurrentControlStates());
+      return;
+    }
+    ChooseLesson(settings_, lesson);
   }
   // A file that cannot be read is replaced by the program's own copy, and the user told.
   ReportWordFile(ReadWordsForPlay(WordFileFor(settings_), BuiltInWordFile, wordList_), session_.wordFileNotices(),

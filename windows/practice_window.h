@@ -41,8 +41,9 @@ class PracticeWindow : public QMainWindow {
   explicit PracticeWindow(Session& session, QWidget* parent = nullptr);
   ~PracticeWindow() override;
 
-  // Start-up: asks for the play mode. Runs once, after construction.
-  void askPlayMode();
+  // Start-up: asks for the play mode. Runs once, after construction. False when the
+  // user closed the choice: the program ends.
+  bool askPlayMode();
   // Whether the entry point shows this window at start: not when the game took over.
   bool shownAtStart() const { return settings_.playMode != PlayMode::Game; }
   // Showing it makes its widgets first, if the mode choice has not.

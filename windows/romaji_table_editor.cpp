@@ -19,6 +19,7 @@ namespace {
 const QColor kPageColour(1, 131, 82);
 const QColor kKanaColour(255, 255, 0);
 const QColor kRefusedColour(255, 80, 80);
+constexpr int kBoxTextMargin = 2;  // the text clear of the box's left edge
 
 QString FaultText(BoxTextFault fault) {
   switch (fault) {
@@ -51,11 +52,17 @@ RomajiTableEditor::RomajiTableEditor(Session& session, QWidget* owner)
   ui->refusalNote->hide();
   ui->finishButton->raise();
 
+  // Each letter of a box is a key and must read as one. In the proportional face,
+  // thickened into bold, the f's arm runs into the i after it and fi reads as a ligature,
+  // and a box has no room to set its letters apart; the fixed-pitch face gives each letter
+  // a cell of its own, as the keys under the item have.
+  const QFont boxFont = GothicFont(16, true);
   for (const EditorBox& layout : EditorBoxes()) {
     auto* box = findChild<QLineEdit*>(QStringLiteral("romajiBox_%1").arg(layout.box));
     auto* kana = findChild<QLabel*>(QStringLiteral("kanaLabel_%1").arg(layout.box));
     if (!box || !kana) throw std::logic_error("romaji_table_editor.ui lacks a box or its label");
-    box->setFont(PGothicFont(16, true));
+    box->setFont(boxFont);
+    box->setTextMargins(kBoxTextMargin, 0, 0, 0);
     SetColour(box, QPalette::Text, Qt::black);
     SetLettering(kana, 16, kKanaColour);
     const int entry = static_cast<int>(boxes_.size());

@@ -20,6 +20,7 @@
 #include "windows/n_input_dialog.h"
 #include "core/n_setting.h"
 #include "platform/bitmap_resources.h"
+#include "platform/choice_dialog.h"
 #include "platform/clickable_panel.h"
 #include "platform/modal_runner.h"
 #include "platform/program_version.h"
@@ -168,20 +169,78 @@ TEST(ChoiceDialogs, AClickOnAPanelPressesItAndAnswersItsNumber) {
   }
 }
 
-TEST(ChoiceDialogs, EscapeAndCloseAttemptsDoNotEndTheChoice) {
+// The close box and Escape close either dialog without a choice.
+TEST(ChoiceDialogs, TheCloseBoxAndEscapeAnswerClosed) {
   for (const MakeDialog* make : {&kMakeModeDialog, &kMakeLessonDialog}) {
-    auto dialog = (*make)();
+    for (const bool escape : {false, true}) {
+      auto dialog = (*make)();
+      SCOPED_TRACE(dialog->windowTitle().toStdString() + (escape ? ", Escape" : ", close box"));
+      EXPECT_TRUE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+      dialog->show();
+      if (escape) {
+        Key(*dialog->focusWidget(), Qt::Key_Escape);
+      } else {
+        EXPECT_TRUE(dialog->close());
+      }
+      EXPECT_FALSE(dialog->isVisible());
+      EXPECT_EQ(dialog->result(), ChoiceDialog::kClosed);
+    }
+  }
+}
+
+// From the keyboard: the first choice has the focus, and shows it; the arrows and Tab
+// move it round the choices; Return, Enter or Space choose the one with the focus, and a
+// choice's digit chooses it wherever the focus is.
+TEST(ChoiceDialogs, TheKeyboardChoosesAsTheMouseDoes) {
+  for (const auto& kind : kChoiceDialogs) {
+    const int count = static_cast<int>(kind.panels.size());
+    const auto panel = [&](const QDialog& dialog, int number) {
+      return Child<ClickablePanel>(dialog, kind.panels[number - 1]);
+    };
+    auto dialog = kind.make();
     SCOPED_TRACE(dialog->windowTitle().toStdString());
-    const Qt::WindowFlags flags = dialog->windowFlags();
-    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
     dialog->show();
-    Key(*dialog, Qt::Key_Escape);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(dialog->close());
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), 0);
-    dialog->hide();
+    QApplication::setActiveWindow(dialog.get());
+    ASSERT_EQ(dialog->focusWidget(), panel(*dialog, 1));
+    const QImage focused = panel(*dialog, 1)->grab().toImage();
+    Key(*dialog->focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(dialog->focusWidget(), panel(*dialog, 2));
+    EXPECT_NE(panel(*dialog, 1)->grab().toImage(), focused) << "the focus shows";
+    Key(*dialog->focusWidget(), Qt::Key_Up);
+    Key(*dialog->focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(dialog->focusWidget(), panel(*dialog, count));
+    Key(*dialog->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(dialog->focusWidget(), panel(*dialog, 1));
+    Key(*dialog->focusWidget(), Qt::Key_Right);
+    Key(*dialog->focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), 2);
+    EXPECT_EQ(panel(*dialog, 2)->bevelOuter(), Bevel::Lowered);
+
+    for (const Qt::Key key : {Qt::Key_Enter, Qt::Key_Space}) {
+      auto again = kind.make();
+      again->show();
+      QApplication::setActiveWindow(again.get());
+      Key(*again->focusWidget(), key);
+      EXPECT_EQ(again->result(), 1) << key;
+    }
+    for (int number = 1; number <= count; ++number) {
+      auto again = kind.make();
+      again->show();
+      QApplication::setActiveWindow(again.get());
+      QKeyEvent digit(QEvent::KeyPress, Qt::Key_0 + number, Qt::NoModifier, QString::number(number));
+      QApplication::sendEvent(again->focusWidget(), &digit);
+      EXPECT_FALSE(again->isVisible()) << number;
+      EXPECT_EQ(again->result(), number);
+      EXPECT_EQ(panel(*again, number)->bevelInner(), Bevel::Lowered) << number;
+    }
+    // A digit with no choice of its own does nothing.
+    auto again = kind.make();
+    again->show();
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QApplication::sendEvent(again.get(), &digit);
+    EXPECT_TRUE(again->isVisible());
+    again->hide();
   }
 }
 

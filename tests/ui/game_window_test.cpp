@@ -16,11 +16,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include "core/word_list.h"
@@ -427,6 +431,74 @@ TEST_F(GameWindowTest, AKeyOfAnyOtherCharacterIsAMiss) {
   QApplication::sendEvent(StartButton(game), &press);
   EXPECT_EQ(game->gameState().score, score - 100);
   EXPECT_TRUE(game->missFlashTimer->isActive());
+}
+
+// Text an input method commits types the words key by key; kana and kanji count
+// nothing and ask once a run, over the road, for direct input.
+TEST_F(GameWindowTest, CommittedTextIsTypedAndComposedTextAsksForDirectInput) {
+  GameWindow* game = OpenGame();
+  const auto post = [game](const QString& commit, const QString& preedit = {}) {
+    auto* event = new QInputMethodEvent(preedit, {});
+    event->setCommitString(commit);
+    QCoreApplication::postEvent(game->centralWidget(), event);
+    QCoreApplication::sendPostedEvents(game->centralWidget(), QEvent::InputMethod);
+  };
+  const GameState& s = game->gameState();
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    StartRunning(game);
+    post({}, QStringLiteral("か"));
+    EXPECT_EQ(s.keyPosition, 1) << "pre-edit text types nothing";
+
+    const int slot = SlotToStartTyping(game);
+    ASSERT_GE(slot, 0);
+    const int misses = s.log.misses;
+    post(QString::fromStdString(Keys(s, slot)));  // a whole word in one commit
+    EXPECT_EQ(s.pendingAction, static_cast<GameAction>(slot));
+
+    const std::int64_t score = s.score;
+    post(QStringLiteral("かa"));
+    EXPECT_EQ(s.score, score);
+    EXPECT_EQ(s.log.misses, misses);
+    EXPECT_FALSE(game->missFlashTimer->isActive());
+    for (const char* line : {"message1Label", "message2Label"}) {
+      auto* label = game->findChild<QLabel*>(QLatin1String(line));
+      EXPECT_TRUE(label->isVisible()) << line;
+      EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << line;
+      EXPECT_LE(label->geometry().right(), 299) << line;
+    }
+    EXPECT_EQ(Text(game, "message1Label"), QString::fromUtf8(kDirectInputLines[0]));
+    EXPECT_EQ(Text(game, "message2Label"), QString::fromUtf8(kDirectInputLines[1]));
+    Tick(game, kDirectInputNoticeTicks);
+    EXPECT_FALSE(Shown(game, "message1Label") || Shown(game, "message2Label"));
+    post(QStringLiteral("漢字"));
+    EXPECT_FALSE(Shown(game, "message1Label")) << "once a run";
+    game->abortGameRun();
+  }
+}
+
+// Return, Enter or Space start a run between runs; F1 opens the help, Ctrl+Q ends the
+// program.
+TEST_F(GameWindowTest, KeysAUserTriesFirst) {
+  GameWindow* game = OpenGame();
+  game->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(game));
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    QTest::keyClick(game->centralWidget(), key);
+    EXPECT_TRUE(game->gameState().tickEnabled) << key;
+    game->abortGameRun();
+  }
+  QTest::keyClick(game->centralWidget(), Qt::Key_F1);
+  auto* help = game->findChild<QTextBrowser*>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  help->close();
+  QApplication::setActiveWindow(game);
+  QPointer<GameWindow> watch(game);
+  QTest::keyClick(game->centralWidget(), Qt::Key_Q, Qt::ControlModifier);
+  FreeClosedWindows();
+  EXPECT_TRUE(watch.isNull());
+  EXPECT_FALSE(Practice().isVisible());
 }
 
 TEST_F(GameWindowTest, EndingTheProgramFromAGameClosesBothWindows) {

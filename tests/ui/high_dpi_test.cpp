@@ -4,16 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <map>
+#include <vector>
 #include <memory>
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
+#include <QLabel>
+#include <QPainter>
 
 #include "platform/bitmap_resources.h"
+#include "platform/clickable_panel.h"
 #include "platform/session.h"
 #include "windows/about_dialog.h"
 #include "windows/game_window.h"
@@ -87,6 +95,98 @@ TEST_F(HighDpi, TheRoadViewShowsTheFrameAtTheScreensRatio) {
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != frame.pixel(x, y);
   EXPECT_EQ(differing, 0);
+}
+
+// The pixels of an image that stand out from its background (its commonest colour).
+int Covered(const QImage& image) {
+  std::map<QRgb, int> colours;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++colours[image.pixel(x, y)];
+  const QColor background = std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+                              return a.second < b.second;
+                            })->first;
+  int count = 0;
+  for (const auto& [rgb, n] : colours) {
+    const QColor c(rgb);
+    const int distance = std::max({std::abs(c.red() - background.red()), std::abs(c.green() - background.green()),
+                                   std::abs(c.blue() - background.blue())});
+    if (distance > 96) count += n;
+  }
+  return count;
+}
+
+QString TextOf(const QWidget& control) {
+  if (const auto* panel = qobject_cast<const ClickablePanel*>(&control)) return panel->caption();
+  return qobject_cast<const QLabel*>(&control)->text();
+}
+
+void SetTextOf(QWidget& control, const QString& text) {
+  if (auto* panel = qobject_cast<ClickablePanel*>(&control)) return panel->setCaption(text);
+  qobject_cast<QLabel*>(&control)->setText(text);
+}
+
+// How much more of a control its bold type covers than the same type regular; what the
+// control shows without its text (bevels, frames) is left out.
+double BoldCover(QWidget& control) {
+  const auto shown = [&control] {
+    return Covered(control.grab().toImage().convertToFormat(QImage::Format_RGB32));
+  };
+  const int bold = shown();
+  const QFont font = control.font();
+  const QString sheet = control.styleSheet();
+  QFont regular = font;
+  regular.setBold(false);
+  control.setFont(regular);
+  if (!sheet.isEmpty()) control.setStyleSheet(sheet + QStringLiteral(" font-weight: normal;"));
+  const int plain = shown();
+  control.setStyleSheet(sheet);
+  control.setFont(font);
+  const QString text = TextOf(control);
+  SetTextOf(control, QString());
+  const int bare = shown();
+  SetTextOf(control, text);
+  return static_cast<double>(bold - bare) / std::max(1, plain - bare);
+}
+
+// The same for the text drawn with no scaling at all, as on a 1x screen.
+double BoldCoverUnscaled(const QFont& font, const QString& text, QSize size) {
+  const auto drawn = [&](bool bold) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont f = font;
+    f.setBold(bold);
+    painter.setFont(f);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    return image;
+  };
+  return static_cast<double>(Covered(drawn(true))) / std::max(1, Covered(drawn(false)));
+}
+
+// Type that is bold at 1x is as bold at 2x. The IPA faces have no bold of their own: it
+// is made by thickening the outlines, which must grow with the type as the screen draws
+// it (thickened for its 1x size, bold type covered 10 to 20 % less at 2x than at 1x).
+TEST_F(HighDpi, BoldTypeIsAsBoldAtAnyScale) {
+  ModeChoiceDialog mode;
+  mode.show();
+  PracticeWindow practice;
+  practice.show();
+  std::vector<QWidget*> controls = {mode.findChild<QWidget*>(QStringLiteral("practicePanel")),
+                                    mode.findChild<QWidget*>(QStringLiteral("headingLabel")),
+                                    practice.findChild<QWidget*>(QStringLiteral("messageLabel"))};
+  practice.chooseGame();
+  auto* game = practice.findChild<GameWindow*>();
+  ASSERT_NE(game, nullptr);
+  game->startGameRun();  // words on the cross
+  controls.push_back(game->findChild<QWidget*>(QStringLiteral("speedUpWordLabel")));
+  for (QWidget* control : controls) {
+    ASSERT_NE(control, nullptr);
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_TRUE(QFontInfo(control->font()).bold());
+    EXPECT_GT(BoldCover(*control), 0.95 * BoldCoverUnscaled(control->font(), TextOf(*control), control->size()));
+  }
+  game->abortGameRun();
 }
 
 }  // namespace

@@ -37,6 +37,8 @@
 #include "history/history_store.h"
 #include "history/sqlite_database.h"
 #include "keyboard/key_layout.h"
+#include "platform/bitmap_button.h"
+#include "platform/bitmap_resources.h"
 #include "platform/history_keeper.h"
 #include "platform/keyboard_view.h"
 #include "platform/modal_runner.h"
@@ -232,6 +234,18 @@ TEST_F(HistoryWindowsTest, WeakKeyPracticeAimsAtTheKeysTheHistoryFindsWeak) {
   EXPECT_TRUE(item->isChecked());
   EXPECT_FALSE(form.findChild<QAction*>(QStringLiteral("comprehensiveAction"))->isChecked());
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Vroomtap（苦手キー練習）"));
+  // The comprehensive button is lit as the mode on show, and still leads back to the
+  // ordinary choice of items.
+  auto* comprehensiveButton = form.findChild<BitmapButton*>(QStringLiteral("comprehensiveButton"));
+  const QImage lit = LoadButtonGlyphs(QStringLiteral("button/practice")).disabled.toImage();
+  EXPECT_TRUE(comprehensiveButton->isEnabled());
+  EXPECT_EQ(comprehensiveButton->currentGlyph().toImage(), lit);
+  comprehensiveButton->click();
+  EXPECT_TRUE(form.findChild<QAction*>(QStringLiteral("comprehensiveAction"))->isChecked());
+  EXPECT_FALSE(comprehensiveButton->isLit());
+  EXPECT_EQ(comprehensiveButton->currentGlyph().toImage(), lit) << "disabled as the current mode";
+  item->trigger();
+  EXPECT_TRUE(comprehensiveButton->isLit());
   for (int start = 0; start < 2; ++start) {
     form.startRun();
     EXPECT_FALSE(form.run().ItemWeightsOfRun().has_value());
@@ -337,8 +351,8 @@ TEST_F(HistoryWindowsTest, TheRecordsMenuEndsWithTheHistoryItems) {
   ASSERT_NE(records, nullptr);
   QStringList texts;
   for (QAction* item : records->actions()) texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
-  EXPECT_EQ(texts, (QStringList{"過去成績(&A)...", "ランキング(&K)...", "-", "成績のクリア", "-", "上達の記録…",
-                                "キー別成績…", "記録の書き出し…"}));
+  EXPECT_EQ(texts, (QStringList{"過去成績(&A)...", "ランキング(&K)...", "-", "成績のクリア", "-", "上達の記録(&P)...",
+                                "キー別成績(&Y)...", "記録の書き出し(&E)..."}));
   form.startRun();
   EXPECT_FALSE(records->menuAction()->isEnabled());
   form.abortRun();

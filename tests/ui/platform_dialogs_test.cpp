@@ -2,12 +2,15 @@
 
 #include <stdexcept>
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -171,6 +174,16 @@ TEST_F(Help, OpensAtTopicZeroAndReusesItsWindow) {
   // A context without an anchor opens at the top.
   ShowHelp(&owner, QStringLiteral("Roadguide.hlp"), 5);
   EXPECT_EQ(viewer->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(Help, EscapeOrCtrlWClosesTheWindow) {
+  QWidget owner;
+  for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+    QTextBrowser* viewer = ShowHelp(&owner, QStringLiteral("Roadguide.hlp"), 0);
+    QApplication::setActiveWindow(viewer);
+    QTest::keyClick(viewer, keys.key(), keys.keyboardModifiers());
+    EXPECT_FALSE(viewer->isVisible()) << QKeySequence(keys).toString().toStdString();
+  }
 }
 
 TEST_F(Help, OnlyTheBareNameIsReadFromTheWorkingDirectory) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -20,10 +21,15 @@ class KeyCatcher : public QWidget {
  public:
   using QWidget::QWidget;
   int pressed = 0;
+  int composed = 0;  // input method events
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     ++pressed;
+    event->accept();
+  }
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    ++composed;
     event->accept();
   }
 };
@@ -70,6 +76,49 @@ TEST(KeyPreview, TakesTheWindowsTypedKeysAndLeavesAltCombinationsToTheMenus) {
       EXPECT_TRUE(typed.empty());
       EXPECT_EQ(c.target->pressed, 1);
     }
+  }
+}
+
+// Committed text is typed character by character, each as its key would be; text an
+// input method composed is one composed key; pre-edit text types nothing.
+TEST(KeyPreview, TakesCommittedTextKeyByKey) {
+  QWidget window;
+  auto* control = new KeyCatcher(&window);
+  bool taking = true;
+  std::vector<std::string> typed;  // a key's byte; composed and foreign keys as marked text
+  const KeyPreview preview(window, [&] { return taking; }, [&](const TypedKey& key) {
+    typed.push_back(key.composed  ? "composed " + key.text
+                    : key.foreign ? "foreign " + key.text
+                                  : std::string(1, key.byte));
+  });
+
+  using Keys = std::vector<std::string>;
+  const struct {
+    const char* what;
+    const char* commit;
+    const char* preedit;
+    bool taking;
+    Keys typed;
+  } cases[] = {
+      {"letters", "ka", "", true, {"k", "a"}},
+      {"half-width katakana", "ｶﾞ", "", true, {"\xB6", "\xDE"}},
+      {"another layout's letter", "xß", "", true, {"x", "foreign ß"}},
+      {"pre-edit only", "", "か", true, {}},
+      {"kana", "か", "", true, {"composed か"}},
+      {"kanji among letters", "ka漢", "", true, {"composed ka漢"}},
+      {"full-width letters", "ｋａ", "", true, {"composed ｋａ"}},
+      {"keys not taken", "ka", "", false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    taking = c.taking;
+    typed.clear();
+    control->composed = 0;
+    QInputMethodEvent event(QString::fromUtf8(c.preedit), {});
+    event.setCommitString(QString::fromUtf8(c.commit));
+    QApplication::sendEvent(control, &event);
+    EXPECT_EQ(typed, c.typed);
+    EXPECT_EQ(control->composed, c.taking ? 0 : 1) << "taken from the control while keys are taken";
   }
 }
 

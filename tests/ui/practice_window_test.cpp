@@ -23,13 +23,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include "core/number_format.h"
@@ -38,6 +41,7 @@
 #include "keyboard/key_layout.h"
 #include "practice/run_result.h"
 #include "platform/bitmap_button.h"
+#include "platform/choice_dialog.h"
 #include "platform/clickable_panel.h"
 #include "platform/keyboard_view.h"
 #include "platform/modal_runner.h"
@@ -677,6 +681,7 @@ TEST_F(PracticeWindowTest, TheOtherSpellingsSettingIsOnByDefaultAndKeptInSetting
 }
 
 // Keys as another keyboard layout or kana lock sends them.
+// A control key reads by its name on the MISS line.
 TEST_F(PracticeWindowTest, AKeyOfAnyOtherCharacterIsAMissShownAsTyped) {
   PracticeWindow& form = Start(PlayMode::Comprehensive);
   form.startRun();
@@ -691,6 +696,10 @@ TEST_F(PracticeWindowTest, AKeyOfAnyOtherCharacterIsAMissShownAsTyped) {
       {Qt::Key_degree, u"°", u"MISS!   ° "},
       {Qt::Key_unknown, u"ｱ", u"MISS!   ｱ "},
       {Qt::Key_unknown, u"あ", u"MISS!   あ "},
+      {Qt::Key_Escape, u"\x1b", u"MISS!   Esc "},
+      {Qt::Key_Backspace, u"\b", u"MISS!   BS "},
+      {Qt::Key_Return, u"\r", u"MISS!   Enter "},
+      {Qt::Key_Tab, u"\t", u"MISS!   Tab "},
   };
   int misses = 0;
   for (const auto& k : keys) {
@@ -701,6 +710,48 @@ TEST_F(PracticeWindowTest, AKeyOfAnyOtherCharacterIsAMissShownAsTyped) {
     EXPECT_TRUE(form.missFlashTimer->isActive());
   }
   EXPECT_EQ(form.run().typing.hitCount, 0);
+}
+
+// Text an input method commits is typed key by key; kana and kanji count nothing and ask
+// once a run for direct input, on the message line, which the text fits.
+TEST_F(PracticeWindowTest, CommittedTextIsTypedAndComposedTextAsksForDirectInput) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  form.show();
+  const auto post = [this](const QString& commit, const QString& preedit = {}) {
+    auto* event = new QInputMethodEvent(preedit, {});
+    event->setCommitString(commit);
+    QCoreApplication::postEvent(Child("centralwidget"), event);
+    QCoreApplication::sendPostedEvents(Child("centralwidget"), QEvent::InputMethod);
+  };
+  const TypingState& typing = form.run().typing;
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    form.startRun();
+    TickThroughCountdown();
+    post({}, QStringLiteral("か"));
+    EXPECT_EQ(typing.hitCount + typing.missCount, 0) << "pre-edit text types nothing";
+
+    // Two letters in one commit are two keys; '#' fits no item.
+    const std::string line(typing.matcher.KeyLine());
+    post(QString::fromStdString(line.substr(0, 2)) + QLatin1Char('#'));
+    EXPECT_EQ(typing.hitCount, 2);
+    EXPECT_EQ(typing.missCount, 1);
+    EXPECT_EQ(Text("messageLabel"), QStringLiteral("MISS!   # "));
+
+    post(QStringLiteral("かa"));
+    EXPECT_EQ(Text("messageLabel"), QString::fromUtf8(kDirectInputNotice));
+    EXPECT_TRUE(Child("messageLabel")->isVisibleTo(&form));
+    const QLabel& message = *Child<QLabel>("messageLabel");
+    EXPECT_LE(QFontMetrics(message.font()).horizontalAdvance(message.text()), message.width());
+    post(QString::fromUtf8(typing.matcher.KeyLine().substr(typing.KeyPos(), 1)));
+    EXPECT_TRUE(Child("messageLabel")->isHidden()) << "a hit takes the notice away";
+    post(QStringLiteral("漢字"));
+    EXPECT_TRUE(Child("messageLabel")->isHidden()) << "once a run";
+    EXPECT_EQ(typing.hitCount, 3);
+    EXPECT_EQ(typing.missCount, 1);
+    EXPECT_EQ(Text("missesLabel"), QStringLiteral("1"));
+    form.abortRun();
+  }
 }
 
 TEST_F(PracticeWindowTest, BetweenRunsTheRoadViewShowsTheRoadAndThePlayer) {
@@ -775,6 +826,22 @@ TEST_F(PracticeWindowTest, FiguresShowWholeInTheirPlaces) {
   EXPECT_NEAR(saved.At(kSpeedColumn, kFirstRankRow + 2), 921.951219512195, 1e-4);  // whole, not "922"
 }
 
+// The fleeing car's kind shows whole in the chase panel at every level.
+TEST_F(PracticeWindowTest, EveryCulpritNameFitsItsPanel) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  form.show();
+  auto* culprit = Child<QLabel>("culpritLabel");
+  ExpectFigureFits(*culprit);
+  std::set<QString> names;
+  for (const char* level : {"wordLevelAction", "shortSentenceLevelAction", "sentenceLevelAction"}) {
+    Child<QAction>(level)->trigger();
+    SCOPED_TRACE(culprit->text().toStdString());
+    names.insert(culprit->text());
+    ExpectFigureFits(*culprit);
+  }
+  EXPECT_EQ(names, (std::set<QString>{QStringLiteral("強盗"), QStringLiteral("走り屋"), QStringLiteral("元レーサー")}));
+}
+
 // START with the level's word file missing plays the program's own copy of it and says
 // so, once however often START is pressed; a list the user edited that reads is used
 // as it is.
@@ -825,6 +892,94 @@ TEST_F(PracticeWindowTest, ATableChangedDuringARunCountsFromTheNextItem) {
   std::string keys = " ";
   ExpandReading(form.run().typing.word, keys, changed, session_->nSpelling());
   EXPECT_EQ(" " + std::string(form.run().typing.matcher.KeyLine()), keys);
+}
+
+// Return, Enter or Space start a run between runs and are typed keys during one; a
+// click on a button leaves them to START, a button given the focus by Tab keeps them.
+// F1 opens the help, Ctrl+Q quits.
+TEST_F(PracticeWindowTest, KeysAUserTriesFirst) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QWidget* central = Child("centralwidget");
+  const TypingState& typing = form.run().typing;
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    SCOPED_TRACE(key);
+    QTest::keyClick(central, key);
+    ASSERT_TRUE(form.run().InRun());
+    TickThroughCountdown();
+    QTest::keyClick(central, key);
+    EXPECT_TRUE(form.run().InRun());
+    EXPECT_EQ(typing.hitCount + typing.missCount, 1);
+    form.abortRun();
+  }
+
+  QTest::mouseClick(Child("sentenceLevelButton"), Qt::LeftButton);
+  EXPECT_TRUE(Child<QAction>("sentenceLevelAction")->isChecked());
+  QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(form.run().InRun());
+  form.abortRun();
+
+  Child("wordLevelButton")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Child("wordLevelButton"), Qt::Key_Space);
+  EXPECT_TRUE(Child<QAction>("wordLevelAction")->isChecked());
+  EXPECT_FALSE(form.run().InRun());
+  central->setFocus();
+
+  QTest::keyClick(central, Qt::Key_F1);
+  auto* help = form.findChild<QTextBrowser*>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  help->close();
+  QApplication::setActiveWindow(&form);
+  QTest::keyClick(central, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(form.isVisible());
+}
+
+// The menus of both main windows write an ellipsis one way, and no two items of a menu
+// share a mnemonic.
+TEST_F(PracticeWindowTest, MenuTextsAreOfOneStyle) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  form.chooseGame();
+  auto* game = form.findChild<QMainWindow*>(QStringLiteral("GameWindow"));
+  ASSERT_NE(game, nullptr);
+  for (QMainWindow* window : {static_cast<QMainWindow*>(&form), game}) {
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+      std::set<QChar> mnemonics;
+      for (const QAction* item : menu->actions()) {
+        const QString text = item->text();
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(text.contains(QChar(0x2026)));
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        if (amp >= 0 && amp + 1 < text.size()) EXPECT_TRUE(mnemonics.insert(text.at(amp + 1).toUpper()).second);
+      }
+    }
+  }
+  game->close();
+}
+
+// Closing the mode choice ends the program: the window answers so, and saves as any
+// close does once it goes. Closing the lesson choice goes back to the idle window.
+TEST_F(PracticeWindowTest, ClosingAChoiceLeavesTheProgramOrTheStart) {
+  {
+    const ModalAnswererGuard closing = SetModalAnswerer([](QDialog&) { return ChoiceDialog::kClosed; });
+    auto form = std::make_unique<PracticeWindow>([this] { return now_; });
+    EXPECT_FALSE(form->askPlayMode());
+    EXPECT_FALSE(fs::exists(kRecordFile));
+  }
+  EXPECT_TRUE(fs::exists(kRecordFile));
+
+  lessons_ = {ChoiceDialog::kClosed};
+  PracticeWindow& form = Start(PlayMode::Lesson);
+  const std::set<std::string> idle = EnabledControls();
+  form.startRun();
+  EXPECT_EQ(lessonsAsked_, 1);
+  EXPECT_FALSE(form.run().InRun());
+  EXPECT_FALSE(form.tickTimer->isActive());
+  EXPECT_EQ(EnabledControls(), idle);
+  EXPECT_FALSE(Child("messageLabel")->isHidden());
+  EXPECT_EQ(Text("messageLabel"), QStringLiteral("STARTボタンを押して下さい　"));
 }
 
 // During a run the window takes every typed key, whichever control has the focus; an Alt

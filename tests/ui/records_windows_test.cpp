@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -467,6 +468,60 @@ TEST_F(RomajiEditor, MendingTheMarkedBoxLetsTheWindowClose) {
   form.finishEditing();
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(FreshLoad()[6], "ki2");
+}
+
+// Each letter in a box reads as one: thickened into bold the proportional face's f runs
+// into an i after it, which reads as the fi ligature. The text keeps clear of the box's
+// edges, the widest text of the shipped table too.
+TEST_F(RomajiEditor, BoxLettersStandApartAndClearOfTheEdges) {
+  Session session;
+  RomajiTableEditor form(session);
+  form.show();
+  QLineEdit* box = Box(form, EditorBoxes()[0].box);
+  box->clearFocus();
+  const auto shown = [box](const char* text) {
+    box->setText(QString::fromLatin1(text));
+    return box->grab().toImage();
+  };
+  const QImage empty = shown("");
+  const double scale = empty.devicePixelRatio();
+  // The columns of a text's ink; the frame's columns are dark in the empty box too.
+  const auto inkColumns = [&empty](const QImage& image) {
+    std::vector<bool> ink(image.width());
+    for (int x = 0; x < image.width(); ++x) {
+      for (int y = 0; y < image.height(); ++y) {
+        if (qGray(image.pixel(x, y)) < 128 && qGray(empty.pixel(x, y)) >= 128) ink[x] = true;
+      }
+    }
+    return ink;
+  };
+  const std::vector<bool> fi = inkColumns(shown("fi"));
+
+  const auto f = std::find(fi.begin(), fi.end(), true);
+  const auto gap = std::find(f, fi.end(), false);
+  EXPECT_NE(std::find(gap, fi.end(), true), fi.end()) << "f and i run into each other";
+
+  // The white inside the frame, along the middle row.
+  const int middle = empty.height() / 2;
+  int left = 0, right = empty.width() - 1;
+  while (left < right && qGray(empty.pixel(left, middle)) < 250) ++left;
+  while (right > left && qGray(empty.pixel(right, middle)) < 250) --right;
+  // The widest text of the shipped table.
+  QString widest;
+  for (const std::string& text : DefaultRomajiTexts()) {
+    const QString shownText = QString::fromStdString(text);
+    if (QFontMetrics(box->font()).horizontalAdvance(shownText) > QFontMetrics(box->font()).horizontalAdvance(widest)) {
+      widest = shownText;
+    }
+  }
+  for (const QByteArray& text : {QByteArray("l"), widest.toLatin1()}) {
+    const std::vector<bool> ink = inkColumns(shown(text.constData()));
+    const int from = static_cast<int>(std::find(ink.begin(), ink.end(), true) - ink.begin());
+    const int to = static_cast<int>(ink.rend() - std::find(ink.rbegin(), ink.rend(), true)) - 1;
+    ASSERT_LT(from, empty.width()) << text.constData();
+    EXPECT_GE((from - left) / scale, 3) << text.constData() << ": ink from " << from << ", white from " << left;
+    EXPECT_GE((right - to) / scale, 1) << text.constData() << ": ink to " << to << ", white to " << right;
+  }
 }
 
 TEST_F(RomajiEditor, EachBoxHasItsKanaBesideItOnItsPage) {
