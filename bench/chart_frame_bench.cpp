@@ -6,17 +6,11 @@
 
 #include <QApplication>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 #include "windows/past_results_window.h"
 #include "records/record_table.h"
 
 namespace vroomtap {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The chart is a dialog, so the (headless) application must be a QApplication.
 bool EnsureWidgetApplication() {
@@ -42,12 +36,9 @@ RecordTable SwingingHistory() {
 
 void BM_ChartView(benchmark::State& state) {
   if (!EnsureWidgetApplication()) return state.SkipWithError("a non-widget application came first");
-  std::string dir = (fs::temp_directory_path() / "vroomtap-bench-XXXXXX").string();
-  if (::mkdtemp(dir.data()) == nullptr) return state.SkipWithError("no scratch directory");
-  const std::string path = (fs::path(dir) / "rank.dat").string();
-  if (!SaveRecordFile(SwingingHistory(), path)) return state.SkipWithError("cannot write rank.dat");
   {
-    PastResultsWindow chart(nullptr, path);
+    const RecordTable records = SwingingHistory();
+    PastResultsWindow chart(records);
     int view = 0;
     for (auto _ : state) {
       // Each click draws a view other than the one on show.
@@ -58,8 +49,6 @@ void BM_ChartView(benchmark::State& state) {
       }
     }
   }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_ChartView)->Unit(benchmark::kMicrosecond);
 

@@ -44,7 +44,7 @@ Session::Session(Options options)
   if (read.whole) recordsInFile_ = records_;
   if (read && !read.whole) {
     damagedRecords_.pending = true;
-    damagedRecords_.fault = std::string(kRecordFile) + " の一部が読めませんでした（数でないものがあるか、数が足りません）。";
+    damagedRecords_.fault = kRecordFileFault;
     (void)KeepDamaged(damagedRecords_);  // told there; a copy that fails is tried again before the save
   }
   nSpelling_ = NSpellingFromSettingCell(records_);

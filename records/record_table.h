@@ -26,6 +26,10 @@ struct RecordTable {
   bool operator==(const RecordTable&) const = default;
 };
 
+// What the user is told of a rank.dat that did not read whole.
+inline constexpr const char* kRecordFileFault =
+    "rank.dat の一部が読めませんでした（数でないものがあるか、数が足りません）。";
+
 // What a load of rank.dat found.
 struct RecordFileRead {
   bool read = false;   // the file opened and reading it did not fail

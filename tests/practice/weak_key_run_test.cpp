@@ -1,0 +1,76 @@
+// Which runs weak-key practice weighs: a weak-key run of comprehensive practice, from
+// the last 30 days of the history, every mode counted; never a lesson.
+
+#include "practice/weak_key_run.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "history/history_store.h"
+#include "tests/core/temp_dir.h"
+
+namespace vroomtap {
+namespace {
+
+using std::chrono::days;
+
+constexpr std::chrono::sys_seconds kNow{std::chrono::sys_days{std::chrono::year{2026} / 12 / 15}};
+
+// A run of 600 presses in which t is half again as slow as a and i.
+HistoryRun RunWithASlowT(RunMode mode, std::chrono::sys_seconds finishedAt) {
+  HistoryRun run;
+  run.finishedAt = finishedAt;
+  run.mode = mode;
+  run.level = 1;
+  run.hits = 600;
+  run.outcome = "arrested";
+  run.keys = {{'a', 200, 0, 200.0}, {'i', 200, 0, 200.0}, {'t', 200, 0, 300.0}};
+  return run;
+}
+
+TEST(WeakKeyRun, WeighsOnlyWeakKeyPracticeFromTheLast30DaysOfEveryMode) {
+  WordList words{};
+  for (WordRecord& word : words) {
+    std::strcpy(word.display, "x");
+    std::strcpy(word.reading, "\xC3");  // て
+    word.readingLength = 1;
+  }
+  PracticeSettings weakKeys;
+  weakKeys.weakKeys = true;
+  PracticeSettings ordinary;
+  PracticeSettings lesson = weakKeys;
+  lesson.playMode = PlayMode::Lesson;
+
+  const struct {
+    const char* what;
+    RunMode kept;  // the one run in the history
+    std::chrono::sys_seconds finishedAt;
+    const PracticeSettings& settings;
+    bool weighted;
+    bool tooLittle;
+  } cases[] = {
+      {"weak keys, a game run of last week", RunMode::Game, kNow - days{7}, weakKeys, true, false},
+      {"weak keys, a lesson of 29 days ago", RunMode::Lesson, kNow - days{29}, weakKeys, true, false},
+      {"weak keys, a run of 31 days ago", RunMode::Practice, kNow - days{31}, weakKeys, false, true},
+      {"ordinary practice", RunMode::Practice, kNow - days{1}, ordinary, false, false},
+      {"a lesson", RunMode::Practice, kNow - days{1}, lesson, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir dir;
+    HistoryStore history;
+    ASSERT_TRUE(history.Open(dir.File(kHistoryFile), kNow).ok);
+    ASSERT_TRUE(history.RecordRun(RunWithASlowT(c.kept, c.finishedAt)).ok);
+    const WeakKeyRunWeights run = WeakKeyWeightsForRun(c.settings, history, kNow, words, DefaultRomajiTexts());
+    EXPECT_EQ(run.weights.has_value(), c.weighted);
+    EXPECT_EQ(run.tooLittleHistory, c.tooLittle);
+    if (run.weights) {
+      EXPECT_DOUBLE_EQ((*run.weights)[0], 1.5);  // te: t half again as slow
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vroomtap
