@@ -12,7 +12,7 @@ constexpr const char* kCreateLayout = R"sql(
 CREATE TABLE runs (
   id INTEGER PRIMARY KEY,
   finished_at TEXT NOT NULL,
-  mode TEXT NOT NULL CHECK (mode IN ('lesson', 'practice', 'game', 'weak-keys')),
+  mode TEXT NOT NULL CHECK (mode IN ('lesson', 'practice', 'game', 'weak-keys', 'own-text')),
   level INTEGER NOT NULL,
   points REAL NOT NULL,
   speed REAL NOT NULL,
@@ -20,7 +20,8 @@ CREATE TABLE runs (
   hits INTEGER NOT NULL,
   misses INTEGER NOT NULL,
   duration_ms INTEGER NOT NULL,
-  outcome TEXT NOT NULL DEFAULT ''
+  outcome TEXT NOT NULL DEFAULT '',
+  set_name TEXT NOT NULL DEFAULT ''
 );
 CREATE TABLE key_stats (
   run_id INTEGER NOT NULL REFERENCES runs(id) ON DELETE CASCADE,
@@ -31,7 +32,7 @@ CREATE TABLE key_stats (
   PRIMARY KEY (run_id, key)
 ) WITHOUT ROWID;
 CREATE INDEX runs_by_finished_at ON runs(finished_at);
-PRAGMA user_version = 2;
+PRAGMA user_version = 3;
 )sql";
 
 // Runs of the first layout keep their figures; what they never measured stays empty.
@@ -40,6 +41,44 @@ ALTER TABLE runs ADD COLUMN outcome TEXT NOT NULL DEFAULT '';
 ALTER TABLE key_stats ADD COLUMN mean_ms REAL;
 CREATE INDEX IF NOT EXISTS runs_by_finished_at ON runs(finished_at);
 PRAGMA user_version = 2;
+)sql";
+
+// The mode's CHECK cannot be altered in place, so both tables are made anew and the rows
+// copied. key_stats is made first against the new runs and the old runs dropped only once
+// nothing refers to it: with foreign keys on, dropping a referred table would cascade
+// every key figure away.
+constexpr const char* kMigrateFrom2 = R"sql(
+CREATE TABLE runs_v3 (
+  id INTEGER PRIMARY KEY,
+  finished_at TEXT NOT NULL,
+  mode TEXT NOT NULL CHECK (mode IN ('lesson', 'practice', 'game', 'weak-keys', 'own-text')),
+  level INTEGER NOT NULL,
+  points REAL NOT NULL,
+  speed REAL NOT NULL,
+  accuracy REAL NOT NULL,
+  hits INTEGER NOT NULL,
+  misses INTEGER NOT NULL,
+  duration_ms INTEGER NOT NULL,
+  outcome TEXT NOT NULL DEFAULT '',
+  set_name TEXT NOT NULL DEFAULT ''
+);
+INSERT INTO runs_v3 (id, finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome)
+  SELECT id, finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome FROM runs;
+CREATE TABLE key_stats_v3 (
+  run_id INTEGER NOT NULL REFERENCES runs_v3(id) ON DELETE CASCADE,
+  key TEXT NOT NULL,
+  hits INTEGER NOT NULL,
+  misses INTEGER NOT NULL,
+  mean_ms REAL,
+  PRIMARY KEY (run_id, key)
+) WITHOUT ROWID;
+INSERT INTO key_stats_v3 SELECT run_id, key, hits, misses, mean_ms FROM key_stats;
+DROP TABLE key_stats;
+DROP TABLE runs;
+ALTER TABLE runs_v3 RENAME TO runs;
+ALTER TABLE key_stats_v3 RENAME TO key_stats;
+CREATE INDEX runs_by_finished_at ON runs(finished_at);
+PRAGMA user_version = 3;
 )sql";
 
 // SQLITE_ERROR from our own DDL means the file holds tables of another layout.
@@ -62,8 +101,9 @@ SchemaResult PrepareHistorySchema(SqliteDatabase& db, int& rc) {
   if ((rc = db.QueryInt("PRAGMA user_version", version)) != SQLITE_OK) return SchemaResult::Failed;
   if (version == 0) {
     if ((rc = db.Execute(kCreateLayout)) != SQLITE_OK) return DdlFailure(rc);
-  } else if (version == 1) {
-    if ((rc = db.Execute(kMigrateFrom1)) != SQLITE_OK) return DdlFailure(rc);
+  } else if (version == 1 || version == 2) {
+    if (version == 1 && (rc = db.Execute(kMigrateFrom1)) != SQLITE_OK) return DdlFailure(rc);
+    if ((rc = db.Execute(kMigrateFrom2)) != SQLITE_OK) return DdlFailure(rc);
   } else if (version > kHistorySchemaVersion) {
     return SchemaResult::NewerVersion;
   } else if (version < 0) {

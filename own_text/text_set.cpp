@@ -28,6 +28,16 @@ int KeysOf(const WordRecord& word, const RomajiTexts& romaji, NSpelling nSpellin
   return ExpandReading(word, out, romaji, nSpelling) - 1;
 }
 
+// A hand-edited file may give a reading in katakana (U+30A1..U+30F6: E3 82 A1 .. E3 83 B6).
+bool HasKatakana(std::string_view text) {
+  for (size_t i = 0; i + 2 < text.size(); ++i) {
+    const auto a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(text[i + 1]),
+               c = static_cast<unsigned char>(text[i + 2]);
+    if (a == 0xE3 && ((b == 0x82 && c >= 0xA1) || (b == 0x83 && c <= 0xB6))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsValidSetName(std::string_view name, std::string& problem) {
@@ -117,7 +127,7 @@ LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji) {
     const bool good = tab != std::string_view::npos && reading.find('\t') == std::string_view::npos &&
                       !text.empty() && Utf8ToShiftJis(toShiftJis, text, display, bad) &&
                       display.size() < sizeof word.display &&
-                      EncodeReading(KatakanaToHiragana(reading), codes, error) &&
+                      EncodeReading(HasKatakana(reading) ? KatakanaToHiragana(reading) : std::string(reading), codes, error) &&
                       codes.size() < sizeof word.reading;
     if (!good) {
       ++set.skipped;
@@ -126,8 +136,8 @@ LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji) {
     std::memcpy(word.display, display.data(), display.size());
     std::memcpy(word.reading, codes.data(), codes.size());
     word.readingLength = static_cast<std::int32_t>(codes.size());
-    const int keys = std::max(KeysOf(word, romaji, NSpelling::AlwaysTableEntry),
-                              KeysOf(word, romaji, NSpelling::TableEntryBeforeVowel));
+    // ん always as its entry types the most keys: the entry is never shorter than "n".
+    const int keys = KeysOf(word, romaji, NSpelling::AlwaysTableEntry);
     if (keys == 0 || keys > kMaxItemKeys || set.items.size() == static_cast<size_t>(kMaxSetItems)) {
       ++set.skipped;
       continue;

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -129,6 +130,10 @@ void PracticeWindow::BuildWidgets() {
   ConnectCommands();
   ui->chasePanel->setColor(kChasePanelYellow);
   ui->flexibleRomajiAction->setChecked(settingsFile_.settings.flexibleRomaji);
+  connect(ui->ownTextEditorAction, &QAction::triggered, this, [this] { openOwnTextWindow(); });
+  connect(ui->ownTextMenu, &QMenu::aboutToShow, this, [this] {
+    FillOwnTextMenu(ui->ownTextMenu, settings_.ownTextSet, [this](const std::string& name) { chooseOwnText(name); });
+  });
   SetUpKeyboardGuide();
 
   ui->roadView->setFrame(&road_.frameBuffer);
@@ -397,11 +402,22 @@ void PracticeWindow::startRun() {
     LessonChoiceDialog lessonSelection(this);
     ChooseLesson(settings_, RunModal(lessonSelection));
   }
-  // A file that cannot be read is replaced by the program's own copy, and the user told.
-  ReportWordFile(ReadWordsForPlay(WordFileFor(settings_), BuiltInWordFile, wordList_), wordFileNotices_, this);
   reloadRomajiTable();
   settings_.flexibleRomaji = settingsFile_.settings.flexibleRomaji;
-  run_.StartPracticeRun(settings_, wordList_, romajiTexts_, random_, WeakKeyWeightsForRun());
+  if (settings_.OwnText()) {
+    std::optional<std::vector<WordRecord>> items = ownTexts_.LoadForRun(this, settings_.ownTextSet, romajiTexts_);
+    if (!items) {
+      run_.Abort();
+      ShowView();
+      ApplyControlStates(CurrentControlStates());
+      return;
+    }
+    run_.StartOwnTextRun(settings_, std::move(*items), romajiTexts_, random_);
+  } else {
+    // A file that cannot be read is replaced by the program's own copy, and the user told.
+    ReportWordFile(ReadWordsForPlay(WordFileFor(settings_), BuiltInWordFile, wordList_), wordFileNotices_, this);
+    run_.StartPracticeRun(settings_, wordList_, romajiTexts_, random_, WeakKeyWeightsForRun());
+  }
   frameFromTick_ = false;
   ShowView();
   ApplyControlStates(CurrentControlStates());
@@ -417,10 +433,12 @@ void PracticeWindow::abortRun() {
 
 void PracticeWindow::quit() { close(); }
 
-void PracticeWindow::Apply(PracticeChoice choice) {
-  const ChoiceResult result = Choose(settings_, choice);
+void PracticeWindow::Apply(PracticeChoice choice) { Apply(Choose(settings_, choice)); }
+
+void PracticeWindow::Apply(const ChoiceResult& result) {
   settings_ = result.settings;
   if (result.caption) setWindowTitle(QString::fromUtf8(result.caption));
+  if (!result.ownTextCaption.empty()) setWindowTitle(QString::fromStdString(result.ownTextCaption));
   if (result.culprit) {
     run_.view.culprit.caption = result.culprit;
     ShowView();
@@ -433,6 +451,8 @@ void PracticeWindow::Apply(PracticeChoice choice) {
 void PracticeWindow::chooseLessons() { Apply(PracticeChoice::Lessons); }
 void PracticeWindow::chooseComprehensivePractice() { Apply(PracticeChoice::ComprehensivePractice); }
 void PracticeWindow::chooseWeakKeyPractice() { Apply(PracticeChoice::WeakKeyPractice); }
+void PracticeWindow::chooseOwnText(const std::string& setName) { Apply(ChooseOwnText(settings_, setName)); }
+void PracticeWindow::openOwnTextWindow() { OpenOwnTextWindow(this, romajiTexts_, settings_.nSpelling); }
 void PracticeWindow::chooseGame() { Apply(PracticeChoice::Game); }
 void PracticeWindow::chooseWordLevel() { Apply(PracticeChoice::WordLevel); }
 void PracticeWindow::chooseShortSentenceLevel() { Apply(PracticeChoice::ShortSentenceLevel); }

@@ -30,6 +30,7 @@
 #include "practice/practice_run.h"
 #include "practice/practice_settings.h"
 #include "records/record_table.h"
+#include "windows/own_text_commands.h"
 
 class QLabel;
 class QTimer;
@@ -74,6 +75,8 @@ class PracticeWindow : public QMainWindow {
   void chooseLessons();
   void chooseComprehensivePractice();
   void chooseWeakKeyPractice();  // comprehensive practice aimed at the keys the history finds weak
+  void chooseOwnText(const std::string& setName);  // comprehensive practice from the user's own set
+  void openOwnTextWindow();  // 設定 → 自分の文章…
   void chooseGame();
   void chooseWordLevel();
   void chooseShortSentenceLevel();
@@ -152,6 +155,7 @@ class PracticeWindow : public QMainWindow {
   void ApplyControlStates(const ControlStates& c);
   ControlStates CurrentControlStates() const;
   void Apply(PracticeChoice choice);
+  void Apply(const ChoiceResult& result);
   void ShowView();
   void ApplyItemLayout();
   void SetKeyPreview(bool on);
@@ -180,6 +184,7 @@ class PracticeWindow : public QMainWindow {
   std::unique_ptr<HistoryKeeper> history_;
   WordList wordList_{};
   WordFileNotices wordFileNotices_;  // for the program's whole run, the game's words too
+  OwnTextLoader ownTexts_;
   PracticeRun run_;
   RoadBitmaps road_;
   SpriteSet sprites_;
