@@ -26,7 +26,7 @@
 #include "history/history_store.h"
 #include "platform/history_keeper.h"
 #include "platform/modal_runner.h"
-#include "tests/core/temp_dir.h"
+#include "tests/support/play_directory.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/own_text_window.h"
 #include "windows/practice_window.h"
@@ -49,17 +49,8 @@ std::string ReadAll(const fs::path& path) {
 
 class OwnTextWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(VROOMTAP_DATA_DIR)) {
-      if (entry.path().extension() == ".dat") fs::copy_file(entry.path(), dir_.File(entry.path().filename()));
-    }
-    previousDir_ = fs::current_path();
-    fs::current_path(dir_.File("."));
-  }
-  void TearDown() override {
-    form_.reset();
-    fs::current_path(previousDir_);
-  }
+  void TearDown() override { form_.reset(); }
+  static std::string File(const char* name) { return (fs::current_path() / name).string(); }
 
   int Answer(QDialog& dialog) {
     if (qobject_cast<ModeChoiceDialog*>(&dialog)) return static_cast<int>(PlayMode::Comprehensive);
@@ -92,8 +83,7 @@ class OwnTextWindowTest : public ::testing::Test {
     ASSERT_FALSE(window.importing());
   }
 
-  testing::TempDir dir_;
-  fs::path previousDir_;
+  testing::PlayDirectory dir_{testing::PlayDirectory::Contents::ShippedWordLists};
   ModalAnswererGuard answerer_ = SetModalAnswerer([this](QDialog& d) { return Answer(d); });
   std::unique_ptr<PracticeWindow> form_;
   std::function<void(OwnTextWindow&)> inWindow_;
@@ -132,7 +122,7 @@ TEST_F(OwnTextWindowTest, APastedParagraphBecomesASetThatARunIsTypedFrom) {
     EXPECT_THAT(window.findChild<QLabel*>("messageLabel")->text().toStdString(), HasSubstr("保存しました"));
   };
   form.openOwnTextWindow();
-  const std::string saved = ReadAll(dir_.File("texts/日記.tsv"));
+  const std::string saved = ReadAll(File("texts/日記.tsv"));
   EXPECT_THAT(saved, ::testing::StartsWith("今日は三百円の牛丼を食べた。\tきょうはさんびゃくえんのぎゅうどんをたべた。\n"));
   EXPECT_THAT(saved, HasSubstr("箱が３個ある。\tはこがさんこある。\n"));
 
@@ -175,7 +165,7 @@ TEST_F(OwnTextWindowTest, APastedParagraphBecomesASetThatARunIsTypedFrom) {
 
   form_.reset();  // the history is written as the window goes
   HistoryStore store;
-  ASSERT_TRUE(store.Open(dir_.File(kHistoryFile), std::chrono::sys_seconds{}).ok);
+  ASSERT_TRUE(store.Open(File(kHistoryFile), std::chrono::sys_seconds{}).ok);
   std::vector<HistoryRun> runs;
   ASSERT_TRUE(store.LoadRuns(TimeRange::Everything(), RunMode::OwnText, runs).ok);
   ASSERT_EQ(runs.size(), 1u);
@@ -195,12 +185,12 @@ TEST_F(OwnTextWindowTest, BadInputIsToldAndAFileIsReadInEitherEncoding) {
 
   std::string shiftJis, bad;
   ASSERT_TRUE(Utf8ToShiftJis("猫が好きだ。\r\n犬も好きだ。", shiftJis, bad));
-  std::ofstream(dir_.File("ペット.txt"), std::ios::binary) << shiftJis;
-  std::ofstream(dir_.File("binary.dat"), std::ios::binary) << std::string("\0\1\2\3", 4);
-  window.askFileToOpen = [this] { return QString::fromStdString(dir_.File("binary.dat")); };
+  std::ofstream(File("ペット.txt"), std::ios::binary) << shiftJis;
+  std::ofstream(File("binary.dat"), std::ios::binary) << std::string("\0\1\2\3", 4);
+  window.askFileToOpen = [] { return QString::fromStdString(File("binary.dat")); };
   window.openFile();
   EXPECT_THAT(message->text().toStdString(), HasSubstr("バイナリ"));
-  window.askFileToOpen = [this] { return QString::fromStdString(dir_.File("ペット.txt")); };
+  window.askFileToOpen = [] { return QString::fromStdString(File("ペット.txt")); };
   window.openFile();
   ReadAllSentences(window);
   ASSERT_EQ(window.items().size(), 2u);
@@ -211,12 +201,12 @@ TEST_F(OwnTextWindowTest, BadInputIsToldAndAFileIsReadInEitherEncoding) {
   window.findChild<QLineEdit*>("nameEdit")->setText(QStringLiteral("../ペット"));
   window.save();
   EXPECT_THAT(message->text().toStdString(), HasSubstr("/"));
-  EXPECT_FALSE(fs::exists(dir_.File("texts")));
+  EXPECT_FALSE(fs::exists(File("texts")));
 }
 
 TEST_F(OwnTextWindowTest, ASetWithNothingToTypeIsToldAtStartAndNoRunBegins) {
-  fs::create_directory(dir_.File("texts"));
-  std::ofstream(dir_.File("texts/壊れた.tsv")) << "no tab\n漢字\tkanji\n";
+  fs::create_directory(File("texts"));
+  std::ofstream(File("texts/壊れた.tsv")) << "no tab\n漢字\tkanji\n";
   PracticeWindow& form = Start();
   form.chooseOwnText("壊れた");
   form.startRun();
