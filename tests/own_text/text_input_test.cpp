@@ -26,6 +26,12 @@ TEST(TextInput, TellsUtf8FromShiftJis) {
   }
 }
 
+std::string LongLine(int characters) {
+  std::string line;
+  for (int i = 0; i < characters; ++i) line += "あ";
+  return line;
+}
+
 TEST(TextInput, RefusesWhatCannotBeAText) {
   const struct {
     std::string bytes;
@@ -37,11 +43,7 @@ TEST(TextInput, RefusesWhatCannotBeAText) {
       {std::string(kMaxTextBytes + 1, 'a'), "大きすぎ"},
       {"Plain English text only.\n1234", "日本語"},
       {"\xFF\xFE\x80\xFD", "UTF-8 でも Shift-JIS でも"},
-      {"短い行\n" + std::string(5000 * 3, '\0').replace(0, 15000, [] {
-         std::string line;
-         for (int i = 0; i < 5000; ++i) line += "あ";
-         return line;
-       }()), "2 行目が長すぎ"},
+      {"短い行\n" + LongLine(5000), "2 行目が長すぎ"},
   };
   for (const auto& c : cases) {
     const DecodedText decoded = DecodeTextInput(c.bytes);
