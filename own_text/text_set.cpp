@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "core/kana_units.h"
 #include "core/reading_expansion.h"
@@ -150,9 +149,13 @@ LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji) {
 LoadedTextSet LoadTextSet(std::string_view name, const RomajiTexts& romaji, const std::string& dir) {
   std::string problem;
   if (!IsValidSetName(name, problem)) return {};
-  std::ifstream in(TextSetPath(name, dir), std::ios::binary);
+  std::ifstream in(TextSetPath(name, dir), std::ios::binary | std::ios::ate);
   if (!in) return {};
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read whole in one go: a full set is about a megabyte.
+  std::string bytes(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(in.gcount()));
   return ParseTextSet(bytes, romaji);
 }
 
