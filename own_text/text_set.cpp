@@ -27,6 +27,14 @@ int KeysOf(const WordRecord& word, const RomajiTexts& romaji, NSpelling nSpellin
   return ExpandReading(word, out, romaji, nSpelling) - 1;
 }
 
+// A control character (a NUL among them) would cut the text short or show as nothing.
+bool HasControl(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+  });
+}
+
 // A hand-edited file may give a reading in katakana (U+30A1..U+30F6: E3 82 A1 .. E3 83 B6).
 bool HasKatakana(std::string_view text) {
   for (size_t i = 0; i + 2 < text.size(); ++i) {
@@ -124,7 +132,7 @@ LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji) {
     const std::string_view reading = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
     WordRecord word{};
     const bool good = tab != std::string_view::npos && reading.find('\t') == std::string_view::npos &&
-                      !text.empty() && Utf8ToShiftJis(toShiftJis, text, display, bad) &&
+                      !text.empty() && !HasControl(text) && Utf8ToShiftJis(toShiftJis, text, display, bad) &&
                       display.size() < sizeof word.display &&
                       EncodeReading(HasKatakana(reading) ? KatakanaToHiragana(reading) : std::string(reading), codes, error) &&
                       codes.size() < sizeof word.reading;

@@ -67,7 +67,8 @@ TEST(TextSet, SkipsAndCountsLinesThatDoNotRead) {
       "記号\t！\n"                 // nothing to type
       "カタカナ\tカタカナ\n"       // katakana read as hiragana
       "\xFF\xFE\tあ\n"             // not UTF-8
-      "長い\t" + std::string(40 * 3, '\0') + "\n"
+      "長い\t" + std::string(40 * 3, '\0') + "\n" +
+      std::string("\0\x04猫\tねこ\n", 13) +  // a NUL would show as nothing
       "犬\tいぬ";
   std::string withLong = file;
   std::string forty;
@@ -78,7 +79,7 @@ TEST(TextSet, SkipsAndCountsLinesThatDoNotRead) {
   EXPECT_STREQ(set.items[0].display, "\x94\x4C");  // 猫 in Shift-JIS
   EXPECT_EQ(KeysOf(set.items[1]), "katakana");
   EXPECT_EQ(KeysOf(set.items[2]), "inu");
-  EXPECT_EQ(set.skipped, 7);
+  EXPECT_EQ(set.skipped, 8);
 }
 
 TEST(TextSet, TakesAtMostTenThousandItems) {
