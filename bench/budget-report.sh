@@ -6,6 +6,8 @@
 #   anything the user waits on between two frames          16.7 ms (keys, loads, saves, the chart)
 #   a run written to the history at the end of the run     30 ms
 #   opening the history (at start, or in a history window)  200 ms
+#   importing 100 KB of the user's own text                  2 s
+#   loading a 10,000-item own-text set at START              50 ms
 # Output is a Markdown table, ready for the README. Extra arguments go to the benchmark
 # program (e.g. --benchmark_filter=Load). Needs python3.
 set -euo pipefail
@@ -27,6 +29,8 @@ BUDGETS = [
     (r"Practice(Tick|Frame)|RenderDrawList270", 50.0, "practice tick"),
     (r"Game(Tick|Frame)|RenderDrawList300", 10.0, "game tick"),
     (r"RecordRunToHistory", 30.0, "history write"),
+    (r"ImportText100k", 2000.0, "own-text import"),
+    (r"LoadOwnText10k", 50.0, "own-text START"),
     (r"10k$", 200.0, "history window"),
     (r".", 1000.0 / 60.0, "frame"),
 ]

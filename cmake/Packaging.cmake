@@ -10,7 +10,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The fonts the windows are drawn in; the shared libraries are found by dpkg-shlibdeps.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+# The fonts the windows are drawn in and the dictionary MeCab reads the user's own texts
+# with; the shared libraries (libmecab2 among them) are found by dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, mecab-ipadic-utf8")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

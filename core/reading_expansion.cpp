@@ -33,6 +33,16 @@ constexpr std::array<signed char, 256> BuildCodeTable() {
 
 constexpr std::array<signed char, 256> kCodeTable = BuildCodeTable();
 
+constexpr std::array<unsigned char, kRomajiEntryCount> BuildEntryCodes() {
+  std::array<unsigned char, kRomajiEntryCount> codes{};
+  for (int c = 255; c >= 0; --c) {
+    if (kCodeTable[c] >= 0) codes[kCodeTable[c]] = static_cast<unsigned char>(c);
+  }
+  return codes;
+}
+
+constexpr std::array<unsigned char, kRomajiEntryCount> kEntryCodes = BuildEntryCodes();
+
 bool IsVowelCode(unsigned char c) { return c >= 0xB1 && c <= 0xB5; }
 
 // The small っ doubles the first letter of what follows it. Walking from the end lets a
@@ -50,10 +60,7 @@ void DoubleConsonants(std::string& out) {
 int RomajiEntryForCode(unsigned char code) { return kCodeTable[code]; }
 
 unsigned char ReadingCodeForEntry(int entry) {
-  for (int c = 0; c < 256; ++c) {
-    if (kCodeTable[c] == entry) return static_cast<unsigned char>(c);
-  }
-  return 0;
+  return entry >= 0 && entry < kRomajiEntryCount ? kEntryCodes[entry] : 0;
 }
 
 int ExpandReading(const WordRecord& word, std::string& out, const RomajiTexts& romaji, NSpelling nSpelling) {

@@ -6,7 +6,7 @@ namespace vroomtap {
 
 namespace {
 
-constexpr std::array<const char*, 4> kModeNames = {"lesson", "practice", "game", "weak-keys"};
+constexpr std::array<const char*, 5> kModeNames = {"lesson", "practice", "game", "weak-keys", "own-text"};
 
 // Half-width katakana: Shift-JIS 0xA1..0xDF is U+FF61..U+FF9F, three bytes EF BD/BE xx.
 constexpr unsigned kFirstKana = 0xA1;

@@ -10,10 +10,10 @@
 
 namespace vroomtap {
 
-enum class RunMode { Lesson, Practice, Game, WeakKeys };
+enum class RunMode { Lesson, Practice, Game, WeakKeys, OwnText };
 
 // The names stored in the database and the export: "lesson", "practice", "game",
-// "weak-keys".
+// "weak-keys", "own-text".
 const char* RunModeName(RunMode mode);
 std::optional<RunMode> RunModeFromName(std::string_view name);
 
@@ -40,6 +40,7 @@ struct HistoryRun {
   int misses = 0;
   std::int64_t durationMs = 0;
   std::string outcome;  // "arrested", "escaped", "out of time", "wrecked", ...
+  std::string setName;  // the user's own text set an own-text run drew from; empty otherwise
   std::vector<KeyFigure> keys;  // in byte order; empty when loaded without them
 
   bool operator==(const HistoryRun&) const = default;

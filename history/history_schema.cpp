@@ -3,16 +3,19 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <string>
 
 namespace vroomtap {
 
 namespace {
 
-constexpr const char* kCreateLayout = R"sql(
-CREATE TABLE runs (
+// The present layout's two tables under the names given: the migration makes them beside
+// the old ones first.
+std::string Tables(const std::string& runs, const std::string& keyStats) {
+  return "CREATE TABLE " + runs + R"sql( (
   id INTEGER PRIMARY KEY,
   finished_at TEXT NOT NULL,
-  mode TEXT NOT NULL CHECK (mode IN ('lesson', 'practice', 'game', 'weak-keys')),
+  mode TEXT NOT NULL CHECK (mode IN ('lesson', 'practice', 'game', 'weak-keys', 'own-text')),
   level INTEGER NOT NULL,
   points REAL NOT NULL,
   speed REAL NOT NULL,
@@ -20,19 +23,26 @@ CREATE TABLE runs (
   hits INTEGER NOT NULL,
   misses INTEGER NOT NULL,
   duration_ms INTEGER NOT NULL,
-  outcome TEXT NOT NULL DEFAULT ''
+  outcome TEXT NOT NULL DEFAULT '',
+  set_name TEXT NOT NULL DEFAULT ''
 );
-CREATE TABLE key_stats (
-  run_id INTEGER NOT NULL REFERENCES runs(id) ON DELETE CASCADE,
+CREATE TABLE )sql" + keyStats + R"sql( (
+  run_id INTEGER NOT NULL REFERENCES )sql" + runs + R"sql((id) ON DELETE CASCADE,
   key TEXT NOT NULL,
   hits INTEGER NOT NULL,
   misses INTEGER NOT NULL,
   mean_ms REAL,
   PRIMARY KEY (run_id, key)
 ) WITHOUT ROWID;
-CREATE INDEX runs_by_finished_at ON runs(finished_at);
-PRAGMA user_version = 2;
 )sql";
+}
+
+std::string CreateLayout() {
+  return Tables("runs", "key_stats") + R"sql(
+CREATE INDEX runs_by_finished_at ON runs(finished_at);
+PRAGMA user_version = 3;
+)sql";
+}
 
 // Runs of the first layout keep their figures; what they never measured stays empty.
 constexpr const char* kMigrateFrom1 = R"sql(
@@ -41,6 +51,24 @@ ALTER TABLE key_stats ADD COLUMN mean_ms REAL;
 CREATE INDEX IF NOT EXISTS runs_by_finished_at ON runs(finished_at);
 PRAGMA user_version = 2;
 )sql";
+
+// The mode's CHECK cannot be altered in place, so both tables are made anew and the rows
+// copied. key_stats is made first against the new runs and the old runs dropped only once
+// nothing refers to it: with foreign keys on, dropping a referred table would cascade
+// every key figure away.
+std::string MigrateFrom2() {
+  return Tables("runs_v3", "key_stats_v3") + R"sql(
+INSERT INTO runs_v3 (id, finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome)
+  SELECT id, finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome FROM runs;
+INSERT INTO key_stats_v3 SELECT run_id, key, hits, misses, mean_ms FROM key_stats;
+DROP TABLE key_stats;
+DROP TABLE runs;
+ALTER TABLE runs_v3 RENAME TO runs;
+ALTER TABLE key_stats_v3 RENAME TO key_stats;
+CREATE INDEX runs_by_finished_at ON runs(finished_at);
+PRAGMA user_version = 3;
+)sql";
+}
 
 // SQLITE_ERROR from our own DDL means the file holds tables of another layout.
 SchemaResult DdlFailure(int rc) {
@@ -61,9 +89,10 @@ SchemaResult PrepareHistorySchema(SqliteDatabase& db, int& rc) {
   // Read again under the write lock: another copy may have just done the work.
   if ((rc = db.QueryInt("PRAGMA user_version", version)) != SQLITE_OK) return SchemaResult::Failed;
   if (version == 0) {
-    if ((rc = db.Execute(kCreateLayout)) != SQLITE_OK) return DdlFailure(rc);
-  } else if (version == 1) {
-    if ((rc = db.Execute(kMigrateFrom1)) != SQLITE_OK) return DdlFailure(rc);
+    if ((rc = db.Execute(CreateLayout().c_str())) != SQLITE_OK) return DdlFailure(rc);
+  } else if (version == 1 || version == 2) {
+    if (version == 1 && (rc = db.Execute(kMigrateFrom1)) != SQLITE_OK) return DdlFailure(rc);
+    if ((rc = db.Execute(MigrateFrom2().c_str())) != SQLITE_OK) return DdlFailure(rc);
   } else if (version > kHistorySchemaVersion) {
     return SchemaResult::NewerVersion;
   } else if (version < 0) {

@@ -2,13 +2,14 @@
 // The layout of history.db and the way up from older layouts, told by PRAGMA user_version:
 //   0  a new, empty file;
 //   1  the first layout: runs without outcome, key_stats without mean_ms, no time index;
-//   2  the present layout.
+//   2  runs with outcome, key_stats with mean_ms;
+//   3  the present layout: own-text runs, with the name of their set.
 
 #include "history/sqlite_database.h"
 
 namespace vroomtap {
 
-inline constexpr int kHistorySchemaVersion = 2;
+inline constexpr int kHistorySchemaVersion = 3;
 
 enum class SchemaResult {
   Ready,

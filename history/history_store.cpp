@@ -19,12 +19,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kInsertRun =
-    "INSERT INTO runs (finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
+    "INSERT INTO runs (finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome, set_name) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
 constexpr const char* kInsertKey = "INSERT INTO key_stats (run_id, key, hits, misses, mean_ms) VALUES (?1, ?2, ?3, ?4, ?5)";
 // ?3 NULL: every mode. The time index serves the range either way.
 constexpr const char* kSelectRuns =
-    "SELECT id, finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome FROM runs "
+    "SELECT id, finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome, set_name FROM runs "
     "WHERE finished_at BETWEEN ?1 AND ?2 AND (?3 IS NULL OR mode = ?3) ORDER BY finished_at, id";
 // The key figures of those runs, for the export and for the key window. The window's
 // sums are made in the program rather than by GROUP BY: 400,000 rows sort slowly, and a
@@ -248,6 +248,7 @@ HistoryStore::Failure HistoryStore::WriteRuns(std::span<const HistoryRun> runs) 
       insert->BindInt(8, run.misses);
       insert->BindInt(9, run.durationMs);
       insert->BindText(10, run.outcome);
+      insert->BindText(11, run.setName);
       if ((rc = insert->Step()) != SQLITE_DONE) return Failure::Of(rc, db);
     }
     const std::int64_t runId = db.LastInsertId();
@@ -317,6 +318,7 @@ HistoryStore::Failure HistoryStore::ReadRuns(const TimeRange& range, std::option
     run.misses = static_cast<int>(select->ColumnInt(8));
     run.durationMs = select->ColumnInt(9);
     run.outcome = select->ColumnText(10);
+    run.setName = select->ColumnText(11);
   }
   if (rc != SQLITE_DONE) return Failure::Of(rc, connection_->db);
   return {};

@@ -90,6 +90,7 @@ const char* ModeChoiceText(std::optional<RunMode> mode) {
     case RunMode::Lesson: return "レッスン";
     case RunMode::Practice: return "総合練習";
     case RunMode::Game: return "ゲーム";
+    case RunMode::OwnText: return "自分の文章";
     case RunMode::WeakKeys: break;
   }
   return "苦手キー練習";

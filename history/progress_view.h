@@ -26,11 +26,11 @@ inline constexpr int kProgressAverageRuns = 10;
 inline constexpr ProgressPeriod kPeriodChoices[] = {ProgressPeriod::Last30Days, ProgressPeriod::LastSixMonths,
                                                     ProgressPeriod::Everything};
 inline constexpr std::optional<RunMode> kModeChoices[] = {RunMode::Lesson, RunMode::Practice, RunMode::Game,
-                                                          RunMode::WeakKeys, std::nullopt};
+                                                          RunMode::WeakKeys, RunMode::OwnText, std::nullopt};
 inline constexpr ProgressFigure kFigureChoices[] = {ProgressFigure::Points, ProgressFigure::Speed,
                                                     ProgressFigure::Accuracy};
 const char* PeriodChoiceText(ProgressPeriod period);       // "直近30日", "6か月", "すべて"
-const char* ModeChoiceText(std::optional<RunMode> mode);   // "レッスン", "総合練習", "ゲーム", "苦手キー練習", "すべて"
+const char* ModeChoiceText(std::optional<RunMode> mode);   // "レッスン", "総合練習", "ゲーム", "苦手キー練習", "自分の文章", "すべて"
 const char* FigureChoiceText(ProgressFigure figure);       // "点数", "タイプスピード", "正解率"
 
 struct TimedValue {

@@ -7,7 +7,7 @@ ControlStates ControlStatesFor(const PracticeSettings& s, RunPhase phase) {
   const bool lesson = IsLessonMode(s);
 
   c.lessonChecked = lesson;
-  c.comprehensiveChecked = s.playMode == PlayMode::Comprehensive && !s.weakKeys;
+  c.comprehensiveChecked = s.playMode == PlayMode::Comprehensive && !s.weakKeys && !s.OwnText();
   c.weakKeysChecked = s.playMode == PlayMode::Comprehensive && s.weakKeys;
   c.comprehensiveButtonLit = c.weakKeysChecked;
   c.gameChecked = s.playMode == PlayMode::Game;
@@ -24,7 +24,7 @@ ControlStates ControlStatesFor(const PracticeSettings& s, RunPhase phase) {
 
   // The level menu is never touched by START, so during a run it keeps its idle state
   // (unreachable then, inside the disabled settings menu).
-  c.levelMenuEnabled = !lesson;
+  c.levelMenuEnabled = !lesson && !s.OwnText();
   if (phase == RunPhase::Running) {
     c.startItemEnabled = c.startButtonEnabled = false;
     c.abortEnabled = true;
@@ -34,9 +34,10 @@ ControlStates ControlStatesFor(const PracticeSettings& s, RunPhase phase) {
     c.gameButtonEnabled = c.comprehensiveButtonEnabled = c.lessonButtonEnabled = false;
     return c;
   }
-  if (lesson) {
+  if (lesson || s.OwnText()) {
+    // An own text is drawn from whatever the level: the level buttons choose nothing.
     c.wordLevelButtonEnabled = c.shortSentenceLevelButtonEnabled = c.sentenceLevelButtonEnabled = false;
-    c.lessonButtonEnabled = false;
+    c.lessonButtonEnabled = s.OwnText();
   } else {
     // The current mode's and level's own buttons are the disabled ones; from weak-key
     // practice the comprehensive button goes back to the ordinary choice of items.

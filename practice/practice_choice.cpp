@@ -6,6 +6,7 @@ namespace {
 void SetPlayMode(ChoiceResult& r, PlayMode playMode) {
   r.settings.playMode = playMode;
   r.settings.weakKeys = false;
+  r.settings.ownTextSet.clear();
   r.caption = WindowCaption(playMode);
 }
 
@@ -49,6 +50,15 @@ ChoiceResult Choose(const PracticeSettings& settings, PracticeChoice choice) {
     case PracticeChoice::TimeLong: s.timeFactor = 2.0f; break;
   }
   r.controls = ControlStatesFor(s, RunPhase::Idle);
+  return r;
+}
+
+ChoiceResult ChooseOwnText(const PracticeSettings& settings, const std::string& setName) {
+  ChoiceResult r = Choose(settings, PracticeChoice::ComprehensiveKeepingLevel);
+  r.settings.ownTextSet = setName;
+  r.caption = nullptr;
+  r.ownTextCaption = OwnTextCaption(setName);
+  r.controls = ControlStatesFor(r.settings, RunPhase::Idle);
   return r;
 }
 

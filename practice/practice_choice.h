@@ -5,6 +5,7 @@
 // that makes one is disabled during a run.
 
 #include <optional>
+#include <string>
 
 #include "practice/control_states.h"
 #include "practice/practice_settings.h"
@@ -35,9 +36,13 @@ struct ChoiceResult {
   const char* culprit = nullptr;  // the fleeing car's kind, when a level was chosen
   ControlStates controls;
   bool openGame = false;  // the game window takes over from the practice window
+  std::string ownTextCaption;  // the window's new title after ChooseOwnText (caption is null then)
 };
 
 ChoiceResult Choose(const PracticeSettings& settings, PracticeChoice choice);
+
+// PLAYモード → 自分の文章 → setName: comprehensive practice drawing its items from that set.
+ChoiceResult ChooseOwnText(const PracticeSettings& settings, const std::string& setName);
 
 // The choice the play-mode question at start-up stands for; none for an answer outside
 // the three modes, which leaves the window as it was made.

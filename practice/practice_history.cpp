@@ -14,6 +14,7 @@ RunMode RunModeOf(PlayMode playMode) {
 }
 
 RunMode RunModeOf(const PracticeSettings& settings) {
+  if (settings.playMode == PlayMode::Comprehensive && settings.OwnText()) return RunMode::OwnText;
   if (settings.playMode == PlayMode::Comprehensive && settings.weakKeys) return RunMode::WeakKeys;
   return RunModeOf(settings.playMode);
 }
@@ -40,6 +41,7 @@ HistoryRun PracticeHistoryRun(const PracticeSettings& settings, const PracticeRu
   run.misses = summary.misses;
   run.durationMs = summary.durationMs;
   run.outcome = OutcomeName(summary.outcome);
+  if (run.mode == RunMode::OwnText) run.setName = settings.ownTextSet;
   run.keys = std::move(keys);
   return run;
 }

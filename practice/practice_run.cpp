@@ -35,12 +35,18 @@ const char* EndMessage(RunOutcome outcome, PlayMode playMode) {
 
 bool PracticeRun::TakeItem(int index, const RomajiTexts& romaji) {
   typing.wordIndex = index;
-  typing.word = wordList[index];
+  typing.word = ownItems_.empty() ? wordList[index] : ownItems_[static_cast<size_t>(index)];
   typing.matcher.Start(typing.word, romaji, settings.nSpelling, settings.flexibleRomaji);
   return !typing.matcher.Complete();
 }
 
+ItemRange PracticeRun::CurrentRange(bool useHitCount) const {
+  if (!ownItems_.empty()) return {0, static_cast<int>(ownItems_.size())};
+  return RangeFor(useHitCount, typing.hitCount, settings);
+}
+
 int PracticeRun::PickItem(int previous, bool useHitCount, RandomSource& rng) const {
+  if (!ownItems_.empty()) return PickFromRange(previous, CurrentRange(useHitCount), rng);
   if (!weights_) return PickNextWord(previous, useHitCount, typing.hitCount, settings, rng);
   const ItemRange range = RangeFor(useHitCount, typing.hitCount, settings);
   return PickWeightedWord(previous, range.first, range.count, *weights_, rng);
@@ -52,7 +58,7 @@ void PracticeRun::NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSo
     if (TakeItem(PickItem(previous, useHitCount, rng), romaji)) return;
   }
   // A range of mostly empty items: the first other one with keys, in order.
-  const ItemRange range = RangeFor(useHitCount, typing.hitCount, settings);
+  const ItemRange range = CurrentRange(useHitCount);
   for (int index = range.first; index < range.first + range.count; ++index) {
     if (index != previous && TakeItem(index, romaji)) return;
   }
@@ -110,11 +116,23 @@ RunPhase PracticeRun::Phase() const {
 void PracticeRun::StartPracticeRun(const PracticeSettings& s, const WordList& list,
                                    const RomajiTexts& romaji, RandomSource& rng,
                                    const std::optional<ItemWeights>& weights) {
+  ownItems_.clear();
+  wordList = list;
+  Start(s, romaji, rng, weights);
+}
+
+void PracticeRun::StartOwnTextRun(const PracticeSettings& s, std::vector<WordRecord> items,
+                                  const RomajiTexts& romaji, RandomSource& rng) {
+  ownItems_ = std::move(items);
+  Start(s, romaji, rng, std::nullopt);
+}
+
+void PracticeRun::Start(const PracticeSettings& s, const RomajiTexts& romaji, RandomSource& rng,
+                        const std::optional<ItemWeights>& weights) {
   starting_ = false;
   toldDirectInput_ = false;
   settings = s;
   weights_ = weights;
-  wordList = list;
   view.keyPreview = true;
   view.bigCountdown = {kCountdownDigits[3], true};
   view.smallCountdown = {kCountdownDigits[3], true};
@@ -132,7 +150,8 @@ void PracticeRun::StartPracticeRun(const PracticeSettings& s, const WordList& li
 
   view.message.visible = false;
   ShowFleeingCarKind(view, settings.level);
-  SetItemLayout(view, settings.level);
+  // An own text's items may be as long as any sentence.
+  SetItemLayout(view, settings.OwnText() ? PracticeLevel::Sentence : settings.level);
 }
 
 KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const RomajiTexts& romaji, RandomSource& rng) {
@@ -219,6 +238,7 @@ RunEnd PracticeRun::EndPracticeRun(RecordTable& records) {
 }
 
 void PracticeRun::Abort() {
+  starting_ = false;  // also a START that found nothing to type
   chase.timerEnabled = false;
   view.bigCountdown.visible = false;
   view.smallCountdown.visible = false;

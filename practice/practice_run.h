@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/draw_list.h"
 #include "core/random.h"
@@ -22,6 +23,7 @@
 #include "practice/miss_flash.h"
 #include "practice/practice_settings.h"
 #include "practice/practice_view.h"
+#include "practice/word_choice.h"
 #include "records/record_table.h"
 
 namespace vroomtap {
@@ -92,6 +94,11 @@ class PracticeRun {
   // window shows the notice, then renders frame.
   TickResult Tick(std::int64_t nowMs, RandomSource& rng, RecordTable& records);
 
+  // START of own-text practice (settings.ownTextSet): the same run, its items drawn from
+  // items, the set as loaded, which must not be empty.
+  void StartOwnTextRun(const PracticeSettings& settings, std::vector<WordRecord> items, const RomajiTexts& romaji,
+                       RandomSource& rng);
+
   // Aborts the run: nothing is recorded.
   void Abort();
 
@@ -112,6 +119,9 @@ class PracticeRun {
   KeyTimingCollector keyTimes;  // every key of the run since the start signal
 
  private:
+  void Start(const PracticeSettings& settings, const RomajiTexts& romaji, RandomSource& rng,
+             const std::optional<ItemWeights>& weights);
+  ItemRange CurrentRange(bool useHitCount) const;
   bool TakeItem(int index, const RomajiTexts& romaji);
   int PickItem(int previous, bool useHitCount, RandomSource& rng) const;
   void NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng);
@@ -124,6 +134,7 @@ class PracticeRun {
   bool starting_ = false;  // between PressStart and StartPracticeRun
   bool toldDirectInput_ = false;  // this run has asked for direct input
   std::optional<ItemWeights> weights_;  // this run's, when it aims at weak keys
+  std::vector<WordRecord> ownItems_;    // this run's, when it draws from an own text
 };
 
 }  // namespace vroomtap

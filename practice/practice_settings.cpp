@@ -16,6 +16,10 @@ std::string WordFileFor(const PracticeSettings& s) {
   return "word" + std::to_string(std::clamp(LevelIndex(s.level), 0, 2)) + ".dat";
 }
 
+std::string OwnTextCaption(const std::string& setName) {
+  return "Vroomtap（自分の文章「" + setName + "」　レベル設定は使いません）";
+}
+
 const char* FleeingCarKind(PracticeLevel level) {
   switch (level) {
     case PracticeLevel::Word: return "強盗";

@@ -33,6 +33,10 @@ struct PracticeSettings {
   // Comprehensive practice that draws more often the items rich in the typist's weak
   // keys; the chase and the figures are comprehensive practice's.
   bool weakKeys = false;
+  // Comprehensive practice drawing its items from the user's own set texts/<name>.tsv;
+  // empty for the shipped lists. The level weighs the chase as ever but chooses no items.
+  std::string ownTextSet;
+  bool OwnText() const { return !ownTextSet.empty(); }
 
   bool operator==(const PracticeSettings&) const = default;
 };
@@ -57,5 +61,7 @@ const char* FleeingCarKind(PracticeLevel level);
 // "Vroomtap（レッスン）", "Vroomtap（総合練習）", or the window's own "Vroomtap".
 const char* WindowCaption(PlayMode playMode);
 inline constexpr const char* kWeakKeyCaption = "Vroomtap（苦手キー練習）";
+// The caption of own-text practice, which says that the level buttons choose nothing.
+std::string OwnTextCaption(const std::string& setName);
 
 }  // namespace vroomtap

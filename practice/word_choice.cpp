@@ -20,7 +20,11 @@ ItemRange RangeFor(bool useHitCount, int hitCount, const PracticeSettings& s) {
 
 int PickNextWord(int currentIndex, bool useHitCount, int hitCount, const PracticeSettings& s,
                  RandomSource& rng) {
-  const ItemRange range = RangeFor(useHitCount, hitCount, s);
+  return PickFromRange(currentIndex, RangeFor(useHitCount, hitCount, s), rng);
+}
+
+int PickFromRange(int currentIndex, ItemRange range, RandomSource& rng) {
+  if (range.count <= 0) return range.first;
   int index = currentIndex;
   for (int draw = 0; draw < kMaxDraws && index == currentIndex; ++draw) {
     index = rng.Random(range.count) + range.first;

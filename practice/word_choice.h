@@ -33,4 +33,7 @@ int PickNextWord(int currentIndex, bool useHitCount, int hitCount, const Practic
 
 inline constexpr int kMaxDraws = 1000;
 
+// The same draw from a range the caller gives (the items of an own-text set).
+int PickFromRange(int currentIndex, ItemRange range, RandomSource& rng);
+
 }  // namespace vroomtap

@@ -10,7 +10,7 @@ report() {
     status=1
   fi
 }
-rules=(core records history keyboard practice game romaji_editor)
+rules=(core records history keyboard practice game romaji_editor own_text)
 report "Rules that include Qt, the platform or a window:" \
   "$(grep -rn -E '#include *[<"](Q[A-Za-z]+|qt|platform/|windows/)' "${rules[@]}" 2>/dev/null)"
 report "Platform files that include a window:" \

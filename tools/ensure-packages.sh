@@ -4,6 +4,7 @@ VROOMTAP_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev
   libsqlite3-dev
+  libmecab-dev mecab-ipadic-utf8 mecab-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
   clang-14 libclang-rt-14-dev

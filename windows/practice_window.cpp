@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -117,6 +118,10 @@ void PracticeWindow::BuildWidgets() {
   ConnectCommands();
   ui->chasePanel->setColor(kChasePanelYellow);
   ui->flexibleRomajiAction->setChecked(session_.settings().flexibleRomaji);
+  connect(ui->ownTextEditorAction, &QAction::triggered, this, [this] { openOwnTextWindow(); });
+  connect(ui->ownTextMenu, &QMenu::aboutToShow, this, [this] {
+    FillOwnTextMenu(ui->ownTextMenu, settings_.ownTextSet, [this](const std::string& name) { chooseOwnText(name); });
+  });
   SetUpKeyboardGuide();
 
   ui->roadView->setFrame(&road_.frameBuffer);
@@ -387,12 +392,25 @@ void PracticeWindow::startRun() {
     }
     ChooseLesson(settings_, lesson);
   }
-  // A file that cannot be read is replaced by the program's own copy, and the user told.
-  ReportWordFile(ReadWordsForPlay(WordFileFor(settings_), BuiltInWordFile, wordList_), session_.wordFileNotices(),
-                 this);
   session_.ReloadRomajiTable();
   const PracticeSettings runSettings = RunSettings(settings_, session_.nSpelling(), session_.settings());
-  run_.StartPracticeRun(runSettings, wordList_, session_.romajiTexts(), session_.random(), WeakKeyWeights(runSettings));
+  if (runSettings.OwnText()) {
+    std::optional<std::vector<WordRecord>> items =
+        ownTexts_.LoadForRun(this, runSettings.ownTextSet, session_.romajiTexts());
+    if (!items) {
+      run_.Abort();
+      ShowView();
+      ApplyControlStates(CurrentControlStates());
+      return;
+    }
+    run_.StartOwnTextRun(runSettings, std::move(*items), session_.romajiTexts(), session_.random());
+  } else {
+    // A file that cannot be read is replaced by the program's own copy, and the user told.
+    ReportWordFile(ReadWordsForPlay(WordFileFor(settings_), BuiltInWordFile, wordList_), session_.wordFileNotices(),
+                   this);
+    run_.StartPracticeRun(runSettings, wordList_, session_.romajiTexts(), session_.random(),
+                          WeakKeyWeights(runSettings));
+  }
   frameFromTick_ = false;
   ShowView();
   ApplyControlStates(CurrentControlStates());
@@ -408,10 +426,12 @@ void PracticeWindow::abortRun() {
 
 void PracticeWindow::quit() { close(); }
 
-void PracticeWindow::Apply(PracticeChoice choice) {
-  const ChoiceResult result = Choose(settings_, choice);
+void PracticeWindow::Apply(PracticeChoice choice) { Apply(Choose(settings_, choice)); }
+
+void PracticeWindow::Apply(const ChoiceResult& result) {
   settings_ = result.settings;
   if (result.caption) setWindowTitle(QString::fromUtf8(result.caption));
+  if (!result.ownTextCaption.empty()) setWindowTitle(QString::fromStdString(result.ownTextCaption));
   if (result.culprit) {
     run_.view.culprit.caption = result.culprit;
     ShowView();
@@ -424,6 +444,8 @@ void PracticeWindow::Apply(PracticeChoice choice) {
 void PracticeWindow::chooseLessons() { Apply(PracticeChoice::Lessons); }
 void PracticeWindow::chooseComprehensivePractice() { Apply(PracticeChoice::ComprehensivePractice); }
 void PracticeWindow::chooseWeakKeyPractice() { Apply(PracticeChoice::WeakKeyPractice); }
+void PracticeWindow::chooseOwnText(const std::string& setName) { Apply(ChooseOwnText(settings_, setName)); }
+void PracticeWindow::openOwnTextWindow() { OpenOwnTextWindow(this, session_.romajiTexts(), session_.nSpelling()); }
 void PracticeWindow::chooseGame() { Apply(PracticeChoice::Game); }
 void PracticeWindow::chooseWordLevel() { Apply(PracticeChoice::WordLevel); }
 void PracticeWindow::chooseShortSentenceLevel() { Apply(PracticeChoice::ShortSentenceLevel); }

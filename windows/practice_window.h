@@ -21,6 +21,7 @@
 #include "practice/practice_choice.h"
 #include "practice/practice_run.h"
 #include "practice/practice_settings.h"
+#include "windows/own_text_commands.h"
 
 class QLabel;
 class QTimer;
@@ -56,6 +57,8 @@ class PracticeWindow : public QMainWindow {
   void chooseLessons();
   void chooseComprehensivePractice();
   void chooseWeakKeyPractice();  // comprehensive practice aimed at the keys the history finds weak
+  void chooseOwnText(const std::string& setName);  // comprehensive practice from the user's own set
+  void openOwnTextWindow();  // 設定 → 自分の文章…
   void chooseGame();
   void chooseWordLevel();
   void chooseShortSentenceLevel();
@@ -127,6 +130,7 @@ class PracticeWindow : public QMainWindow {
   void ApplyControlStates(const ControlStates& c);
   ControlStates CurrentControlStates() const;
   void Apply(PracticeChoice choice);
+  void Apply(const ChoiceResult& result);
   void ShowView();
   void ApplyItemLayout();
   void SetKeyPreview(bool on);
@@ -146,6 +150,7 @@ class PracticeWindow : public QMainWindow {
   Session& session_;
   PracticeSettings settings_;  // the choices on show; nSpelling and flexibleRomaji are the session's
   WordList wordList_{};
+  OwnTextLoader ownTexts_;
   PracticeRun run_;
   RoadBitmaps road_;
   SpriteSet sprites_;

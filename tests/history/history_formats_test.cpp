@@ -64,10 +64,11 @@ TEST(KeyName, EveryByteHasOneNameThatReadsBack) {
 }
 
 TEST(RunModeName, ReadsBackAndRefusesOthers) {
-  for (RunMode mode : {RunMode::Lesson, RunMode::Practice, RunMode::Game, RunMode::WeakKeys}) {
+  for (RunMode mode : {RunMode::Lesson, RunMode::Practice, RunMode::Game, RunMode::WeakKeys, RunMode::OwnText}) {
     EXPECT_EQ(RunModeFromName(RunModeName(mode)), mode);
   }
   EXPECT_EQ(std::string(RunModeName(RunMode::WeakKeys)), "weak-keys");
+  EXPECT_EQ(std::string(RunModeName(RunMode::OwnText)), "own-text");
   EXPECT_FALSE(RunModeFromName("Game").has_value());
 }
 

@@ -61,7 +61,8 @@ class HistoryStoreTest : public ::testing::Test {
 TEST_F(HistoryStoreTest, RunsComeBackWithTheirKeyFigures) {
   OpenStore();
   std::vector<HistoryRun> written = {SampleRun(0, At(1), RunMode::Lesson), SampleRun(1, At(2), RunMode::Game, 40),
-                                     SampleRun(2, At(3), RunMode::WeakKeys, 0)};
+                                     SampleRun(2, At(3), RunMode::WeakKeys, 0), SampleRun(4, At(3), RunMode::OwnText)};
+  written[3].setName = "ニュース 'set', \"1\"";
   // Keys a name or a column can trip on, and a text holding quotes and commas.
   written[0].keys = {{'\\', 1, 0, 90.5}, {'\r', 0, 2, std::nullopt}, {static_cast<char>(0xB1), 4, 1, 250.25}};
   written[0].outcome = "out of time, \"nearly\"";
@@ -73,7 +74,7 @@ TEST_F(HistoryStoreTest, RunsComeBackWithTheirKeyFigures) {
   Record(broken);
 
   std::vector<HistoryRun> read = AllRuns(store_);
-  ASSERT_EQ(read.size(), 4u);
+  ASSERT_EQ(read.size(), 5u);
   // Keys come back in byte order.
   std::swap(written[0].keys[0], written[0].keys[1]);
   for (size_t n = 0; n < written.size(); ++n) {
@@ -81,14 +82,14 @@ TEST_F(HistoryStoreTest, RunsComeBackWithTheirKeyFigures) {
     EXPECT_EQ(read[n], written[n]) << "run " << n;
   }
   EXPECT_LT(read[0].id, read[1].id);
-  EXPECT_EQ(read[3].points, 0.0);
-  EXPECT_EQ(read[3].speed, 0.0);
-  EXPECT_EQ(read[3].accuracy, broken.accuracy);
+  EXPECT_EQ(read[4].points, 0.0);
+  EXPECT_EQ(read[4].speed, 0.0);
+  EXPECT_EQ(read[4].accuracy, broken.accuracy);
 
   // Without keys, the progress query gives the same runs.
   std::vector<HistoryRun> plain;
   ASSERT_TRUE(store_.LoadRuns(TimeRange::Everything(), std::nullopt, plain).ok);
-  ASSERT_EQ(plain.size(), 4u);
+  ASSERT_EQ(plain.size(), 5u);
   EXPECT_TRUE(plain[1].keys.empty());
   EXPECT_EQ(plain[1].outcome, written[1].outcome);
 }
@@ -192,11 +193,52 @@ TEST_F(HistoryStoreTest, FirstLayoutIsMigratedKeepingItsRuns) {
   ASSERT_EQ(db.Open(path_, 1000), SQLITE_OK);
   std::int64_t version = 0;
   ASSERT_EQ(db.QueryInt("PRAGMA user_version", version), SQLITE_OK);
-  EXPECT_EQ(version, 2);
+  EXPECT_EQ(version, 3);
+}
+
+// The second layout: no own-text mode, no set name.
+constexpr const char* kSecondLayout = R"sql(
+CREATE TABLE runs (id INTEGER PRIMARY KEY, finished_at TEXT NOT NULL,
+  mode TEXT NOT NULL CHECK (mode IN ('lesson', 'practice', 'game', 'weak-keys')), level INTEGER NOT NULL,
+  points REAL NOT NULL, speed REAL NOT NULL, accuracy REAL NOT NULL, hits INTEGER NOT NULL,
+  misses INTEGER NOT NULL, duration_ms INTEGER NOT NULL, outcome TEXT NOT NULL DEFAULT '');
+CREATE TABLE key_stats (run_id INTEGER NOT NULL REFERENCES runs(id) ON DELETE CASCADE, key TEXT NOT NULL,
+  hits INTEGER NOT NULL, misses INTEGER NOT NULL, mean_ms REAL, PRIMARY KEY (run_id, key)) WITHOUT ROWID;
+CREATE INDEX runs_by_finished_at ON runs(finished_at);
+INSERT INTO runs VALUES (5, '2024-02-02T03:04:05Z', 'weak-keys', 2, 700, 150.0, 98.0, 100, 2, 60000, 'arrested');
+INSERT INTO key_stats VALUES (5, 'a', 10, 1, 180.5), (5, 'k', 4, 0, NULL);
+PRAGMA user_version = 2;
+)sql";
+
+TEST_F(HistoryStoreTest, SecondLayoutIsMigratedKeepingItsKeyFigures) {
+  Execute(kSecondLayout);
+  OpenStore();
+  std::vector<HistoryRun> runs = AllRuns(store_);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].id, 5);
+  EXPECT_EQ(runs[0].mode, RunMode::WeakKeys);
+  EXPECT_EQ(runs[0].outcome, "arrested");
+  EXPECT_EQ(runs[0].setName, "");
+  EXPECT_EQ(runs[0].keys, (std::vector<KeyFigure>{{'a', 10, 1, 180.5}, {'k', 4, 0, std::nullopt}}));
+
+  HistoryRun own = SampleRun(0, At(0), RunMode::OwnText);
+  own.setName = "日記";
+  own.keys = {{'a', 5, 0, 200.0}};
+  Record(own);
+  runs.clear();
+  ASSERT_TRUE(store_.LoadRuns(TimeRange::Everything(), RunMode::OwnText, runs).ok);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].setName, "日記");
+  // Deleting a run still takes its key figures with it: the new key_stats refers to the new runs.
+  Execute("PRAGMA foreign_keys = ON; DELETE FROM runs WHERE id = 5;");
+  std::vector<KeyTotal> totals;
+  ASSERT_TRUE(store_.LoadKeyTotals(TimeRange::Everything(), std::nullopt, totals).ok);
+  ASSERT_EQ(totals.size(), 1u);
+  EXPECT_EQ(totals[0].hits, 5);
 }
 
 TEST_F(HistoryStoreTest, FileOfANewerProgramIsLeftAlone) {
-  Execute("CREATE TABLE runs (id INTEGER PRIMARY KEY, future BLOB); PRAGMA user_version = 3;");
+  Execute("CREATE TABLE runs (id INTEGER PRIMARY KEY, future BLOB); PRAGMA user_version = 4;");
   const std::string before = ReadAll(path_);
   const HistoryStatus opened = store_.Open(path_, At(0));
   EXPECT_FALSE(opened.ok);

@@ -8,8 +8,8 @@
 
 #include "core/word_list.h"
 #include "tools/words/expanded_listing.h"
-#include "tools/words/kana_units.h"
-#include "tools/words/shift_jis.h"
+#include "core/kana_units.h"
+#include "core/shift_jis_text.h"
 
 namespace vroomtap::words {
 namespace {

@@ -433,7 +433,7 @@ TEST_F(FixedHistoryTest, ProgressWindowChartsTheRunsAndTheWeeks) {
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("summaryLabel"))->text(), QStringLiteral("3回　練習時間 6分"));
 
   // Every mode, the points: three runs a week, each its own points.
-  window.chooseMode(4);
+  window.chooseMode(5);
   window.chooseFigure(0);
   ASSERT_EQ(runs->count(), 3 * kWeeks);
   EXPECT_EQ(runs->at(5).y(), 102);  // the game of the second week

@@ -964,11 +964,13 @@ TEST_F(PracticeWindowTest, MenuTextsAreOfOneStyle) {
 TEST_F(PracticeWindowTest, ClosingAChoiceLeavesTheProgramOrTheStart) {
   {
     const ModalAnswererGuard closing = SetModalAnswerer([](QDialog&) { return ChoiceDialog::kClosed; });
-    auto form = std::make_unique<PracticeWindow>([this] { return now_; });
+    Session session(Session::Options{[this] { return now_; }, {}, saveCalls_});
+    auto form = std::make_unique<PracticeWindow>(session);
     EXPECT_FALSE(form->askPlayMode());
     EXPECT_FALSE(fs::exists(kRecordFile));
+    form.reset();
+    EXPECT_TRUE(fs::exists(kRecordFile));
   }
-  EXPECT_TRUE(fs::exists(kRecordFile));
 
   lessons_ = {ChoiceDialog::kClosed};
   PracticeWindow& form = Start(PlayMode::Lesson);

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/reading_expansion.h"
-#include "tools/words/shift_jis.h"
+#include "core/shift_jis_text.h"
 
 namespace vroomtap::words {
 

@@ -13,6 +13,7 @@
 #include "core/safe_file.h"
 #include "core/word_list.h"
 #include "tools/words/expanded_listing.h"
+#include "tools/words/import_command.h"
 #include "tools/words/word_source.h"
 
 namespace {
@@ -23,8 +24,10 @@ constexpr const char* kUsage =
     "usage: vroomtap-words build SRC.txt OUT.dat [--roma FILE]\n"
     "       vroomtap-words check SRC.txt DAT [--roma FILE]\n"
     "       vroomtap-words expand FILE [--n-mode 1|2]\n"
+    "       vroomtap-words import TEXT -o SET.tsv [--roma FILE] [--dictionary DIR]\n"
     "build and check expand with FILE (default: roma.dat beside the word-list file);\n"
-    "expand reads FILE and roma.dat from the working directory as the program does.\n";
+    "expand reads FILE and roma.dat from the working directory as the program does;\n"
+    "import makes an own-text set of TEXT (UTF-8 or Shift-JIS) and prints the items it marked.\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -152,6 +155,10 @@ int main(int argc, char** argv) {
   try {
     if (command == "build" || command == "check") return RunBuildOrCheck(command, args);
     if (command == "expand") return RunExpand(args);
+    if (command == "import") {
+      const int status = words::RunImport(args, std::cout, std::cerr);
+      return status == 2 ? Usage() : status;
+    }
   } catch (const std::exception& e) {
     std::cerr << "vroomtap-words: " << e.what() << "\n";
     return 1;

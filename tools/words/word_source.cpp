@@ -5,8 +5,8 @@
 
 #include "core/reading_expansion.h"
 #include "core/word_list.h"
-#include "tools/words/kana_units.h"
-#include "tools/words/shift_jis.h"
+#include "core/kana_units.h"
+#include "core/shift_jis_text.h"
 
 namespace vroomtap::words {
 

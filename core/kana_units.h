@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace vroomtap::words {
+namespace vroomtap {
 
 // The hiragana of entry 0..122 (ゔ for ヴ; 。 、 ー for the three marks).
 std::string_view KanaOfEntry(int entry);
@@ -20,7 +20,11 @@ std::string DecodeReading(std::string_view codes);
 // Katakana (ァ..ヶ) turned into hiragana; everything else is kept.
 std::string KatakanaToHiragana(std::string_view text);
 
+// The UTF-8 character at `at` (U+FFFD for a broken one); length gets its bytes, at least 1.
+char32_t DecodeUtf8Char(std::string_view text, size_t at, size_t& length);
+void AppendUtf8Char(std::string& out, char32_t c);
+
 // True when text holds only hiragana, katakana and the long mark ー.
 bool IsKanaOnly(std::string_view text);
 
-}  // namespace vroomtap::words
+}  // namespace vroomtap

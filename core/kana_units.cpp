@@ -1,12 +1,13 @@
-#include "tools/words/kana_units.h"
+#include "core/kana_units.h"
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/reading_expansion.h"
 #include "core/romaji_table.h"
 
-namespace vroomtap::words {
+namespace vroomtap {
 
 namespace {
 
@@ -41,7 +42,9 @@ size_t CharLength(unsigned char lead) {
   return 1;
 }
 
-char32_t DecodeChar(std::string_view text, size_t at, size_t& length) {
+}  // namespace
+
+char32_t DecodeUtf8Char(std::string_view text, size_t at, size_t& length) {
   const auto lead = static_cast<unsigned char>(text[at]);
   length = CharLength(lead);
   if (at + length > text.size()) length = 1;
@@ -58,7 +61,7 @@ char32_t DecodeChar(std::string_view text, size_t at, size_t& length) {
   return c;
 }
 
-void AppendChar(std::string& out, char32_t c) {
+void AppendUtf8Char(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
   } else if (c < 0x800) {
@@ -76,11 +79,30 @@ void AppendChar(std::string& out, char32_t c) {
   }
 }
 
+namespace {
+
+// The entries whose kana starts with each character of U+3000..U+30FF, so a reading is
+// encoded without trying all 123 entries at every character.
+struct UnitIndex {
+  std::array<std::vector<int>, 256> entriesStartingWith;
+  UnitIndex() {
+    for (int entry = 0; entry < kRomajiEntryCount; ++entry) {
+      size_t length = 0;
+      const char32_t first = DecodeUtf8Char(kEntryKana[entry], 0, length);
+      if (first >= 0x3000 && first <= 0x30FF) entriesStartingWith[first - 0x3000].push_back(entry);
+    }
+  }
+};
+
 // The entry whose kana starts text at `at` and is longest, or -1; length gets its bytes.
 int LongestUnitAt(std::string_view text, size_t at, size_t& length) {
+  static const UnitIndex index;
   int best = -1;
   length = 0;
-  for (int entry = 0; entry < kRomajiEntryCount; ++entry) {
+  size_t charLength = 0;
+  const char32_t first = DecodeUtf8Char(text, at, charLength);
+  if (first < 0x3000 || first > 0x30FF) return -1;
+  for (int entry : index.entriesStartingWith[first - 0x3000]) {
     const std::string_view kana = kEntryKana[entry];
     if (kana.size() > length && text.substr(at, kana.size()) == kana) {
       best = entry;
@@ -108,7 +130,7 @@ bool EncodeReading(std::string_view hiragana, std::string& codes, std::string& e
     const int entry = LongestUnitAt(hiragana, at, length);
     if (entry < 0) {
       size_t charLength = 0;
-      DecodeChar(hiragana, at, charLength);
+      DecodeUtf8Char(hiragana, at, charLength);
       error = "no reading code for '" + std::string(hiragana.substr(at, charLength)) + "'";
       return false;
     }
@@ -135,9 +157,9 @@ std::string KatakanaToHiragana(std::string_view text) {
   std::string out;
   for (size_t at = 0; at < text.size();) {
     size_t length = 0;
-    char32_t c = DecodeChar(text, at, length);
+    char32_t c = DecodeUtf8Char(text, at, length);
     if (c >= U'ァ' && c <= U'ヶ') c -= U'ァ' - U'ぁ';
-    AppendChar(out, c);
+    AppendUtf8Char(out, c);
     at += length;
   }
   return out;
@@ -147,7 +169,7 @@ bool IsKanaOnly(std::string_view text) {
   if (text.empty()) return false;
   for (size_t at = 0; at < text.size();) {
     size_t length = 0;
-    const char32_t c = DecodeChar(text, at, length);
+    const char32_t c = DecodeUtf8Char(text, at, length);
     const bool kana = (c >= U'ぁ' && c <= U'ゖ') || (c >= U'ァ' && c <= U'ヺ') || c == U'ー';
     if (!kana) return false;
     at += length;
@@ -155,4 +177,4 @@ bool IsKanaOnly(std::string_view text) {
   return true;
 }
 
-}  // namespace vroomtap::words
+}  // namespace vroomtap

@@ -1,0 +1,441 @@
+#include "own_text/text_import.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "core/kana_units.h"
+#include "core/reading_expansion.h"
+#include "core/shift_jis_text.h"
+#include "core/word_list.h"
+#include "own_text/mecab_analyzer.h"
+#include "own_text/numerals.h"
+
+namespace vroomtap {
+
+struct TextImporter::Piece {
+  std::string surface;  // as shown
+  std::string reading;  // hiragana; empty for what is not typed
+  ItemMark mark = ItemMark::None;
+  std::string note;
+  bool clauseEnd = false;  // 、: a good place to cut a long sentence
+  int displayBytes = 0;
+  int codes = 0;
+  int keys = 0;
+};
+
+namespace {
+
+bool IsHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゖ'; }
+bool IsKatakana(char32_t c) { return (c >= U'ァ' && c <= U'ヺ') || c == U'ー'; }
+bool IsKana(char32_t c) { return IsHiragana(c) || IsKatakana(c); }
+bool IsKanji(char32_t c) {
+  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         c == U'々' || c == U'〆' || c == U'ヶ';
+}
+bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+// A full-width letter, digit or mark as its ASCII character; others unchanged.
+char32_t Narrowed(char32_t c) { return c >= 0xFF01 && c <= 0xFF5E ? c - 0xFF01 + 0x21 : c; }
+bool IsLatinOrDigit(char32_t c) {
+  c = Narrowed(c);
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Shift-JIS bytes of a character: one for ASCII and half-width katakana, two otherwise.
+int DisplayBytes(char32_t c) { return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F) ? 1 : 2; }
+
+
+// Small kana and the long mark belong to the kana before them.
+bool JoinsPrevious(char32_t c) {
+  static constexpr std::u32string_view kSmall = U"ぁぃぅぇぉゃゅょゎっァィゥェォャュョヮッー";
+  return kSmall.find(c) != std::u32string_view::npos;
+}
+
+int Severity(ItemMark mark) {
+  switch (mark) {
+    case ItemMark::None: return 0;
+    case ItemMark::MarksNotTyped: return 1;
+    case ItemMark::BadReading: return 2;
+    case ItemMark::CannotType: return 3;
+    case ItemMark::UnknownWord: return 4;
+    case ItemMark::CannotShow: return 5;
+  }
+  return 0;
+}
+
+void AddNote(std::string& notes, const std::string& note) {
+  if (note.empty() || notes.find(note) != std::string::npos) return;
+  if (!notes.empty()) notes += " ";
+  notes += note;
+}
+
+int KeyCount(const std::string& codes, const RomajiTexts& romaji, NSpelling nSpelling, std::string* keys) {
+  WordRecord word{};
+  const size_t n = std::min(codes.size(), sizeof word.reading - 1);
+  std::memcpy(word.reading, codes.data(), n);
+  word.readingLength = static_cast<int>(n);
+  std::string out = " ";
+  const int length = ExpandReading(word, out, romaji, nSpelling);
+  if (keys) *keys = out.substr(1);
+  return length - 1;
+}
+
+// 、 and 。 have codes of their own; the full-width comma and stop stand for them.
+std::optional<std::string_view> PunctuationReading(std::string_view surface) {
+  if (surface == "、" || surface == "，") return "、";
+  if (surface == "。" || surface == "．") return "。";
+  if (surface == "ー") return "ー";
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool KeysOfReading(std::string_view reading, const RomajiTexts& romaji, NSpelling nSpelling, std::string& keys,
+                   std::string& note) {
+  std::string codes, error;
+  if (reading.empty()) {
+    note = "読みがありません。";
+    return false;
+  }
+  if (!EncodeReading(reading, codes, error)) {
+    const size_t open = error.find('\''), close = error.rfind('\'');
+    std::string bad = open < close ? error.substr(open + 1, close - open - 1) : error;
+    // A small kana is named with the kana it belongs to: てぃ, not ぃ.
+    size_t length = 0;
+    const size_t at = reading.find(bad);
+    if (at != std::string_view::npos && at >= 3 && JoinsPrevious(DecodeUtf8Char(bad, 0, length))) {
+      bad = std::string(reading.substr(at - 3, 3)) + bad;
+    }
+    note = "読みの「" + bad + "」はローマ字表で打てません。";
+    return false;
+  }
+  if (codes.size() > static_cast<size_t>(kMaxReadingCodes)) {
+    note = "読みが長すぎます（" + std::to_string(codes.size()) + "音、" + std::to_string(kMaxReadingCodes) + "音まで）。";
+    return false;
+  }
+  int most = 0;
+  for (NSpelling n : {NSpelling::AlwaysTableEntry, NSpelling::TableEntryBeforeVowel}) {
+    most = std::max(most, KeyCount(codes, romaji, n, nullptr));
+  }
+  if (most > kMaxItemKeys) {
+    note = "キーが多すぎます（" + std::to_string(most) + "打、" + std::to_string(kMaxItemKeys) + "打まで）。";
+    return false;
+  }
+  if (KeyCount(codes, romaji, nSpelling, &keys) == 0) {
+    note = "打つキーがありません。";
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> SplitSentences(std::string_view text) {
+  static constexpr std::u32string_view kEnds = U"。！？!?．";
+  static constexpr std::u32string_view kClosers = U"」』）)】〕\"'”’";
+  std::vector<std::string> sentences;
+  std::string current;
+  auto flush = [&] {
+    // White space at either end goes; full-width spaces too.
+    size_t begin = 0, end = current.size();
+    while (true) {
+      if (begin < end && IsSpace(static_cast<unsigned char>(current[begin]))) { ++begin; continue; }
+      if (current.compare(begin, 3, "　") == 0 && begin + 3 <= end) { begin += 3; continue; }
+      break;
+    }
+    while (true) {
+      if (end > begin && IsSpace(static_cast<unsigned char>(current[end - 1]))) { --end; continue; }
+      if (end >= begin + 3 && current.compare(end - 3, 3, "　") == 0) { end -= 3; continue; }
+      break;
+    }
+    if (end > begin) sentences.push_back(current.substr(begin, end - begin));
+    current.clear();
+  };
+  bool ended = false;  // a sentence end seen; closers and further ends still belong to it
+  for (size_t at = 0; at < text.size();) {
+    size_t length = 0;
+    const char32_t c = DecodeUtf8Char(text, at, length);
+    if (c == '\n' || c == '\r') {
+      flush();
+      ended = false;
+      at += length;
+      continue;
+    }
+    const bool end = kEnds.find(c) != std::u32string_view::npos;
+    const bool closer = kClosers.find(c) != std::u32string_view::npos;
+    if (ended && !end && !closer) {
+      flush();
+      ended = false;
+    }
+    current.append(text.substr(at, length));
+    ended = ended || end;
+    at += length;
+  }
+  flush();
+  return sentences;
+}
+
+TextImporter::TextImporter(MecabAnalyzer* analyzer, const RomajiTexts& romaji, NSpelling nSpelling)
+    : analyzer_(analyzer), romaji_(romaji), nSpelling_(nSpelling) {}
+
+// Letters and digits typed as the keys they are, where some table entry is typed with
+// that one key (a user's table may have one for 1 or x); the entry's kana is the reading.
+TextImporter::Piece TextImporter::KeyedPiece(std::string_view surface) const {
+  Piece piece;
+  piece.surface = surface;
+  for (size_t at = 0; at < surface.size();) {
+    size_t length = 0;
+    char32_t c = Narrowed(DecodeUtf8Char(surface, at, length));
+    if (c >= 'A' && c <= 'Z') c = c - 'A' + 'a';
+    const std::string key(1, static_cast<char>(c));
+    const auto entry = std::find(romaji_.begin(), romaji_.end(), key);
+    if (entry == romaji_.end()) {
+      piece.mark = ItemMark::CannotType;
+      AddNote(piece.note, "「" + std::string(surface.substr(at, length)) + "」はローマ字表で打てません。");
+    } else {
+      piece.reading += KanaOfEntry(static_cast<int>(entry - romaji_.begin()));
+    }
+    at += length;
+  }
+  return piece;
+}
+
+// Text without a dictionary's help: kana as it is read, letters and digits as keys,
+// marks shown only, kanji marked.
+void TextImporter::ReadPlainText(std::string_view text, std::vector<Piece>& pieces) const {
+  enum class Kind { Kana, Kanji, Keyed, Other, Space };
+  auto kindOf = [](char32_t c) {
+    if (IsKana(c)) return Kind::Kana;
+    if (IsKanji(c)) return Kind::Kanji;
+    if (IsLatinOrDigit(c)) return Kind::Keyed;
+    if (IsSpace(c)) return Kind::Space;
+    return Kind::Other;
+  };
+  for (size_t at = 0; at < text.size();) {
+    size_t length = 0;
+    const Kind kind = kindOf(DecodeUtf8Char(text, at, length));
+    size_t end = at + length;
+    if (kind != Kind::Other) {
+      while (end < text.size()) {
+        size_t next = 0;
+        if (kindOf(DecodeUtf8Char(text, end, next)) != kind) break;
+        end += next;
+      }
+    }
+    const std::string_view run = text.substr(at, end - at);
+    at = end;
+    if (kind == Kind::Space) continue;
+    Piece piece;
+    switch (kind) {
+      case Kind::Kana:
+        piece.surface = run;
+        piece.reading = KatakanaToHiragana(run);
+        break;
+      case Kind::Kanji:
+        piece.surface = run;
+        piece.mark = ItemMark::UnknownWord;
+        piece.note = analyzer_ ? "「" + std::string(run) + "」の読みが分かりません。"
+                               : "辞書がないため「" + std::string(run) + "」の読みが分かりません。";
+        break;
+      case Kind::Keyed: piece = KeyedPiece(run); break;
+      default:
+        piece.surface = run;
+        if (const auto mark = PunctuationReading(run)) {
+          piece.reading = *mark;
+          piece.clauseEnd = *mark == "、";
+        } else if (run != "　") {
+          piece.mark = ItemMark::MarksNotTyped;
+          piece.note = "「" + std::string(run) + "」は打ちません。";
+        }
+        break;
+    }
+    pieces.push_back(std::move(piece));
+  }
+}
+
+std::vector<TextImporter::Piece> TextImporter::Pieces(std::string_view sentence) const {
+  std::vector<Piece> pieces;
+  if (!analyzer_) {
+    ReadPlainText(sentence, pieces);
+  } else {
+    const std::vector<Morpheme> words = analyzer_->Analyze(sentence);
+    for (size_t i = 0; i < words.size(); ++i) {
+      const Morpheme& m = words[i];
+      // A number in kanji, and the counter after it, read by our own rules.
+      if (m.number && IsKanjiNumeral(m.surface)) {
+        std::string numeral = m.surface;
+        size_t j = i + 1;
+        while (j < words.size() && words[j].number && IsKanjiNumeral(words[j].surface)) numeral += words[j++].surface;
+        if (const auto value = KanjiNumberValue(numeral)) {
+          Piece piece;
+          piece.surface = numeral;
+          if (j < words.size() && words[j].counter && !words[j].reading.empty()) {
+            piece.surface += words[j].surface;
+            piece.reading = CountedReading(*value, words[j].surface, KatakanaToHiragana(words[j].reading));
+            ++j;
+          } else {
+            piece.reading = NumberReading(*value);
+          }
+          pieces.push_back(std::move(piece));
+          i = j - 1;
+          continue;
+        }
+      }
+      bool keyed = true;
+      for (size_t at = 0; at < m.surface.size();) {
+        size_t length = 0;
+        if (!IsLatinOrDigit(DecodeUtf8Char(m.surface, at, length))) keyed = false;
+        at += length;
+      }
+      if (keyed && !m.surface.empty()) {
+        pieces.push_back(KeyedPiece(m.surface));
+      } else if (m.known && !m.reading.empty() && !m.symbol) {
+        Piece piece;
+        piece.surface = m.surface;
+        piece.reading = KatakanaToHiragana(m.reading);
+        pieces.push_back(std::move(piece));
+      } else {
+        ReadPlainText(m.surface, pieces);
+      }
+    }
+  }
+  // A word may start with a small kana (a dictionary's cut through しゃしゃ); it belongs
+  // to the word before it, so no item starts with one.
+  for (size_t i = 1; i < pieces.size();) {
+    size_t length = 0;
+    if (pieces[i].surface.empty() || !JoinsPrevious(DecodeUtf8Char(pieces[i].surface, 0, length))) {
+      ++i;
+      continue;
+    }
+    Piece& previous = pieces[i - 1];
+    previous.surface += pieces[i].surface;
+    previous.reading += pieces[i].reading;
+    if (Severity(pieces[i].mark) > Severity(previous.mark)) previous.mark = pieces[i].mark;
+    AddNote(previous.note, pieces[i].note);
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  for (Piece& piece : pieces) {
+    for (size_t at = 0; at < piece.surface.size();) {
+      size_t length = 0;
+      piece.displayBytes += DisplayBytes(DecodeUtf8Char(piece.surface, at, length));
+      at += length;
+    }
+    std::string codes, error;
+    if (EncodeReading(piece.reading, codes, error)) {
+      piece.codes = static_cast<int>(codes.size());
+      piece.keys = KeyCount(codes, romaji_, NSpelling::AlwaysTableEntry, nullptr);
+    } else {
+      piece.codes = static_cast<int>(piece.reading.size() / 3 + 1);
+      piece.keys = piece.codes * 3;
+    }
+  }
+  return pieces;
+}
+
+bool TextImporter::Fits(const std::vector<Piece>& pieces, size_t first, size_t last) const {
+  int bytes = 0, codes = 0, keys = 0;
+  for (size_t i = first; i < last; ++i) {
+    bytes += pieces[i].displayBytes;
+    codes += pieces[i].codes;
+    keys += pieces[i].keys;
+  }
+  return bytes <= kMaxDisplayBytes && codes <= kMaxReadingCodes && keys <= kMaxItemKeys;
+}
+
+OwnTextItem TextImporter::ItemOf(const std::vector<Piece>& pieces, size_t first, size_t last) const {
+  OwnTextItem item;
+  for (size_t i = first; i < last; ++i) {
+    const Piece& p = pieces[i];
+    item.text += p.surface;
+    item.reading += p.reading;
+    if (Severity(p.mark) > Severity(item.mark)) item.mark = p.mark;
+    AddNote(item.note, p.note);
+  }
+  std::string shiftJis, bad;
+  if (!Utf8ToShiftJis(item.text, shiftJis, bad)) {
+    item.mark = ItemMark::CannotShow;
+    AddNote(item.note, "「" + bad + "」は表示できません。");
+  } else if (shiftJis.size() > static_cast<size_t>(kMaxDisplayBytes)) {
+    item.mark = ItemMark::CannotShow;
+    AddNote(item.note, "一行に収まりません。");
+  }
+  if (item.Kept()) {
+    std::string note;
+    if (!KeysOfReading(item.reading, romaji_, nSpelling_, item.keys, note)) {
+      item.mark = ItemMark::CannotType;
+      AddNote(item.note, note);
+    }
+  }
+  return item;
+}
+
+std::vector<OwnTextItem> TextImporter::ImportSentence(std::string_view sentence) const {
+  std::vector<Piece> pieces = Pieces(sentence);
+  std::vector<OwnTextItem> items;
+  size_t start = 0;
+  while (start < pieces.size()) {
+    size_t end = start;
+    size_t lastClause = 0;
+    while (end < pieces.size() && Fits(pieces, start, end + 1)) {
+      if (pieces[end].clauseEnd) lastClause = end + 1;
+      ++end;
+    }
+    if (end < pieces.size()) {
+      if (lastClause > start) {
+        end = lastClause;
+      } else if (end == start) {
+        // One word longer than an item: kana is cut between its characters, in two.
+        const Piece& big = pieces[start];
+        if (IsKanaOnly(big.surface) && big.surface.size() > 3) {
+          size_t cut = big.surface.size() / 2 / 3 * 3;
+          size_t length = 0;
+          while (cut > 3 && JoinsPrevious(DecodeUtf8Char(big.surface, cut, length))) cut -= 3;
+          Piece head = big, tail = big;
+          head.surface = big.surface.substr(0, cut);
+          tail.surface = big.surface.substr(cut);
+          head.reading = KatakanaToHiragana(head.surface);
+          tail.reading = KatakanaToHiragana(tail.surface);
+          for (Piece* p : {&head, &tail}) {
+            p->displayBytes = big.displayBytes * static_cast<int>(p->surface.size()) / static_cast<int>(big.surface.size()) + 1;
+            p->codes = big.codes * static_cast<int>(p->surface.size()) / static_cast<int>(big.surface.size()) + 1;
+            p->keys = big.keys * static_cast<int>(p->surface.size()) / static_cast<int>(big.surface.size()) + 1;
+          }
+          pieces[start] = std::move(tail);
+          pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(start), std::move(head));
+          continue;
+        }
+        end = start + 1;  // shown marked: too long for the item line
+      }
+    }
+    items.push_back(ItemOf(pieces, start, end));
+    start = end;
+  }
+  return items;
+}
+
+std::vector<OwnTextItem> TextImporter::ImportText(std::string_view text) const {
+  std::vector<OwnTextItem> items;
+  for (const std::string& sentence : SplitSentences(text)) {
+    std::vector<OwnTextItem> made = ImportSentence(sentence);
+    std::move(made.begin(), made.end(), std::back_inserter(items));
+  }
+  return items;
+}
+
+OwnTextItem TextImporter::WithReading(std::string text, std::string reading) const {
+  OwnTextItem item;
+  item.text = std::move(text);
+  item.reading = KatakanaToHiragana(reading);
+  std::string shiftJis, bad;
+  if (!Utf8ToShiftJis(item.text, shiftJis, bad)) {
+    item.mark = ItemMark::CannotShow;
+    item.note = "「" + bad + "」は表示できません。";
+  } else if (shiftJis.size() > static_cast<size_t>(kMaxDisplayBytes)) {
+    item.mark = ItemMark::CannotShow;
+    item.note = "一行に収まりません。";
+  } else if (!KeysOfReading(item.reading, romaji_, nSpelling_, item.keys, item.note)) {
+    item.mark = ItemMark::BadReading;
+  }
+  return item;
+}
+
+}  // namespace vroomtap

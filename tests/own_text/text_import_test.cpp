@@ -1,0 +1,142 @@
+#include "own_text/text_import.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/shift_jis_text.h"
+#include "own_text/mecab_analyzer.h"
+#include "tests/own_text/own_text_support.h"
+
+namespace vroomtap {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::SharedAnalyzer;
+
+std::string Joined(const std::vector<OwnTextItem>& items) {
+  std::string text;
+  for (const OwnTextItem& item : items) text += item.text;
+  return text;
+}
+
+// Every kept item fits the item line, the reading field and the key buffer.
+void ExpectFits(const std::vector<OwnTextItem>& items) {
+  for (const OwnTextItem& item : items) {
+    std::string shiftJis, bad;
+    ASSERT_TRUE(Utf8ToShiftJis(item.text, shiftJis, bad)) << item.text;
+    EXPECT_LE(shiftJis.size(), 59u) << item.text;
+    EXPECT_TRUE(item.Kept()) << item.text << ": " << item.note;
+    EXPECT_LE(item.keys.size(), 51u) << item.text;
+    EXPECT_FALSE(item.keys.empty()) << item.text;
+  }
+}
+
+TEST(SplitSentences, CutsAfterSentenceEndsAndAtLineBreaks) {
+  EXPECT_THAT(SplitSentences("「はい。」と言った。次は？！\r\n  最後の行　\n\n\nおわり"),
+              ::testing::ElementsAre("「はい。」", "と言った。", "次は？！", "最後の行", "おわり"));
+  EXPECT_TRUE(SplitSentences(" \n　\r\n").empty());
+}
+
+TEST(TextImport, ReadsAParagraphWithNumbersAndOurOwnWords) {
+  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  const std::vector<OwnTextItem> items =
+      importer.ImportText("今日は三百円の牛丼を食べた。\n庭に百合の花が六本咲いている！洗濯物を干す");
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].text, "今日は三百円の牛丼を食べた。");
+  EXPECT_EQ(items[0].reading, "きょうはさんびゃくえんのぎゅうどんをたべた。");
+  EXPECT_EQ(items[0].keys, "kyouhasanbyakuennogyuudonwotabeta.");
+  EXPECT_EQ(items[0].mark, ItemMark::None);
+  // The ！ is shown but not typed: the item is kept and says so.
+  EXPECT_EQ(items[1].reading, "にわにゆりのはながろっぽんさいている");
+  EXPECT_EQ(items[1].mark, ItemMark::MarksNotTyped);
+  EXPECT_THAT(items[1].note, HasSubstr("！"));
+  EXPECT_EQ(items[2].reading, "せんたくものをほす");
+  ExpectFits(items);
+}
+
+TEST(TextImport, CutsALongSentenceAtCommasThenBetweenWords) {
+  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  const std::string withCommas =
+      "昨日の朝、駅前の大きな本屋で新しい料理の本を買い、午後は友達と公園を散歩して、夜は家族と映画を見ました。";
+  const std::vector<OwnTextItem> items = importer.ImportSentence(withCommas);
+  ASSERT_GE(items.size(), 2u);
+  EXPECT_EQ(Joined(items), withCommas);
+  for (size_t i = 0; i + 1 < items.size(); ++i) EXPECT_THAT(items[i].text, ::testing::EndsWith("、"));
+  ExpectFits(items);
+
+  const std::string noCommas = "東京駅の近くにある古い喫茶店で毎朝同じ席に座って新聞を読むのが祖父の長年の習慣でした。";
+  const std::vector<OwnTextItem> words = importer.ImportSentence(noCommas);
+  ASSERT_GE(words.size(), 2u);
+  EXPECT_EQ(Joined(words), noCommas);
+  ExpectFits(words);
+
+  // A kana word longer than an item is cut between its characters, never before a small kana.
+  std::string kana;
+  for (int i = 0; i < 20; ++i) kana += "しゃ";
+  const std::vector<OwnTextItem> cut = importer.ImportSentence(kana + kana);
+  EXPECT_EQ(Joined(cut), kana + kana);
+  for (const OwnTextItem& item : cut) EXPECT_THAT(item.text, ::testing::StartsWith("し"));
+  ExpectFits(cut);
+}
+
+TEST(TextImport, LettersAndDigitsAreTypedAsKeysOnlyWhereTheTableHasThem) {
+  TextImporter shipped(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  const OwnTextItem marked = shipped.ImportSentence("箱が３個ある")[0];
+  EXPECT_EQ(marked.mark, ItemMark::CannotType);
+  EXPECT_FALSE(marked.Kept());
+  EXPECT_THAT(marked.note, HasSubstr("３"));
+
+  RomajiTexts withDigit = DefaultRomajiTexts();
+  withDigit[119] = "3";  // a typist's own table: ゔぉ typed as the key 3
+  TextImporter own(&SharedAnalyzer(), withDigit, NSpelling::TableEntryBeforeVowel);
+  for (const char* text : {"箱が３個ある", "箱が3個ある"}) {
+    const OwnTextItem item = own.ImportSentence(text)[0];
+    EXPECT_TRUE(item.Kept()) << item.note;
+    EXPECT_EQ(item.keys, "hakoga3koaru") << text;
+  }
+}
+
+TEST(TextImport, UnknownKanjiWordsAreMarkedAndLeftOut) {
+  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  const OwnTextItem item = importer.ImportSentence("哀")[0];
+  EXPECT_EQ(item.mark, ItemMark::UnknownWord);
+  EXPECT_FALSE(item.Kept());
+  // A kana the table has no unit for (てぃ) cannot be typed either.
+  const OwnTextItem party = importer.ImportSentence("パーティーに行く")[0];
+  EXPECT_EQ(party.mark, ItemMark::CannotType);
+  EXPECT_THAT(party.note, HasSubstr("てぃ"));
+}
+
+TEST(TextImport, WithoutTheDictionaryKanaStillWorks) {
+  std::string problem;
+  EXPECT_EQ(MecabAnalyzer::Open("/nonexistent/ipadic", "", problem), nullptr);
+  EXPECT_THAT(problem, HasSubstr("mecab-ipadic-utf8"));
+
+  TextImporter importer(nullptr, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  const std::vector<OwnTextItem> items = importer.ImportText("ひらがなとカタカナ。漢字もある。");
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].reading, "ひらがなとかたかな。");
+  EXPECT_TRUE(items[0].Kept());
+  EXPECT_EQ(items[1].mark, ItemMark::UnknownWord);
+  EXPECT_THAT(items[1].note, HasSubstr("辞書"));
+}
+
+TEST(TextImport, ACorrectedReadingGivesItsKeysOrItsFault) {
+  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  const OwnTextItem good = importer.WithReading("今日", "こんにち");
+  EXPECT_EQ(good.keys, "konnichi");
+  EXPECT_TRUE(good.Kept());
+  const OwnTextItem katakana = importer.WithReading("今日", "キョウ");
+  EXPECT_EQ(katakana.reading, "きょう");
+  for (const char* bad : {"", "kyou", "きょう!"}) {
+    const OwnTextItem item = importer.WithReading("今日", bad);
+    EXPECT_EQ(item.mark, ItemMark::BadReading) << bad;
+    EXPECT_FALSE(item.note.empty());
+  }
+  std::string tooLong;
+  for (int i = 0; i < 40; ++i) tooLong += "あ";
+  EXPECT_EQ(importer.WithReading("長い", tooLong).mark, ItemMark::BadReading);
+}
+
+}  // namespace
+}  // namespace vroomtap

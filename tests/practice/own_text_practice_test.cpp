@@ -1,0 +1,82 @@
+// Comprehensive practice drawing from the user's own set: the items come from the set
+// only, whatever the level; the run goes into rank.dat as any comprehensive run and into
+// the history as own-text with the set's name; the level buttons choose nothing.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+#include "practice/control_states.h"
+#include "practice/practice_choice.h"
+#include "practice/practice_history.h"
+#include "practice/practice_run.h"
+#include "practice_test_support.h"
+
+namespace vroomtap {
+namespace {
+
+using testing::PlainList;
+using testing::RunDriver;
+using testing::ScriptedRandom;
+using testing::Word;
+
+TEST(OwnTextPractice, ItemsComeFromTheSetOnlyAndTheRunIsRecordedAsComprehensive) {
+  const ChoiceResult chosen = ChooseOwnText(PracticeSettings{}, "日記");
+  ASSERT_TRUE(chosen.settings.OwnText());
+  // Three items: ねこ, いぬ, とり; never one of the shipped list's.
+  const std::vector<WordRecord> items = {Word("\x94\x4C", "\xC8\xBA"), Word("\x8C\xA2", "\xB2\xC7"),
+                                         Word("\x92\xB9", "\xC4\xD8")};
+  PracticeRun run;
+  run.wordList = PlainList();
+  ScriptedRandom rng = ScriptedRandom::Counting();
+  RecordTable records;
+  RunDriver d{run, rng, records};
+  run.StartOwnTextRun(chosen.settings, items, d.romaji, rng);
+  d.TickThroughCountdown();
+  std::set<std::string> shown;
+  int previous = -1;
+  for (int item = 0; item < 30; ++item) {
+    shown.insert(run.typing.word.display);
+    EXPECT_NE(run.typing.wordIndex, previous);
+    previous = run.typing.wordIndex;
+    while (!d.Hit().itemCompleted) {
+    }
+  }
+  EXPECT_EQ(shown, (std::set<std::string>{"\x94\x4C", "\x8C\xA2", "\x92\xB9"}));
+
+  run.chase.distance = -100;  // the patrol car is past the fleeing car: arrested at the next tick
+  const TickResult end = d.Tick();
+  ASSERT_TRUE(end.end.has_value());
+  EXPECT_EQ(end.end->message, "犯人を逮捕した!!");
+  EXPECT_EQ(records.At(kPointsColumn, 9), end.end->result.points);
+  EXPECT_EQ(end.end->history.mode, RunMode::OwnText);
+  EXPECT_EQ(end.end->history.setName, "日記");
+
+  // The next ordinary run draws from its word list again.
+  run.StartPracticeRun(PracticeSettings{}, PlainList(), d.romaji, rng);
+  EXPECT_EQ(std::string(run.typing.word.display), std::string(PlainList()[run.typing.wordIndex].display));
+}
+
+TEST(OwnTextPractice, TheLevelButtonsChooseNothingAndOtherModesLeaveTheSet) {
+  PracticeSettings level3;
+  level3.level = PracticeLevel::Sentence;
+  const ChoiceResult own = ChooseOwnText(level3, "ニュース");
+  EXPECT_EQ(own.caption, nullptr);
+  EXPECT_EQ(own.ownTextCaption, "Vroomtap（自分の文章「ニュース」　レベル設定は使いません）");
+  EXPECT_FALSE(own.controls.levelMenuEnabled);
+  EXPECT_FALSE(own.controls.wordLevelButtonEnabled || own.controls.shortSentenceLevelButtonEnabled ||
+               own.controls.sentenceLevelButtonEnabled);
+  EXPECT_TRUE(own.controls.comprehensiveButtonEnabled);
+  EXPECT_FALSE(own.controls.comprehensiveChecked);
+  EXPECT_EQ(own.settings.level, PracticeLevel::Sentence);  // kept for the chase and for later
+
+  for (PracticeChoice leave : {PracticeChoice::ComprehensivePractice, PracticeChoice::Lessons,
+                               PracticeChoice::WeakKeyPractice, PracticeChoice::ComprehensiveKeepingLevel}) {
+    EXPECT_FALSE(Choose(own.settings, leave).settings.OwnText()) << static_cast<int>(leave);
+  }
+  EXPECT_EQ(RunModeOf(own.settings), RunMode::OwnText);
+}
+
+}  // namespace
+}  // namespace vroomtap

@@ -1,0 +1,68 @@
+#pragma once
+// 設定 → 自分の文章…: the user's own text (pasted or from a file) made into a set of items
+// to practise. The import runs a few sentences at a time from the event loop, so the
+// window stays responsive and shows its progress; any reading can be corrected in the
+// table, and the keys follow at once.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+#include <QString>
+
+#include "core/n_setting.h"
+#include "core/romaji_table.h"
+#include "own_text/text_import.h"
+
+class QTimer;
+class QTableWidgetItem;
+
+namespace Ui {
+class OwnTextWindow;
+}
+
+namespace vroomtap {
+
+class MecabAnalyzer;
+
+class OwnTextWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The keys shown are those of romaji at nSpelling, as a run would type them.
+  OwnTextWindow(const RomajiTexts& romaji, NSpelling nSpelling, QWidget* parent = nullptr);
+  ~OwnTextWindow() override;
+
+  // Asks which file to open; a test answers it. Empty: the user cancelled.
+  std::function<QString()> askFileToOpen;
+
+  void openFile();
+  void readText();    // starts the import of what the text box holds
+  void importStep();  // a few sentences more; the timer calls it until all are read
+  void save();
+  bool importing() const;
+
+  const std::vector<OwnTextItem>& items() const { return items_; }
+  QTimer* importTimer = nullptr;
+
+ private:
+  void StartImport(const std::string& text);
+  void ShowItem(int row);
+  void ShowCounts();
+  void ReadingEdited(QTableWidgetItem* cell);
+  void ShowMessage(const QString& text);
+
+  std::unique_ptr<Ui::OwnTextWindow> ui;
+  const RomajiTexts& romaji_;
+  QString dictionaryProblem_;  // before analyzer_, which sets it as it is made
+  std::unique_ptr<MecabAnalyzer> analyzer_;
+  TextImporter importer_;
+  std::vector<std::string> sentences_;
+  size_t nextSentence_ = 0;
+  std::vector<OwnTextItem> items_;
+  bool filling_ = false;  // the table is being filled, not edited by the user
+};
+
+}  // namespace vroomtap
