@@ -13,6 +13,7 @@
 #include "core/romaji_table.h"
 #include "core/safe_file.h"
 #include "core/settings_file.h"
+#include "platform/application.h"
 #include "platform/bitmap_resources.h"
 #include "platform/error_box.h"
 #include "platform/startup_probe.h"

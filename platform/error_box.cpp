@@ -1,7 +1,6 @@
 #include "platform/error_box.h"
 
-#include <exception>
-
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include "platform/modal_runner.h"
@@ -15,19 +14,6 @@ ErrorReporter& CurrentReporter() {
 }
 
 }  // namespace
-
-VroomtapApplication::VroomtapApplication(int& argc, char** argv) : QApplication(argc, argv) {}
-
-bool VroomtapApplication::notify(QObject* receiver, QEvent* event) {
-  try {
-    return QApplication::notify(receiver, event);
-  } catch (const std::exception& error) {
-    ShowErrorBox(QString::fromUtf8(error.what()));
-  } catch (...) {
-    ShowErrorBox(QStringLiteral("不明なエラーが発生しました。"));
-  }
-  return false;
-}
 
 void ShowErrorBox(const QString& message) {
   const ErrorReporter reporter = CurrentReporter();

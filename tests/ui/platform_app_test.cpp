@@ -5,8 +5,8 @@
 
 #include <QByteArray>
 
+#include "platform/application.h"
 #include "platform/clock_random.h"
-#include "platform/error_box.h"
 
 namespace vroomtap {
 namespace {
