@@ -15,10 +15,10 @@
 #include "core/settings_file.h"
 #include "platform/application.h"
 #include "platform/bitmap_resources.h"
+#include "platform/clock.h"
 #include "platform/error_box.h"
 #include "platform/startup_probe.h"
 #include "platform/termination_signals.h"
-#include "platform/tick_counter.h"
 #include "records/record_table.h"
 #include "windows/practice_window.h"
 

@@ -18,10 +18,10 @@
 #include "game/game_road.h"
 #include "game/game_run.h"
 #include "platform/bitmap_resources.h"
+#include "platform/clock.h"
 #include "platform/history_keeper.h"
 #include "platform/modal_runner.h"
 #include "platform/road_renderer.h"
-#include "platform/tick_counter.h"
 
 namespace vroomtap {
 namespace {

@@ -25,6 +25,7 @@
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
 #include "platform/clickable_panel.h"
+#include "platform/clock.h"
 #include "platform/command_wiring.h"
 #include "platform/figure_label.h"
 #include "platform/fonts.h"
@@ -32,7 +33,6 @@
 #include "platform/history_keeper.h"
 #include "platform/keys.h"
 #include "platform/shift_jis.h"
-#include "platform/tick_counter.h"
 #include "platform/word_files.h"
 #include "ui_game_window.h"
 

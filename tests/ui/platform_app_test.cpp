@@ -6,7 +6,7 @@
 #include <QByteArray>
 
 #include "platform/application.h"
-#include "platform/clock_random.h"
+#include "platform/clock.h"
 
 namespace vroomtap {
 namespace {
