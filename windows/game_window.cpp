@@ -33,6 +33,8 @@
 #include "platform/history_keeper.h"
 #include "platform/keys.h"
 #include "platform/shift_jis.h"
+#include "platform/tick_log.h"
+#include "platform/window_timer.h"
 #include "platform/word_files.h"
 #include "ui_game_window.h"
 

@@ -32,6 +32,8 @@
 #include "platform/modal_runner.h"
 #include "platform/road_view.h"
 #include "platform/shift_jis.h"
+#include "platform/tick_log.h"
+#include "platform/window_timer.h"
 #include "platform/word_files.h"
 #include "practice/next_key_guide.h"
 #include "practice/practice_history.h"
