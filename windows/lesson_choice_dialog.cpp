@@ -10,7 +10,7 @@ LessonChoiceDialog::LessonChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(size());
-  setFont(PGothicFont(12));
+  setFont(PGothicFont(kWindowTextPx));
   SetBackground(this, QColor(0, 128, 128));
 
   SetLettering(ui->headingLabel, 21, QColor(0, 0, 255));
@@ -21,7 +21,7 @@ LessonChoiceDialog::LessonChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui
 
   for (ClickablePanel* panel : {ui->vowelLessonPanel, ui->indexFingerLessonPanel,
                                 ui->middleAndRingFingerLessonPanel, ui->littleFingerLessonPanel}) {
-    panel->setFont(PGothicFont(16, true));
+    panel->setFont(PGothicFont(kPanelCaptionPx, true));
   }
   connect(ui->vowelLessonPanel, &ClickablePanel::clicked, this, &LessonChoiceDialog::chooseVowelLesson);
   connect(ui->indexFingerLessonPanel, &ClickablePanel::clicked, this,

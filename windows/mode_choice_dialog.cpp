@@ -11,7 +11,7 @@ ModeChoiceDialog::ModeChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui(std
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(size());
-  setFont(PGothicFont(12));
+  setFont(PGothicFont(kWindowTextPx));
 
   ui->titlePicture->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("title.png"))));
 
@@ -19,7 +19,7 @@ ModeChoiceDialog::ModeChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui(std
   ui->headingLabel->adjustSize();
 
   for (ClickablePanel* panel : {ui->lessonPanel, ui->practicePanel, ui->gamePanel}) {
-    panel->setFont(PGothicFont(24, true));
+    panel->setFont(PGothicFont(kLargePanelCaptionPx, true));
   }
   connect(ui->lessonPanel, &ClickablePanel::clicked, this, &ModeChoiceDialog::chooseLessonMode);
   connect(ui->practicePanel, &ClickablePanel::clicked, this, &ModeChoiceDialog::choosePracticeMode);

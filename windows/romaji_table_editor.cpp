@@ -54,7 +54,7 @@ RomajiTableEditor::RomajiTableEditor(QWidget* owner, const std::string& romajiPa
     auto* box = findChild<QLineEdit*>(QStringLiteral("romajiBox_%1").arg(layout.box));
     auto* kana = findChild<QLabel*>(QStringLiteral("kanaLabel_%1").arg(layout.box));
     if (!box || !kana) throw std::logic_error("romaji_table_editor.ui lacks a box or its label");
-    box->setFont(PGothicFont(16, true));
+    box->setFont(PGothicFont(kPanelCaptionPx, true));
     SetColour(box, QPalette::Text, Qt::black);
     SetLettering(kana, 16, kKanaColour);
     const int entry = static_cast<int>(boxes_.size());
