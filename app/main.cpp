@@ -19,6 +19,7 @@
 #include "platform/error_box.h"
 #include "platform/startup_probe.h"
 #include "platform/termination_signals.h"
+#include "platform/tick_log.h"
 #include "records/record_table.h"
 #include "windows/practice_window.h"
 
@@ -41,10 +42,7 @@ int main(int argc, char** argv) {
     case vroomtap::CommandLineAction::ExitWithError: return EXIT_FAILURE;
     case vroomtap::CommandLineAction::RunProgram: break;
   }
-  const char* tickLog = std::getenv("VROOMTAP_TICK_LOG");
-  if (tickLog && *tickLog && *tickLog != '0') {
-    std::fprintf(stderr, "vroomtap start %lld\n", static_cast<long long>(vroomtap::TickCountMs()));
-  }
+  if (vroomtap::TickLogOn()) vroomtap::LogTick("start");
   vroomtap::VroomtapApplication app(argc, argv);
   vroomtap::InstallStartupProbe(app);
   // The application's title. Set as its name, not as a display name, which Qt would

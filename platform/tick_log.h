@@ -4,8 +4,13 @@
 // the monotonic clock's milliseconds, so the tick rate and the start-up time can be
 // measured.
 
+#include <string_view>
+
 namespace vroomtap {
 
 bool TickLogOn();
+
+// Writes "vroomtap <event> <milliseconds><detail>" on a line of its own.
+void LogTick(const char* event, std::string_view detail = {});
 
 }  // namespace vroomtap

@@ -1,8 +1,6 @@
 #include "windows/practice_window.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 #include <QAction>
@@ -103,7 +101,7 @@ PracticeWindow::PracticeWindow(TickSource ticks, WallClock clock, QWidget* paren
   settingsFile_.Load();
   // The widgets, pictures, labels and the history wait until the window is about to show
   // (or the mode choice is on screen), so the program's first window comes up sooner.
-  if (tickLog_) std::fprintf(stderr, "vroomtap created %lld\n", static_cast<long long>(TickCountMs()));
+  if (tickLog_) LogTick("created");
 }
 
 PracticeWindow::~PracticeWindow() { shutDown(); }
@@ -138,7 +136,7 @@ void PracticeWindow::BuildWidgets() {
     frameFromTick_ = false;
     if (tickLog_ && !firstFrameLogged_) {
       firstFrameLogged_ = true;
-      std::fprintf(stderr, "vroomtap frame %lld\n", static_cast<long long>(TickCountMs()));
+      LogTick("frame");
     }
   };
   BindLabels();
@@ -384,7 +382,7 @@ void PracticeWindow::askPlayMode() {
   AfterFirstPaint(modeSelection, this, [this] { FinishSetUp(); });
   const int mode = RunModal(modeSelection);
   FinishSetUp();
-  if (tickLog_) std::fprintf(stderr, "vroomtap mode %lld\n", static_cast<long long>(TickCountMs()));
+  if (tickLog_) LogTick("mode");
   // The dialog offers no other way out; were there one, the window's own state would stand.
   if (const std::optional<PracticeChoice> choice = StartUpChoice(mode)) Apply(*choice);
 }
@@ -600,7 +598,7 @@ void PracticeWindow::onTypedKey(const TypedKey& key) {
 }
 
 void PracticeWindow::onTick() {
-  if (tickLog_) std::fprintf(stderr, "vroomtap tick %lld\n", static_cast<long long>(TickCountMs()));
+  if (tickLog_) LogTick("tick");
   const TickResult tick = run_.Tick(ticks_(), random_, records_);
   if (!run_.InRun()) tickTimer->stop();
   if (!tick.ran) return;
