@@ -15,7 +15,6 @@
 #include "core/settings_file.h"
 #include "platform/application.h"
 #include "platform/bitmap_resources.h"
-#include "platform/clock.h"
 #include "platform/error_box.h"
 #include "platform/startup_probe.h"
 #include "platform/termination_signals.h"

@@ -23,7 +23,6 @@
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
 #include "platform/clickable_panel.h"
-#include "platform/clock.h"
 #include "platform/command_wiring.h"
 #include "platform/figure_label.h"
 #include "platform/fonts.h"
