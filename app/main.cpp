@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "app/command_line.h"
+#include "platform/application.h"
 #include "platform/bitmap_resources.h"
 #include "platform/error_box.h"
 #include "platform/help_viewer.h"
@@ -17,7 +18,7 @@
 #include "platform/session.h"
 #include "platform/startup_probe.h"
 #include "platform/termination_signals.h"
-#include "platform/tick_counter.h"
+#include "platform/tick_log.h"
 #include "windows/practice_window.h"
 
 namespace {
@@ -39,10 +40,7 @@ int main(int argc, char** argv) {
     case vroomtap::CommandLineAction::ExitWithError: return EXIT_FAILURE;
     case vroomtap::CommandLineAction::RunProgram: break;
   }
-  const char* tickLog = std::getenv("VROOMTAP_TICK_LOG");
-  if (tickLog && *tickLog && *tickLog != '0') {
-    std::fprintf(stderr, "vroomtap start %lld\n", static_cast<long long>(vroomtap::TickCountMs()));
-  }
+  if (vroomtap::TickLogOn()) vroomtap::LogTick("start");
   vroomtap::VroomtapApplication app(argc, argv);
   vroomtap::InstallStartupProbe(app);
   // The application's title. Set as its name, not as a display name, which Qt would

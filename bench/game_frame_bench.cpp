@@ -23,7 +23,6 @@
 #include "platform/session.h"
 #include "platform/modal_runner.h"
 #include "platform/road_renderer.h"
-#include "platform/tick_counter.h"
 
 namespace vroomtap {
 namespace {

@@ -49,11 +49,16 @@ fuzz_target() {
 }
 
 # One target a core at a time: each still runs its full time.
-jobs=$(nproc 2>/dev/null || echo 2)
+cores=$(nproc 2>/dev/null || echo 2)
+running=0
 for target in "${targets[@]}"; do
   rm -f "$build/$target.result"
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
+  if [ "$running" -ge "$cores" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
   fuzz_target "$target" &
+  running=$((running + 1))
 done
 wait
 

@@ -18,8 +18,8 @@ constexpr std::array<Sprite, kTrafficCount> kTrafficSprites = {
 
 // Lane x of a traffic car by state 1 and 2: cars 0 and 1 drive the player's way on the
 // left half, cars 2 to 4 come towards him on the right half.
-constexpr int kSameWayX[2] = {48, 104};
-constexpr int kOncomingX[2] = {168, 224};
+constexpr int kSameWayX[2] = {kOuterLeftLaneX, kInnerLeftLaneX};
+constexpr int kOncomingX[2] = {kInnerRightLaneX, kOuterRightLaneX};
 constexpr int kTrafficEntryY = -50;
 constexpr int kTrafficExitY = 450;
 constexpr int kTrafficCheckTicks = 20;
@@ -27,8 +27,8 @@ constexpr int kTrafficCheckTicks = 20;
 constexpr std::array<int, 5> kCollisionOrder = {0, 1, 3, 4, 2};
 constexpr int kCollisionReach = 30;  // closer than this on both axes is a hit
 
-constexpr int kEnemyOuterX = 48;
-constexpr int kEnemyInnerX = 104;
+constexpr int kEnemyOuterX = kOuterLeftLaneX;
+constexpr int kEnemyInnerX = kInnerLeftLaneX;
 constexpr int kEnemyStopY = 304;  // just above the player, at distance 0
 constexpr int kDodgeReach = 100;
 constexpr int kDodgeFrames = 9;

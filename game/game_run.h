@@ -24,7 +24,7 @@ struct KeyRules {
 };
 
 inline constexpr int kGameStartX = 112;   // the player's car, inner left lane
-inline constexpr int kEnemyStartX = 104;  // the enemy, inner left lane
+inline constexpr int kEnemyStartX = kInnerLeftLaneX;
 inline constexpr int kMissPenalty = 100;
 
 // The message lines' request for direct input, and how many ticks it stays over the road.

@@ -17,6 +17,13 @@ namespace vroomtap {
 inline constexpr int kSlotCount = 4;
 inline constexpr int kTrafficCount = 5;
 
+// The road's four lanes, the x a car drives at in each: the left two go the player's
+// way, the right two come towards him.
+inline constexpr int kOuterLeftLaneX = 48;
+inline constexpr int kInnerLeftLaneX = 104;
+inline constexpr int kInnerRightLaneX = 168;
+inline constexpr int kOuterRightLaneX = 224;
+
 // What the next tick does; a completed slot word sets the action of its slot number.
 enum class GameAction : int {
   SpeedUp = 0,
@@ -118,7 +125,7 @@ struct GameState {
   std::array<int, kTrafficCount> trafficState{};  // 0 absent, 1 or 2 the lane
   std::array<int, kTrafficCount> trafficX{};
   std::array<int, kTrafficCount> trafficY{};
-  int enemyX = 104;
+  int enemyX = kInnerLeftLaneX;
   int enemyY = 0;
   int dodgeLeftStep = 0;
   int dodgeRightStep = 0;

@@ -32,6 +32,15 @@ Fields FieldsOf(sys_seconds time) {
           static_cast<long>(clock.seconds().count())};
 }
 
+// time, clamped to the years 0 to 9999, as format lays out its year, month, day, hour,
+// minute and second.
+std::string FormatFields(sys_seconds time, const char* format) {
+  const Fields f = FieldsOf(time);
+  char text[32];
+  std::snprintf(text, sizeof text, format, f.year, f.month, f.day, f.hour, f.minute, f.second);
+  return text;
+}
+
 // A fixed-width run of digits at text[at..at+width).
 bool ReadDigits(std::string_view text, size_t at, size_t width, int& value) {
   const char* first = text.data() + at;
@@ -42,13 +51,7 @@ bool ReadDigits(std::string_view text, size_t at, size_t width, int& value) {
 
 }  // namespace
 
-std::string FormatUtcTimestamp(sys_seconds time) {
-  const Fields f = FieldsOf(time);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ldZ", f.year, f.month, f.day, f.hour, f.minute,
-                f.second);
-  return text;
-}
+std::string FormatUtcTimestamp(sys_seconds time) { return FormatFields(time, "%04d-%02u-%02uT%02ld:%02ld:%02ldZ"); }
 
 std::optional<sys_seconds> ParseUtcTimestamp(std::string_view text) {
   // 0123456789...
@@ -67,13 +70,7 @@ std::optional<sys_seconds> ParseUtcTimestamp(std::string_view text) {
   return sys_days{date} + hours{h} + minutes{mi} + seconds{s};
 }
 
-std::string FormatCompactUtc(sys_seconds time) {
-  const Fields f = FieldsOf(time);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d%02u%02u-%02ld%02ld%02ld", f.year, f.month, f.day, f.hour, f.minute,
-                f.second);
-  return text;
-}
+std::string FormatCompactUtc(sys_seconds time) { return FormatFields(time, "%04d%02u%02u-%02ld%02ld%02ld"); }
 
 TimeRange TimeRange::Everything() { return {kEarliest, kLatest}; }
 

@@ -31,24 +31,28 @@ void SqliteDatabase::CloseLeavingFilesAlone() {
 
 int SqliteDatabase::Execute(const char* sql) { return sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr); }
 
-int SqliteDatabase::QueryInt(const char* sql, std::int64_t& value) {
+namespace {
+
+// Runs sql, which must yield a row, and hands the row to read; no row is an error.
+template <typename Read>
+int QueryRow(SqliteDatabase& database, const char* sql, Read read) {
   SqliteStatement statement;
-  int rc = statement.Prepare(*this, sql);
+  int rc = statement.Prepare(database, sql);
   if (rc != SQLITE_OK) return rc;
   rc = statement.Step();
   if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? SQLITE_ERROR : rc;
-  value = statement.ColumnInt(0);
+  read(statement);
   return SQLITE_OK;
 }
 
+}  // namespace
+
+int SqliteDatabase::QueryInt(const char* sql, std::int64_t& value) {
+  return QueryRow(*this, sql, [&](SqliteStatement& row) { value = row.ColumnInt(0); });
+}
+
 int SqliteDatabase::QueryText(const char* sql, std::string& value) {
-  SqliteStatement statement;
-  int rc = statement.Prepare(*this, sql);
-  if (rc != SQLITE_OK) return rc;
-  rc = statement.Step();
-  if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? SQLITE_ERROR : rc;
-  value = statement.ColumnText(0);
-  return SQLITE_OK;
+  return QueryRow(*this, sql, [&](SqliteStatement& row) { value = row.ColumnText(0); });
 }
 
 std::int64_t SqliteDatabase::LastInsertId() const { return sqlite3_last_insert_rowid(handle_); }

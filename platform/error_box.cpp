@@ -1,10 +1,8 @@
 #include "platform/error_box.h"
 
-#include <exception>
-
+#include <QGuiApplication>
 #include <QMessageBox>
 
-#include "platform/fonts.h"
 #include "platform/modal_runner.h"
 
 namespace vroomtap {
@@ -16,21 +14,6 @@ ErrorReporter& CurrentReporter() {
 }
 
 }  // namespace
-
-VroomtapApplication::VroomtapApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  KeepBoldTypeBoldWhenScaled();
-}
-
-bool VroomtapApplication::notify(QObject* receiver, QEvent* event) {
-  try {
-    return QApplication::notify(receiver, event);
-  } catch (const std::exception& error) {
-    ShowErrorBox(QString::fromUtf8(error.what()));
-  } catch (...) {
-    ShowErrorBox(QStringLiteral("不明なエラーが発生しました。"));
-  }
-  return false;
-}
 
 void ShowErrorBox(const QString& message) {
   const ErrorReporter reporter = CurrentReporter();

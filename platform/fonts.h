@@ -13,6 +13,12 @@ namespace vroomtap {
 inline constexpr const char* kPGothicFamily = "IPAPGothic";
 inline constexpr const char* kGothicFamily = "IPAGothic";
 
+// The windows' type sizes, in pixels: their own text, the captions of the choice panels
+// (the lessons, the romaji editor's boxes) and of the mode choice's large panels.
+inline constexpr int kWindowTextPx = 12;
+inline constexpr int kPanelCaptionPx = 16;
+inline constexpr int kLargePanelCaptionPx = 24;
+
 QFont PGothicFont(int pixelSize, bool bold = false);
 QFont GothicFont(int pixelSize, bool bold = false);
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>
 
+#include "platform/clock.h"
 #include "platform/modal_runner.h"
 
 namespace vroomtap {
@@ -44,15 +44,6 @@ void HistoryKeeper::Tell(const HistoryStatus& status) {
   QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), QString::fromStdString(notice),
                   QMessageBox::Ok);
   RunModal(box);
-}
-
-std::chrono::sys_seconds SystemNow() {
-  return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-}
-
-std::chrono::seconds LocalUtcOffset(std::chrono::sys_seconds time) {
-  const QDateTime local = QDateTime::fromSecsSinceEpoch(time.time_since_epoch().count());
-  return std::chrono::seconds{local.offsetFromUtc()};
 }
 
 }  // namespace vroomtap

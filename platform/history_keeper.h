@@ -48,10 +48,4 @@ class HistoryKeeper {
   QObject postedCalls_;  // what was posted is dropped with the keeper
 };
 
-// The system clock to the second.
-std::chrono::sys_seconds SystemNow();
-
-// Local time's offset east of UTC at time, for the weeks of the progress window.
-std::chrono::seconds LocalUtcOffset(std::chrono::sys_seconds time);
-
 }  // namespace vroomtap

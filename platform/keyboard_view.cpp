@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/clock.h"
 #include "platform/fonts.h"
-#include "platform/tick_counter.h"
 
 namespace vroomtap {
 namespace {

@@ -2,8 +2,6 @@
 
 #include <QPainter>
 
-#include <cstdlib>
-
 namespace vroomtap {
 
 RoadView::RoadView(QWidget* parent) : QWidget(parent) {
@@ -23,19 +21,6 @@ void RoadView::paintEvent(QPaintEvent*) {
   } else {
     painter.fillRect(rect(), Qt::black);
   }
-}
-
-QTimer* MakeWindowTimer(QObject* owner, const char* name, int intervalMs, Qt::TimerType type) {
-  auto* timer = new QTimer(owner);
-  timer->setObjectName(QString::fromLatin1(name));
-  timer->setTimerType(type);
-  timer->setInterval(intervalMs);
-  return timer;
-}
-
-bool TickLogOn() {
-  const char* value = std::getenv("VROOMTAP_TICK_LOG");
-  return value && *value && *value != '0';
 }
 
 }  // namespace vroomtap

@@ -3,7 +3,6 @@
 // composed and nothing of its own.
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -24,12 +23,5 @@ class RoadView : public QWidget {
  private:
   const QImage* frame_ = nullptr;
 };
-
-// A window timer with its control name, off until the rules start it.
-QTimer* MakeWindowTimer(QObject* owner, const char* name, int intervalMs,
-                        Qt::TimerType type = Qt::CoarseTimer);
-
-// VROOMTAP_TICK_LOG set (and not "0") makes the windows log their tick times to stderr.
-bool TickLogOn();
 
 }  // namespace vroomtap

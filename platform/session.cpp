@@ -9,11 +9,10 @@
 
 #include "history/history_store.h"
 #include "history/history_time.h"
-#include "platform/clock_random.h"
+#include "platform/clock.h"
 #include "platform/history_keeper.h"
 #include "platform/modal_runner.h"
 #include "platform/shift_jis.h"
-#include "platform/tick_counter.h"
 
 namespace vroomtap {
 namespace {

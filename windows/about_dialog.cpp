@@ -11,7 +11,7 @@ namespace vroomtap {
 AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::AboutDialog>()) {
   ui->setupUi(this);
   SetBackground(this, QColor(0, 128, 128));
-  setFont(PGothicFont(12));
+  setFont(PGothicFont(kWindowTextPx));
 
   ui->programIcon->setPixmap(QPixmap::fromImage(LoadProgramIcon(32)));
   ui->versionLabel->setText(VersionText());

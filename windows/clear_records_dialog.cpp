@@ -13,7 +13,7 @@ ClearRecordsDialog::ClearRecordsDialog(QWidget* owner) : QDialog(owner), ui(std:
   ui->setupUi(this);
   setFixedSize(size());
   SetBackground(this, QColor(0, 128, 128));
-  setFont(PGothicFont(12));
+  setFont(PGothicFont(kWindowTextPx));
 
   const QColor yellow(255, 255, 0);
   SetLettering(ui->whatIsClearedLabel, 21, yellow);

@@ -1,8 +1,6 @@
 #include "windows/game_window.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -32,7 +30,8 @@
 #include "platform/history_keeper.h"
 #include "platform/keys.h"
 #include "platform/session.h"
-#include "platform/tick_counter.h"
+#include "platform/tick_log.h"
+#include "platform/window_timer.h"
 #include "platform/word_files.h"
 #include "ui_game_window.h"
 
@@ -329,7 +328,7 @@ void GameWindow::onTick() {
     SyncTimers();
     return;
   }
-  if (tickLog_) std::fprintf(stderr, "vroomtap game-tick %lld\n", static_cast<long long>(TickCountMs()));
+  if (tickLog_) LogTick("game-tick");
   const DrawList frame = StepGameTick(state_, session_.random());
   if (std::optional<HistoryRun> finished = AfterGameTick(state_, session_.Ticks())) {
     finished->finishedAt = session_.Now();
@@ -379,9 +378,9 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 void GameWindow::LogWords() {
   if (!tickLog_ || state_.slotKeys == loggedKeys_) return;
   loggedKeys_ = state_.slotKeys;
-  std::fprintf(stderr, "vroomtap game-words %lld|%s|%s|%s|%s\n", static_cast<long long>(TickCountMs()),
-               loggedKeys_[0].c_str() + 1, loggedKeys_[1].c_str() + 1, loggedKeys_[2].c_str() + 1,
-               loggedKeys_[3].c_str() + 1);
+  std::string words;
+  for (const std::string& keys : loggedKeys_) words += "|" + keys.substr(1);
+  LogTick("game-words", words);
 }
 
 }  // namespace vroomtap

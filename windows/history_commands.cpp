@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include "history/history_csv.h"
+#include "platform/clock.h"
 #include "platform/history_keeper.h"
 #include "platform/modal_runner.h"
 #include "platform/save_file_dialog.h"

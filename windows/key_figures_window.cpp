@@ -77,7 +77,7 @@ KeyFiguresWindow::KeyFiguresWindow(HistoryStore& store, std::chrono::sys_seconds
       period_(period),
       mode_(mode),
       model_(new KeyTotalsModel(this)) {
-  setFont(PGothicFont(12));
+  setFont(PGothicFont(kWindowTextPx));
   ui->setupUi(this);
   ui->failureLabel->hide();
   connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -11,7 +11,7 @@ LessonChoiceDialog::LessonChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(size());
-  setFont(PGothicFont(12));
+  setFont(PGothicFont(kWindowTextPx));
   SetBackground(this, QColor(0, 128, 128));
 
   SetLettering(ui->headingLabel, 21, QColor(0, 0, 255));
@@ -22,7 +22,7 @@ LessonChoiceDialog::LessonChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui
 
   for (ClickablePanel* panel : {ui->vowelLessonPanel, ui->indexFingerLessonPanel,
                                 ui->middleAndRingFingerLessonPanel, ui->littleFingerLessonPanel}) {
-    panel->setFont(PGothicFont(16, true));
+    panel->setFont(PGothicFont(kPanelCaptionPx, true));
   }
   AddChoice(ui->vowelLessonPanel, 1);
   AddChoice(ui->indexFingerLessonPanel, 2);

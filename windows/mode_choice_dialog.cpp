@@ -12,7 +12,7 @@ ModeChoiceDialog::ModeChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui(std
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(size());
-  setFont(PGothicFont(12));
+  setFont(PGothicFont(kWindowTextPx));
 
   ui->titlePicture->setPixmap(QPixmap::fromImage(LoadTitlePicture()));
 
@@ -20,7 +20,7 @@ ModeChoiceDialog::ModeChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui(std
   ui->headingLabel->adjustSize();
 
   for (ClickablePanel* panel : {ui->lessonPanel, ui->practicePanel, ui->gamePanel}) {
-    panel->setFont(PGothicFont(24, true));
+    panel->setFont(PGothicFont(kLargePanelCaptionPx, true));
   }
   AddChoice(ui->lessonPanel, 1);
   AddChoice(ui->practicePanel, 2);

@@ -13,7 +13,7 @@ NInputDialog::NInputDialog(QWidget* owner) : QDialog(owner), ui(std::make_unique
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(size());
   SetBackground(this, QColor(0, 128, 128));
-  setFont(PGothicFont(12));
+  setFont(PGothicFont(kWindowTextPx));
 
   SetBackground(ui->optionsBox, QColor(0, 128, 0));
 

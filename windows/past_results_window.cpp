@@ -63,7 +63,7 @@ PastResultsWindow::PastResultsWindow(const RecordTable& records, QWidget* owner)
 
   SetBackground(ui->chartPanel, Qt::white);
   for (QPushButton* b : {ui->pointsButton, ui->speedButton, ui->accuracyButton}) {
-    b->setFont(PGothicFont(12));
+    b->setFont(PGothicFont(kWindowTextPx));
   }
   for (QLabel* label : ui->chartPanel->findChildren<QLabel*>()) SetLettering(label, 15, Qt::black);
   SetLettering(ui->headingLabel, 24, Qt::black);

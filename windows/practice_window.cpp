@@ -1,8 +1,6 @@
 #include "windows/practice_window.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 #include <QAction>
@@ -32,7 +30,8 @@
 #include "platform/modal_runner.h"
 #include "platform/road_view.h"
 #include "platform/session.h"
-#include "platform/tick_counter.h"
+#include "platform/tick_log.h"
+#include "platform/window_timer.h"
 #include "platform/word_files.h"
 #include "practice/next_key_guide.h"
 #include "practice/practice_history.h"
@@ -91,7 +90,7 @@ PracticeWindow::PracticeWindow(Session& session, QWidget* parent)
 
   // The widgets, pictures, labels and the history wait until the window is about to show
   // (or the mode choice is on screen), so the program's first window comes up sooner.
-  if (tickLog_) std::fprintf(stderr, "vroomtap created %lld\n", static_cast<long long>(TickCountMs()));
+  if (tickLog_) LogTick("created");
 }
 
 PracticeWindow::~PracticeWindow() { shutDown(); }
@@ -130,7 +129,7 @@ void PracticeWindow::BuildWidgets() {
     frameFromTick_ = false;
     if (tickLog_ && !firstFrameLogged_) {
       firstFrameLogged_ = true;
-      std::fprintf(stderr, "vroomtap frame %lld\n", static_cast<long long>(TickCountMs()));
+      LogTick("frame");
     }
   };
   BindLabels();
@@ -371,7 +370,7 @@ bool PracticeWindow::askPlayMode() {
   const int mode = RunModal(modeSelection);
   if (mode == ChoiceDialog::kClosed) return false;
   FinishSetUp();
-  if (tickLog_) std::fprintf(stderr, "vroomtap mode %lld\n", static_cast<long long>(TickCountMs()));
+  if (tickLog_) LogTick("mode");
   if (const std::optional<PracticeChoice> choice = StartUpChoice(mode)) Apply(*choice);
   return true;
 }
@@ -602,7 +601,7 @@ void PracticeWindow::onTypedKey(const TypedKey& key) {
 }
 
 void PracticeWindow::onTick() {
-  if (tickLog_) std::fprintf(stderr, "vroomtap tick %lld\n", static_cast<long long>(TickCountMs()));
+  if (tickLog_) LogTick("tick");
   const TickResult tick = run_.Tick(session_.Ticks(), session_.random(), session_.records());
   if (!run_.InRun()) tickTimer->stop();
   if (!tick.ran) return;

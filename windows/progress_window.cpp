@@ -68,7 +68,7 @@ ProgressWindow::ProgressWindow(HistoryStore& store, std::chrono::sys_seconds now
       now_(now),
       utcOffset_(utcOffset),
       choices_(choices) {
-  setFont(PGothicFont(12));
+  setFont(PGothicFont(kWindowTextPx));
   ui->setupUi(this);
   ui->failureLabel->hide();
   connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -23,7 +23,7 @@ RankingDialog::RankingDialog(const RecordTable& records, QWidget* owner)
   ui->setupUi(this);
   setFixedSize(size());
   SetBackground(this, QColor(0, 128, 0));
-  setFont(PGothicFont(12));
+  setFont(PGothicFont(kWindowTextPx));
 
   for (QLabel* heading : {ui->pointsHeading, ui->speedHeading, ui->accuracyHeading, ui->pointsUnit,
                           ui->speedUnit, ui->accuracyUnit}) {

@@ -24,7 +24,7 @@ ResultNotice::ResultNotice(QWidget* owner) : QDialog(owner), ui(std::make_unique
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(size());
   SetBackground(this, QColor(0, 128, 0));
-  setFont(PGothicFont(12));
+  setFont(PGothicFont(kWindowTextPx));
 
   SetLettering(ui->endMessageLabel, 29, QColor(0, 0, 255));
   SetLettering(ui->rankInLabel, 21, QColor(255, 0, 0));

@@ -1,12 +1,18 @@
 // The application object for the whole ui_tests program: one VroomtapApplication, made
 // before the first test, headless unless a platform is chosen.
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 
-#include "platform/clock_random.h"
-#include "platform/error_box.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/tick_log.h"
 
 namespace vroomtap {
 namespace {
@@ -42,6 +48,29 @@ TEST(ClockRandom, SeedIsWholeSecondsOfTheClock) {
               c.seed)
         << c.sinceEpoch.count();
   }
+}
+
+// The line the tick-rate and start-up measurements read: the event, the monotonic
+// milliseconds, then what the event adds.
+TEST(TickLog, LineHoldsTheEventTheMillisecondsAndTheDetail) {
+  testing::internal::CaptureStderr();
+  const std::int64_t before = TickCountMs();
+  LogTick("game-words", "|ka|sa");
+  LogTick("tick");
+  const std::int64_t after = TickCountMs();
+  const std::string output = testing::internal::GetCapturedStderr();
+
+  long long first = 0, second = 0;
+  char detail[16] = {};
+  ASSERT_EQ(std::sscanf(output.c_str(), "vroomtap game-words %lld%15s\nvroomtap tick %lld\n", &first, detail,
+                        &second),
+            3)
+      << output;
+  EXPECT_STREQ(detail, "|ka|sa");
+  EXPECT_GE(first, before);
+  EXPECT_LE(first, second);
+  EXPECT_LE(second, after);
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << output;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "platform/application.h"
 #include "platform/error_box.h"
 #include "platform/help_viewer.h"
 #include "platform/modal_runner.h"

@@ -1,0 +1,27 @@
+#include "platform/application.h"
+
+#include <exception>
+
+#include <QString>
+
+#include "platform/error_box.h"
+#include "platform/fonts.h"
+
+namespace vroomtap {
+
+VroomtapApplication::VroomtapApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  KeepBoldTypeBoldWhenScaled();
+}
+
+bool VroomtapApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    ShowErrorBox(QString::fromUtf8(error.what()));
+  } catch (...) {
+    ShowErrorBox(QStringLiteral("不明なエラーが発生しました。"));
+  }
+  return false;
+}
+
+}  // namespace vroomtap
