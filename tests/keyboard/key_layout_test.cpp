@@ -142,15 +142,15 @@ TEST(KeyboardLayout, FingersAgreeWithTheLessonGroups) {
   // Lesson 2 is the index fingers, 3 the middle and ring fingers, 4 the little fingers:
   // exactly these letters, and no others, are theirs, on either keyboard.
   for (KeyboardKind kind : kKeyboards) {
-  SCOPED_TRACE(Name(kind));
-  EXPECT_EQ(KeysOf(kind, [](Finger f) { return f == Finger::LeftIndex || f == Finger::RightIndex; }), "rtyufghjvbnm");
-  EXPECT_EQ(KeysOf(kind, [](Finger f) {
-              return f == Finger::LeftMiddle || f == Finger::LeftRing || f == Finger::RightMiddle ||
-                     f == Finger::RightRing;
-            }),
-            "weiosdklxc");
-  EXPECT_EQ(KeysOf(kind, [](Finger f) { return f == Finger::LeftLittle || f == Finger::RightLittle; }), "qpaz");
-  EXPECT_EQ(KeyboardLayout(kind)[KeyIndexOf('-', kind)].finger, Finger::RightLittle);
+    SCOPED_TRACE(Name(kind));
+    EXPECT_EQ(KeysOf(kind, [](Finger f) { return f == Finger::LeftIndex || f == Finger::RightIndex; }), "rtyufghjvbnm");
+    EXPECT_EQ(KeysOf(kind, [](Finger f) {
+                return f == Finger::LeftMiddle || f == Finger::LeftRing || f == Finger::RightMiddle ||
+                       f == Finger::RightRing;
+              }),
+              "weiosdklxc");
+    EXPECT_EQ(KeysOf(kind, [](Finger f) { return f == Finger::LeftLittle || f == Finger::RightLittle; }), "qpaz");
+    EXPECT_EQ(KeyboardLayout(kind)[KeyIndexOf('-', kind)].finger, Finger::RightLittle);
   }
 }
 
@@ -169,19 +169,20 @@ TEST(KeyboardLayout, EveryKeyOfTheShippedLessonsIsTypedByItsLessonsFingers) {
        }},
       {"lesson3.dat", [](Finger f) { return f == Finger::LeftLittle || f == Finger::RightLittle; }},
   };
-  for (KeyboardKind kind : kKeyboards)
-  for (const Lesson& lesson : lessons) {
-    SCOPED_TRACE(Name(kind));
-    WordList words{};
-    ASSERT_GT(ReadWordFile(std::string(VROOMTAP_DATA_DIR "/") + lesson.file, words), 0) << lesson.file;
-    for (const WordRecord& word : words) {
-      std::string keys = " ";
-      ExpandReading(word, keys, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
-      for (char key : keys.substr(1)) {
-        const int index = KeyIndexOf(key, kind);
-        ASSERT_GE(index, 0) << lesson.file << " " << keys;
-        EXPECT_TRUE(IsVowel(key) || lesson.fingerAllowed(KeyboardLayout(kind)[index].finger))
-            << lesson.file << ": '" << key << "' in" << keys;
+  for (KeyboardKind kind : kKeyboards) {
+    for (const Lesson& lesson : lessons) {
+      SCOPED_TRACE(Name(kind));
+      WordList words{};
+      ASSERT_GT(ReadWordFile(std::string(VROOMTAP_DATA_DIR "/") + lesson.file, words), 0) << lesson.file;
+      for (const WordRecord& word : words) {
+        std::string keys = " ";
+        ExpandReading(word, keys, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+        for (char key : keys.substr(1)) {
+          const int index = KeyIndexOf(key, kind);
+          ASSERT_GE(index, 0) << lesson.file << " " << keys;
+          EXPECT_TRUE(IsVowel(key) || lesson.fingerAllowed(KeyboardLayout(kind)[index].finger))
+              << lesson.file << ": '" << key << "' in" << keys;
+        }
       }
     }
   }
