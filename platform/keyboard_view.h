@@ -26,8 +26,9 @@ class KeyboardView : public QWidget {
 
   explicit KeyboardView(QWidget* parent = nullptr);
 
-  // The keyboard drawn, DefaultKeyboardLayout() until told. Another one is drawn whole, with nothing lit or
-  // flashed, so the guide's owner lights the next key again; showMap() takes its map's.
+  // The keyboard drawn, DefaultKeyboardLayout() until told. Another one is drawn whole,
+  // with nothing lit or flashed, so the guide's owner lights the next key again; showMap()
+  // takes its map's.
   void setKeyboard(KeyboardKind keyboard);
   KeyboardKind keyboard() const { return guide_.Keyboard(); }
 
