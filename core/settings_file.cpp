@@ -11,16 +11,44 @@ namespace vroomtap {
 
 namespace {
 
-struct BoolSetting {
+// A setting: its key, how its value is read into the settings (false when it does not
+// read, leaving the setting as it was) and how it is written.
+struct Setting {
   const char* key;
-  bool ProgramSettings::*field;
+  bool (*read)(std::string_view value, ProgramSettings& settings);
+  std::string (*write)(const ProgramSettings& settings);
 };
 
+template <bool ProgramSettings::*Field>
+constexpr Setting BoolSetting(const char* key) {
+  return {key,
+          [](std::string_view value, ProgramSettings& settings) {
+            if (value == "1" || value == "true") settings.*Field = true;
+            else if (value == "0" || value == "false") settings.*Field = false;
+            else return false;
+            return true;
+          },
+          [](const ProgramSettings& settings) { return std::string(settings.*Field ? "1" : "0"); }};
+}
+
+constexpr Setting kKeyboardLayoutSetting{
+    "keyboard_layout",
+    [](std::string_view value, ProgramSettings& settings) {
+      if (value == "jis") settings.keyboardLayout = KeyboardKind::Jis;
+      else if (value == "us") settings.keyboardLayout = KeyboardKind::Us;
+      else return false;
+      return true;
+    },
+    [](const ProgramSettings& settings) {
+      return std::string(settings.keyboardLayout == KeyboardKind::Us ? "us" : "jis");
+    }};
+
 // Every setting the file holds. A new one is a member of ProgramSettings and a line here.
-constexpr BoolSetting kBoolSettings[] = {
-    {"flexible_romaji", &ProgramSettings::flexibleRomaji},
-    {"keyboard_guide_lessons", &ProgramSettings::keyboardGuideLessons},
-    {"keyboard_guide_practice", &ProgramSettings::keyboardGuidePractice},
+constexpr Setting kSettings[] = {
+    BoolSetting<&ProgramSettings::flexibleRomaji>("flexible_romaji"),
+    BoolSetting<&ProgramSettings::keyboardGuideLessons>("keyboard_guide_lessons"),
+    BoolSetting<&ProgramSettings::keyboardGuidePractice>("keyboard_guide_practice"),
+    kKeyboardLayoutSetting,
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -41,21 +69,15 @@ std::optional<KeyValue> Split(std::string_view line) {
   return KeyValue{Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1))};
 }
 
-const BoolSetting* Known(std::string_view key) {
-  for (const BoolSetting& setting : kBoolSettings) {
+const Setting* Known(std::string_view key) {
+  for (const Setting& setting : kSettings) {
     if (key == setting.key) return &setting;
   }
   return nullptr;
 }
 
-std::optional<bool> ReadBool(std::string_view value) {
-  if (value == "1" || value == "true") return true;
-  if (value == "0" || value == "false") return false;
-  return std::nullopt;
-}
-
-std::string Line(const BoolSetting& setting, const ProgramSettings& settings) {
-  return std::string(setting.key) + "=" + (settings.*setting.field ? "1" : "0");
+std::string Line(const Setting& setting, const ProgramSettings& settings) {
+  return std::string(setting.key) + "=" + setting.write(settings);
 }
 
 }  // namespace
@@ -67,9 +89,7 @@ bool SettingsFile::Load() {
   if (!in) return false;
   for (std::string line; std::getline(in, line);) {
     if (const auto pair = Split(line)) {
-      const BoolSetting* setting = Known(pair->key);
-      const std::optional<bool> value = ReadBool(pair->value);
-      if (setting && value) settings.*setting->field = *value;
+      if (const Setting* setting = Known(pair->key)) setting->read(pair->value, settings);
     }
     lines_.push_back(std::move(line));
   }
@@ -78,13 +98,13 @@ bool SettingsFile::Load() {
 
 SaveStatus SettingsFile::Save(const SaveCalls& calls) const {
   std::string content;
-  bool written[std::size(kBoolSettings)] = {};
+  bool written[std::size(kSettings)] = {};
   for (const std::string& line : lines_) {
     const auto pair = Split(line);
-    const BoolSetting* setting = pair ? Known(pair->key) : nullptr;
+    const Setting* setting = pair ? Known(pair->key) : nullptr;
     if (setting) {
       content += Line(*setting, settings);
-      written[setting - kBoolSettings] = true;
+      written[setting - kSettings] = true;
     } else {
       content += line;
     }
@@ -93,9 +113,9 @@ SaveStatus SettingsFile::Save(const SaveCalls& calls) const {
   // A setting left at its default stays out of a file that never had it, so the file
   // holds only what the user chose.
   const ProgramSettings defaults;
-  for (size_t i = 0; i < std::size(kBoolSettings); ++i) {
-    const BoolSetting& setting = kBoolSettings[i];
-    if (!written[i] && settings.*setting.field != defaults.*setting.field) content += Line(setting, settings) + '\n';
+  for (size_t i = 0; i < std::size(kSettings); ++i) {
+    const Setting& setting = kSettings[i];
+    if (!written[i] && setting.write(settings) != setting.write(defaults)) content += Line(setting, settings) + '\n';
   }
   return WriteFileReplacing(path_, content, calls);
 }

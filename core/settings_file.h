@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/keyboard_kind.h"
 #include "core/safe_file.h"
 
 namespace vroomtap {
@@ -19,6 +20,7 @@ struct ProgramSettings {
   // the fingers are learnt) and for comprehensive practice.
   bool keyboardGuideLessons = true;
   bool keyboardGuidePractice = false;
+  KeyboardKind keyboardLayout = DefaultKeyboardLayout();  // the keyboard it draws
 };
 
 class SettingsFile {
@@ -26,7 +28,7 @@ class SettingsFile {
   explicit SettingsFile(std::string path = kSettingsFile) : path_(std::move(path)) {}
 
   // Reads the file. A missing or unreadable file gives the defaults, and so does a key
-  // that is missing or whose value does not read. Returns false when the file could not
+  // that is missing or whose value does not read (keyboard_layout other than jis or us). Returns false when the file could not
   // be opened.
   bool Load();
 

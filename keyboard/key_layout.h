@@ -1,12 +1,15 @@
 #pragma once
-// The keys the on-screen keyboard draws: the typing keys of a Japanese 106/109 keyboard,
-// where each sits (in key units, rows staggered as on the real thing) and the finger that
-// presses it. The lessons are built on these finger groups.
+// The keys the on-screen keyboard draws: the typing keys of a Japanese 106/109 keyboard or
+// of a US (ANSI) one, where each sits (in key units, rows staggered as on the real thing)
+// and the finger that presses it. The lessons are built on these finger groups, which
+// both keyboards share for the letters.
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "core/keyboard_kind.h"
 
 namespace vroomtap {
 
@@ -28,24 +31,26 @@ struct KeyCap {
   char key = 0;      // the byte it types without Shift
   char shifted = 0;  // with Shift; 0 when it types nothing we know of
   std::string_view legend;  // UTF-8
-  double x = 0;      // left edge, key units from the left of the number row's "1"
+  double x = 0;      // left edge, key units from the left of the keyboard's box
   double row = 0;    // 0 the number row … 3 the bottom letter row, 4 the space bar
   double width = 1;
   Finger finger = Finger::Thumb;
   bool home = false;  // F and J, the keys the index fingers find by touch
 };
 
-inline constexpr int kLayoutKeyCount = 49;
-// The box the keys fill, in key units.
-inline constexpr double kLayoutWidth = 13;
+// The most keys a layout has (JIS's 49; US has 48), for arrays by key index.
+inline constexpr int kMostLayoutKeys = 49;
+// The box the keys fill, in key units: as many rows for both, wider for US.
 inline constexpr double kLayoutRows = 5;
+double LayoutWidth(KeyboardKind kind);
 
 // Every key, row by row from the number row down, left to right.
-std::span<const KeyCap> KeyboardLayout();
+std::span<const KeyCap> KeyboardLayout(KeyboardKind kind);
 
-// The key that types c, with or without Shift (so 'A' and 'a' are the same key, and
-// '!' is the 1 key); -1 for a byte no drawn key types. Backslash, which both the ¥ key
-// and the ろ key type, answers the ¥ key of the number row.
-int KeyIndexOf(char c);
+// The key that types c on that keyboard, with or without Shift (so 'A' and 'a' are the
+// same key; '@' is a key of its own on JIS and Shift+2 on US); -1 for a byte no drawn key
+// types. On JIS, backslash, which both the ¥ key and the ろ key type, answers the ¥ key
+// of the number row.
+int KeyIndexOf(char c, KeyboardKind kind);
 
 }  // namespace vroomtap

@@ -17,10 +17,10 @@ struct Sum {
   double timedMs = 0;
 };
 
-std::array<Sum, kLayoutKeyCount> SumPerKey(std::span<const KeyTotal> totals) {
-  std::array<Sum, kLayoutKeyCount> sums{};
+std::array<Sum, kMostLayoutKeys> SumPerKey(std::span<const KeyTotal> totals, KeyboardKind keyboard) {
+  std::array<Sum, kMostLayoutKeys> sums{};
   for (const KeyTotal& t : totals) {
-    const int key = KeyIndexOf(t.key);
+    const int key = KeyIndexOf(t.key, keyboard);
     if (key < 0) continue;
     Sum& s = sums[key];
     s.hits += t.hits;
@@ -55,12 +55,14 @@ const char* MeasureChoiceText(KeyMeasure measure) {
   return measure == KeyMeasure::MissRate ? "ミス率" : "平均時間";
 }
 
-KeyMap KeyMapOf(std::span<const KeyTotal> totals, KeyMeasure measure) {
+KeyMap KeyMapOf(std::span<const KeyTotal> totals, KeyMeasure measure, KeyboardKind keyboard) {
   KeyMap map;
   map.measure = measure;
-  const auto sums = SumPerKey(totals);
+  map.keyboard = keyboard;
+  const auto sums = SumPerKey(totals, keyboard);
   double lowest = INFINITY, highest = -INFINITY;
-  for (int i = 0; i < kLayoutKeyCount; ++i) {
+  const int keys = static_cast<int>(KeyboardLayout(keyboard).size());
+  for (int i = 0; i < keys; ++i) {
     map.values[i] = ValueOf(sums[i], measure);
     if (!map.values[i]) continue;
     lowest = std::min(lowest, *map.values[i]);

@@ -19,9 +19,10 @@ const char* MeasureChoiceText(KeyMeasure measure);  // "ミス率", "平均時�
 
 struct KeyMap {
   KeyMeasure measure = KeyMeasure::MissRate;
-  // By KeyboardLayout() index: miss rate in percent or mean time in ms; none for a key
+  KeyboardKind keyboard = DefaultKeyboardLayout();  // whose keys values are of
+  // By KeyboardLayout(keyboard) index: miss rate in percent or mean time in ms; none for a key
   // with no presses (miss rate) or no timed hit (mean time).
-  std::array<std::optional<double>, kLayoutKeyCount> values{};
+  std::array<std::optional<double>, kMostLayoutKeys> values{};
   double low = 0;   // the scale runs from low (good) to high (bad)
   double high = 1;
 
@@ -29,10 +30,10 @@ struct KeyMap {
   double Position(double value) const;
 };
 
-// Totals of bytes one key types (a and A, 1 and !) are taken together: hits and misses
+// Totals of bytes one key of keyboard types (a and A, 1 and !) are taken together: hits and misses
 // summed, mean times weighted by hits. Bytes no drawn key types are left out. The scale
 // runs from 0 % to the highest rate rounded up to 5 % (at least 5 %), or from the lowest
 // to the highest mean time rounded out to 50 ms (at least 50 ms apart).
-KeyMap KeyMapOf(std::span<const KeyTotal> totals, KeyMeasure measure);
+KeyMap KeyMapOf(std::span<const KeyTotal> totals, KeyMeasure measure, KeyboardKind keyboard);
 
 }  // namespace vroomtap

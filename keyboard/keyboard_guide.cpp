@@ -22,15 +22,21 @@ void KeyChanges::Add(int key) {
   keys_[count_++] = key;
 }
 
+void KeyboardGuide::SetKeyboard(KeyboardKind keyboard) {
+  keyboard_ = keyboard;
+  lit_ = -1;
+  flashed_ = -1;
+}
+
 KeyChanges KeyboardGuide::Light(char next) {
   KeyChanges changes;
-  MoveTo(lit_, next == '\0' ? -1 : KeyIndexOf(next), changes);
+  MoveTo(lit_, next == '\0' ? -1 : KeyIndexOf(next, keyboard_), changes);
   return changes;
 }
 
 KeyChanges KeyboardGuide::Miss(char pressed, std::int64_t nowMs) {
   KeyChanges changes;
-  const int key = KeyIndexOf(pressed);
+  const int key = KeyIndexOf(pressed, keyboard_);
   MoveTo(flashed_, key, changes);
   if (key >= 0) flashEndsAt_ = nowMs + kMissFlashMs;
   return changes;

@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 
+#include "core/keyboard_kind.h"
+
 namespace vroomtap {
 
-// Indexes into KeyboardLayout(), at most four (the lit key and the flashed key, each
+// Indexes into KeyboardLayout() of the guide's keyboard, at most four (the lit key and the flashed key, each
 // before and after), none twice.
 class KeyChanges {
  public:
@@ -29,8 +31,15 @@ class KeyboardGuide {
  public:
   static constexpr std::int64_t kMissFlashMs = 400;
 
-  // Lights the key that types next (see KeyIndexOf); '\0', or a byte no key types,
-  // lights none.
+  explicit KeyboardGuide(KeyboardKind keyboard = DefaultKeyboardLayout()) : keyboard_(keyboard) {}
+
+  // Another keyboard: its keys are other keys, so nothing stays lit or flashed; light the
+  // next key again on it.
+  void SetKeyboard(KeyboardKind keyboard);
+  KeyboardKind Keyboard() const { return keyboard_; }
+
+  // Lights the key that types next on the guide's keyboard (see KeyIndexOf); '\0', or a
+  // byte no key types, lights none.
   KeyChanges Light(char next);
   // A wrong key was pressed at nowMs: its key shows as missed until kMissFlashMs later
   // (see Expire). A new miss moves the flash and starts its time again; a byte no key
@@ -48,6 +57,7 @@ class KeyboardGuide {
   KeyLook LookOf(int key) const;
 
  private:
+  KeyboardKind keyboard_;
   int lit_ = -1;
   int flashed_ = -1;
   std::int64_t flashEndsAt_ = 0;

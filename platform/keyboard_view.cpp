@@ -19,7 +19,6 @@ namespace {
 constexpr double kMargin = 0.2;
 constexpr double kLegendGap = 0.25;
 constexpr double kLegendHeight = 0.7;
-constexpr double kViewWidth = kLayoutWidth + 2 * kMargin;
 constexpr double kViewHeight = kMargin + kLayoutRows + kLegendGap + kLegendHeight + kMargin;
 constexpr double kLegendTop = kMargin + kLayoutRows + kLegendGap;
 constexpr double kKeyInset = 0.05;
@@ -182,7 +181,16 @@ void KeyboardView::expireFlash() {
   }
 }
 
+void KeyboardView::setKeyboard(KeyboardKind keyboard) {
+  if (keyboard == guide_.Keyboard()) return;
+  flashTimer_.stop();
+  guide_.SetKeyboard(keyboard);
+  lettering_.unit = -1;  // other legends
+  update();
+}
+
 void KeyboardView::showMap(const KeyMap& map) {
+  setKeyboard(map.keyboard);
   map_ = map;
   mode_ = Mode::Map;
   update();
@@ -192,7 +200,8 @@ void KeyboardView::updateKeys(const KeyChanges& changes, int litBefore) {
   if (mode_ != Mode::Guide) return;
   for (int key : changes) update(keyRect(key).toAlignedRect().adjusted(-1, -1, 1, 1));
   // The legend names the finger of the lit key too.
-  const auto fingerOf = [](int key) { return key < 0 ? Finger::Thumb : KeyboardLayout()[key].finger; };
+  const auto layout = KeyboardLayout(keyboard());
+  const auto fingerOf = [&](int key) { return key < 0 ? Finger::Thumb : layout[key].finger; };
   const Finger before = fingerOf(litBefore), now = fingerOf(guide_.LitKey());
   if (before == now) return;
   for (Finger finger : {before, now}) {
@@ -200,15 +209,18 @@ void KeyboardView::updateKeys(const KeyChanges& changes, int litBefore) {
   }
 }
 
-double KeyboardView::unit() const { return std::min(width() / kViewWidth, height() / kViewHeight); }
+double KeyboardView::viewWidth() const { return LayoutWidth(keyboard()) + 2 * kMargin; }
+
+// A wider keyboard in the same view has smaller keys, so the view keeps its size.
+double KeyboardView::unit() const { return std::min(width() / viewWidth(), height() / kViewHeight); }
 
 QPointF KeyboardView::origin() const {
   const double u = unit();
-  return {(width() - kViewWidth * u) / 2 + kMargin * u, (height() - kViewHeight * u) / 2 + kMargin * u};
+  return {(width() - viewWidth() * u) / 2 + kMargin * u, (height() - kViewHeight * u) / 2 + kMargin * u};
 }
 
 QRectF KeyboardView::keyRect(int key) const {
-  const KeyCap& k = KeyboardLayout()[key];
+  const KeyCap& k = KeyboardLayout(keyboard())[key];
   const double u = unit();
   const QPointF o = origin();
   return QRectF(o.x() + (k.x + kKeyInset) * u, o.y() + (k.row + kKeyInset) * u, (k.width - 2 * kKeyInset) * u,
@@ -217,36 +229,36 @@ QRectF KeyboardView::keyRect(int key) const {
 
 QRectF KeyboardView::fingerLegendRect(Finger finger) const {
   constexpr double kGap = 0.15;
-  constexpr double kChip = (kLayoutWidth - (kFingerCount - 1) * kGap) / kFingerCount;
+  const double chip = (LayoutWidth(keyboard()) - (kFingerCount - 1) * kGap) / kFingerCount;
   const double u = unit();
   const QPointF o = origin();
   const int i = static_cast<int>(finger);
-  return QRectF(o.x() + i * (kChip + kGap) * u, o.y() + (kLegendTop - kMargin) * u, kChip * u, kLegendHeight * u);
+  return QRectF(o.x() + i * (chip + kGap) * u, o.y() + (kLegendTop - kMargin) * u, chip * u, kLegendHeight * u);
 }
 
 QSize KeyboardView::sizeHint() const {
-  return QSize(static_cast<int>(std::ceil(kViewWidth * kPreferredUnit)),
+  return QSize(static_cast<int>(std::ceil(viewWidth() * kPreferredUnit)),
                static_cast<int>(std::ceil(kViewHeight * kPreferredUnit)));
 }
 
 QSize KeyboardView::minimumSizeHint() const {
-  return QSize(static_cast<int>(std::ceil(kViewWidth * kSmallestUnit)),
+  return QSize(static_cast<int>(std::ceil(viewWidth() * kSmallestUnit)),
                static_cast<int>(std::ceil(kViewHeight * kSmallestUnit)));
 }
 
 int KeyboardView::heightForWidth(int width) const {
-  return static_cast<int>(std::ceil(width * kViewHeight / kViewWidth));
+  return static_cast<int>(std::ceil(width * kViewHeight / viewWidth()));
 }
 
 const KeyboardView::Lettering& KeyboardView::letteringForSize() {
   const double u = unit();
   if (lettering_.unit == u) return lettering_;
   lettering_.unit = u;
-  const auto layout = KeyboardLayout();
-  for (int key = 0; key < kLayoutKeyCount; ++key) {
+  const auto layout = KeyboardLayout(keyboard());
+  for (int key = 0; key < static_cast<int>(layout.size()); ++key) {
     const KeyCap& k = layout[key];
     const QString legend = QString::fromUtf8(k.legend.data(), static_cast<qsizetype>(k.legend.size()));
-    const double size = (k.width > 1 ? 0.3 : 0.42) * u, room = keyRect(key).width() * 0.9;
+    const double size = (k.key == ' ' ? 0.3 : 0.42) * u, room = keyRect(key).width() * 0.9;
     lettering_.legends[key] = legend;
     lettering_.legendFonts[key] = FittingFont(legend, size, room);
     lettering_.litLegendFonts[key] = FittingFont(legend, size, room, true);
@@ -267,7 +279,8 @@ void KeyboardView::paintEvent(QPaintEvent* event) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.fillRect(event->rect(), kBackground);
-  for (int key = 0; key < kLayoutKeyCount; ++key) {
+  const int keys = static_cast<int>(KeyboardLayout(keyboard()).size());
+  for (int key = 0; key < keys; ++key) {
     if (event->region().intersects(keyRect(key).toAlignedRect().adjusted(-1, -1, 1, 1))) paintKey(p, key, lettering);
   }
   const double u = unit();
@@ -282,7 +295,7 @@ void KeyboardView::paintEvent(QPaintEvent* event) {
 }
 
 void KeyboardView::paintKey(QPainter& p, int key, const Lettering& lettering) const {
-  const KeyCap& k = KeyboardLayout()[key];
+  const KeyCap& k = KeyboardLayout(keyboard())[key];
   const QRectF r = keyRect(key);
   const double u = unit();
   const bool map = mode_ == Mode::Map;
@@ -291,7 +304,7 @@ void KeyboardView::paintKey(QPainter& p, int key, const Lettering& lettering) co
 
   const bool lit = !map && guide_.LookOf(key) != KeyLook::Plain;
   // In the map the figure goes under the legend.
-  const bool figure = map && map_.values[key] && k.width == 1;
+  const bool figure = map && map_.values[key] && k.key != ' ';
   const QRectF legendBox = figure ? QRectF(r.left(), r.top(), r.width(), r.height() * 0.56) : r;
   DrawText(p, legendBox, lettering.legends[key], lit ? lettering.litLegendFonts[key] : lettering.legendFonts[key],
            look.text);
@@ -313,7 +326,7 @@ void KeyboardView::paintKey(QPainter& p, int key, const Lettering& lettering) co
 void KeyboardView::paintFingerLegend(QPainter& p, const QRegion& region, const Lettering& lettering) const {
   const double u = unit();
   const int lit = guide_.LitKey();
-  const Finger litFinger = lit >= 0 ? KeyboardLayout()[lit].finger : Finger::Thumb;
+  const Finger litFinger = lit >= 0 ? KeyboardLayout(keyboard())[lit].finger : Finger::Thumb;
   for (int i = 0; i < kFingerCount; ++i) {
     const auto finger = static_cast<Finger>(i);
     const QRectF r = fingerLegendRect(finger);

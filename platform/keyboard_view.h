@@ -26,6 +26,12 @@ class KeyboardView : public QWidget {
 
   explicit KeyboardView(QWidget* parent = nullptr);
 
+  // The keyboard drawn, DefaultKeyboardLayout() until told. Another one is drawn whole,
+  // with nothing lit or flashed, so the guide's owner lights the next key again; showMap()
+  // takes its map's.
+  void setKeyboard(KeyboardKind keyboard);
+  KeyboardKind keyboard() const { return guide_.Keyboard(); }
+
   // The guide, the mode the view opens in. Each call repaints only the keys (and finger
   // legend entries) whose look changed.
   void showGuide();
@@ -39,7 +45,7 @@ class KeyboardView : public QWidget {
   Mode mode() const { return mode_; }
   const KeyMap& map() const { return map_; }
 
-  // Where key (a KeyboardLayout() index) is drawn, in the view's coordinates.
+  // Where key (an index into KeyboardLayout(keyboard())) is drawn, in the view's coordinates.
   QRectF keyRect(int key) const;
   // The finger legend's entry for finger (LeftLittle..RightLittle).
   QRectF fingerLegendRect(Finger finger) const;
@@ -60,6 +66,7 @@ class KeyboardView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  double viewWidth() const;  // key units: the keyboard's box and the margins
   double unit() const;      // pixels per key unit
   QPointF origin() const;   // where the key box starts
   void updateKeys(const KeyChanges& changes, int litBefore);
@@ -69,8 +76,8 @@ class KeyboardView : public QWidget {
   // every paint, so it is worked out again only when the size changes.
   struct Lettering {
     double unit = -1;
-    std::array<QString, kLayoutKeyCount> legends;
-    std::array<QFont, kLayoutKeyCount> legendFonts, litLegendFonts;
+    std::array<QString, kMostLayoutKeys> legends;
+    std::array<QFont, kMostLayoutKeys> legendFonts, litLegendFonts;
     std::array<QString, kFingerCount> names;
     std::array<QFont, kFingerCount> nameFonts, litNameFonts;
   };

@@ -36,9 +36,9 @@ void ShowProgress(QWidget* owner, HistoryKeeper& history, std::optional<RunMode>
   RunModal(progress);
 }
 
-void ShowKeyFigures(QWidget* owner, HistoryKeeper& history) {
+void ShowKeyFigures(QWidget* owner, HistoryKeeper& history, KeyboardKind keyboard) {
   history.WriteWaitingRuns();
-  KeyFiguresWindow keys(history.store(), history.Now(), ProgressPeriod::LastSixMonths, std::nullopt, owner);
+  KeyFiguresWindow keys(history.store(), history.Now(), ProgressPeriod::LastSixMonths, std::nullopt, keyboard, owner);
   RunModal(keys);
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/keyboard_kind.h"
 #include "history/history_run.h"
 
 class QWidget;
@@ -14,8 +15,9 @@ class HistoryKeeper;
 
 // Opens on the last six months of mode (none: every mode).
 void ShowProgress(QWidget* owner, HistoryKeeper& history, std::optional<RunMode> mode);
-// Opens on the last six months of every mode: a key is the same key wherever it was typed.
-void ShowKeyFigures(QWidget* owner, HistoryKeeper& history);
+// Opens on the last six months of every mode: a key is the same key wherever it was typed;
+// the map draws keyboard.
+void ShowKeyFigures(QWidget* owner, HistoryKeeper& history, KeyboardKind keyboard);
 // Asks where to, writes every run and its key figures, and says where they went or why not.
 void ExportHistory(QWidget* owner, HistoryKeeper& history);
 

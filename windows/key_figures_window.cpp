@@ -69,13 +69,14 @@ class KeyTotalsModel : public QAbstractTableModel {
 };
 
 KeyFiguresWindow::KeyFiguresWindow(HistoryStore& store, std::chrono::sys_seconds now, ProgressPeriod period,
-                                   std::optional<RunMode> mode, QWidget* owner)
+                                   std::optional<RunMode> mode, KeyboardKind keyboard, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::KeyFiguresWindow>()),
       store_(store),
       now_(now),
       period_(period),
       mode_(mode),
+      keyboard_(keyboard),
       model_(new KeyTotalsModel(this)) {
   setFont(PGothicFont(kWindowTextPx));
   ui->setupUi(this);
@@ -111,7 +112,7 @@ void KeyFiguresWindow::choosePeriod(int index) { ui->periodBox->setCurrentIndex(
 void KeyFiguresWindow::chooseMode(int index) { ui->modeBox->setCurrentIndex(index); }
 void KeyFiguresWindow::chooseMeasure(int index) { ui->measureBox->setCurrentIndex(index); }
 
-void KeyFiguresWindow::ShowMap() { ui->keyMap->showMap(KeyMapOf(totals_, measure_)); }
+void KeyFiguresWindow::ShowMap() { ui->keyMap->showMap(KeyMapOf(totals_, measure_, keyboard_)); }
 
 void KeyFiguresWindow::LoadTotals() {
   std::vector<KeyTotal> totals;

@@ -28,7 +28,7 @@ class KeyFiguresWindow : public QDialog {
 
  public:
   KeyFiguresWindow(HistoryStore& store, std::chrono::sys_seconds now, ProgressPeriod period,
-                   std::optional<RunMode> mode, QWidget* owner = nullptr);
+                   std::optional<RunMode> mode, KeyboardKind keyboard, QWidget* owner = nullptr);
   ~KeyFiguresWindow() override;
 
   void choosePeriod(int index);  // in the order of kPeriodChoices
@@ -45,6 +45,7 @@ class KeyFiguresWindow : public QDialog {
   ProgressPeriod period_;
   std::optional<RunMode> mode_;
   KeyMeasure measure_ = KeyMeasure::MissRate;
+  KeyboardKind keyboard_;  // the map's, as chosen in the practice window
   std::vector<KeyTotal> totals_;  // as loaded, for the map
   KeyTotalsModel* model_ = nullptr;
 };

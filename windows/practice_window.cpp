@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -495,6 +497,20 @@ void PracticeWindow::chooseFlexibleRomaji() {
 
 void PracticeWindow::SetUpKeyboardGuide() {
   connect(ui->keyboardGuideAction, &QAction::triggered, this, [this] { chooseKeyboardGuide(); });
+  auto* layouts = new QActionGroup(this);  // radio items
+  for (auto [action, keyboard] : {std::pair{ui->jisKeyboardAction, KeyboardKind::Jis},
+                                  std::pair{ui->usKeyboardAction, KeyboardKind::Us}}) {
+    layouts->addAction(action);
+    action->setChecked(session_.settings().keyboardLayout == keyboard);
+    connect(action, &QAction::triggered, this, [this, keyboard] { chooseKeyboardLayout(keyboard); });
+  }
+  ShowKeyboardGuide();
+}
+
+void PracticeWindow::chooseKeyboardLayout(KeyboardKind keyboard) {
+  (keyboard == KeyboardKind::Us ? ui->usKeyboardAction : ui->jisKeyboardAction)->setChecked(true);
+  session_.settings().keyboardLayout = keyboard;
+  session_.SaveSettings();
   ShowKeyboardGuide();
 }
 
@@ -526,6 +542,7 @@ void PracticeWindow::ShowKeyboardGuide() {
     content->setFocus();
   }
   keyboardView_->setVisible(on);
+  keyboardView_->setKeyboard(session_.settings().keyboardLayout);
   // The window takes the size of what it shows now, not when the layouts next get round to it.
   centralWidget()->layout()->activate();
   layout()->activate();
@@ -575,7 +592,9 @@ void PracticeWindow::clearRankings() {
 }
 
 void PracticeWindow::showProgress() { ShowProgress(this, session_.history(), RunModeOf(settings_)); }
-void PracticeWindow::showKeyFigures() { ShowKeyFigures(this, session_.history()); }
+void PracticeWindow::showKeyFigures() {
+  ShowKeyFigures(this, session_.history(), session_.settings().keyboardLayout);
+}
 void PracticeWindow::exportHistory() { ExportHistory(this, session_.history()); }
 
 void PracticeWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0); }

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QWidget>
 
+#include "core/keyboard_kind.h"
 #include "core/typed_key.h"
 #include "core/word_list.h"
 #include "platform/key_preview.h"
@@ -74,6 +75,7 @@ class PracticeWindow : public QMainWindow {
   void chooseNInput();          // how ん is typed
   void chooseFlexibleRomaji();  // every spelling an input method takes, or roma.dat's only
   void chooseKeyboardGuide();   // the keyboard under the window, for the play mode on show
+  void chooseKeyboardLayout(KeyboardKind keyboard);  // JIS or US, drawn at once
   void showPastResults();       // the chart of the last ten runs
   void showRanking();
   void clearPastResults();

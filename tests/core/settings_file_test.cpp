@@ -98,6 +98,51 @@ TEST(SettingsFile, TheKeyboardGuideIsKeptApartForLessonsAndPractice) {
   EXPECT_TRUE(again.settings.flexibleRomaji);
 }
 
+// jis or us; anything else reads as the default, and the default is not written to a
+// file that never had the key.
+TEST(SettingsFile, TheKeyboardLayoutReadsJisOrUsAndDefaultsOtherwise) {
+  EXPECT_EQ(ProgramSettings{}.keyboardLayout, DefaultKeyboardLayout());
+  const struct {
+    std::string content;
+    KeyboardKind layout;
+  } cases[] = {
+      {"keyboard_layout=us\n", KeyboardKind::Us},
+      {" keyboard_layout = us \r\n", KeyboardKind::Us},
+      {"keyboard_layout=jis\n", KeyboardKind::Jis},
+      {"keyboard_layout=us\nkeyboard_layout=jis\n", KeyboardKind::Jis},
+      {"keyboard_layout=US\n", DefaultKeyboardLayout()},
+      {"keyboard_layout=dvorak\n", DefaultKeyboardLayout()},
+      {"keyboard_layout=\n", DefaultKeyboardLayout()},
+      {"keyboard_layout=1\n", DefaultKeyboardLayout()},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    SettingsFile file(dir.Write("settings.ini", c.content));
+    EXPECT_TRUE(file.Load());
+    EXPECT_EQ(file.settings.keyboardLayout, c.layout) << c.content;
+  }
+
+  const std::string path = dir.Write("settings.ini", "# mine\nflexible_romaji=0\n");
+  SettingsFile file(path);
+  ASSERT_TRUE(file.Load());
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(path), "# mine\nflexible_romaji=0\n");
+  file.settings.keyboardLayout = KeyboardKind::Us;
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(path), "# mine\nflexible_romaji=0\nkeyboard_layout=us\n");
+  ASSERT_TRUE(file.Load());
+  EXPECT_EQ(file.settings.keyboardLayout, KeyboardKind::Us);
+  file.settings.keyboardLayout = KeyboardKind::Jis;
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(path), "# mine\nflexible_romaji=0\nkeyboard_layout=jis\n");
+  // A value it could not read is written over with the layout in use.
+  dir.Write("settings.ini", "keyboard_layout=dvorak\nmine=1\n");
+  ASSERT_TRUE(file.Load());
+  file.settings.keyboardLayout = KeyboardKind::Us;
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(path), "keyboard_layout=us\nmine=1\n");
+}
+
 TEST(SettingsFile, AnUnreadableFileGivesTheDefaultsAndAFailedSaveSaysSo) {
   TempDir dir;
   std::filesystem::create_directory(dir.path() / "settings.ini");

@@ -25,17 +25,17 @@ const std::vector<KeyTotal> kTotals = {
 };
 
 TEST(KeyMapOf, AFigureForEveryKeyTypedAndAScaleThatHoldsThem) {
-  const KeyMap rates = KeyMapOf(kTotals, KeyMeasure::MissRate);
-  EXPECT_NEAR(*rates.values[KeyIndexOf('a')], 100.0 * 10 / 110, 1e-9);
-  EXPECT_EQ(*rates.values[KeyIndexOf('d')], 100);
-  EXPECT_EQ(*rates.values[KeyIndexOf('f')], 0);
-  EXPECT_FALSE(rates.values[KeyIndexOf('s')]);
+  const KeyMap rates = KeyMapOf(kTotals, KeyMeasure::MissRate, KeyboardKind::Jis);
+  EXPECT_NEAR(*rates.values[KeyIndexOf('a', KeyboardKind::Jis)], 100.0 * 10 / 110, 1e-9);
+  EXPECT_EQ(*rates.values[KeyIndexOf('d', KeyboardKind::Jis)], 100);
+  EXPECT_EQ(*rates.values[KeyIndexOf('f', KeyboardKind::Jis)], 0);
+  EXPECT_FALSE(rates.values[KeyIndexOf('s', KeyboardKind::Jis)]);
   EXPECT_EQ(rates.low, 0);
   EXPECT_EQ(rates.high, 100);
 
-  const KeyMap times = KeyMapOf(kTotals, KeyMeasure::MeanTime);
-  EXPECT_DOUBLE_EQ(*times.values[KeyIndexOf('a')], 220);
-  EXPECT_FALSE(times.values[KeyIndexOf('d')]);  // never hit
+  const KeyMap times = KeyMapOf(kTotals, KeyMeasure::MeanTime, KeyboardKind::Jis);
+  EXPECT_DOUBLE_EQ(*times.values[KeyIndexOf('a', KeyboardKind::Jis)], 220);
+  EXPECT_FALSE(times.values[KeyIndexOf('d', KeyboardKind::Jis)]);  // never hit
   EXPECT_EQ(times.low, 200);
   EXPECT_EQ(times.high, 350);
   EXPECT_EQ(times.Position(200), 0);
@@ -57,10 +57,30 @@ TEST(KeyMapOf, ScaleKeepsAMinimumSpan) {
       {{Total('a', 93, 7, 250)}, KeyMeasure::MissRate, 0, 10},
   };
   for (const auto& c : cases) {
-    const KeyMap map = KeyMapOf(c.totals, c.measure);
+    const KeyMap map = KeyMapOf(c.totals, c.measure, KeyboardKind::Jis);
     EXPECT_EQ(map.low, c.low);
     EXPECT_EQ(map.high, c.high);
   }
+}
+
+// A byte's figures go to the key that types it on the keyboard chosen: on US '@' is
+// Shift+2, so it is summed with 2, and ':' with ';'.
+TEST(KeyMapOf, SumsEachByteOnTheKeyOfTheKeyboardChosen) {
+  const std::vector<KeyTotal> totals = {Total('@', 10, 10, 300), Total('2', 30, 0, 100), Total(':', 5, 5, 200),
+                                        Total(';', 10, 0, 200)};
+  const KeyMap jis = KeyMapOf(totals, KeyMeasure::MissRate, KeyboardKind::Jis);
+  const KeyMap us = KeyMapOf(totals, KeyMeasure::MissRate, KeyboardKind::Us);
+  EXPECT_EQ(jis.keyboard, KeyboardKind::Jis);
+  EXPECT_EQ(us.keyboard, KeyboardKind::Us);
+  EXPECT_EQ(*jis.values[KeyIndexOf('@', KeyboardKind::Jis)], 50);
+  EXPECT_EQ(*jis.values[KeyIndexOf('2', KeyboardKind::Jis)], 0);
+  EXPECT_EQ(*jis.values[KeyIndexOf(':', KeyboardKind::Jis)], 50);
+  EXPECT_EQ(*jis.values[KeyIndexOf(';', KeyboardKind::Jis)], 0);
+  EXPECT_EQ(*us.values[KeyIndexOf('2', KeyboardKind::Us)], 20);
+  EXPECT_EQ(*us.values[KeyIndexOf(';', KeyboardKind::Us)], 25);
+  EXPECT_FALSE(us.values[KeyIndexOf('[', KeyboardKind::Us)]);  // the US key where JIS has @
+  const KeyMap usTimes = KeyMapOf(totals, KeyMeasure::MeanTime, KeyboardKind::Us);
+  EXPECT_DOUBLE_EQ(*usTimes.values[KeyIndexOf('2', KeyboardKind::Us)], (10 * 300 + 30 * 100) / 40.0);
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ double BoldCoverUnscaled(const QFont& font, const QString& text, QSize size) {
 TEST_F(HighDpi, BoldTypeIsAsBoldAtAnyScale) {
   ModeChoiceDialog mode;
   mode.show();
-  PracticeWindow practice;
+  PracticeWindow practice(session_);
   practice.show();
   std::vector<QWidget*> controls = {mode.findChild<QWidget*>(QStringLiteral("practicePanel")),
                                     mode.findChild<QWidget*>(QStringLiteral("headingLabel")),

@@ -447,7 +447,7 @@ TEST_F(FixedHistoryTest, ProgressWindowChartsTheRunsAndTheWeeks) {
 TEST_F(FixedHistoryTest, KeyWindowTablesEveryKeyAndNamesTheSlowestAndMostMissed) {
   HistoryStore store;
   ASSERT_TRUE(store.Open(dir_.File(kHistoryFile), kStartOfPlay).ok);
-  KeyFiguresWindow window(store, kStartOfPlay, ProgressPeriod::Everything, RunMode::Lesson);
+  KeyFiguresWindow window(store, kStartOfPlay, ProgressPeriod::Everything, RunMode::Lesson, KeyboardKind::Jis);
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("slowestLabel"))->text(),
             QStringLiteral("遅いキー：j 401 ms　f 200 ms　, 100 ms"));
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("mostMissedLabel"))->text(),
@@ -494,11 +494,11 @@ TEST_F(FixedHistoryTest, KeyWindowTablesEveryKeyAndNamesTheSlowestAndMostMissed)
 TEST_F(FixedHistoryTest, KeyWindowMapsTheKeysByTheFigureChosen) {
   HistoryStore store;
   ASSERT_TRUE(store.Open(dir_.File(kHistoryFile), kStartOfPlay).ok);
-  KeyFiguresWindow window(store, kStartOfPlay, ProgressPeriod::Everything, RunMode::Lesson);
+  KeyFiguresWindow window(store, kStartOfPlay, ProgressPeriod::Everything, RunMode::Lesson, KeyboardKind::Jis);
   const auto* keyboard = window.findChild<KeyboardView*>(QStringLiteral("keyMap"));
   ASSERT_NE(keyboard, nullptr);
   EXPECT_EQ(keyboard->mode(), KeyboardView::Mode::Map);
-  const auto value = [&](char key) { return keyboard->map().values[KeyIndexOf(key)]; };
+  const auto value = [&](char key) { return keyboard->map().values[KeyIndexOf(key, KeyboardKind::Jis)]; };
   EXPECT_EQ(keyboard->map().measure, KeyMeasure::MissRate);
   EXPECT_NEAR(value('f').value_or(-1), 100.0 * 12 / 162, 1e-9);
   EXPECT_EQ(value('q'), 100.0);
@@ -509,6 +509,13 @@ TEST_F(FixedHistoryTest, KeyWindowMapsTheKeysByTheFigureChosen) {
   EXPECT_NEAR(value('j').value_or(-1), 401, 1e-9);
   EXPECT_FALSE(value('q').has_value()) << "never typed right, so never timed";
 
+  // The keyboard chosen in the practice window is the one drawn, its keys' figures where
+  // they sit on it.
+  KeyFiguresWindow us(store, kStartOfPlay, ProgressPeriod::Everything, RunMode::Lesson, KeyboardKind::Us);
+  const auto* usKeyboard = us.findChild<KeyboardView*>(QStringLiteral("keyMap"));
+  EXPECT_EQ(usKeyboard->keyboard(), KeyboardKind::Us);
+  EXPECT_EQ(usKeyboard->map().values[KeyIndexOf('q', KeyboardKind::Us)], 100.0);
+  EXPECT_EQ(usKeyboard->map().keyboard, KeyboardKind::Us);
 }
 
 TEST_F(FixedHistoryTest, TheMenuOpensTheWindowsOnTheModePlayedAndExportsEveryRun) {

@@ -20,25 +20,59 @@ QPoint Inside(const QRectF& key) {
 }
 
 QRgb KeyPixel(KeyboardView& view, char key) {
-  return view.grab().toImage().pixel(Inside(view.keyRect(KeyIndexOf(key))));
+  return view.grab().toImage().pixel(Inside(view.keyRect(KeyIndexOf(key, view.keyboard()))));
 }
 
-Finger FingerOf(char key) { return KeyboardLayout()[KeyIndexOf(key)].finger; }
+Finger FingerOf(char key) { return KeyboardLayout(KeyboardKind::Jis)[KeyIndexOf(key, KeyboardKind::Jis)].finger; }
 
 TEST(KeyboardView, ScalesWithItsSize) {
+  for (KeyboardKind kind : {KeyboardKind::Jis, KeyboardKind::Us}) {
+    KeyboardView view;
+    view.setKeyboard(kind);
+    view.resize(268, view.heightForWidth(268));
+    const QRectF small = view.keyRect(KeyIndexOf(' ', kind));
+    view.resize(536, view.heightForWidth(536));
+    const QRectF large = view.keyRect(KeyIndexOf(' ', kind));
+    EXPECT_NEAR(large.width(), 2 * small.width(), 0.5);
+    EXPECT_NEAR(large.top(), 2 * small.top(), 1.5);
+    // Every key and the whole legend inside the view.
+    for (int key = 0; key < static_cast<int>(KeyboardLayout(kind).size()); ++key) {
+      EXPECT_TRUE(QRectF(view.rect()).contains(view.keyRect(key)));
+    }
+    EXPECT_TRUE(QRectF(view.rect()).contains(view.fingerLegendRect(Finger::RightLittle)));
+    // A box wider than the keyboard's shape centres it: from the number row's first key
+    // to the end of the widest row (JIS's ¥, US's backslash under the number row).
+    view.resize(900, 256);
+    EXPECT_NEAR(view.keyRect(0).left(), 900 - view.keyRect(KeyIndexOf('\\', kind)).right(), 1.5);
+  }
+}
+
+// The US keyboard in a view of the JIS keyboard's size: the keys smaller to fit its
+// width, and '@' lights Shift+2's key, where JIS has a key of its own.
+TEST(KeyboardView, DrawsTheUsKeyboardInTheSameViewAndLightsItsKeys) {
   KeyboardView view;
-  view.resize(268, view.heightForWidth(268));
-  const QRectF small = view.keyRect(KeyIndexOf(' '));
-  view.resize(536, view.heightForWidth(536));
-  const QRectF large = view.keyRect(KeyIndexOf(' '));
-  EXPECT_NEAR(large.width(), 2 * small.width(), 0.5);
-  EXPECT_NEAR(large.top(), 2 * small.top(), 1.5);
-  // Every key and the whole legend inside the view.
-  for (int key = 0; key < kLayoutKeyCount; ++key) EXPECT_TRUE(QRectF(view.rect()).contains(view.keyRect(key)));
-  EXPECT_TRUE(QRectF(view.rect()).contains(view.fingerLegendRect(Finger::RightLittle)));
-  // A box wider than the keyboard's shape centres it.
-  view.resize(900, 256);
-  EXPECT_NEAR(view.keyRect(KeyIndexOf('1')).left(), 900 - view.keyRect(KeyIndexOf('\\')).right(), 1.5);
+  const QSize size(536, view.heightForWidth(536));
+  view.resize(size);
+  view.lightKey('@');
+  EXPECT_EQ(KeyPixel(view, '@'), KeyboardView::LitColour(Finger::RightLittle).rgb());
+  const double jisKey = view.keyRect(KeyIndexOf('a', KeyboardKind::Jis)).width();
+
+  view.setKeyboard(KeyboardKind::Us);
+  EXPECT_EQ(view.guide().LitKey(), -1) << "the owner lights the next key again";
+  view.lightKey('@');
+  EXPECT_EQ(view.guide().LitKey(), KeyIndexOf('2', KeyboardKind::Us));
+  EXPECT_EQ(KeyPixel(view, '2'), KeyboardView::LitColour(Finger::LeftRing).rgb());
+  EXPECT_EQ(KeyPixel(view, '['), KeyboardView::FingerColour(Finger::RightLittle).rgb());
+  EXPECT_EQ(view.size(), size);
+  EXPECT_NEAR(view.keyRect(KeyIndexOf('a', KeyboardKind::Us)).width(), jisKey * 13 / 15, 0.5);
+  for (int key = 0; key < static_cast<int>(KeyboardLayout(KeyboardKind::Us).size()); ++key) {
+    EXPECT_TRUE(QRectF(view.rect()).contains(view.keyRect(key))) << key;
+  }
+  // A map brings its keyboard.
+  KeyMap map;
+  map.keyboard = KeyboardKind::Jis;
+  view.showMap(map);
+  EXPECT_EQ(view.keyboard(), KeyboardKind::Jis);
 }
 
 TEST(KeyboardView, TintsKeysByFingerAndLightsTheNextKey) {
@@ -80,10 +114,10 @@ TEST(KeyboardView, MapColoursEachKeyByItsFigure) {
   map.measure = KeyMeasure::MissRate;
   map.low = 0;
   map.high = 20;
-  map.values[KeyIndexOf('a')] = 0;
-  map.values[KeyIndexOf('s')] = 10;
-  map.values[KeyIndexOf('d')] = 20;
-  map.values[KeyIndexOf('f')] = 45;  // beyond the scale: its end
+  map.values[KeyIndexOf('a', KeyboardKind::Jis)] = 0;
+  map.values[KeyIndexOf('s', KeyboardKind::Jis)] = 10;
+  map.values[KeyIndexOf('d', KeyboardKind::Jis)] = 20;
+  map.values[KeyIndexOf('f', KeyboardKind::Jis)] = 45;  // beyond the scale: its end
   KeyboardView view;
   view.resize(536, view.heightForWidth(536));
   view.lightKey('a');  // the guide does not show in the map
@@ -125,7 +159,7 @@ TEST(KeyboardView, LightingTheNextKeyRepaintsOnlyTheKeysThatChanged) {
   view.resize(536, view.heightForWidth(536));
   view.show();
   QApplication::processEvents();
-  const QRectF keyBox = view.keyRect(KeyIndexOf('a'));
+  const QRectF keyBox = view.keyRect(KeyIndexOf('a', KeyboardKind::Jis));
   const long long keyArea = static_cast<long long>((keyBox.width() + 4) * (keyBox.height() + 4));
   const struct {
     char next;
@@ -143,7 +177,7 @@ TEST(KeyboardView, LightingTheNextKeyRepaintsOnlyTheKeysThatChanged) {
     const long long legendArea = static_cast<long long>((legendBox.width() + 4) * (legendBox.height() + 4));
     EXPECT_LE(Area(all), step.changedKeys * keyArea + step.changedLegend * legendArea);
     if (step.changedKeys > 0 && step.next) {
-      EXPECT_TRUE(all.contains(view.keyRect(KeyIndexOf(step.next)).toRect()));
+      EXPECT_TRUE(all.contains(view.keyRect(KeyIndexOf(step.next, KeyboardKind::Jis)).toRect()));
     }
   }
 }

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -1031,15 +1032,15 @@ TEST_F(PracticeWindowTest, TheKeyboardGuideLightsTheNextKeyAndFlashesAMiss) {
   int keys = 0;
   while (typing.wordIndex == firstItem) {
     ASSERT_LT(keys++, 60);
-    EXPECT_EQ(keyboard->guide().LitKey(), KeyIndexOf(ExpectedKey())) << "key " << keys << " of the item";
+    EXPECT_EQ(keyboard->guide().LitKey(), KeyIndexOf(ExpectedKey(), KeyboardKind::Jis)) << "key " << keys << " of the item";
     TypeExpected(1);
   }
-  EXPECT_EQ(keyboard->guide().LitKey(), KeyIndexOf(ExpectedKey())) << "the next item's first key";
+  EXPECT_EQ(keyboard->guide().LitKey(), KeyIndexOf(ExpectedKey(), KeyboardKind::Jis)) << "the next item's first key";
 
   const char wrong = ExpectedKey() == 'q' ? 'p' : 'q';
   const int lit = keyboard->guide().LitKey();
   form.onTypedKey(wrong);
-  EXPECT_EQ(keyboard->guide().FlashedKey(), KeyIndexOf(wrong));
+  EXPECT_EQ(keyboard->guide().FlashedKey(), KeyIndexOf(wrong, KeyboardKind::Jis));
   EXPECT_EQ(keyboard->guide().LitKey(), lit);
   form.abortRun();
   EXPECT_EQ(keyboard->guide().LitKey(), -1);
@@ -1075,6 +1076,61 @@ TEST_F(PracticeWindowTest, TheKeyboardGuideIsOnForLessonsOffForPracticeAndKeptPe
   Start(PlayMode::Lesson);
   EXPECT_FALSE(Child<QAction>("keyboardGuideAction")->isChecked());
   EXPECT_TRUE(!form_->keyboardView() || form_->keyboardView()->isHidden());
+}
+
+// 表示 → キーボード配列 draws the other keyboard at once, the next key lit on it, keeps the
+// choice in settings.ini, and the next window opens with it.
+TEST_F(PracticeWindowTest, TheKeyboardLayoutMenuRedrawsTheGuideAndIsKept) {
+  lessons_ = {1, 1, 1, 1};  // a lesson asked at every START and every start of a window
+  PracticeWindow& form = Start(PlayMode::Lesson);
+  QAction* jis = Child<QAction>("jisKeyboardAction");
+  QAction* us = Child<QAction>("usKeyboardAction");
+  EXPECT_TRUE(jis->isChecked());
+  EXPECT_FALSE(us->isChecked());
+  ASSERT_NE(jis->actionGroup(), nullptr);
+  EXPECT_TRUE(jis->actionGroup()->isExclusive());
+  EXPECT_EQ(jis->actionGroup(), us->actionGroup());
+  EXPECT_EQ(Child<QMenu>("keyboardLayoutMenu")->menuAction()->text(), QStringLiteral("キーボード配列(&L)"));
+  auto* keyboard = form.findChild<KeyboardView*>(QStringLiteral("keyboardView"));
+  ASSERT_NE(keyboard, nullptr);
+  EXPECT_EQ(keyboard->keyboard(), KeyboardKind::Jis);
+
+  form.startRun();
+  TickThroughCountdown();
+  TypeExpected(1);
+  EXPECT_EQ(keyboard->guide().LitKey(), KeyIndexOf(ExpectedKey(), KeyboardKind::Jis));
+  form.abortRun();
+  QApplication::processEvents();
+  const QImage jisShot = keyboard->grab().toImage();
+
+  us->trigger();
+  EXPECT_TRUE(us->isChecked());
+  EXPECT_FALSE(jis->isChecked());
+  EXPECT_EQ(keyboard->keyboard(), KeyboardKind::Us);
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "keyboard_layout=us\n");
+  QApplication::processEvents();
+  EXPECT_NE(keyboard->grab().toImage(), jisShot);
+  // The guide lights the US keys in a run.
+  form.startRun();
+  TickThroughCountdown();
+  for (int i = 0; i < 3; ++i) {
+    const int lit = KeyIndexOf(ExpectedKey(), KeyboardKind::Us);
+    EXPECT_EQ(keyboard->guide().LitKey(), lit);
+    const QRectF box = keyboard->keyRect(lit);  // its fill, off the lettering
+    EXPECT_EQ(keyboard->grab().toImage().pixel(QPointF(box.left() + box.width() * 0.12, box.center().y()).toPoint()),
+              KeyboardView::LitColour(KeyboardLayout(KeyboardKind::Us)[lit].finger).rgb());
+    TypeExpected(1);
+  }
+  form.abortRun();
+
+  form_.reset();
+  PracticeWindow& again = Start(PlayMode::Lesson);
+  EXPECT_TRUE(Child<QAction>("usKeyboardAction")->isChecked());
+  ASSERT_NE(again.keyboardView(), nullptr);
+  EXPECT_EQ(again.keyboardView()->keyboard(), KeyboardKind::Us);
+  Child<QAction>("jisKeyboardAction")->trigger();
+  EXPECT_EQ(again.keyboardView()->keyboard(), KeyboardKind::Jis);
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "keyboard_layout=jis\n");
 }
 
 // The keyboard goes in a strip under the window: what was there stays where it was, and
