@@ -131,15 +131,25 @@ void StartGameRun(GameState& state, const KeyRules& rules, RandomSource& random)
   StartRunLog(state.log);
 
   state.tickEnabled = true;
+  state.sound.Clear();
+  state.sound.SetEngine(0);
 }
 
 void StopGameRun(GameState& state) {
   state.tickEnabled = false;
   state.keysEnabled = false;
+  state.sound.EngineOff();
   ResetStopLabels(state.view);
 }
 
+void AbortGameRun(GameState& state) {
+  state.sound.Clear();
+  StopGameRun(state);
+}
+
 void EndGameWithWindow(GameState& state) {
+  state.sound.Clear();
+  state.sound.EngineOff();
   state.keysEnabled = false;
   state.tickEnabled = false;
   state.flashEnabled = false;
@@ -148,6 +158,7 @@ void EndGameWithWindow(GameState& state) {
 
 bool HandleGameKey(GameState& state, const TypedKey& key, std::int64_t nowMs, const KeyRules& rules,
                    RandomSource& random) {
+  state.sound.Clear();
   if (!state.keysEnabled) return false;
   const std::optional<char> expected = ExpectedGameKey(state);
   bool hit = false;
@@ -161,6 +172,7 @@ bool HandleGameKey(GameState& state, const TypedKey& key, std::int64_t nowMs, co
       state.slotEliminated[i] = true;
     }
   }
+  state.sound.Play(hit ? SoundEffect::KeyClick : SoundEffect::Miss);
   if (hit) {
     state.keyPosition += 1;
     state.view.typed += key.byte;
@@ -181,12 +193,14 @@ bool HandleGameKey(GameState& state, const TypedKey& key, std::int64_t nowMs, co
 }
 
 void StepLevelAdvance(GameState& state) {
+  state.sound.Clear();
   if (!state.levelAdvanceEnabled) return;
   state.levelUpTicks += 1;
   if (state.levelUpTicks != kLevelAdvanceTick) return;
   GameView& view = state.view;
   if (state.settings.gameLevel < kMaxGameLevel) {
     SetGameLevel(state, state.settings.gameLevel + 1);
+    state.sound.Play(SoundEffect::LevelUp);
     view.message1 = "     LEVEL:" + std::to_string(state.settings.gameLevel);
     view.message2 = "PUSH START BUTTON";
   } else {

@@ -51,6 +51,8 @@ void ChooseSlotWords(GameState& state, const KeyRules& rules, RandomSource& rand
 
 void StartGameRun(GameState& state, const KeyRules& rules, RandomSource& random);
 void StopGameRun(GameState& state);
+// The abort command: the run stops and nothing of its last tick is heard again.
+void AbortGameRun(GameState& state);
 
 // The window is closing: a run in progress ends with it (nothing is recorded) and none
 // of its timers runs on.
