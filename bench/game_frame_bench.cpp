@@ -21,6 +21,7 @@
 #include "platform/history_keeper.h"
 #include "platform/modal_runner.h"
 #include "platform/road_renderer.h"
+#include "platform/sound_player.h"
 #include "platform/tick_counter.h"
 
 namespace vroomtap {
@@ -66,8 +67,9 @@ void BM_GameFrameInWindow(benchmark::State& bench) {
   SettingsFile settingsFile("/nonexistent/settings.ini");  // defaults; never saved here
   ScratchDir dir;
   HistoryKeeper history(dir.File(kHistoryFile), nullptr);
+  SoundPlayer sound;  // never loaded: the frame alone is measured
   auto* window = new GameWindow(GameWindowOwner{owner, romaji, nSpelling, settingsFile, random, QString(), nullptr,
-                                                notices, history, TickCountMs});
+                                                notices, history, TickCountMs, sound});
   window->show();
   window->startGameRun();
   QWidget* view = window->findChild<QWidget*>(QStringLiteral("roadView"));

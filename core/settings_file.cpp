@@ -1,5 +1,6 @@
 #include "core/settings_file.h"
 
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -11,17 +12,27 @@ namespace vroomtap {
 
 namespace {
 
-struct BoolSetting {
+// A switch, or a whole number from min to max.
+struct Setting {
   const char* key;
   bool ProgramSettings::*field;
+  int ProgramSettings::*number = nullptr;
+  int min = 0, max = 0;
 };
 
 // Every setting the file holds. A new one is a member of ProgramSettings and a line here.
-constexpr BoolSetting kBoolSettings[] = {
+constexpr Setting kSettings[] = {
     {"flexible_romaji", &ProgramSettings::flexibleRomaji},
     {"keyboard_guide_lessons", &ProgramSettings::keyboardGuideLessons},
     {"keyboard_guide_practice", &ProgramSettings::keyboardGuidePractice},
+    {"sound", &ProgramSettings::sound},
+    {"key_click", &ProgramSettings::keyClick},
+    {"sound_volume", nullptr, &ProgramSettings::soundVolume, 0, 100},
 };
+
+bool Differs(const Setting& setting, const ProgramSettings& a, const ProgramSettings& b) {
+  return setting.number ? a.*setting.number != b.*setting.number : a.*setting.field != b.*setting.field;
+}
 
 std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view kBlank = " \t\r";
@@ -41,8 +52,8 @@ std::optional<KeyValue> Split(std::string_view line) {
   return KeyValue{Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1))};
 }
 
-const BoolSetting* Known(std::string_view key) {
-  for (const BoolSetting& setting : kBoolSettings) {
+const Setting* Known(std::string_view key) {
+  for (const Setting& setting : kSettings) {
     if (key == setting.key) return &setting;
   }
   return nullptr;
@@ -54,7 +65,24 @@ std::optional<bool> ReadBool(std::string_view value) {
   return std::nullopt;
 }
 
-std::string Line(const BoolSetting& setting, const ProgramSettings& settings) {
+// A number out of its range does not read.
+bool ReadInto(const Setting& setting, std::string_view value, ProgramSettings& settings) {
+  if (!setting.number) {
+    const std::optional<bool> flag = ReadBool(value);
+    if (flag) settings.*setting.field = *flag;
+    return flag.has_value();
+  }
+  int number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || number < setting.min || number > setting.max) {
+    return false;
+  }
+  settings.*setting.number = number;
+  return true;
+}
+
+std::string Line(const Setting& setting, const ProgramSettings& settings) {
+  if (setting.number) return std::string(setting.key) + "=" + std::to_string(settings.*setting.number);
   return std::string(setting.key) + "=" + (settings.*setting.field ? "1" : "0");
 }
 
@@ -67,9 +95,7 @@ bool SettingsFile::Load() {
   if (!in) return false;
   for (std::string line; std::getline(in, line);) {
     if (const auto pair = Split(line)) {
-      const BoolSetting* setting = Known(pair->key);
-      const std::optional<bool> value = ReadBool(pair->value);
-      if (setting && value) settings.*setting->field = *value;
+      if (const Setting* setting = Known(pair->key)) ReadInto(*setting, pair->value, settings);
     }
     lines_.push_back(std::move(line));
   }
@@ -78,13 +104,13 @@ bool SettingsFile::Load() {
 
 bool SettingsFile::Save() const {
   std::string content;
-  bool written[std::size(kBoolSettings)] = {};
+  bool written[std::size(kSettings)] = {};
   for (const std::string& line : lines_) {
     const auto pair = Split(line);
-    const BoolSetting* setting = pair ? Known(pair->key) : nullptr;
+    const Setting* setting = pair ? Known(pair->key) : nullptr;
     if (setting) {
       content += Line(*setting, settings);
-      written[setting - kBoolSettings] = true;
+      written[setting - kSettings] = true;
     } else {
       content += line;
     }
@@ -93,9 +119,9 @@ bool SettingsFile::Save() const {
   // A setting left at its default stays out of a file that never had it, so the file
   // holds only what the user chose.
   const ProgramSettings defaults;
-  for (size_t i = 0; i < std::size(kBoolSettings); ++i) {
-    const BoolSetting& setting = kBoolSettings[i];
-    if (!written[i] && settings.*setting.field != defaults.*setting.field) content += Line(setting, settings) + '\n';
+  for (size_t i = 0; i < std::size(kSettings); ++i) {
+    const Setting& setting = kSettings[i];
+    if (!written[i] && Differs(setting, settings, defaults)) content += Line(setting, settings) + '\n';
   }
   return WriteFileReplacing(path_, content);
 }

@@ -17,6 +17,10 @@ struct ProgramSettings {
   // the fingers are learnt) and for comprehensive practice.
   bool keyboardGuideLessons = true;
   bool keyboardGuidePractice = false;
+  // Sound: on or off, the key click apart from the rest, and the volume (0..100).
+  bool sound = true;
+  bool keyClick = true;
+  int soundVolume = 70;
 };
 
 class SettingsFile {

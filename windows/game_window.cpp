@@ -32,8 +32,10 @@
 #include "platform/history_keeper.h"
 #include "platform/keys.h"
 #include "platform/shift_jis.h"
+#include "platform/sound_player.h"
 #include "platform/tick_counter.h"
 #include "platform/word_files.h"
+#include "windows/sound_dialog.h"
 #include "ui_game_window.h"
 
 namespace vroomtap {
@@ -154,6 +156,7 @@ void GameWindow::ConnectCommands() {
       {ui->noSpeedLossItem, &GameWindow::chooseNoSpeedLoss},
       {ui->speedLossItem, &GameWindow::chooseSpeedLoss},
       {ui->flexibleRomajiItem, &GameWindow::chooseFlexibleRomaji},
+      {ui->soundItem, &GameWindow::chooseSound},
       {ui->helpItem, &GameWindow::showHelp},
   });
   WireButtons(this, {{ui->startGameButton, &GameWindow::startGameRun}});
@@ -261,6 +264,7 @@ void GameWindow::SyncTimers() {
 void GameWindow::startGameRun() {
   if (state_.tickEnabled) return;
   StartGameRun(state_, Rules(), owner_.random);
+  owner_.sound.Play(state_.sound);
   ShowView();
   ApplyMenus();
   SyncTimers();
@@ -268,7 +272,8 @@ void GameWindow::startGameRun() {
 
 void GameWindow::abortGameRun() {
   if (!state_.tickEnabled) return;
-  StopGameRun(state_);
+  AbortGameRun(state_);
+  owner_.sound.Play(state_.sound);
   ShowView();
   ApplyMenus();
   SyncTimers();
@@ -315,6 +320,8 @@ void GameWindow::chooseFlexibleRomaji() {
   owner_.settingsFile.Save();
 }
 
+void GameWindow::chooseSound() { ChooseSoundSettings(this, owner_.settingsFile, owner_.sound); }
+
 void GameWindow::showHelp() { ShowHelp(this, owner_.helpFile, 0); }
 
 void GameWindow::onTypedKey(int key) {
@@ -324,6 +331,7 @@ void GameWindow::onTypedKey(int key) {
 void GameWindow::onTypedKey(const TypedKey& key) {
   if (!state_.keysEnabled) return;
   HandleGameKey(state_, key, owner_.ticks(), Rules(), owner_.random);
+  owner_.sound.Play(state_.sound);
   ShowView();
   SyncTimers();
 }
@@ -335,6 +343,7 @@ void GameWindow::onTick() {
   }
   if (tickLog_) std::fprintf(stderr, "vroomtap game-tick %lld\n", static_cast<long long>(TickCountMs()));
   const DrawList frame = StepGameTick(state_, owner_.random);
+  owner_.sound.Play(state_.sound);
   if (std::optional<HistoryRun> finished = AfterGameTick(state_, owner_.ticks())) {
     finished->finishedAt = owner_.history.Now();
     owner_.history.Keep(std::move(*finished));  // written once this tick has returned
@@ -356,6 +365,7 @@ void GameWindow::onMissFlashStep() {
 
 void GameWindow::onLevelAdvanceStep() {
   StepLevelAdvance(state_);
+  owner_.sound.Play(state_.sound);
   ShowView();
   ApplyMenus();
   SyncTimers();
@@ -372,6 +382,7 @@ void GameWindow::repaintIdleRoad() {
 
 void GameWindow::closeEvent(QCloseEvent* event) {
   EndGameWithWindow(state_);
+  owner_.sound.Play(state_.sound);
   SyncTimers();
   event->accept();
   if (owner_.closed) owner_.closed();

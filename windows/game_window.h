@@ -35,6 +35,7 @@ class GameWindow;
 namespace vroomtap {
 
 class HistoryKeeper;
+class SoundPlayer;
 
 // What the game window borrows from the practice window that opens it.
 struct GameWindowOwner {
@@ -48,6 +49,7 @@ struct GameWindowOwner {
   WordFileNotices& wordFileNotices;  // word files the user has been told about
   HistoryKeeper& history;            // finished runs are kept here
   std::function<std::int64_t()> ticks;  // the millisecond counter keys are timed with
+  SoundPlayer& sound;                   // the program's one player
 };
 
 
@@ -73,6 +75,7 @@ class GameWindow : public QMainWindow {
   void chooseNoSpeedLoss();  // a miss costs points only
   void chooseSpeedLoss();    // a miss costs a speed step as well
   void chooseFlexibleRomaji();  // every spelling an input method takes, or roma.dat's only
+  void chooseSound();           // on or off, the key click, the volume
   void showHelp();
 
   // Window events.

@@ -32,6 +32,7 @@
 #include "platform/modal_runner.h"
 #include "platform/road_view.h"
 #include "platform/shift_jis.h"
+#include "platform/sound_player.h"
 #include "platform/tick_counter.h"
 #include "platform/word_files.h"
 #include "practice/next_key_guide.h"
@@ -47,6 +48,7 @@
 #include "windows/ranking_dialog.h"
 #include "windows/result_notice.h"
 #include "windows/romaji_table_editor.h"
+#include "windows/sound_dialog.h"
 #include "ui_practice_window.h"
 
 namespace vroomtap {
@@ -100,6 +102,8 @@ PracticeWindow::PracticeWindow(TickSource ticks, WallClock clock, QWidget* paren
   LoadRecordFile(records_);
   settings_.nSpelling = NSpellingFromSettingCell(records_);
   settingsFile_.Load();
+  sound_ = new SoundPlayer(this);
+  sound_->Configure(SoundSettingsOf(settingsFile_.settings));
   // The widgets, pictures, labels and the history wait until the window is about to show
   // (or the mode choice is on screen), so the program's first window comes up sooner.
   if (tickLog_) std::fprintf(stderr, "vroomtap created %lld\n", static_cast<long long>(TickCountMs()));
@@ -202,6 +206,7 @@ void PracticeWindow::ConnectCommands() {
       {ui->wordLevelAction, &PracticeWindow::chooseWordLevel},
       {ui->shortSentenceLevelAction, &PracticeWindow::chooseShortSentenceLevel},
       {ui->sentenceLevelAction, &PracticeWindow::chooseSentenceLevel},
+      {ui->soundAction, &PracticeWindow::chooseSound},
       {ui->distanceHalfAction, &PracticeWindow::chooseDistanceHalf},
       {ui->distanceNormalAction, &PracticeWindow::chooseDistanceNormal},
       {ui->distanceDoubleAction, &PracticeWindow::chooseDistanceDouble},
@@ -380,7 +385,10 @@ void PracticeWindow::SetKeyPreview(bool on) {
 void PracticeWindow::askPlayMode() {
   ModeChoiceDialog modeSelection(this);
   // While the user reads the choice, the rest of this window gets ready.
-  AfterFirstPaint(modeSelection, this, [this] { FinishSetUp(); });
+  AfterFirstPaint(modeSelection, this, [this] {
+    FinishSetUp();
+    sound_->Load();
+  });
   const int mode = RunModal(modeSelection);
   FinishSetUp();
   if (tickLog_) std::fprintf(stderr, "vroomtap mode %lld\n", static_cast<long long>(TickCountMs()));
@@ -411,6 +419,7 @@ void PracticeWindow::startRun() {
 void PracticeWindow::abortRun() {
   tickTimer->stop();
   run_.Abort();
+  sound_->Play(run_.sound);
   ShowView();
   ApplyControlStates(CurrentControlStates());
 }
@@ -450,7 +459,7 @@ void PracticeWindow::OpenGameWindow() {
   hide();
   auto* game = new GameWindow(GameWindowOwner{*this, romajiTexts_, settings_.nSpelling, settingsFile_, random_,
                                               ApplicationHelpFile(), [this] { GameWindowClosed(); }, wordFileNotices_,
-                                              history(), ticks_});
+                                              history(), ticks_, *sound_});
   game->show();
 }
 
@@ -483,6 +492,8 @@ void PracticeWindow::chooseFlexibleRomaji() {
   settingsFile_.settings.flexibleRomaji = ui->flexibleRomajiAction->isChecked();
   settingsFile_.Save();
 }
+
+void PracticeWindow::chooseSound() { ChooseSoundSettings(this, settingsFile_, *sound_); }
 
 void PracticeWindow::SetUpKeyboardGuide() {
   connect(ui->keyboardGuideAction, &QAction::triggered, this, [this] { chooseKeyboardGuide(); });
@@ -591,6 +602,7 @@ void PracticeWindow::onTypedKey(const TypedKey& key) {
   if (!run_.AcceptsKeys()) return;
   reloadRomajiTable();  // this key may end the item, and the next one takes the table as it is
   const KeyResult result = run_.HandleKey(key, ticks_(), romajiTexts_, random_);
+  sound_->Play(run_.sound);
   if (result.outcome == KeyOutcome::Miss) {
     missFlashTimer->start();
     FlashGuideMiss(key);
@@ -601,6 +613,7 @@ void PracticeWindow::onTypedKey(const TypedKey& key) {
 void PracticeWindow::onTick() {
   if (tickLog_) std::fprintf(stderr, "vroomtap tick %lld\n", static_cast<long long>(TickCountMs()));
   const TickResult tick = run_.Tick(ticks_(), random_, records_);
+  sound_->Play(run_.sound);  // the jingle of an end plays under the result notice
   if (!run_.InRun()) tickTimer->stop();
   if (!tick.ran) return;
   ShowView();
@@ -667,6 +680,7 @@ void PracticeWindow::shutDown() {
   destroyed_ = true;
   tickTimer->stop();
   missFlashTimer->stop();
+  sound_->Silence();
   if (ui) SetKeyPreview(false);
   SaveRecordFile(records_);
 }

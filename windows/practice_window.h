@@ -42,6 +42,7 @@ namespace vroomtap {
 
 class HistoryKeeper;
 class KeyboardView;
+class SoundPlayer;
 
 // The help file the help menus open, as the entry point names it for the application.
 inline constexpr const char* kHelpFile = "Roadguide.hlp";
@@ -88,6 +89,7 @@ class PracticeWindow : public QMainWindow {
   void openRomajiTableEditor();
   void chooseNInput();          // how ん is typed
   void chooseFlexibleRomaji();  // every spelling an input method takes, or roma.dat's only
+  void chooseSound();           // on or off, the key click, the volume
   void chooseKeyboardGuide();   // the keyboard under the window, for the play mode on show
   void showPastResults();       // the chart of the last ten runs
   void showRanking();
@@ -122,6 +124,7 @@ class PracticeWindow : public QMainWindow {
   SettingsFile& settingsFile() { return settingsFile_; }
   const PracticeRun& run() const { return run_; }
   RandomSource& random() { return random_; }
+  SoundPlayer& soundPlayer() { return *sound_; }  // both windows' cues are heard through it
   HistoryKeeper& history();  // opened when first asked for
   // The next-key guide; none until it is first turned on.
   const KeyboardView* keyboardView() const { return keyboardView_; }
@@ -185,6 +188,7 @@ class PracticeWindow : public QMainWindow {
   SpriteSet sprites_;
   std::vector<LabelBinding> labels_;
   KeyboardView* keyboardView_ = nullptr;
+  SoundPlayer* sound_ = nullptr;
   bool keyPreview_ = false;
   KeyPreview keyPreviewFilter_{*this, [this] { return keyPreview_; }, [this](const TypedKey& key) { onTypedKey(key); }};
   bool toldTooLittleHistory_ = false;
