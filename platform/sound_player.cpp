@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QtGlobal>
 #include <QAudio>
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -40,6 +41,26 @@ constexpr int kFadeStepMs = 10;
 constexpr float kFadeStep = 1.0f / 8;
 
 QUrl SoundUrl(const char* name) { return QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(QLatin1String(name))); }
+
+// Qt's audio backend says why it found no server in a line of its own; the player says
+// it in one line, so the backend's are held back while it looks for a device.
+QtMessageHandler previousHandler = nullptr;
+
+void QuietAudioBackend(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg || type == QtDebugMsg || type == QtInfoMsg) return;
+  if (previousHandler) {
+    previousHandler(type, context, message);
+  } else {
+    qt_message_output(type, context, message);
+  }
+}
+
+bool HasAudioOutput() {
+  previousHandler = qInstallMessageHandler(QuietAudioBackend);
+  const bool found = !QMediaDevices::defaultAudioOutput().isNull();
+  qInstallMessageHandler(previousHandler);
+  return found;
+}
 
 }  // namespace
 
@@ -80,7 +101,7 @@ void SoundPlayer::Load() {
   loadWanted_ = true;
   if (!settings_.on || loaded_ || failed_) return;
   RegisterSoundResources();
-  if (QMediaDevices::defaultAudioOutput().isNull()) {
+  if (!HasAudioOutput()) {
     Fail("no audio output device");
     return;
   }
@@ -93,6 +114,13 @@ void SoundPlayer::Load() {
   }
   loaded_ = true;
   Configure(settings_);
+}
+
+bool SoundPlayer::Ready() const {
+  if (!loaded_ || failed_) return false;
+  const auto ready = [](const QSoundEffect* effect) { return effect->status() == QSoundEffect::Ready; };
+  return std::all_of(effects_.begin(), effects_.end(), ready) && ready(siren_.effect) &&
+         std::all_of(engines_.begin(), engines_.end(), [&](const Loop& loop) { return ready(loop.effect); });
 }
 
 void SoundPlayer::Configure(const SoundSettings& settings) {

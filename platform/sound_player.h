@@ -52,6 +52,8 @@ class SoundPlayer : public QObject {
   void Silence();
 
   bool Loaded() const { return loaded_; }
+  // Every sound read and ready to start at once (they are read in the background).
+  bool Ready() const;
   bool Failed() const { return failed_; }
   // What the loops are doing, for the tests: the engine loop heard (-1 none) and the
   // siren's level (0 off).

@@ -410,6 +410,7 @@ void PracticeWindow::startRun() {
   reloadRomajiTable();
   settings_.flexibleRomaji = settingsFile_.settings.flexibleRomaji;
   run_.StartPracticeRun(settings_, wordList_, romajiTexts_, random_, WeakKeyWeightsForRun());
+  LogNextKey();
   frameFromTick_ = false;
   ShowView();
   ApplyControlStates(CurrentControlStates());
@@ -603,6 +604,7 @@ void PracticeWindow::onTypedKey(const TypedKey& key) {
   reloadRomajiTable();  // this key may end the item, and the next one takes the table as it is
   const KeyResult result = run_.HandleKey(key, ticks_(), romajiTexts_, random_);
   sound_->Play(run_.sound);
+  LogNextKey();
   if (result.outcome == KeyOutcome::Miss) {
     missFlashTimer->start();
     FlashGuideMiss(key);
@@ -628,6 +630,11 @@ void PracticeWindow::onTick() {
   RenderFrame(run_.frame);
   frameFromTick_ = true;
   ui->roadView->update();
+}
+
+// For scripted typing (bench/key-click-latency.sh): the key a hit needs now.
+void PracticeWindow::LogNextKey() {
+  if (tickLog_) std::fprintf(stderr, "vroomtap next-key %c\n", run_.typing.NextKey());
 }
 
 void PracticeWindow::ShowResultNotice(const RunEnd& end) {

@@ -159,6 +159,7 @@ class PracticeWindow : public QMainWindow {
   void ApplyItemLayout();
   void SetKeyPreview(bool on);
   void ShowResultNotice(const RunEnd& end);
+  void LogNextKey();
   void DrawIdleFrame();
   // The next-key guide: a strip under the window's own content, made the first time it
   // is turned on, so a window that never shows it is the window as it always was.

@@ -157,7 +157,7 @@ TEST(Sounds, TheEnginePitchRisesWithTheSpeed) {
   const struct {
     const char* name;
     double hz;
-  } cases[] = {{"engine_00", 48}, {"engine_10", 168}};
+  } cases[] = {{"engine_00", 48}, {"engine_10", 208}};
   for (const auto& c : cases) {
     const Samples& s = Named(c.name).samples;
     EXPECT_NEAR(ZeroCrossingHz(s, 0, s.size(), true), c.hz, c.hz * 0.01) << c.name;

@@ -99,7 +99,7 @@ void Fade(Buffer& buf, double inSeconds, double outSeconds) {
 }
 
 Sound OneShot(const char* name, Buffer buf, double peakDb, double fadeOutSeconds = 0.01) {
-  Fade(buf, 0.0005, fadeOutSeconds);
+  Fade(buf, 0.001, fadeOutSeconds);
   return {name, Quantize(buf, peakDb), false};
 }
 

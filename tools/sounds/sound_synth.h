@@ -10,7 +10,9 @@
 
 namespace vroomtap::sounds {
 
-inline constexpr int kSampleRate = 22050;  // mono; plenty for beeps, clicks and a siren
+// Mono at 16 kHz: plenty for beeps, clicks and a siren, and every sound is held in memory
+// twice while the program runs (in the program's resources and decoded).
+inline constexpr int kSampleRate = 16000;
 // Every peak stays at or below this (-1 dBFS).
 inline constexpr int kMaxPeak = 29204;
 
@@ -20,9 +22,10 @@ inline constexpr double kSirenHighHz = 960;
 inline constexpr double kSirenLowHz = 770;
 inline constexpr int kSirenHalfSamples = kSampleRate / 2;
 
-// The engine loops: half a second each, the firing rate at half the pitch.
-inline constexpr int kEngineLoopSamples = kSampleRate / 2;
-constexpr double EngineHz(int step) { return 48.0 + 12.0 * step; }
+// The engine loops: a quarter of a second each, the firing rate at half the pitch; every
+// pitch a multiple of 8 Hz, so both make whole cycles in a loop.
+inline constexpr int kEngineLoopSamples = kSampleRate / 4;
+constexpr double EngineHz(int step) { return 48.0 + 16.0 * step; }
 
 struct Sound {
   std::string name;  // the file is name + ".wav"
