@@ -4,17 +4,18 @@
 # types the keys of a practice run, and the time from each key to its click's onset is
 # printed with their median (the goal: 30 ms or less).
 #   bench/key-click-latency.sh [KEYS]      (40 unless given)
-# A key's time is when xdotool, which sends the key and exits, has returned; the
-# recording's clock is the earliest arrival of its samples, so parec's own delay is not
-# counted against the program. The click's onset is the first sample whose step from the
-# one before stands well above the siren's, which plays under it. Needs python3.
+# A key's time is when xdotool, which sends the key and exits, has returned; a sample's
+# time is when parec, reading the monitor in 2 ms steps, received it: when the server had
+# mixed it into the sink, which is when a sound card would have been given it. The click's onset is the first sample half as loud again
+# as the siren, which plays under it, ever was. Needs python3.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 keys=${1:-40}
 build=${VROOMTAP_BENCH_BUILD:-build-bench}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# A build directory of another type (VROOMTAP_BENCH_BUILD=build) is used as it is.
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target vroomtap -j 2 >/dev/null
 
 work=$(mktemp -d)
@@ -53,7 +54,7 @@ import statistics, subprocess, sys, threading, time
 window, key_count, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 rate = 22050
 samples = bytearray()
-offset = [float("inf")]  # monotonic time of sample 0, at its earliest
+chunks = []  # (samples so far, monotonic time they arrived)
 recorder = subprocess.Popen(["parec", "-d", "vroomtap_null.monitor", "--raw", "--format=s16le",
                              f"--rate={rate}", "--channels=1", "--latency-msec=2"],
                             stdout=subprocess.PIPE, bufsize=0)
@@ -65,7 +66,7 @@ def record():
             return
         now = time.monotonic()
         samples.extend(chunk)
-        offset[0] = min(offset[0], now - (len(samples) // 2) / rate)
+        chunks.append((len(samples) // 2, now))
 
 thread = threading.Thread(target=record, daemon=True)
 thread.start()
@@ -94,22 +95,32 @@ time.sleep(0.3)
 recorder.terminate()
 thread.join(2)
 
-import array
+import array, os
 s = array.array("h", bytes(samples[: len(samples) // 2 * 2]))
-def index(t):
-    return max(0, min(len(s) - 1, int((t - offset[0]) * rate)))
-steps = [abs(s[i] - s[i - 1]) for i in range(1, len(s))]
-quiet = steps[index(quiet_from):index(quiet_to)]
-threshold = max(3 * max(quiet), 300) if quiet else 300
+import bisect
+ends = [c[0] for c in chunks]
+arrivals = [c[1] for c in chunks]
+def index(t):  # the first sample that arrived at t or later
+    k = bisect.bisect_left(arrivals, t)
+    return min(len(s), ends[k - 1] if k > 0 else 0)
+def arrival(i):  # when sample i arrived: when the server had mixed it
+    return arrivals[bisect.bisect_right(ends, i)]
+if os.environ.get("VROOMTAP_LATENCY_RECORDING"):  # to look at: raw s16le mono, and the keys
+    open(os.environ["VROOMTAP_LATENCY_RECORDING"], "wb").write(s.tobytes())
+    open(os.environ["VROOMTAP_LATENCY_RECORDING"] + ".keys", "w").write(
+        "".join(f"{index(t)}\n" for t in key_times))
+quiet = [abs(v) for v in s[index(quiet_from):index(quiet_to)]]
+threshold = max(int(1.5 * max(quiet)), 200) if quiet else 200
 latencies = []
 for t in key_times:
     start, end = index(t), index(t + 0.3)
-    onset = next((i for i in range(start, end) if steps[i] > threshold), None)
+    onset = next((i for i in range(start, end) if abs(s[i]) > threshold), None)
     if onset is not None:
-        latencies.append((onset + 1) / rate + offset[0] - t)
+        latencies.append(arrival(onset) - t)
+taken = sum(1 for l in open(f"{work}/vroomtap.log") if l.startswith("vroomtap next-key ")) - 1
 if not latencies:
     sys.exit("no key was heard")
 ms = sorted(1000 * x for x in latencies)
-print(f"{len(ms)} of {key_count} keys heard; key to onset: median {statistics.median(ms):.1f} ms, "
+print(f"{len(ms)} of {key_count} keys heard ({taken} taken by the program); key to onset: median {statistics.median(ms):.1f} ms, "
       f"min {ms[0]:.1f} ms, max {ms[-1]:.1f} ms (threshold {threshold})")
 PYEOF

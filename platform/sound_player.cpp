@@ -105,7 +105,11 @@ void SoundPlayer::Load() {
     Fail("no audio output device");
     return;
   }
-  for (int i = 0; i < kSoundEffectCount; ++i) effects_[i] = MakeEffect(kSoundEffectNames[i], false);
+  // The click has voices of its own (clicks_), not a place among the rest.
+  for (int i = 0; i < kSoundEffectCount; ++i) {
+    if (static_cast<SoundEffect>(i) != SoundEffect::KeyClick) effects_[i] = MakeEffect(kSoundEffectNames[i], false);
+  }
+  for (QSoundEffect*& click : clicks_) click = MakeEffect(kSoundEffectNames[static_cast<int>(SoundEffect::KeyClick)], false);
   siren_.effect = MakeEffect(kSirenName, true);
   for (int step = 0; step < kEngineSteps; ++step) {
     char name[16];
@@ -118,8 +122,9 @@ void SoundPlayer::Load() {
 
 bool SoundPlayer::Ready() const {
   if (!loaded_ || failed_) return false;
-  const auto ready = [](const QSoundEffect* effect) { return effect->status() == QSoundEffect::Ready; };
-  return std::all_of(effects_.begin(), effects_.end(), ready) && ready(siren_.effect) &&
+  const auto ready = [](const QSoundEffect* effect) { return !effect || effect->status() == QSoundEffect::Ready; };
+  return std::all_of(effects_.begin(), effects_.end(), ready) && std::all_of(clicks_.begin(), clicks_.end(), ready) &&
+         ready(siren_.effect) &&
          std::all_of(engines_.begin(), engines_.end(), [&](const Loop& loop) { return ready(loop.effect); });
 }
 
@@ -133,7 +138,10 @@ void SoundPlayer::Configure(const SoundSettings& settings) {
     if (loadWanted_) Load();
     return;
   }
-  for (int i = 0; i < kSoundEffectCount; ++i) effects_[i]->setVolume(Gain(kShares[i]));
+  for (int i = 0; i < kSoundEffectCount; ++i) {
+    if (effects_[i]) effects_[i]->setVolume(Gain(kShares[i]));
+  }
+  for (QSoundEffect* click : clicks_) click->setVolume(Gain(kShares[static_cast<int>(SoundEffect::KeyClick)]));
   if (sirenLevel_ > 0) SetTarget(siren_, Gain(kSirenShare * sirenLevel_ / kSirenLevelMax));
   if (engineStep_ >= 0) SetTarget(engines_[engineStep_], Gain(kEngineShare));
 }
@@ -141,7 +149,10 @@ void SoundPlayer::Configure(const SoundSettings& settings) {
 void SoundPlayer::Play(const SoundCues& cues) {
   if (!loaded_ || failed_ || !settings_.on) return;
   for (SoundEffect effect : cues) {
-    if (effect == SoundEffect::KeyClick && !settings_.keyClick) continue;
+    if (effect == SoundEffect::KeyClick) {
+      if (settings_.keyClick) PlayClick();
+      continue;
+    }
     effects_[static_cast<int>(effect)]->play();
   }
   if (cues.Siren() != SoundCues::kUnchanged && cues.Siren() != sirenLevel_) {
@@ -157,6 +168,26 @@ void SoundPlayer::Play(const SoundCues& cues) {
       if (step >= 0) SetTarget(engines_[step], Gain(kEngineShare));
     }
   }
+}
+
+void SoundPlayer::PlayClick() {
+  for (int tried = 0; tried < kClickVoices; ++tried) {
+    QSoundEffect* voice = clicks_[nextClick_];
+    nextClick_ = (nextClick_ + 1) % kClickVoices;
+    if (!voice->isPlaying()) {
+      voice->play();
+      return;
+    }
+  }
+  // Every voice still busy, longer than fast typing keeps them: one of them has stuck in
+  // Qt 6.4 and would stay silent. The oldest is made anew (its samples are cached).
+  QSoundEffect*& oldest = clicks_[nextClick_];
+  oldest->stop();
+  oldest->deleteLater();
+  oldest = MakeEffect(kSoundEffectNames[static_cast<int>(SoundEffect::KeyClick)], false);
+  oldest->setVolume(Gain(kShares[static_cast<int>(SoundEffect::KeyClick)]));
+  oldest->play();  // as soon as it has its samples
+  nextClick_ = (nextClick_ + 1) % kClickVoices;
 }
 
 void SoundPlayer::SetTarget(Loop& loop, float target) {
@@ -191,6 +222,9 @@ void SoundPlayer::Silence() {
   fadeTimer_->stop();
   for (QSoundEffect* effect : effects_) {
     if (effect) effect->stop();
+  }
+  for (QSoundEffect* click : clicks_) {
+    if (click) click->stop();
   }
   const auto stop = [](Loop& loop) {
     loop.target = loop.volume = 0;

@@ -68,6 +68,7 @@ class SoundPlayer : public QObject {
   };
 
   QSoundEffect* MakeEffect(const char* name, bool loop);
+  void PlayClick();
   void Fail(const char* what);
   void SetTarget(Loop& loop, float target);
   void StepFades();
@@ -79,6 +80,12 @@ class SoundPlayer : public QObject {
   bool loaded_ = false;
   bool failed_ = false;
   std::array<QSoundEffect*, kSoundEffectCount> effects_{};
+  // The click comes with every key: it takes turns among a few effects of its own, so a
+  // key never restarts a click still under way (Qt 6.4's QSoundEffect can fall silent
+  // for good when restarted while its stream is still starting).
+  static constexpr int kClickVoices = 4;
+  std::array<QSoundEffect*, kClickVoices> clicks_{};
+  int nextClick_ = 0;
   Loop siren_;
   std::array<Loop, kEngineSteps> engines_{};
   int engineStep_ = -1;

@@ -119,8 +119,11 @@ TEST(Sounds, ShortSoundsAreShortLoudEnoughAndStartAndEndInSilence) {
     EXPECT_LT(std::abs(int{s[s.size() - 2]}), peak / 10);
     EXPECT_LT(Peak(s, s.size() - Ms(1)), peak / 4);
   }
-  // A key click must be over before the next key of a fast typist (15 keys a second).
-  EXPECT_LE(Named("key_click").samples.size(), Ms(40));
+  // A key click must be over before the next key of a fast typist (15 keys a second):
+  // after 40 ms it is silent, though long enough for a sound server to start playing it.
+  const Samples& tap = Named("key_click").samples;
+  EXPECT_EQ(Peak(tap, Ms(40)), 0);
+  EXPECT_GE(tap.size(), Ms(200));
   // And it must be heard at once: its peak comes within 2 ms of its start.
   const Samples& click = Named("key_click").samples;
   EXPECT_GT(Peak(click, 0, Ms(2)), Peak(click) / 2);

@@ -104,7 +104,7 @@ Sound OneShot(const char* name, Buffer buf, double peakDb, double fadeOutSeconds
 }
 
 Sound KeyClick() {
-  Buffer buf(Samples(0.03));
+  Buffer buf(Samples(kClickSoundSeconds));
   Noise noise;
   double low = 0;
   for (size_t i = 0; i < buf.size(); ++i) {
@@ -112,7 +112,12 @@ Sound KeyClick() {
     low += 0.5 * (noise.Next() - low);  // softened: a tap, not a hiss
     buf[i] = 0.6 * low * std::exp(-t / 0.003) + std::sin(2 * kPi * 2800 * t) * std::exp(-t / 0.004);
   }
-  return OneShot("key_click", std::move(buf), -6, 0.005);
+  Sound click = OneShot("key_click", std::move(buf), -6, 0.005);
+  // Silence after the tap: a sound server holds a stream back until it has a few tenths
+  // of a second queued (PulseAudio's pre-buffer under Qt 6.4), and a tap alone is never
+  // that long, so it would not be heard at all.
+  click.samples.resize(Samples(kClickPaddedSeconds), 0);
+  return click;
 }
 
 Sound Miss() {

@@ -27,6 +27,10 @@ inline constexpr int kSirenHalfSamples = kSampleRate / 2;
 inline constexpr int kEngineLoopSamples = kSampleRate / 4;
 constexpr double EngineHz(int step) { return 48.0 + 16.0 * step; }
 
+// The key click: 30 ms of sound, then silence up to this length (see KeyClick).
+inline constexpr double kClickSoundSeconds = 0.03;
+inline constexpr double kClickPaddedSeconds = 0.25;
+
 struct Sound {
   std::string name;  // the file is name + ".wav"
   std::vector<std::int16_t> samples;
