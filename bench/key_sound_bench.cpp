@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 
 #include "bench/bench_application.h"
 #include "bench/bench_words.h"
@@ -15,6 +16,8 @@
 
 namespace vroomtap {
 namespace {
+
+constexpr int kKeyGapMs = 66;
 
 void BM_KeyWithSound(benchmark::State& state) {
   EnsureBenchApplication();
@@ -40,6 +43,12 @@ void BM_KeyWithSound(benchmark::State& state) {
   player.Play(run.sound);  // the siren on, as in a running chase
 
   for (auto _ : state) {
+    // Keys come as a fast typist types them, 15 a second; the wait is not measured.
+    state.PauseTiming();
+    QElapsedTimer gap;
+    gap.start();
+    while (gap.elapsed() < kKeyGapMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    state.ResumeTiming();
     const KeyResult result = run.HandleKey(run.typing.NextKey(), now, DefaultRomajiTexts(), rng);
     player.Play(run.sound);
     // Back to the event loop, as after a real key: what the click set going is handled.
@@ -48,7 +57,7 @@ void BM_KeyWithSound(benchmark::State& state) {
   }
   if (run.typing.missCount != 0) state.SkipWithError("a key missed");
 }
-BENCHMARK(BM_KeyWithSound);
+BENCHMARK(BM_KeyWithSound)->Iterations(100);
 
 }  // namespace
 }  // namespace vroomtap

@@ -31,6 +31,7 @@
 #include "platform/modal_runner.h"
 #include "platform/sound_player.h"
 #include "tests/support/play_directory.h"
+#include "tests/support/test_application.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/practice_window.h"
 #include "windows/result_notice.h"
@@ -41,18 +42,8 @@ namespace {
 constexpr int kRate = 22050;
 constexpr const char* kSink = "vroomtap_test";
 
-class ApplicationEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "sound_tests";
-    static char* argv[] = {name, nullptr};
-    new VroomtapApplication(argc, argv);
-  }
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new testing::ApplicationEnvironment("sound_tests"));
 
 // Starts a program, its output to outPath and its errors to logPath, with env added to
 // this process's environment; returns its pid. Everything the child needs is made before
