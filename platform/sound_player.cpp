@@ -1,6 +1,8 @@
 #include "platform/sound_player.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include <QtGlobal>
 #include <QAudio>
@@ -64,7 +66,7 @@ bool HasAudioOutput() {
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(QObject* parent, std::FILE* errors) : QObject(parent), errors_(errors) {
+SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {
   fadeTimer_ = new QTimer(this);
   fadeTimer_->setInterval(kFadeStepMs);
   connect(fadeTimer_, &QTimer::timeout, this, &SoundPlayer::StepFades);
@@ -82,8 +84,8 @@ float SoundPlayer::Gain(float share) const {
 void SoundPlayer::Fail(const char* what) {
   if (failed_) return;
   failed_ = true;
-  std::fprintf(errors_, "vroomtap: %s; the program plays on without sound\n", what);
-  std::fflush(errors_);
+  std::fprintf(stderr, "vroomtap: %s; the program plays on without sound\n", what);
+  std::fflush(stderr);
   Silence();
 }
 

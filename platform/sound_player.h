@@ -11,7 +11,6 @@
 // silence.
 
 #include <array>
-#include <cstdio>
 
 #include <QObject>
 
@@ -36,8 +35,7 @@ class SoundPlayer : public QObject {
   Q_OBJECT
 
  public:
-  // errors: where the one line goes when sound cannot be played.
-  explicit SoundPlayer(QObject* parent = nullptr, std::FILE* errors = stderr);
+  explicit SoundPlayer(QObject* parent = nullptr);
   ~SoundPlayer() override;
 
   // Loads every sound, once; nothing with sound off (until it is turned on). Called once
@@ -74,7 +72,6 @@ class SoundPlayer : public QObject {
   void StepFades();
   float Gain(float share) const;
 
-  std::FILE* errors_;
   SoundSettings settings_;
   bool loadWanted_ = false;
   bool loaded_ = false;

@@ -10,15 +10,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -27,14 +27,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/error_box.h"
 #include "platform/modal_runner.h"
 #include "platform/sound_player.h"
 #include "tests/support/play_directory.h"
 #include "tests/support/test_application.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/practice_window.h"
-#include "windows/result_notice.h"
 
 namespace vroomtap {
 namespace {
