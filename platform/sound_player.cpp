@@ -38,7 +38,8 @@ constexpr std::array<float, kSoundEffectCount> kShares = {
 constexpr float kSirenShare = 0.55f;
 constexpr float kEngineShare = 0.45f;
 
-// A loop's volume glides to where it is sent over about 80 ms, in steps of 10 ms.
+// A loop's volume glides to where it is sent, an eighth of full volume every 10 ms: from
+// silence to full in 80 ms, a loop at the usual volume in two or three steps.
 constexpr int kFadeStepMs = 10;
 constexpr float kFadeStep = 1.0f / 8;
 
