@@ -1,16 +1,20 @@
 #include "platform/sound_player.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstdio>
+#include <cstring>
 
 #include <QtGlobal>
-#include <QAudio>
 #include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QIODevice>
 #include <QMediaDevices>
-#include <QSoundEffect>
+#include <QResource>
 #include <QTimer>
-#include <QUrl>
+
+#include "core/sound_mixer.h"
 
 // Outside the namespace, as Qt's resource registration wants.
 static void RegisterSoundResources() { Q_INIT_RESOURCE(sounds); }
@@ -19,31 +23,10 @@ namespace vroomtap {
 
 namespace {
 
-// Each sound's share of the volume the user chose: the click stays under the beeps, the
-// loops under everything that says something happened.
-constexpr std::array<float, kSoundEffectCount> kShares = {
-    0.45f,  // key click
-    0.6f,   // miss
-    0.6f,   // countdown beep
-    0.6f,   // start beep
-    0.8f,   // arrest
-    0.8f,   // escape
-    0.8f,   // lesson end
-    0.9f,   // crash
-    0.5f,   // dodge
-    0.8f,   // level up
-    0.8f,   // cleared
-    0.8f,   // lost
-};
-constexpr float kSirenShare = 0.55f;
-constexpr float kEngineShare = 0.45f;
-
-// A loop's volume glides to where it is sent, an eighth of full volume every 10 ms: from
-// silence to full in 80 ms, a loop at the usual volume in two or three steps.
-constexpr int kFadeStepMs = 10;
-constexpr float kFadeStep = 1.0f / 8;
-
-QUrl SoundUrl(const char* name) { return QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(QLatin1String(name))); }
+// What the server holds of ours, ahead of what it plays: a key's click is heard this much
+// after the key, so it is small; the player tops it up every few milliseconds.
+constexpr int kBufferMs = 20;
+constexpr int kTopUpMs = 4;
 
 // Qt's audio backend says why it found no server in a line of its own; the player says
 // it in one line, so the backend's are held back while it looks for a device.
@@ -58,28 +41,53 @@ void QuietAudioBackend(QtMsgType type, const QMessageLogContext& context, const 
   }
 }
 
-bool HasAudioOutput() {
+QAudioDevice DefaultOutput() {
   previousHandler = qInstallMessageHandler(QuietAudioBackend);
-  const bool found = !QMediaDevices::defaultAudioOutput().isNull();
+  QAudioDevice device = QMediaDevices::defaultAudioOutput();
   qInstallMessageHandler(previousHandler);
-  return found;
+  return device;
+}
+
+QString ResourceName(int sound) {
+  if (sound < kSoundEffectCount) return QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(kSoundEffectNames[sound]));
+  if (sound == kSirenSound) return QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(kSirenName));
+  return QStringLiteral(":/sounds/engine_%1.wav").arg(sound - kFirstEngineSound, 2, 10, QLatin1Char('0'));
+}
+
+std::uint32_t LittleEndian(const unsigned char* p, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
+  return v;
+}
+
+// The samples of a WAV as the generator writes it (PCM, mono, 16-bit, the mixer's
+// rate): the offset and length in bytes of its data chunk, or false.
+bool FindSamples(const unsigned char* wav, qint64 size, qint64& offset, qint64& length) {
+  if (size < 12 || std::memcmp(wav, "RIFF", 4) != 0 || std::memcmp(wav + 8, "WAVE", 4) != 0) return false;
+  bool formatOk = false;
+  for (qint64 at = 12; at + 8 <= size;) {
+    const qint64 chunk = LittleEndian(wav + at + 4, 4);
+    if (std::memcmp(wav + at, "fmt ", 4) == 0 && chunk >= 16 && at + 8 + 16 <= size) {
+      const unsigned char* f = wav + at + 8;
+      formatOk = LittleEndian(f, 2) == 1 && LittleEndian(f + 2, 2) == 1 && LittleEndian(f + 4, 4) == kMixerRate &&
+                 LittleEndian(f + 14, 2) == 16;
+    } else if (std::memcmp(wav + at, "data", 4) == 0) {
+      offset = at + 8;
+      length = std::min(chunk, size - offset) & ~qint64{1};
+      return formatOk && length > 0;
+    }
+    at += 8 + chunk + (chunk & 1);
+  }
+  return false;
 }
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {
-  fadeTimer_ = new QTimer(this);
-  fadeTimer_->setInterval(kFadeStepMs);
-  connect(fadeTimer_, &QTimer::timeout, this, &SoundPlayer::StepFades);
-}
+SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
-SoundPlayer::~SoundPlayer() = default;
-
-float SoundPlayer::Gain(float share) const {
-  // The slider moves in steps the ear hears as even.
-  const float master = static_cast<float>(QAudio::convertVolume(settings_.volume / 100.0, QAudio::LogarithmicVolumeScale,
-                                                                QAudio::LinearVolumeScale));
-  return share * master;
+SoundPlayer::~SoundPlayer() {
+  // The stream stops pulling before what it pulls from goes.
+  if (sink_) sink_->stop();
 }
 
 void SoundPlayer::Fail(const char* what) {
@@ -87,154 +95,127 @@ void SoundPlayer::Fail(const char* what) {
   failed_ = true;
   std::fprintf(stderr, "vroomtap: %s; the program plays on without sound\n", what);
   std::fflush(stderr);
-  Silence();
+  if (topUp_) topUp_->stop();
+  if (sink_) sink_->stop();
 }
 
-QSoundEffect* SoundPlayer::MakeEffect(const char* name, bool loop) {
-  auto* effect = new QSoundEffect(this);
-  if (loop) effect->setLoopCount(QSoundEffect::Infinite);
-  connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
-    if (effect->status() == QSoundEffect::Error) Fail("a sound cannot be played");
-  });
-  effect->setSource(SoundUrl(name));
-  return effect;
+bool SoundPlayer::ReadSounds() {
+  copies_.reserve(kMixerSoundCount);
+  for (int sound = 0; sound < kMixerSoundCount; ++sound) {
+    const QResource resource(ResourceName(sound));
+    qint64 offset = 0, length = 0;
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+      const unsigned char* wav = resource.data();
+      if (!wav || !FindSamples(wav, resource.size(), offset, length)) return false;
+      const unsigned char* samples = wav + offset;
+      // The WAV data is already 16-bit PCM in our byte order: played where it lies, in the
+      // program's read-only data, so each sound is held once.
+      if (reinterpret_cast<std::uintptr_t>(samples) % alignof(std::int16_t) == 0 &&
+          Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        mixer_->SetSound(sound, {reinterpret_cast<const std::int16_t*>(samples), static_cast<size_t>(length / 2)});
+        continue;
+      }
+    }
+    const QByteArray wav = resource.uncompressedData();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(wav.constData());
+    if (!FindSamples(bytes, wav.size(), offset, length)) return false;
+    std::vector<std::int16_t>& copy = copies_.emplace_back(static_cast<size_t>(length / 2));
+    for (size_t i = 0; i < copy.size(); ++i) {
+      copy[i] = static_cast<std::int16_t>(LittleEndian(bytes + offset + 2 * static_cast<qint64>(i), 2));
+    }
+    mixer_->SetSound(sound, copy);
+  }
+  return true;
 }
 
 void SoundPlayer::Load() {
   loadWanted_ = true;
   if (!settings_.on || loaded_ || failed_) return;
   RegisterSoundResources();
-  if (!HasAudioOutput()) {
+  const QAudioDevice device = DefaultOutput();
+  if (device.isNull()) {
     Fail("no audio output device");
     return;
   }
-  // The click has voices of its own (clicks_), not a place among the rest.
-  for (int i = 0; i < kSoundEffectCount; ++i) {
-    if (static_cast<SoundEffect>(i) != SoundEffect::KeyClick) effects_[i] = MakeEffect(kSoundEffectNames[i], false);
+  mixer_ = std::make_unique<SoundMixer>();
+  if (!ReadSounds()) {
+    Fail("a sound cannot be read");
+    return;
   }
-  for (QSoundEffect*& click : clicks_) click = MakeEffect(kSoundEffectNames[static_cast<int>(SoundEffect::KeyClick)], false);
-  siren_.effect = MakeEffect(kSirenName, true);
-  for (int step = 0; step < kEngineSteps; ++step) {
-    char name[16];
-    std::snprintf(name, sizeof name, "engine_%02d", step);
-    engines_[step].effect = MakeEffect(name, true);
-  }
+  QAudioFormat format;
+  format.setSampleRate(kMixerRate);
+  format.setChannelCount(1);
+  format.setSampleFormat(QAudioFormat::Int16);
+  sink_ = new QAudioSink(device, format, this);
+  sink_->setBufferSize(kMixerRate * 2 * kBufferMs / 1000);
+  connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+    if (state == QAudio::StoppedState && sink_->error() != QAudio::NoError) Fail("the sound stream failed");
+  });
+  topUp_ = new QTimer(this);
+  topUp_->setTimerType(Qt::PreciseTimer);
+  topUp_->setInterval(kTopUpMs);
+  connect(topUp_, &QTimer::timeout, this, &SoundPlayer::TopUp);
   loaded_ = true;
   Configure(settings_);
 }
 
+void SoundPlayer::TopUp() {
+  // Mixed a block at a time on the stack, as much as the server has room for.
+  std::array<std::int16_t, 256> block;
+  qint64 room = sink_->bytesFree() / 2;
+  while (room > 0) {
+    const qint64 samples = std::min<qint64>(static_cast<qint64>(block.size()), room);
+    mixer_->Mix(std::span(block.data(), static_cast<size_t>(samples)));
+    if (stream_->write(reinterpret_cast<const char*>(block.data()), samples * 2) <= 0) return;
+    room -= samples;
+  }
+}
+
+void SoundPlayer::OpenStream() {
+  if (sink_->state() != QAudio::StoppedState) return;
+  // Pushed to, not pulled from: Qt 6.4 pulls a whole 20 ms at a time on a 20 ms timer,
+  // and not at all while the server's buffer is smaller than that.
+  stream_ = sink_->start();
+  if (!stream_ || sink_->error() != QAudio::NoError) {
+    Fail("the sound stream cannot be opened");
+    return;
+  }
+  TopUp();
+  topUp_->start();
+}
+
 bool SoundPlayer::Ready() const {
-  if (!loaded_ || failed_) return false;
-  const auto ready = [](const QSoundEffect* effect) { return !effect || effect->status() == QSoundEffect::Ready; };
-  return std::all_of(effects_.begin(), effects_.end(), ready) && std::all_of(clicks_.begin(), clicks_.end(), ready) &&
-         ready(siren_.effect) &&
-         std::all_of(engines_.begin(), engines_.end(), [&](const Loop& loop) { return ready(loop.effect); });
+  return loaded_ && !failed_ && sink_->state() != QAudio::StoppedState;
 }
 
 void SoundPlayer::Configure(const SoundSettings& settings) {
   settings_ = settings;
   if (!settings_.on) {
     Silence();
+    // Sound off: the stream is closed, and the server hears nothing more from us.
+    if (topUp_) topUp_->stop();
+    if (sink_) sink_->stop();
     return;
   }
   if (!loaded_) {
     if (loadWanted_) Load();
     return;
   }
-  for (int i = 0; i < kSoundEffectCount; ++i) {
-    if (effects_[i]) effects_[i]->setVolume(Gain(kShares[i]));
-  }
-  for (QSoundEffect* click : clicks_) click->setVolume(Gain(kShares[static_cast<int>(SoundEffect::KeyClick)]));
-  if (sirenLevel_ > 0) SetTarget(siren_, Gain(kSirenShare * sirenLevel_ / kSirenLevelMax));
-  if (engineStep_ >= 0) SetTarget(engines_[engineStep_], Gain(kEngineShare));
+  if (failed_) return;
+  mixer_->PostVolume(settings_.volume);
+  mixer_->PostKeyClick(settings_.keyClick);
+  OpenStream();
 }
 
 void SoundPlayer::Play(const SoundCues& cues) {
-  if (!loaded_ || failed_ || !settings_.on) return;
-  for (SoundEffect effect : cues) {
-    if (effect == SoundEffect::KeyClick) {
-      if (settings_.keyClick) PlayClick();
-      continue;
-    }
-    effects_[static_cast<int>(effect)]->play();
-  }
-  if (cues.Siren() != SoundCues::kUnchanged && cues.Siren() != sirenLevel_) {
-    sirenLevel_ = std::clamp(cues.Siren(), 0, kSirenLevelMax);
-    SetTarget(siren_, Gain(kSirenShare * sirenLevel_ / kSirenLevelMax));
-  }
-  if (cues.Engine() != SoundCues::kUnchanged) {
-    const int step = cues.Engine() == SoundCues::kEngineOff ? -1 : cues.Engine();
-    if (step != engineStep_) {
-      // The old pitch fades out as the new one fades in.
-      if (engineStep_ >= 0) SetTarget(engines_[engineStep_], 0);
-      engineStep_ = step;
-      if (step >= 0) SetTarget(engines_[step], Gain(kEngineShare));
-    }
-  }
-}
-
-void SoundPlayer::PlayClick() {
-  for (int tried = 0; tried < kClickVoices; ++tried) {
-    QSoundEffect* voice = clicks_[nextClick_];
-    nextClick_ = (nextClick_ + 1) % kClickVoices;
-    if (!voice->isPlaying()) {
-      voice->play();
-      return;
-    }
-  }
-  // Every voice still busy, longer than fast typing keeps them: one of them has stuck in
-  // Qt 6.4 and would stay silent. The oldest is made anew (its samples are cached).
-  QSoundEffect*& oldest = clicks_[nextClick_];
-  oldest->stop();
-  oldest->deleteLater();
-  oldest = MakeEffect(kSoundEffectNames[static_cast<int>(SoundEffect::KeyClick)], false);
-  oldest->setVolume(Gain(kShares[static_cast<int>(SoundEffect::KeyClick)]));
-  oldest->play();  // as soon as it has its samples
-  nextClick_ = (nextClick_ + 1) % kClickVoices;
-}
-
-void SoundPlayer::SetTarget(Loop& loop, float target) {
-  loop.target = target;
-  if (target > 0 && !loop.effect->isPlaying()) {
-    loop.volume = 0;
-    loop.effect->setVolume(0);
-    loop.effect->play();
-  }
-  if (loop.volume != loop.target && !fadeTimer_->isActive()) fadeTimer_->start();
-}
-
-void SoundPlayer::StepFades() {
-  bool moving = false;
-  const auto step = [&](Loop& loop) {
-    if (!loop.effect) return;
-    if (loop.volume != loop.target) {
-      const float delta = std::clamp(loop.target - loop.volume, -kFadeStep, kFadeStep);
-      loop.volume += delta;
-      if (std::abs(loop.target - loop.volume) < 1e-4f) loop.volume = loop.target;
-      loop.effect->setVolume(loop.volume);
-      moving = moving || loop.volume != loop.target;
-    }
-    if (loop.volume == 0 && loop.target == 0 && loop.effect->isPlaying()) loop.effect->stop();
-  };
-  step(siren_);
-  for (Loop& engine : engines_) step(engine);
-  if (!moving) fadeTimer_->stop();
+  if (!loaded_ || failed_ || !settings_.on || cues.Empty()) return;
+  mixer_->Post(cues);
+  if (cues.Siren() != SoundCues::kUnchanged) sirenLevel_ = std::clamp(cues.Siren(), 0, kSirenLevelMax);
+  if (cues.Engine() != SoundCues::kUnchanged) engineStep_ = cues.Engine() == SoundCues::kEngineOff ? -1 : cues.Engine();
 }
 
 void SoundPlayer::Silence() {
-  fadeTimer_->stop();
-  for (QSoundEffect* effect : effects_) {
-    if (effect) effect->stop();
-  }
-  for (QSoundEffect* click : clicks_) {
-    if (click) click->stop();
-  }
-  const auto stop = [](Loop& loop) {
-    loop.target = loop.volume = 0;
-    if (loop.effect) loop.effect->stop();
-  };
-  stop(siren_);
-  for (Loop& engine : engines_) stop(engine);
+  if (mixer_) mixer_->PostSilence();
   sirenLevel_ = 0;
   engineStep_ = -1;
 }

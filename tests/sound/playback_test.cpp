@@ -23,7 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSoundEffect>
+#include <QAudioSink>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -225,7 +225,7 @@ TEST_F(Playback, WithSoundOffNothingIsHeardAndNoAudioBackendIsMade) {
   ASSERT_GT(heard.size(), static_cast<size_t>(3 * kRate)) << "the recording is too short";
   EXPECT_EQ(Peak(heard), 0);
   EXPECT_FALSE(form_->soundPlayer().Loaded());
-  EXPECT_TRUE(form_->findChildren<QSoundEffect*>().isEmpty());
+  EXPECT_TRUE(form_->findChildren<QAudioSink*>().isEmpty());
   // The server never heard from this process: no device was even looked for.
   EXPECT_EQ(server_.Ask({"pactl", "list", "clients"}).find("sound_tests"), std::string::npos);
 }
