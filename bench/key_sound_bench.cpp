@@ -1,5 +1,5 @@
-// One key of a practice run with sound on: the key judged, its cues given, and the player
-// starting the click on a real sound server (bench/budget-report.sh runs the benchmarks
+// One key of a practice run with sound on: the key judged, its cues given to the player
+// and the event loop run once after it, on a real sound server (bench/budget-report.sh runs the benchmarks
 // under a PulseAudio of its own with a null sink). It has to fit between two frames.
 
 #include <benchmark/benchmark.h>
@@ -51,7 +51,7 @@ void BM_KeyWithSound(benchmark::State& state) {
     state.ResumeTiming();
     const KeyResult result = run.HandleKey(run.typing.NextKey(), now, DefaultRomajiTexts(), rng);
     player.Play(run.sound);
-    // Back to the event loop, as after a real key: what the click set going is handled.
+    // Back to the event loop, as after a real key.
     QCoreApplication::processEvents();
     benchmark::DoNotOptimize(result.outcome);
   }
