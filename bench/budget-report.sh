@@ -4,12 +4,14 @@
 #   a practice tick (and the practice frame drawn in it)   50 ms
 #   a game tick (and the game frame drawn in it)           10 ms
 #   anything the user waits on between two frames          16.7 ms (keys, loads, saves, the chart)
+#   a key with sound on                                     0.167 ms (1 % of a frame)
 #   a run written to the history at the end of the run     30 ms
 #   opening the history (at start, or in a history window)  200 ms
 #   importing 100 KB of the user's own text                  2 s
 #   loading a 10,000-item own-text set at START              50 ms
 # Output is a Markdown table, ready for the README. Extra arguments go to the benchmark
-# program (e.g. --benchmark_filter=Load). Needs python3.
+# program (e.g. --benchmark_filter=Load). Needs python3, and pulseaudio for the key with
+# sound, which plays on a null sink of a PulseAudio started here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${VROOMTAP_BENCH_BUILD:-build-bench}
@@ -17,6 +19,9 @@ build=${VROOMTAP_BENCH_BUILD:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target vroomtap-bench -j 2 >/dev/null
 json="$build/bench-results.json"
+source bench/pulse-session.sh
+trap vroomtap_stop_pulse EXIT
+vroomtap_start_pulse
 QT_QPA_PLATFORM=offscreen "$build/bench/vroomtap-bench" --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true --benchmark_out="$json" --benchmark_out_format=json \
   "$@" >/dev/null
@@ -26,6 +31,7 @@ import json, re, sys
 
 # First match wins; the budget is in milliseconds.
 BUDGETS = [
+    (r"KeyWithSound", 1000.0 / 60.0 / 100.0, "1 % of a frame"),
     (r"Practice(Tick|Frame)|RenderDrawList270", 50.0, "practice tick"),
     (r"Game(Tick|Frame)|RenderDrawList300", 10.0, "game tick"),
     (r"RecordRunToHistory", 30.0, "history write"),

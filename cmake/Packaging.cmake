@@ -10,8 +10,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The fonts the windows are drawn in and the dictionary MeCab reads the user's own texts
-# with; the shared libraries (libmecab2 among them) are found by dpkg-shlibdeps.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, mecab-ipadic-utf8")
+# The fonts the windows are drawn in, the dictionary MeCab reads the user's own texts
+# with, and Qt Multimedia for the sounds (named, as its audio backend is part of the
+# library); the other shared libraries (libmecab2 among them) are found by dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, mecab-ipadic-utf8, libqt6multimedia6")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -13,4 +13,9 @@ constexpr int CountdownDigit(int tickCount) {
   return 0;
 }
 
+// The tick that first shows its digit: each one beeps once.
+constexpr bool CountdownDigitChanged(int tickCount) {
+  return tickCount == 1 || CountdownDigit(tickCount) != CountdownDigit(tickCount - 1);
+}
+
 }  // namespace vroomtap

@@ -1,5 +1,6 @@
 #include "core/settings_file.h"
 
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -43,12 +44,31 @@ constexpr Setting kKeyboardLayoutSetting{
       return std::string(settings.keyboardLayout == KeyboardKind::Us ? "us" : "jis");
     }};
 
+// A whole number from Min to Max; one out of its range does not read.
+template <int ProgramSettings::*Field, int Min, int Max>
+constexpr Setting NumberSetting(const char* key) {
+  return {key,
+          [](std::string_view value, ProgramSettings& settings) {
+            int number = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+            if (error != std::errc() || end != value.data() + value.size() || number < Min || number > Max) {
+              return false;
+            }
+            settings.*Field = number;
+            return true;
+          },
+          [](const ProgramSettings& settings) { return std::to_string(settings.*Field); }};
+}
+
 // Every setting the file holds. A new one is a member of ProgramSettings and a line here.
 constexpr Setting kSettings[] = {
     BoolSetting<&ProgramSettings::flexibleRomaji>("flexible_romaji"),
     BoolSetting<&ProgramSettings::keyboardGuideLessons>("keyboard_guide_lessons"),
     BoolSetting<&ProgramSettings::keyboardGuidePractice>("keyboard_guide_practice"),
     kKeyboardLayoutSetting,
+    BoolSetting<&ProgramSettings::sound>("sound"),
+    BoolSetting<&ProgramSettings::keyClick>("key_click"),
+    NumberSetting<&ProgramSettings::soundVolume, 0, 100>("sound_volume"),
 };
 
 std::string_view Trimmed(std::string_view text) {

@@ -21,6 +21,10 @@ struct ProgramSettings {
   bool keyboardGuideLessons = true;
   bool keyboardGuidePractice = false;
   KeyboardKind keyboardLayout = DefaultKeyboardLayout();  // the keyboard it draws
+  // Sound: on or off, the key click apart from the rest, and the volume (0..100).
+  bool sound = true;
+  bool keyClick = true;
+  int soundVolume = 70;
 };
 
 class SettingsFile {

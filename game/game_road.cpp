@@ -64,6 +64,12 @@ void DodgeFrame(GameState& s, int direction, int& step, DrawList& frame) {
   }
 }
 
+// The enemy swerves round a car ahead of it, and is heard doing so.
+void StartDodge(GameState& s, int& step) {
+  step = 1;
+  s.sound.Play(SoundEffect::Dodge);
+}
+
 void ShowMessage(GameState& s, std::string text) {
   EndDirectInputNotice(s);  // an ending says more
   s.view.message1 = std::move(text);
@@ -74,6 +80,9 @@ void StepCountdown(GameState& s, DrawList& frame) {
   if (s.countdownActive) {
     const int digit = CountdownDigit(static_cast<int>(s.tickCount));
     s.view.countdownDigit = digit;
+    if (CountdownDigitChanged(static_cast<int>(s.tickCount))) {
+      s.sound.Play(digit == 0 ? SoundEffect::StartBeep : SoundEffect::CountdownBeep);
+    }
     if (digit == 0) {
       s.countdownActive = false;
       s.keysEnabled = true;
@@ -89,11 +98,13 @@ void StepCountdown(GameState& s, DrawList& frame) {
 void CheckEndings(GameState& s) {
   if (s.enemyDistance > kEscapeDistance) {
     NoteEnd(s.log, GameEnd::Escaped);
+    s.sound.Play(SoundEffect::Lost);
     ShowMessage(s, "敵に逃げ切られた････");
     StopGameRun(s);
   }
   if (s.enemyDistance < 0) {
     NoteEnd(s.log, GameEnd::Cleared);
+    s.sound.Play(SoundEffect::Cleared);
     ShowMessage(s, "LEVEL:" + std::to_string(s.settings.gameLevel) + "  クリア!!");
     s.levelUpTicks = 0;
     s.levelAdvanceEnabled = true;
@@ -138,9 +149,9 @@ void MoveTrafficCar(GameState& s, int car, DrawList& frame) {
 void MoveEnemy(GameState& s, DrawList& frame) {
   s.enemyY = kEnemyStopY - s.enemyDistance / 2;
   if (s.dodgeLeftStep == 0 && s.dodgeRightStep == 0) frame.AddSprite(Sprite::Enemy, s.enemyX, s.enemyY);
-  if (s.dodgeLeftStep == 0 && s.enemyX == kEnemyInnerX && CarAheadOfEnemy(s, kEnemyInnerX)) s.dodgeLeftStep = 1;
+  if (s.dodgeLeftStep == 0 && s.enemyX == kEnemyInnerX && CarAheadOfEnemy(s, kEnemyInnerX)) StartDodge(s, s.dodgeLeftStep);
   if (s.dodgeLeftStep > 0) DodgeFrame(s, -1, s.dodgeLeftStep, frame);
-  if (s.dodgeRightStep == 0 && s.enemyX == kEnemyOuterX && CarAheadOfEnemy(s, kEnemyOuterX)) s.dodgeRightStep = 1;
+  if (s.dodgeRightStep == 0 && s.enemyX == kEnemyOuterX && CarAheadOfEnemy(s, kEnemyOuterX)) StartDodge(s, s.dodgeRightStep);
   if (s.dodgeRightStep > 0) DodgeFrame(s, +1, s.dodgeRightStep, frame);
 }
 
@@ -149,6 +160,7 @@ void CheckCollision(GameState& s) {
     if (std::abs(kGamePlayerY - s.trafficY[car]) < kCollisionReach &&
         std::abs(s.playerX - s.trafficX[car]) < kCollisionReach && s.crashState != kCrashSpinning) {
       s.crashState = kCrashSpinning;
+      s.sound.Play(SoundEffect::Crash);
       return;
     }
   }
@@ -181,6 +193,7 @@ void AnimateCrash(GameState& s, DrawList& frame) {
 void WreckCar(GameState& s) {
   s.tickEnabled = false;
   NoteEnd(s.log, GameEnd::Wrecked);
+  s.sound.Play(SoundEffect::Lost);
   ShowMessage(s, "車が大破しました！");
   StopGameRun(s);
 }
@@ -193,6 +206,7 @@ DrawList IdleGameFrame() {
 
 DrawList StepGameTick(GameState& s, RandomSource& random) {
   DrawList frame;
+  s.sound.Clear();
   s.tickCount += 1;
   frame.SetScroll(2 * s.speedStep);
   // The new frame covers the message lines of the last ending or level advance; the
@@ -220,6 +234,7 @@ DrawList StepGameTick(GameState& s, RandomSource& random) {
   s.view.distance = std::to_string(s.enemyDistance);
   CheckEndings(s);
   AddTickScore(s);
+  if (s.tickEnabled) s.sound.SetEngine(s.speedStep);
   return frame;
 }
 

@@ -132,11 +132,14 @@ void StartGameRun(GameState& state, const KeyRules& rules, RandomSource& random)
   StartRunLog(state.log);
 
   state.tickEnabled = true;
+  state.sound.Clear();
+  state.sound.SetEngine(0);
 }
 
 void StopGameRun(GameState& state) {
   state.tickEnabled = false;
   state.keysEnabled = false;
+  state.sound.EngineOff();
   ResetStopLabels(state.view);
   EndDirectInputNotice(state);
 }
@@ -148,7 +151,14 @@ void EndDirectInputNotice(GameState& state) {
   state.view.message2Visible = false;
 }
 
+void AbortGameRun(GameState& state) {
+  state.sound.Clear();
+  StopGameRun(state);
+}
+
 void EndGameWithWindow(GameState& state) {
+  state.sound.Clear();
+  state.sound.EngineOff();
   state.keysEnabled = false;
   state.tickEnabled = false;
   state.flashEnabled = false;
@@ -157,6 +167,7 @@ void EndGameWithWindow(GameState& state) {
 
 bool HandleGameKey(GameState& state, const TypedKey& key, std::int64_t nowMs, const KeyRules& rules,
                    RandomSource& random) {
+  state.sound.Clear();
   if (!state.keysEnabled) return false;
   if (key.composed) {
     if (!state.toldDirectInput) {
@@ -180,6 +191,7 @@ bool HandleGameKey(GameState& state, const TypedKey& key, std::int64_t nowMs, co
       state.slotEliminated[i] = true;
     }
   }
+  state.sound.Play(hit ? SoundEffect::KeyClick : SoundEffect::Miss);
   if (hit) {
     state.keyPosition += 1;
     state.view.typed += key.byte;
@@ -200,12 +212,14 @@ bool HandleGameKey(GameState& state, const TypedKey& key, std::int64_t nowMs, co
 }
 
 void StepLevelAdvance(GameState& state) {
+  state.sound.Clear();
   if (!state.levelAdvanceEnabled) return;
   state.levelUpTicks += 1;
   if (state.levelUpTicks != kLevelAdvanceTick) return;
   GameView& view = state.view;
   if (state.settings.gameLevel < kMaxGameLevel) {
     SetGameLevel(state, state.settings.gameLevel + 1);
+    state.sound.Play(SoundEffect::LevelUp);
     view.message1 = "     LEVEL:" + std::to_string(state.settings.gameLevel);
     view.message2 = "PUSH START BUTTON";
   } else {

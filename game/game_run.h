@@ -55,6 +55,8 @@ void ChooseSlotWords(GameState& state, const KeyRules& rules, RandomSource& rand
 
 void StartGameRun(GameState& state, const KeyRules& rules, RandomSource& random);
 void StopGameRun(GameState& state);
+// The abort command: the run stops and nothing of its last tick is heard again.
+void AbortGameRun(GameState& state);
 
 // The direct-input notice goes from the message lines, if it is on show.
 void EndDirectInputNotice(GameState& state);

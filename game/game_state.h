@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/romaji_matcher.h"
+#include "core/sound_cues.h"
 #include "core/word_list.h"
 #include "game/game_settings.h"
 #include "history/key_timing_collector.h"
@@ -137,6 +138,7 @@ struct GameState {
 
   GameView view;
   GameRunLog log;
+  SoundCues sound;  // of the last key, tick, level-advance step, abort or close
 };
 
 }  // namespace vroomtap

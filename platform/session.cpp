@@ -13,6 +13,7 @@
 #include "platform/history_keeper.h"
 #include "platform/modal_runner.h"
 #include "platform/shift_jis.h"
+#include "platform/sound_player.h"
 
 namespace vroomtap {
 namespace {
@@ -48,6 +49,8 @@ Session::Session(Options options)
   }
   nSpelling_ = NSpellingFromSettingCell(records_);
   settingsFile_.Load();
+  sound_ = std::make_unique<SoundPlayer>();
+  sound_->Configure(SoundSettingsOf(settingsFile_.settings));
 }
 
 Session::~Session() = default;

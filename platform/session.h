@@ -1,8 +1,8 @@
 #pragma once
 // What the whole program shares, owned in one place for its whole run: the romaji table
 // and its watcher, the record table, the ん setting, the settings file, the history, the
-// random source, the clocks and the word-file notices. main makes it and hands it to the
-// windows by reference; it holds no window.
+// random source, the clocks, the word-file notices and the sound player. main makes it
+// and hands it to the windows by reference; it holds no window.
 //
 // Every file it writes fails the same way: the save's status names the reason, the user
 // is told once per file in a run of the program, and what was not saved stays here and
@@ -32,6 +32,7 @@ class QWidget;
 namespace vroomtap {
 
 class HistoryKeeper;
+class SoundPlayer;
 
 class Session {
  public:
@@ -77,6 +78,8 @@ class Session {
   void SaveSettings();
 
   HistoryKeeper& history();  // opened when first asked for
+  // The one sound player, configured from settings.ini; it loads nothing until Load().
+  SoundPlayer& sound() { return *sound_; }
   RandomSource& random() { return random_; }
   WordFileNotices& wordFileNotices() { return wordFileNotices_; }
   std::int64_t Ticks() const { return ticks_(); }
@@ -130,6 +133,7 @@ class Session {
   SettingsFile settingsFile_;
   bool settingsUnsaved_ = false;
   std::unique_ptr<HistoryKeeper> history_;
+  std::unique_ptr<SoundPlayer> sound_;
   WordFileNotices wordFileNotices_;
   SaveNotices saveNotices_;
   bool unattended_ = false;

@@ -254,7 +254,9 @@ ChaseTickEvents ChaseTick(ChaseState& c, const ChaseInputs& in, std::int64_t now
   Countdown(c, nowMs, ev, draw);
   NewTraffic(c, rng, draw);
   MoveTraffic(c, draw);
+  const bool dodging = c.dodgeDirection != 0;
   TriggerDodge(c);
+  ev.dodgeStarted = !dodging && c.dodgeDirection != 0;
   DrawPlayer(c, draw);
   return ev;
 }

@@ -79,6 +79,7 @@ struct ChaseTickEvents {
   bool startSignal = false;      // keys count from now on
   bool hideCountdown = false;    // tick 80
   bool ended = false;            // arrest or time limit; runOutcome says which
+  bool dodgeStarted = false;     // the player's car pulls out round a lane car
 };
 
 int StartingDistance(const ChaseInputs& in);

@@ -4,6 +4,7 @@
 
 #include "core/number_format.h"
 #include "practice/practice_history.h"
+#include "practice/practice_sound.h"
 #include "practice/run_result.h"
 #include "practice/word_choice.h"
 
@@ -156,6 +157,7 @@ void PracticeRun::Start(const PracticeSettings& s, const RomajiTexts& romaji, Ra
 
 KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const RomajiTexts& romaji, RandomSource& rng) {
   KeyResult result;
+  sound.Clear();
   if (!AcceptsKeys()) return result;
   if (key.composed) {
     // An input method is composing: nothing counts, and the typist is told why once.
@@ -167,6 +169,7 @@ KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const 
   }
   if (!key.foreign && typing.matcher.Type(key.byte)) {
     result.outcome = KeyOutcome::Hit;
+    sound.Play(SoundEffect::KeyClick);
     keyTimes.OnHit(key.byte, nowMs);
     view.message.visible = false;
     ShowKeyLine();
@@ -179,6 +182,7 @@ KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const 
     }
   } else {
     result.outcome = KeyOutcome::Miss;
+    sound.Play(SoundEffect::Miss);
     keyTimes.OnMiss(typing.matcher.NextKey());
     view.message = {"MISS!   " + ShownKeyName(key) + " ", true};
     flash.Restart();
@@ -191,9 +195,11 @@ KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const 
 
 TickResult PracticeRun::Tick(std::int64_t nowMs, RandomSource& rng, RecordTable& records) {
   TickResult result;
+  sound.Clear();
   if (!chase.timerEnabled) return result;
   result.ran = true;
   const ChaseTickEvents ev = ChaseTick(chase, Inputs(), nowMs, rng, frame);
+  AddChaseTickCues(ev, chase, Inputs(), sound);
   if (ev.startSignal) keyTimes.StartRun(nowMs);
   if (ev.showItemLabels) {
     view.itemText.visible = view.itemKeys.visible = view.keysLeft.visible = true;
@@ -239,6 +245,8 @@ RunEnd PracticeRun::EndPracticeRun(RecordTable& records) {
 
 void PracticeRun::Abort() {
   starting_ = false;  // also a START that found nothing to type
+  sound.Clear();
+  sound.SetSiren(0);
   chase.timerEnabled = false;
   view.bigCountdown.visible = false;
   view.smallCountdown.visible = false;

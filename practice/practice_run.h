@@ -11,6 +11,7 @@
 
 #include "core/draw_list.h"
 #include "core/random.h"
+#include "core/sound_cues.h"
 #include "core/romaji_matcher.h"
 #include "core/romaji_table.h"
 #include "core/typed_key.h"
@@ -111,6 +112,7 @@ class PracticeRun {
 
   PracticeView view;
   DrawList frame;
+  SoundCues sound;  // of the last key, tick or abort
   ChaseState chase;
   TypingState typing;
   MissFlash flash;

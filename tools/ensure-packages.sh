@@ -2,7 +2,8 @@
 # As root it installs what is missing; otherwise it prints the one line to run and fails.
 VROOMTAP_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev qt6-multimedia-dev
+  pulseaudio pulseaudio-utils
   libsqlite3-dev
   libmecab-dev mecab-ipadic-utf8 mecab-utils
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -32,7 +32,9 @@
 #include "platform/session.h"
 #include "platform/tick_log.h"
 #include "platform/window_timer.h"
+#include "platform/sound_player.h"
 #include "platform/word_files.h"
+#include "windows/sound_dialog.h"
 #include "ui_game_window.h"
 
 namespace vroomtap {
@@ -155,6 +157,7 @@ void GameWindow::ConnectCommands() {
       {ui->noSpeedLossItem, &GameWindow::chooseNoSpeedLoss},
       {ui->speedLossItem, &GameWindow::chooseSpeedLoss},
       {ui->flexibleRomajiItem, &GameWindow::chooseFlexibleRomaji},
+      {ui->soundItem, &GameWindow::chooseSound},
       {ui->helpItem, &GameWindow::showHelp},
   });
   WireButtons(this, {{ui->startGameButton, &GameWindow::startGameRun}});
@@ -256,6 +259,7 @@ void GameWindow::SyncTimers() {
 void GameWindow::startGameRun() {
   if (state_.tickEnabled) return;
   StartGameRun(state_, Rules(), session_.random());
+  session_.sound().Play(state_.sound);
   ShowView();
   ApplyMenus();
   SyncTimers();
@@ -263,7 +267,8 @@ void GameWindow::startGameRun() {
 
 void GameWindow::abortGameRun() {
   if (!state_.tickEnabled) return;
-  StopGameRun(state_);
+  AbortGameRun(state_);
+  session_.sound().Play(state_.sound);
   ShowView();
   ApplyMenus();
   SyncTimers();
@@ -310,6 +315,8 @@ void GameWindow::chooseFlexibleRomaji() {
   session_.SaveSettings();
 }
 
+void GameWindow::chooseSound() { ChooseSoundSettings(this, session_); }
+
 void GameWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0); }
 
 void GameWindow::onTypedKey(int key) {
@@ -319,6 +326,7 @@ void GameWindow::onTypedKey(int key) {
 void GameWindow::onTypedKey(const TypedKey& key) {
   if (!state_.keysEnabled) return;
   HandleGameKey(state_, key, session_.Ticks(), Rules(), session_.random());
+  session_.sound().Play(state_.sound);
   ShowView();
   SyncTimers();
 }
@@ -330,6 +338,7 @@ void GameWindow::onTick() {
   }
   if (tickLog_) LogTick("game-tick");
   const DrawList frame = StepGameTick(state_, session_.random());
+  session_.sound().Play(state_.sound);
   if (std::optional<HistoryRun> finished = AfterGameTick(state_, session_.Ticks())) {
     finished->finishedAt = session_.Now();
     session_.history().Keep(std::move(*finished));  // written once this tick has returned
@@ -354,6 +363,7 @@ void GameWindow::onMissFlashStep() {
 
 void GameWindow::onLevelAdvanceStep() {
   StepLevelAdvance(state_);
+  session_.sound().Play(state_.sound);
   ShowView();
   ApplyMenus();
   SyncTimers();
@@ -370,6 +380,7 @@ void GameWindow::repaintIdleRoad() {
 
 void GameWindow::closeEvent(QCloseEvent* event) {
   EndGameWithWindow(state_);
+  session_.sound().Play(state_.sound);
   SyncTimers();
   event->accept();
   if (closed_) closed_();

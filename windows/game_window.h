@@ -53,6 +53,7 @@ class GameWindow : public QMainWindow {
   void chooseNoSpeedLoss();  // a miss costs points only
   void chooseSpeedLoss();    // a miss costs a speed step as well
   void chooseFlexibleRomaji();  // every spelling an input method takes, or roma.dat's only
+  void chooseSound();           // on or off, the key click, the volume
   void showHelp();
 
   // Window events.

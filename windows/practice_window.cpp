@@ -34,6 +34,7 @@
 #include "platform/session.h"
 #include "platform/tick_log.h"
 #include "platform/window_timer.h"
+#include "platform/sound_player.h"
 #include "platform/word_files.h"
 #include "practice/next_key_guide.h"
 #include "practice/practice_history.h"
@@ -49,6 +50,7 @@
 #include "windows/ranking_dialog.h"
 #include "windows/result_notice.h"
 #include "windows/romaji_table_editor.h"
+#include "windows/sound_dialog.h"
 #include "ui_practice_window.h"
 
 namespace vroomtap {
@@ -191,6 +193,7 @@ void PracticeWindow::ConnectCommands() {
       {ui->wordLevelAction, &PracticeWindow::chooseWordLevel},
       {ui->shortSentenceLevelAction, &PracticeWindow::chooseShortSentenceLevel},
       {ui->sentenceLevelAction, &PracticeWindow::chooseSentenceLevel},
+      {ui->soundAction, &PracticeWindow::chooseSound},
       {ui->distanceHalfAction, &PracticeWindow::chooseDistanceHalf},
       {ui->distanceNormalAction, &PracticeWindow::chooseDistanceNormal},
       {ui->distanceDoubleAction, &PracticeWindow::chooseDistanceDouble},
@@ -368,7 +371,10 @@ void PracticeWindow::SetKeyPreview(bool on) {
 bool PracticeWindow::askPlayMode() {
   ModeChoiceDialog modeSelection(this);
   // While the user reads the choice, the rest of this window gets ready.
-  AfterFirstPaint(modeSelection, this, [this] { FinishSetUp(); });
+  AfterFirstPaint(modeSelection, this, [this] {
+    FinishSetUp();
+    session_.sound().Load();
+  });
   const int mode = RunModal(modeSelection);
   if (mode == ChoiceDialog::kClosed) return false;
   FinishSetUp();
@@ -412,6 +418,7 @@ void PracticeWindow::startRun() {
     run_.StartPracticeRun(runSettings, wordList_, session_.romajiTexts(), session_.random(),
                           WeakKeyWeights(runSettings));
   }
+  LogNextKey();
   frameFromTick_ = false;
   ShowView();
   ApplyControlStates(CurrentControlStates());
@@ -421,6 +428,7 @@ void PracticeWindow::startRun() {
 void PracticeWindow::abortRun() {
   tickTimer->stop();
   run_.Abort();
+  session_.sound().Play(run_.sound);
   ShowView();
   ApplyControlStates(CurrentControlStates());
 }
@@ -494,6 +502,10 @@ void PracticeWindow::chooseFlexibleRomaji() {
   session_.settings().flexibleRomaji = ui->flexibleRomajiAction->isChecked();
   session_.SaveSettings();
 }
+
+void PracticeWindow::chooseSound() { ChooseSoundSettings(this, session_); }
+
+SoundPlayer& PracticeWindow::soundPlayer() { return session_.sound(); }
 
 void PracticeWindow::SetUpKeyboardGuide() {
   connect(ui->keyboardGuideAction, &QAction::triggered, this, [this] { chooseKeyboardGuide(); });
@@ -612,6 +624,8 @@ void PracticeWindow::onTypedKey(const TypedKey& key) {
   if (!run_.AcceptsKeys()) return;
   session_.ReloadRomajiTable();  // this key may end the item, and the next one takes the table as it is
   const KeyResult result = run_.HandleKey(key, session_.Ticks(), session_.romajiTexts(), session_.random());
+  session_.sound().Play(run_.sound);
+  LogNextKey();
   if (result.outcome == KeyOutcome::Miss) {
     missFlashTimer->start();
     FlashGuideMiss(key);
@@ -622,6 +636,7 @@ void PracticeWindow::onTypedKey(const TypedKey& key) {
 void PracticeWindow::onTick() {
   if (tickLog_) LogTick("tick");
   const TickResult tick = run_.Tick(session_.Ticks(), session_.random(), session_.records());
+  session_.sound().Play(run_.sound);  // the jingle of an end plays under the result notice
   if (!run_.InRun()) tickTimer->stop();
   if (!tick.ran) return;
   ShowView();
@@ -637,6 +652,11 @@ void PracticeWindow::onTick() {
   RenderFrame(run_.frame);
   frameFromTick_ = true;
   ui->roadView->update();
+}
+
+// For scripted typing (bench/key-click-latency.sh): the key a hit needs now.
+void PracticeWindow::LogNextKey() {
+  if (tickLog_) std::fprintf(stderr, "vroomtap next-key %c\n", run_.typing.NextKey());
 }
 
 void PracticeWindow::ShowResultNotice(const RunEnd& end) {
@@ -681,6 +701,7 @@ void PracticeWindow::shutDown() {
   destroyed_ = true;
   tickTimer->stop();
   missFlashTimer->stop();
+  session_.sound().Silence();
   if (ui) SetKeyPreview(false);
   session_.SaveBeforeExit(this);
 }

@@ -35,6 +35,7 @@ namespace vroomtap {
 
 class KeyboardView;
 class Session;
+class SoundPlayer;
 
 class PracticeWindow : public QMainWindow {
   Q_OBJECT
@@ -74,6 +75,7 @@ class PracticeWindow : public QMainWindow {
   void openRomajiTableEditor();
   void chooseNInput();          // how ん is typed
   void chooseFlexibleRomaji();  // every spelling an input method takes, or roma.dat's only
+  void chooseSound();           // on or off, the key click, the volume
   void chooseKeyboardGuide();   // the keyboard under the window, for the play mode on show
   void chooseKeyboardLayout(KeyboardKind keyboard);  // JIS or US, drawn at once
   void showPastResults();       // the chart of the last ten runs
@@ -104,6 +106,7 @@ class PracticeWindow : public QMainWindow {
   const SpriteSet& sprites() const { return sprites_; }
   const PracticeSettings& settings() const { return settings_; }
   const PracticeRun& run() const { return run_; }
+  SoundPlayer& soundPlayer();  // the session's, which both windows' cues are heard through
   // The next-key guide; none until it is first turned on.
   const KeyboardView* keyboardView() const { return keyboardView_; }
   QTimer* tickTimer = nullptr;
@@ -137,6 +140,7 @@ class PracticeWindow : public QMainWindow {
   void ApplyItemLayout();
   void SetKeyPreview(bool on);
   void ShowResultNotice(const RunEnd& end);
+  void LogNextKey();
   void DrawIdleFrame();
   // The next-key guide: a strip under the window's own content, made the first time it
   // is turned on, so a window that never shows it is the window as it always was.

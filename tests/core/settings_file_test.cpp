@@ -143,6 +143,46 @@ TEST(SettingsFile, TheKeyboardLayoutReadsJisOrUsAndDefaultsOtherwise) {
   EXPECT_EQ(ReadAll(path), "keyboard_layout=us\nmine=1\n");
 }
 
+TEST(SettingsFile, SoundSettingsReadOnlyInTheirRangeAndKeepTheirLines) {
+  const struct {
+    std::string content;
+    bool sound, keyClick;
+    int volume;
+  } cases[] = {
+      {"", true, true, 70},
+      {"sound=0\nkey_click=0\nsound_volume=0\n", false, false, 0},
+      {"sound_volume=100\n", true, true, 100},
+      {"sound_volume = 35 \r\n", true, true, 35},
+      {"sound_volume=101\n", true, true, 70},
+      {"sound_volume=-1\n", true, true, 70},
+      {"sound_volume=5x\n", true, true, 70},
+      {"sound_volume=\n", true, true, 70},
+      {"sound_volume=99999999999999999999\n", true, true, 70},
+      {"sound=maybe\nkey_click=false\n", true, false, 70},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    SettingsFile file(dir.Write("settings.ini", c.content));
+    EXPECT_TRUE(file.Load());
+    EXPECT_EQ(file.settings.sound, c.sound) << c.content;
+    EXPECT_EQ(file.settings.keyClick, c.keyClick) << c.content;
+    EXPECT_EQ(file.settings.soundVolume, c.volume) << c.content;
+  }
+
+  // Written in place of their lines; a volume at its default is not added.
+  const std::string path = dir.Write("settings.ini", "sound_volume=12\n# mine\n");
+  SettingsFile file(path);
+  ASSERT_TRUE(file.Load());
+  file.settings.soundVolume = 40;
+  file.settings.sound = false;
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(path), "sound_volume=40\n# mine\nsound=0\n");
+  file.settings.soundVolume = 70;
+  file.settings.keyClick = false;
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(path), "sound_volume=70\n# mine\nsound=0\nkey_click=0\n");
+}
+
 TEST(SettingsFile, AnUnreadableFileGivesTheDefaultsAndAFailedSaveSaysSo) {
   TempDir dir;
   std::filesystem::create_directory(dir.path() / "settings.ini");

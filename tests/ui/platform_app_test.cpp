@@ -13,24 +13,12 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/tick_log.h"
+#include "tests/support/test_application.h"
 
 namespace vroomtap {
 namespace {
 
-class ApplicationEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    // Lives until the process ends: tests may keep Qt objects past the last test.
-    new VroomtapApplication(argc, argv);
-  }
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new testing::ApplicationEnvironment("ui_tests"));
 
 TEST(ClockRandom, SeedIsWholeSecondsOfTheClock) {
   using namespace std::chrono;

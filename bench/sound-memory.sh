@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# What sound costs in resident memory: Vroomtap with sound on against the same build with
+# sound=0, under its own Xvfb and a PulseAudio of its own with a null sink. VmRSS is read
+# as bench/startup-memory.sh reads it, half a second after the practice window is up (the
+# mode choice answered by a real click), plus a second for the sounds to be read and the
+# stream opened. Prints both medians and the growth (the goal: 3 MiB at most); exits
+# non-zero when the goal is missed.
+#   bench/sound-memory.sh [RUNS]        (5 unless given)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+runs=${1:-5}
+build=${VROOMTAP_BENCH_BUILD:-build-bench}
+
+# A build directory of another type (VROOMTAP_BENCH_BUILD=build) is used as it is.
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target vroomtap -j 2 >/dev/null
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  vroomtap_stop_pulse
+  rm -rf "$work"
+}
+trap cleanup EXIT
+source "$root/tools/xvfb-session.sh"
+source "$root/bench/pulse-session.sh"
+vroomtap_start_xvfb 1280x1024 || exit 1
+vroomtap_start_pulse || exit 1
+
+play=$work/play
+mkdir -p "$play"
+cp data/*.dat data/Roadguide.hlp "$play/"
+
+# One start with the given sound setting: prints its resident memory in KiB.
+measure() {
+  local sound=$1 log=$work/probe.log pid rss window
+  printf 'sound=%s\n' "$sound" >"$play/settings.ini"
+  : >"$log"
+  (cd "$play" && VROOMTAP_STARTUP_PROBE=1 exec "$root/$build/vroomtap" 2>"$log") &
+  pid=$!
+  window=$(xdotool search --sync --name 'モード選択' | head -1)
+  xdotool mousemove --window "$window" 144 172 click 1
+  for _ in $(seq 300); do grep -q '^shown [0-9]* Vroomtap' "$log" && break; sleep 0.02; done
+  grep -q '^shown [0-9]* Vroomtap' "$log" || { echo "the practice window never showed:" >&2; cat "$log" >&2; exit 1; }
+  sleep 1.5
+  rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  echo "$rss"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+: >"$work/on"; : >"$work/off"
+measure 1 >/dev/null  # warm the file cache
+for _ in $(seq "$runs"); do
+  measure 0 >>"$work/off"
+  measure 1 >>"$work/on"
+done
+off=$(median <"$work/off")
+on=$(median <"$work/on")
+growth=$(awk -v a="$on" -v b="$off" 'BEGIN {printf "%.2f", (a - b) / 1024}')
+printf 'resident memory (median of %d): sound on %s KiB, sound=0 %s KiB, growth %s MiB (goal 3 MiB at most)\n' \
+  "$runs" "$on" "$off" "$growth"
+awk -v g="$growth" 'BEGIN {exit !(g <= 3)}'

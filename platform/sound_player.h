@@ -1,0 +1,85 @@
+#pragma once
+// Turns the rules' sound cues into sound: one audio stream (Qt Multimedia's QAudioSink,
+// 16 kHz mono 16-bit as the generator writes) kept open while sound is on, topped up
+// every few milliseconds from our own mixer (core/sound_mixer.h). A cue only goes into
+// the mixer's fixed ring, so a key costs no stream of its own, no allocation and no
+// waiting; its sound is mixed at the next top-up.
+//
+// With sound off nothing of the audio backend is made. No output device, no sound
+// server or a stream that fails: one line on standard error, and the program plays on in
+// silence.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <QObject>
+
+#include "core/settings_file.h"
+#include "core/sound_cues.h"
+
+class QAudioSink;
+class QIODevice;
+class QTimer;
+
+namespace vroomtap {
+
+class SoundMixer;
+
+struct SoundSettings {
+  bool on = true;
+  bool keyClick = true;
+  int volume = 70;  // 0..100
+  bool operator==(const SoundSettings&) const = default;
+};
+
+inline SoundSettings SoundSettingsOf(const ProgramSettings& s) { return {s.sound, s.keyClick, s.soundVolume}; }
+
+class SoundPlayer : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit SoundPlayer(QObject* parent = nullptr);
+  ~SoundPlayer() override;
+
+  // Reads every sound, once, and opens the stream; nothing with sound off (until it is
+  // turned on). Called once the first window has been painted: start-up does not wait.
+  void Load();
+  void Configure(const SoundSettings& settings);
+  const SoundSettings& Settings() const { return settings_; }
+
+  // A key's or a tick's cues. Costs no allocation and no file access.
+  void Play(const SoundCues& cues);
+  // Every sound stops (a window closes).
+  void Silence();
+
+  bool Loaded() const { return loaded_; }
+  // The stream is open and playing what is mixed.
+  bool Ready() const;
+  bool Failed() const { return failed_; }
+  // Where the loops were last sent, for the tests: the engine step (-1 none) and the
+  // siren's level (0 off).
+  int EngineStep() const { return engineStep_; }
+  int SirenLevel() const { return sirenLevel_; }
+
+ private:
+  bool ReadSounds();
+  void OpenStream();
+  void TopUp();
+  void Fail(const char* what);
+
+  SoundSettings settings_;
+  bool loadWanted_ = false;
+  bool loaded_ = false;
+  bool failed_ = false;
+  std::unique_ptr<SoundMixer> mixer_;
+  // Sounds the resource cannot lend as samples in place (compressed, or misaligned).
+  std::vector<std::vector<std::int16_t>> copies_;
+  QAudioSink* sink_ = nullptr;
+  QIODevice* stream_ = nullptr;  // the sink's, written to
+  QTimer* topUp_ = nullptr;
+  int engineStep_ = -1;
+  int sirenLevel_ = 0;
+};
+
+}  // namespace vroomtap

@@ -1,0 +1,31 @@
+#pragma once
+// The application object of a test program with windows: one VroomtapApplication, made
+// before the first test, headless unless a platform is chosen.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+#include "platform/error_box.h"
+
+namespace vroomtap::testing {
+
+class ApplicationEnvironment : public ::testing::Environment {
+ public:
+  explicit ApplicationEnvironment(const char* programName) : programName_(programName) {}
+
+  void SetUp() override {
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char* argv[] = {const_cast<char*>(programName_), nullptr};
+    // Lives until the process ends: tests may keep Qt objects past the last test.
+    new VroomtapApplication(argc, argv);
+  }
+
+ private:
+  const char* programName_;
+};
+
+}  // namespace vroomtap::testing
