@@ -49,7 +49,7 @@ BENCHMARK(BM_ProgressWindowOpen10k)->Unit(benchmark::kMillisecond);
 
 void BM_KeyFiguresWindowOpen10k(benchmark::State& state) {
   OpenWindow(state, [](HistoryStore& store) {
-    return std::make_unique<KeyFiguresWindow>(store, kNow, ProgressPeriod::Everything, std::nullopt);
+    return std::make_unique<KeyFiguresWindow>(store, kNow, ProgressPeriod::Everything, std::nullopt, KeyboardKind::Jis);
   });
 }
 BENCHMARK(BM_KeyFiguresWindowOpen10k)->Unit(benchmark::kMillisecond);

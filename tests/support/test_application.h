@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 
-#include "platform/error_box.h"
+#include "platform/application.h"
 
 namespace vroomtap::testing {
 

@@ -41,12 +41,12 @@ TEST(ClockRandom, SeedIsWholeSecondsOfTheClock) {
 // The line the tick-rate and start-up measurements read: the event, the monotonic
 // milliseconds, then what the event adds.
 TEST(TickLog, LineHoldsTheEventTheMillisecondsAndTheDetail) {
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   const std::int64_t before = TickCountMs();
   LogTick("game-words", "|ka|sa");
   LogTick("tick");
   const std::int64_t after = TickCountMs();
-  const std::string output = testing::internal::GetCapturedStderr();
+  const std::string output = ::testing::internal::GetCapturedStderr();
 
   long long first = 0, second = 0;
   char detail[16] = {};
