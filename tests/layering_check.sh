@@ -15,8 +15,9 @@ report "Rules that include Qt, the platform or a window:" \
   "$(grep -rn -E '#include *[<"](Q[A-Za-z]+|qt|platform/|windows/)' "${rules[@]}" 2>/dev/null)"
 report "Platform files that include a window:" \
   "$(grep -rn -E '#include *"windows/' platform 2>/dev/null)"
+# cmake/precompiled.h names Qt headers too, but only targets that link Qt get them.
 report "Qt code outside platform/, windows/, app/, tools/, tests/ and bench/:" \
   "$(grep -rln -E '#include *<Q[A-Z]' --include='*.h' --include='*.cpp' . 2>/dev/null |
-     grep -v -E '^\./(platform|windows|app|tools|tests|bench|build[^/]*)/')"
+     grep -v -E '^\./(platform|windows|app|tools|tests|bench|build[^/]*)/' | grep -v -x '\./cmake/precompiled\.h')"
 [ "$status" -eq 0 ] && echo "layers: rules Qt-free, platform window-free"
 exit "$status"
