@@ -28,7 +28,7 @@ void FillOwnTextMenu(QMenu* menu, const std::string& current, const std::functio
   menu->clear();
   const std::vector<std::string> names = ListTextSets();
   if (names.empty()) {
-    menu->addAction(QStringLiteral("（設定 → 自分の文章… で作った文章がここに並びます）"))->setEnabled(false);
+    menu->addAction(QStringLiteral("（設定 → 自分の文章... で作った文章がここに並びます）"))->setEnabled(false);
     return;
   }
   for (const std::string& name : names) {

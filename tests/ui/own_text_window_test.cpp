@@ -167,7 +167,8 @@ TEST_F(OwnTextWindowTest, APastedParagraphBecomesASetThatARunIsTypedFrom) {
   EXPECT_EQ(form.run().typing.missCount, 0);
   EXPECT_GT(session_->records().At(kPointsColumn, 9), 0.0f);  // rank.dat's latest run
 
-  form_.reset();  // the history is written as the window goes
+  form_.reset();
+  session_.reset();  // the history is written as the session goes
   HistoryStore store;
   ASSERT_TRUE(store.Open(File(kHistoryFile), std::chrono::sys_seconds{}).ok);
   std::vector<HistoryRun> runs;
