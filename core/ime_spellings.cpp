@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 4> kSmallSpellings[] = {
     {"xo", "lo"},                      // ぉ
 };
 
-constexpr std::array<std::string_view, 4> kSmallTsu = {"xtu", "ltu", "xtsu", "ltsu"};
+constexpr std::array<std::string_view, 4> kSmallTsuKeys = {"xtu", "ltu", "xtsu", "ltsu"};
 
 // Entries 0..119 in the order of the romaji table.
 constexpr Row kRows[] = {
@@ -93,6 +93,6 @@ std::span<const std::string_view> SmallKanaSpellings(int entry) {
   return Filled(kSmallSpellings[kRows[entry].small]);
 }
 
-std::span<const std::string_view> SmallTsuSpellings() { return Filled(kSmallTsu); }
+std::span<const std::string_view> SmallTsuSpellings() { return Filled(kSmallTsuKeys); }
 
 }  // namespace vroomtap

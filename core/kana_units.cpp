@@ -31,8 +31,7 @@ constexpr std::array<std::string_view, kRomajiEntryCount> kEntryKana = {
     "。", "、", "ー",
 };
 
-constexpr std::string_view kSmallTsu = "っ";
-constexpr char kSmallTsuCode = '~';
+constexpr std::string_view kSmallTsuKana = "っ";
 
 // Bytes in the UTF-8 character that starts with lead (1 for a stray byte).
 size_t CharLength(unsigned char lead) {
@@ -121,9 +120,9 @@ std::string_view KanaOfEntry(int entry) {
 bool EncodeReading(std::string_view hiragana, std::string& codes, std::string& error) {
   codes.clear();
   for (size_t at = 0; at < hiragana.size();) {
-    if (hiragana.substr(at, kSmallTsu.size()) == kSmallTsu) {
+    if (hiragana.substr(at, kSmallTsuKana.size()) == kSmallTsuKana) {
       codes += kSmallTsuCode;
-      at += kSmallTsu.size();
+      at += kSmallTsuKana.size();
       continue;
     }
     size_t length = 0;
@@ -144,7 +143,7 @@ std::string DecodeReading(std::string_view codes) {
   std::string kana;
   for (char code : codes) {
     if (code == kSmallTsuCode) {
-      kana += kSmallTsu;
+      kana += kSmallTsuKana;
       continue;
     }
     const int entry = RomajiEntryForCode(static_cast<unsigned char>(code));

@@ -6,6 +6,10 @@
 
 namespace vroomtap {
 
+// A small っ's reading code: it has no table entry of its own but doubles the letter of
+// the unit after it.
+inline constexpr char kSmallTsuCode = '~';
+
 // The hiragana of entry 0..122 (ゔ for ヴ; 。 、 ー for the three marks).
 std::string_view KanaOfEntry(int entry);
 

@@ -2,13 +2,14 @@
 
 #include <array>
 
+#include "core/kana_units.h"
+
 namespace vroomtap {
 
 namespace {
 
-constexpr unsigned char kSmallTsu = 0x7E;  // '~'
-constexpr unsigned char kCodeN = 0xDD;     // ﾝ
-constexpr char kPlaceholder = 0x40;        // stands for the small っ until the final pass
+constexpr unsigned char kCodeN = 0xDD;       // ﾝ
+constexpr char kSmallTsuPlaceholder = 0x40;  // stands for the small っ until the final pass
 
 // Codes of entries 98..122 beyond the letter ranges, in entry order.
 constexpr unsigned char kMarkCodes[] = {
@@ -49,9 +50,9 @@ bool IsVowelCode(unsigned char c) { return c >= 0xB1 && c <= 0xB5; }
 // run of っ (っっか) double through to the letter; a っ with nothing after it to double
 // types nothing instead of leaving the placeholder among the keys.
 void DoubleConsonants(std::string& out) {
-  while (out.size() > 1 && out.back() == kPlaceholder) out.pop_back();
+  while (out.size() > 1 && out.back() == kSmallTsuPlaceholder) out.pop_back();
   for (size_t p = out.size() >= 2 ? out.size() - 2 : 0; p >= 1; --p) {
-    if (out[p] == kPlaceholder) out[p] = out[p + 1];
+    if (out[p] == kSmallTsuPlaceholder) out[p] = out[p + 1];
   }
 }
 
@@ -74,8 +75,8 @@ int ExpandReading(const WordRecord& word, std::string& out, const RomajiTexts& r
       // The code after the last counted one may still decide (the field's NUL at worst).
       const bool doubled = nSpelling == NSpelling::AlwaysTableEntry || IsVowelCode(codes[i + 1]);
       out += doubled ? romaji[kEntryN] : std::string("n");
-    } else if (c == kSmallTsu) {
-      out += kPlaceholder;
+    } else if (c == kSmallTsuCode) {
+      out += kSmallTsuPlaceholder;
     } else if (int entry = kCodeTable[c]; entry >= 0) {
       out += romaji[entry];
     }

@@ -3,40 +3,40 @@
 #include <algorithm>
 
 #include "core/ime_spellings.h"
+#include "core/kana_units.h"
 #include "core/reading_expansion.h"
 
 namespace vroomtap {
 
 namespace {
 
-constexpr unsigned char kSmallTsuCode = 0x7E;  // '~'
-constexpr int kSmallTsu = -1;                  // the unit of a small っ: it has no entry
-constexpr char kPlaceholder = '\0';            // a doubled っ until the letter after it is known
+constexpr int kSmallTsuEntry = -1;          // the unit of a small っ: it has no entry
+constexpr char kDoubledPlaceholder = '\0';  // a doubled っ until the letter after it is known
 // An input method takes a lone n as ん only before these: a consonant, but not n or y.
 constexpr KeySet kAfterLoneN = KeySet::Of("bcdfghjklmpqrstvwxz");
 constexpr KeySet kDoubled = KeySet::Of(kDoubledLetters);
 
 using Entries = std::array<int, kReadingFieldSize>;
 
-// The entries of the word's units, kSmallTsu for a っ. Codes without an entry type
+// The entries of the word's units, kSmallTsuEntry for a っ. Codes without an entry type
 // nothing, and a っ with nothing after it to double is left out, as ExpandReading does.
 int CollectEntries(const WordRecord& word, const RomajiTexts& romaji, Entries& entries) {
   const int length = std::clamp(static_cast<int>(word.readingLength), 0, kReadingFieldSize - 1);
   int count = 0;
   for (int i = 0; i < length; ++i) {
     const auto code = static_cast<unsigned char>(word.reading[i]);
-    const int entry = code == kSmallTsuCode ? kSmallTsu : RomajiEntryForCode(code);
+    const int entry = code == kSmallTsuCode ? kSmallTsuEntry : RomajiEntryForCode(code);
     const bool typable = entry >= 0 && !(romaji[entry].empty() && ImeSpellings(entry).empty());
-    if (entry == kSmallTsu || typable) entries[count++] = entry;
+    if (entry == kSmallTsuEntry || typable) entries[count++] = entry;
   }
-  while (count > 0 && entries[count - 1] == kSmallTsu) --count;
+  while (count > 0 && entries[count - 1] == kSmallTsuEntry) --count;
   return count;
 }
 
 // Each doubled っ takes the letter after it; walking back lets っっ double through.
 void PatchDoubled(std::string& line, size_t from) {
   for (size_t i = line.size(); i-- > from;) {
-    if (line[i] == kPlaceholder && i + 1 < line.size()) line[i] = line[i + 1];
+    if (line[i] == kDoubledPlaceholder && i + 1 < line.size()) line[i] = line[i + 1];
   }
 }
 
@@ -93,7 +93,7 @@ void RomajiMatcher::StartFlexible(const WordRecord& word, const RomajiTexts& rom
 void RomajiMatcher::BuildUnit(int unit, int entry, const RomajiTexts& romaji, NSpelling nSpelling,
                               char nextShown) {
   unitFirst_ = static_cast<int>(spellings_.size());
-  if (entry == kSmallTsu) {
+  if (entry == kSmallTsuEntry) {
     AddSmallTsuSpellings(unit, nextShown);
   } else if (entry == kEntryN) {
     AddNSpellings(unit, romaji, nSpelling, nextShown);
@@ -180,7 +180,7 @@ void RomajiMatcher::Begin() {
     const Spelling& s = spellings_[u.firstSpelling];
     if (s.kind == Kind::kText) shownLine_.append(pool_, s.offset, s.length);
     if (s.kind == Kind::kSingleN) shownLine_ += 'n';
-    if (s.kind == Kind::kDoubled) shownLine_ += kPlaceholder;
+    if (s.kind == Kind::kDoubled) shownLine_ += kDoubledPlaceholder;
     int longest = 0;
     for (int i = u.firstSpelling; i < u.firstSpelling + u.spellingCount; ++i) {
       longest = std::max(longest, spellings_[i].length);
@@ -292,7 +292,7 @@ void RomajiMatcher::AppendFrom(int unit, KeySet need) {
       line_ += 'n';
       need = kAfterLoneN;
     } else {
-      line_ += kPlaceholder;
+      line_ += kDoubledPlaceholder;
       need = need & units_[unit].doubledKeys;
     }
   }

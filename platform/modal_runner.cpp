@@ -6,7 +6,7 @@ namespace vroomtap {
 namespace {
 
 // Process-wide on purpose: the windows reach RunModal from deep inside their handlers.
-ModalAnswerer& CurrentAnswerer() {
+ModalAnswerer& CurrentModalAnswerer() {
   static ModalAnswerer answerer;
   return answerer;
 }
@@ -15,7 +15,7 @@ ModalAnswerer& CurrentAnswerer() {
 
 int RunModal(QDialog& dialog) {
   // Copied, so an answerer that installs another one for a nested dialog stays alive.
-  const ModalAnswerer answerer = CurrentAnswerer();
+  const ModalAnswerer answerer = CurrentModalAnswerer();
   if (!answerer) return dialog.exec();
   const int result = answerer(dialog);
   dialog.setResult(result);
@@ -23,7 +23,7 @@ int RunModal(QDialog& dialog) {
 }
 
 ModalAnswererGuard SetModalAnswerer(ModalAnswerer answerer) {
-  return ModalAnswererGuard(CurrentAnswerer(), std::move(answerer));
+  return ModalAnswererGuard(CurrentModalAnswerer(), std::move(answerer));
 }
 
 }  // namespace vroomtap

@@ -7,7 +7,7 @@ namespace {
 
 // Process-wide on purpose, like the modal runner's answerer: a command deep in a window
 // asks, and a test answers.
-SaveFileAnswerer& CurrentAnswerer() {
+SaveFileAnswerer& CurrentSaveFileAnswerer() {
   static SaveFileAnswerer answerer;
   return answerer;
 }
@@ -15,13 +15,13 @@ SaveFileAnswerer& CurrentAnswerer() {
 }  // namespace
 
 QString AskSaveFileName(QWidget* parent, const SaveFileQuestion& question) {
-  const SaveFileAnswerer answerer = CurrentAnswerer();
+  const SaveFileAnswerer answerer = CurrentSaveFileAnswerer();
   if (answerer) return answerer(question);
   return QFileDialog::getSaveFileName(parent, question.caption, question.suggestedPath, question.filter);
 }
 
 SaveFileAnswererGuard SetSaveFileAnswerer(SaveFileAnswerer answerer) {
-  return SaveFileAnswererGuard(CurrentAnswerer(), std::move(answerer));
+  return SaveFileAnswererGuard(CurrentSaveFileAnswerer(), std::move(answerer));
 }
 
 }  // namespace vroomtap

@@ -1,7 +1,7 @@
 # Sourced by ./test and ./run: makes sure the Debian packages the build needs are there.
 # As root it installs what is missing; otherwise it prints the one line to run and fails.
 VROOMTAP_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev qt6-multimedia-dev
   pulseaudio pulseaudio-utils
   libsqlite3-dev

@@ -12,7 +12,7 @@ namespace vroomtap {
 
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFF;
+constexpr QRgb kChartBackground = 0xFFFFFF;
 constexpr QRgb kBlack = 0x000000;
 
 // Labels keep their left edge and fit their text, like the form's auto-sized labels.
@@ -23,7 +23,7 @@ void SetLabelText(QLabel* label, const char* text) {
 
 QImage RenderChart(const ChartPlan& plan, QRgb colour) {
   QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
-  FillRect(image, image.rect(), kWhite);
+  FillRect(image, image.rect(), kChartBackground);
   for (const ChartMarker& m : plan.markers) {
     DrawEllipse(image, QRect(m.left, m.top, m.right - m.left, m.bottom - m.top), kBlack);
     // Where part of a ring lies outside, the image edge closes it for the fill.

@@ -6,16 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <set>
 #include <string>
 
 #include "core/reading_expansion.h"
 #include "core/romaji_matcher.h"
 #include "tests/core/ime_reference.h"
+#include "tests/support/word_records.h"
 
 namespace vroomtap {
 namespace {
+
+using testing::Word;
 
 using testing::EntryKana;
 using testing::ImeReference;
@@ -23,13 +25,6 @@ using testing::ImeReference;
 const ImeReference& Reference() {
   static const ImeReference reference(VROOMTAP_FIXTURE_DIR "/romaji-ime.tsv");
   return reference;
-}
-
-WordRecord Word(const std::string& codes) {
-  WordRecord w{};
-  std::memcpy(w.reading, codes.data(), codes.size());
-  w.readingLength = static_cast<int>(codes.size());
-  return w;
 }
 
 // Every key sequence that completes the item: a walk over the keys the matcher takes.

@@ -5,8 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "tests/support/word_records.h"
+
 namespace vroomtap {
 namespace {
+
+using testing::Word;
 
 // Every reading code in the order of the romaji table entries it selects.
 const std::string kCodesInEntryOrder = std::string(
@@ -26,7 +30,6 @@ WordRecord Word(const std::string& codes, int length) {
   return w;
 }
 
-WordRecord Word(const std::string& codes) { return Word(codes, static_cast<int>(codes.size())); }
 
 std::string Expand(const WordRecord& w, int nSpelling, const RomajiTexts& t = DefaultRomajiTexts()) {
   std::string out = " ";

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 #include <string>
 #include <string_view>
@@ -13,19 +12,15 @@
 #include "core/word_list.h"
 #include "tests/core/allocation_counter.h"
 #include "tests/core/ime_reference.h"
+#include "tests/support/word_records.h"
 
 namespace vroomtap {
 namespace {
 
+using testing::Word;
+
 const char* const kWordFiles[] = {"word0",   "word1",   "word2",   "lesson0", "lesson1",
                                   "lesson2", "lesson3", "easy",    "normal"};
-
-WordRecord Word(const std::string& codes) {
-  WordRecord w{};
-  std::memcpy(w.reading, codes.data(), codes.size());
-  w.readingLength = static_cast<int>(codes.size());
-  return w;
-}
 
 WordList Shipped(const std::string& name) {
   WordList list{};

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "history/history_time.h"
+#include "tests/support/key_totals.h"
 
 namespace vroomtap {
 namespace {
+
+using testing::Total;
 
 using namespace std::chrono;
 
@@ -63,10 +66,6 @@ TEST(PracticeTimePerWeek, IsoWeeksInLocalTimeWithEmptyWeeksBetween) {
   EXPECT_EQ(PracticeTimePerWeek(early, hours{0})[0].isoYear, 2020);
   EXPECT_EQ(PracticeTimePerWeek(early, hours{0})[0].isoWeek, 1u);
   EXPECT_TRUE(PracticeTimePerWeek({}, hours{0}).empty());
-}
-
-KeyTotal Total(char key, std::int64_t hits, std::int64_t misses, std::optional<double> meanMs) {
-  return {key, hits, misses, MissRate(hits, misses), meanMs};
 }
 
 TEST(KeyRankings, SlowestAndMostMissedLeaveOutKeysWithoutFiguresAndBreakTies) {

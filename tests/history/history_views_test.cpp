@@ -10,9 +10,12 @@
 
 #include "history/key_figures_view.h"
 #include "history/progress_view.h"
+#include "tests/support/key_totals.h"
 
 namespace vroomtap {
 namespace {
+
+using testing::Total;
 
 using namespace std::chrono;
 
@@ -144,10 +147,6 @@ TEST(ProgressPlan, NiceCeilingsAndPracticeTimes) {
   EXPECT_EQ(PracticeTimeText(205 * 60000 + 29999), "3時間25分");
   EXPECT_EQ(PracticeTimeText(205 * 60000 + 30000), "3時間26分");
   EXPECT_EQ(PracticeTimeText(-5), "0分");
-}
-
-KeyTotal Total(char key, std::int64_t hits, std::int64_t misses, std::optional<double> meanMs) {
-  return {key, hits, misses, MissRate(hits, misses), meanMs};
 }
 
 TEST(KeyFiguresView, CellsShowAndSortByTheirNumbersInAnyLocale) {

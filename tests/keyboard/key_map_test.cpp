@@ -3,18 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tests/support/key_totals.h"
 
 namespace vroomtap {
 namespace {
 
-KeyTotal Total(char key, std::int64_t hits, std::int64_t misses, std::optional<double> meanMs) {
-  KeyTotal t;
-  t.key = key;
-  t.hits = hits;
-  t.misses = misses;
-  t.meanMs = meanMs;
-  return t;
-}
+using testing::Total;
 
 const std::vector<KeyTotal> kTotals = {
     Total('A', 10, 0, 400),      // taken with a below

@@ -3,29 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <set>
 #include <string>
 
 #include "core/romaji_matcher.h"
 #include "core/romaji_table.h"
 #include "keyboard/key_layout.h"
+#include "tests/support/word_records.h"
 
 namespace vroomtap {
 namespace {
+
+using testing::Word;
 
 std::set<int> Set(const KeyChanges& changes) { return {changes.begin(), changes.end()}; }
 std::set<int> Keys(std::string_view bytes) {
   std::set<int> keys;
   for (char c : bytes) keys.insert(KeyIndexOf(c, KeyboardKind::Jis));
   return keys;
-}
-
-WordRecord Word(const char* codes) {
-  WordRecord w{};
-  std::strcpy(w.reading, codes);
-  w.readingLength = static_cast<std::int32_t>(std::strlen(codes));
-  return w;
 }
 
 TEST(KeyboardGuide, LightsTheNextKeyOfTheSpellingBeingTyped) {

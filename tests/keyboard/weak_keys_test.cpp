@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -8,22 +7,16 @@
 #include "core/random.h"
 #include "keyboard/key_weakness.h"
 #include "keyboard/weak_key_choice.h"
+#include "tests/support/key_totals.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/word_records.h"
 
 namespace vroomtap {
 namespace {
 
 using testing::ScriptedRandom;
-
-KeyTotal Total(char key, std::int64_t hits, std::int64_t misses, std::optional<double> meanMs) {
-  KeyTotal t;
-  t.key = key;
-  t.hits = hits;
-  t.misses = misses;
-  t.missRate = MissRate(hits, misses);
-  t.meanMs = meanMs;
-  return t;
-}
+using testing::Total;
+using testing::Word;
 
 // Six counted keys of 100 presses: the median key misses none and takes 200 ms (the
 // mean of the middle two, 190 and 210).
@@ -70,13 +63,6 @@ TEST(KeyWeakness, TooLittleHistoryBelowTheMinimumOfPresses) {
     EXPECT_EQ(WeaknessOf(totals).enoughHistory, c.enough) << c.hits;
   }
   EXPECT_FALSE(WeaknessOf({}).enoughHistory);
-}
-
-WordRecord Word(const char* codes) {
-  WordRecord w{};
-  std::strcpy(w.reading, codes);
-  w.readingLength = static_cast<std::int32_t>(std::strlen(codes));
-  return w;
 }
 
 // くるて "kurute": k, r and t. あいう "aiu": none of them.

@@ -36,7 +36,7 @@ TEST(RunFigures, LimitsOfPointsAndAccuracy) {
   };
   for (const Case& c : cases) {
     const RunFigures f = ComputeRunFigures(c.hits, c.misses, c.ms);
-    SCOPED_TRACE(testing::Message() << c.hits << " hits " << c.misses << " misses " << c.ms << " ms");
+    SCOPED_TRACE(::testing::Message() << c.hits << " hits " << c.misses << " misses " << c.ms << " ms");
     EXPECT_DOUBLE_EQ(f.speed, c.speed);
     EXPECT_DOUBLE_EQ(f.points, c.points);
     EXPECT_DOUBLE_EQ(f.accuracy, c.accuracy);

@@ -7,9 +7,8 @@
 namespace vroomtap {
 namespace {
 
+using testing::LessonSettings;
 using testing::ScriptedRandom;
-
-PracticeSettings Lesson(int n) { return testing::LessonSettings(n); }
 
 TEST(PickNextWord, RangeAndThresholdPerLesson) {
   struct Case {
@@ -19,11 +18,11 @@ TEST(PickNextWord, RangeAndThresholdPerLesson) {
     int askedN;  // the size of the range drawn from
     int first;   // its lowest index
   } cases[] = {
-      {Lesson(1), true, 39, 5, 0},   {Lesson(1), true, 40, 28, 5},
-      {Lesson(2), true, 79, 55, 0},  {Lesson(2), true, 80, 45, 55},
-      {Lesson(3), true, 79, 28, 0},  {Lesson(3), true, 80, 45, 28},
-      {Lesson(4), true, 79, 15, 0},  {Lesson(4), true, 80, 30, 15},
-      {Lesson(2), false, 500, 55, 0},  // a run's first item: always the opening range
+      {LessonSettings(1), true, 39, 5, 0},   {LessonSettings(1), true, 40, 28, 5},
+      {LessonSettings(2), true, 79, 55, 0},  {LessonSettings(2), true, 80, 45, 55},
+      {LessonSettings(3), true, 79, 28, 0},  {LessonSettings(3), true, 80, 45, 28},
+      {LessonSettings(4), true, 79, 15, 0},  {LessonSettings(4), true, 80, 30, 15},
+      {LessonSettings(2), false, 500, 55, 0},  // a run's first item: always the opening range
       {PracticeSettings{}, true, 0, 100, 0},
       {PracticeSettings{}, true, 5000, 100, 0},
   };
@@ -39,12 +38,12 @@ TEST(PickNextWord, RangeAndThresholdPerLesson) {
 TEST(PickNextWord, NeverTheSameItemTwice) {
   // The generator offers the current item first; the next draw is taken instead.
   ScriptedRandom rng({4, 4, 2});
-  EXPECT_EQ(PickNextWord(4, true, 0, Lesson(1), rng), 2);
+  EXPECT_EQ(PickNextWord(4, true, 0, LessonSettings(1), rng), 2);
   EXPECT_EQ(rng.asked.size(), 3u);
 
   // A generator stuck on the current index does not hang the run.
   ScriptedRandom stuck({}, 4);
-  const int next = PickNextWord(4, true, 0, Lesson(1), stuck);
+  const int next = PickNextWord(4, true, 0, LessonSettings(1), stuck);
   EXPECT_NE(next, 4);
   EXPECT_GE(next, 0);
   EXPECT_LT(next, 5);
@@ -52,7 +51,7 @@ TEST(PickNextWord, NeverTheSameItemTwice) {
 
 TEST(PickNextWord, SeededDrawsStayInRangeAndNeverRepeat) {
   SeededRandom rng(7);
-  const PracticeSettings s = Lesson(1);
+  const PracticeSettings s = LessonSettings(1);
   int index = 10, hits = 0;
   for (int i = 0; i < 2000; ++i) {
     hits = i / 20;  // crosses the threshold of 40 half way
@@ -76,8 +75,8 @@ TEST(PracticeSettings, FilesKindsAndCaptions) {
   s.level = PracticeLevel::Sentence;
   EXPECT_EQ(WordFileFor(s), "word2.dat");
   for (int n = 1; n <= 4; ++n) {
-    EXPECT_EQ(WordFileFor(Lesson(n)), "lesson" + std::to_string(n - 1) + ".dat");
-    EXPECT_EQ(Lesson(n).level, PracticeLevel::Word);
+    EXPECT_EQ(WordFileFor(LessonSettings(n)), "lesson" + std::to_string(n - 1) + ".dat");
+    EXPECT_EQ(LessonSettings(n).level, PracticeLevel::Word);
   }
   EXPECT_STREQ(FleeingCarKind(PracticeLevel::Word), "強盗");
   EXPECT_STREQ(FleeingCarKind(PracticeLevel::ShortSentence), "走り屋");

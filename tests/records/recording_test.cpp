@@ -10,7 +10,7 @@ namespace vroomtap {
 namespace {
 
 // Every cell distinct and non-zero, so a stray write anywhere shows.
-RecordTable Filled() {
+RecordTable FilledFrom1000() {
   RecordTable t;
   for (int c = 0; c < kColumnCount; ++c) {
     for (int r = 0; r < kRecordRows; ++r) t.At(c, r) = 1000.0f + 100.0f * c + r;
@@ -47,7 +47,7 @@ TEST(InsertIntoRanking, StrictComparisonsAndShifts) {
   };
   for (int column = 0; column < kColumnCount; ++column) {
     for (const RankCase& k : cases) {
-      RecordTable table = Filled();
+      RecordTable table = FilledFrom1000();
       SetRanks(table, column, k.ranks[0], k.ranks[1], k.ranks[2]);
       RecordTable expected = table;
       SetRanks(expected, column, k.after[0], k.after[1], k.after[2]);
@@ -91,7 +91,7 @@ TEST(RecordRunResult, RankInTextBytes) {
 }
 
 TEST(RecordRunResult, ElevenRunsKeepTheLastTen) {
-  RecordTable table = Filled();
+  RecordTable table = FilledFrom1000();
   ClearRankings(table);
   const RecordTable before = table;
   for (int run = 1; run <= 11; ++run) {

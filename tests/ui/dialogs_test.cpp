@@ -32,9 +32,15 @@
 #include "windows/ranking_dialog.h"
 #include "records/record_table.h"
 #include "tests/ui/figure_room.h"
+#include "tests/support/test_colours.h"
 
 namespace vroomtap {
 namespace {
+
+using testing::kBlack;
+using testing::kBlue;
+using testing::kRed;
+using testing::kYellow;
 
 using Bevel = ClickablePanel::Bevel;
 
@@ -119,11 +125,6 @@ void Key(QWidget& target, int key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
   QApplication::sendEvent(&target, &press);
 }
-
-constexpr QRgb kYellow = qRgb(255, 255, 0);
-constexpr QRgb kBlue = qRgb(0, 0, 255);
-constexpr QRgb kRed = qRgb(255, 0, 0);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
 
 QRgb BackgroundOf(const QWidget& dialog) {
   return dialog.palette().color(QPalette::Window).rgb();
@@ -599,7 +600,7 @@ TEST(NSetting, ChoosingInTheDialogReachesTheSettingCell) {
       {0.5f, kEscape, 0, 0.5f},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.cell << " answer " << c.answer);
+    SCOPED_TRACE(::testing::Message() << c.cell << " answer " << c.answer);
     RecordTable table;
     table.At(kPointsColumn, kSettingRow) = c.cell;
     NSpelling nSpelling = NSpellingFromSettingCell(table);

@@ -11,12 +11,13 @@
 #include "platform/canvas.h"
 #include "platform/road_renderer.h"
 #include "tools/pictures/pictures.h"
+#include "tests/support/test_colours.h"
 
 namespace vroomtap {
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kBlack = 0xFF000000;
+using testing::kBlack;
+using testing::kWhite;
 
 // The application comes from the ui_tests environment (platform_app_test.cpp).
 class Pictures : public ::testing::Test {};

@@ -3,14 +3,15 @@
 #include <climits>
 
 #include "platform/canvas.h"
+#include "tests/support/test_colours.h"
 
 namespace vroomtap {
 namespace {
 
-constexpr QRgb kBlack = 0xFF000000u;
-constexpr QRgb kWhite = 0xFFFFFFFFu;
-constexpr QRgb kRed = 0xFFFF0000u;
-constexpr QRgb kGreen = 0xFF00FF00u;
+using testing::kBlack;
+using testing::kGreen;
+using testing::kRed;
+using testing::kWhite;
 
 QImage Filled(int w, int h, QRgb colour) {
   QImage image(w, h, QImage::Format_RGB32);

@@ -26,9 +26,13 @@
 #include "records/record_table.h"
 #include "windows/romaji_table_editor.h"
 #include "romaji_editor/editor_layout.h"
+#include "tests/support/test_colours.h"
 
 namespace vroomtap {
 namespace {
+
+using testing::kBlack;
+using testing::kWhite;
 
 class InTempDir : public ::testing::Test {
  protected:
@@ -55,9 +59,6 @@ class InTempDir : public ::testing::Test {
 // ---- past-results chart ----
 
 using PastResults = InTempDir;
-
-constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kWhite = 0xFFFFFFFF;
 
 // History rows 0..9 (points, speed, accuracy) as rank.dat holds them.
 void WriteHistory(const float (&rows)[10][3]) {
@@ -101,7 +102,7 @@ QLabel* Label(QWidget& form, const char* name) { return form.findChild<QLabel*>(
 // A marker centred at (cx, cy): the view's colour fills the 10-pixel box around it and
 // nothing outside it, with a black ring between the fill and the white around.
 void ExpectMarker(const QImage& image, int cx, int cy, QRgb colour) {
-  SCOPED_TRACE(testing::Message() << "marker at " << cx << "," << cy);
+  SCOPED_TRACE(::testing::Message() << "marker at " << cx << "," << cy);
   int filled = 0;
   for (int y = cy - 15; y <= cy + 15; ++y) {
     for (int x = cx - 15; x <= cx + 15; ++x) {
@@ -262,7 +263,7 @@ TEST_F(PastResults, ValuesBeyondTheScaleStayInTheFrameMarkedWithTheirFigure) {
   // outer row black with white beyond. (Its figure beside it is in the same colour, so the
   // whole-box check of ExpectMarker does not apply.)
   auto expectOnEdge = [](const QImage& image, int cx, int cy, QRgb colour) {
-    SCOPED_TRACE(testing::Message() << "marker on the edge at " << cx << "," << cy);
+    SCOPED_TRACE(::testing::Message() << "marker on the edge at " << cx << "," << cy);
     EXPECT_EQ(image.pixel(cx, cy - 3), colour | kBlack);
     EXPECT_EQ(image.pixel(cx, cy + 3), colour | kBlack);
     EXPECT_EQ(image.pixel(cx, cy), kBlack);
