@@ -74,10 +74,13 @@ class GameWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;  // a language change: the pictures with words
 
  private:
   KeyRules Rules() const;
   void LoadPictures();
+  // The start button and the captions again, in the pictures' language (UsePictureLanguage).
+  void reloadLanguagePictures();
   void ConnectCommands();
   void ShowView();
   void PlaceMessage(QLabel* label);

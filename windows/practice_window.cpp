@@ -1,5 +1,6 @@
 #include "windows/practice_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -121,6 +122,7 @@ void PracticeWindow::BuildWidgets() {
   ConnectCommands();
   ui->chasePanel->setColor(kChasePanelYellow);
   ui->flexibleRomajiAction->setChecked(session_.settings().flexibleRomaji);
+  connect(ui->showReadingAction, &QAction::triggered, this, [this] { chooseShowReading(); });
   connect(ui->ownTextEditorAction, &QAction::triggered, this, [this] { openOwnTextWindow(); });
   connect(ui->ownTextMenu, &QMenu::aboutToShow, this, [this] {
     FillOwnTextMenu(ui->ownTextMenu, settings_.ownTextSet, [this](const std::string& name) { chooseOwnText(name); });
@@ -148,7 +150,11 @@ void PracticeWindow::LoadPictures() {
   ui->backgroundImage->setPixmap(LoadPicture("practice_background"));
   SetRoadPicture(road_, LoadBitmapResource(QStringLiteral("practice_road")));
   sprites_ = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
+  reloadLanguagePictures();
+}
 
+void PracticeWindow::reloadLanguagePictures() {
+  if (!ui) return;  // not set up yet: the pictures are loaded in the language of that time
   SetGlyphs(ui->lessonButton, "button/lesson");
   SetGlyphs(ui->comprehensiveButton, "button/practice");
   SetGlyphs(ui->gameButton, "button/game");
@@ -282,6 +288,7 @@ void PracticeWindow::ShowView() {
     if (binding.label->isHidden() == shown.visible) binding.label->setVisible(shown.visible);
   }
   ApplyItemLayout();
+  ShowReading();
   SetKeyPreview(view.keyPreview);
   ShowGuideKey();
 }
@@ -319,6 +326,35 @@ void PracticeWindow::ApplyItemLayout() {
     item.label->move(item.layout.left, item.label->y());
     item.label->adjustSize();
   }
+}
+
+// The small hiragana line centred above the item's written form, where the setting is on.
+void PracticeWindow::ShowReading() {
+  const LabelView& reading = run_.view.itemReading;
+  const bool on = ShowsReading(session_.settings(), Language());
+  ui->showReadingAction->setChecked(on);
+  QLabel& label = *ui->itemReadingLabel;
+  const bool shown = on && reading.visible && !reading.caption.empty();
+  if (shown) {
+    if (reading.caption != shownReading_) {
+      shownReading_ = reading.caption;
+      label.setText(QString::fromStdString(shownReading_));
+      label.adjustSize();
+    }
+    const QLabel& item = *ui->itemTextLabel;
+    const int room = item.parentWidget()->width() - label.width();
+    const int left = item.x() + (item.width() - label.width()) / 2;
+    label.move(std::clamp(left, 0, std::max(room, 0)), label.y());
+  }
+  if (label.isHidden() == shown) label.setVisible(shown);
+}
+
+DisplayLanguage PracticeWindow::Language() const { return PictureLanguage(); }
+
+void PracticeWindow::chooseShowReading() {
+  session_.settings().showReading = ui->showReadingAction->isChecked();
+  session_.SaveSettings();
+  ShowReading();
 }
 
 ControlStates PracticeWindow::CurrentControlStates() const { return ControlStatesFor(settings_, run_.Phase()); }
@@ -704,6 +740,14 @@ void PracticeWindow::shutDown() {
   session_.sound().Silence();
   if (ui) SetKeyPreview(false);
   session_.SaveBeforeExit(this);
+}
+
+void PracticeWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && ui) {
+    reloadLanguagePictures();
+    ShowReading();  // unless the user chose, the reading follows the language
+  }
+  QMainWindow::changeEvent(event);
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {

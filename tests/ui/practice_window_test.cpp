@@ -42,6 +42,7 @@
 #include "keyboard/key_layout.h"
 #include "practice/run_result.h"
 #include "platform/bitmap_button.h"
+#include "platform/bitmap_resources.h"
 #include "platform/choice_dialog.h"
 #include "platform/clickable_panel.h"
 #include "platform/keyboard_view.h"
@@ -867,6 +868,63 @@ TEST_F(PracticeWindowTest, AMissingWordFileIsReplacedByTheBuiltInListAndToldOnce
   form.startRun();
   EXPECT_STREQ(form.run().typing.word.display, "\x8E\xD4");
   EXPECT_EQ(messages_.size(), 1u);
+}
+
+// The reading in hiragana above the item: off in Japanese and on in English until the
+// user chooses, the choice kept in settings.ini; centred over the item, which stays where
+// it was either way.
+TEST_F(PracticeWindowTest, TheReadingShowsAboveTheItemAsChosenOrAsTheLanguageSays) {
+  std::ofstream("word0.dat", std::ios::binary | std::ios::trunc) << "3 \x8E\xD4 \xB8\xD9\xCF\n";  // 車 くるま
+  PracticeWindow* form = &Start(PlayMode::Comprehensive);
+  Child<QAction>("wordLevelAction")->trigger();
+  const auto runToTheFirstItem = [&] {
+    form->startRun();
+    TickThroughCountdown();
+    EXPECT_EQ(Text("itemTextLabel"), QStringLiteral("車"));
+  };
+  QAction* action = Child<QAction>("showReadingAction");
+  EXPECT_EQ(action->text(), QStringLiteral("読みがなを表示(&R)"));
+  EXPECT_FALSE(action->isChecked());
+  runToTheFirstItem();
+  const QLabel* item = Child<QLabel>("itemTextLabel");
+  const QLabel* reading = Child<QLabel>("itemReadingLabel");
+  const QRect itemPlace = item->geometry();
+  EXPECT_TRUE(reading->isHidden());
+  form->abortRun();
+
+  action->trigger();
+  EXPECT_TRUE(action->isChecked());
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "show_reading=1\n");
+  runToTheFirstItem();
+  EXPECT_FALSE(reading->isHidden());
+  EXPECT_EQ(reading->text(), QStringLiteral("くるま"));
+  EXPECT_EQ(item->geometry(), itemPlace);
+  EXPECT_NEAR(reading->geometry().center().x(), itemPlace.center().x(), 1);
+  EXPECT_LT(reading->y(), item->y());
+  EXPECT_TRUE(reading->parentWidget()->rect().contains(reading->geometry()));
+  form->abortRun();
+  EXPECT_TRUE(reading->isHidden());  // nothing to read between runs
+
+  action->trigger();
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "show_reading=0\n");
+  runToTheFirstItem();
+  EXPECT_TRUE(reading->isHidden());
+  form->abortRun();
+
+  // Not chosen: English shows it, and a change of language takes it along.
+  ASSERT_TRUE(fs::remove("settings.ini"));
+  UsePictureLanguage(DisplayLanguage::English);
+  form = &Start(PlayMode::Comprehensive);
+  Child<QAction>("wordLevelAction")->trigger();
+  EXPECT_TRUE(Child<QAction>("showReadingAction")->isChecked());
+  runToTheFirstItem();
+  EXPECT_FALSE(Child<QLabel>("itemReadingLabel")->isHidden());
+  UsePictureLanguage(DisplayLanguage::Japanese);
+  QEvent change(QEvent::LanguageChange);
+  QCoreApplication::sendEvent(form, &change);
+  EXPECT_TRUE(Child<QLabel>("itemReadingLabel")->isHidden());
+  EXPECT_FALSE(Child<QAction>("showReadingAction")->isChecked());
+  EXPECT_FALSE(fs::exists("settings.ini"));
 }
 
 // A table changed by hand during a run counts from the next item, with no repaint in
