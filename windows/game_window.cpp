@@ -320,7 +320,9 @@ void GameWindow::chooseFlexibleRomaji() {
 
 void GameWindow::chooseSound() { ChooseSoundSettings(this, session_); }
 
-void GameWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0); }
+void GameWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0, Language()); }
+
+DisplayLanguage GameWindow::Language() const { return PictureLanguage(); }
 
 void GameWindow::onTypedKey(int key) {
   if (key >= 0 && key <= 255) onTypedKey(TypedKey(static_cast<char>(key)));

@@ -11,6 +11,8 @@
 #include <string>
 
 #include <QMainWindow>
+
+#include "core/display_language.h"
 #include <QWidget>
 
 #include "core/typed_key.h"
@@ -81,6 +83,7 @@ class GameWindow : public QMainWindow {
   void LoadPictures();
   // The start button and the captions again, in the pictures' language (UsePictureLanguage).
   void reloadLanguagePictures();
+  DisplayLanguage Language() const;  // the language the window speaks
   void ConnectCommands();
   void ShowView();
   void PlaceMessage(QLabel* label);

@@ -645,7 +645,7 @@ void PracticeWindow::showKeyFigures() {
 }
 void PracticeWindow::exportHistory() { ExportHistory(this, session_.history()); }
 
-void PracticeWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0); }
+void PracticeWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0, Language()); }
 
 void PracticeWindow::showAbout() {
   AboutDialog version(this);
