@@ -68,6 +68,9 @@ const QColor kChasePanelYellow(255, 255, 150);
 constexpr int kWindowLeft = 189, kWindowTop = 169;
 constexpr int kWindowWidth = 740, kWindowHeight = 440;
 
+// How much lower the item's written form sits while its reading shows above it.
+constexpr int kReadingRoom = 5;
+
 // Item label sizes come in points; the window is laid out at 96 dots per inch.
 int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
@@ -234,6 +237,7 @@ void PracticeWindow::ConnectCommands() {
 }
 
 void PracticeWindow::BindLabels() {
+  itemTextTop_ = ui->itemTextLabel->y();
   labels_ = {
       {ui->itemTextLabel, &PracticeView::itemText, true, true},
       {ui->itemKeysLabel, &PracticeView::itemKeys, true, true},
@@ -307,6 +311,17 @@ int FittingPixelSize(const QLabel& label, int pixels, int left) {
   return pixels;
 }
 
+// The reading's type: small, and smaller still for a reading too long for the panel.
+int ReadingPixelSize(QFont font, const QString& text, int room) {
+  constexpr int kPixels = 12, kSmallest = 8;
+  int pixels = kPixels;
+  for (; pixels > kSmallest; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+  }
+  return pixels;
+}
+
 }  // namespace
 
 void PracticeWindow::ApplyItemLayout() {
@@ -329,19 +344,27 @@ void PracticeWindow::ApplyItemLayout() {
 }
 
 // The small hiragana line centred above the item's written form, where the setting is on.
+// The written form then sits a little lower, clear of it, for every item alike, so it does
+// not jump between items with a reading and items without; with the setting off it is
+// where it always was.
 void PracticeWindow::ShowReading() {
   const LabelView& reading = run_.view.itemReading;
   const bool on = ShowsReading(session_.settings(), Language());
   ui->showReadingAction->setChecked(on);
+  QLabel& item = *ui->itemTextLabel;
+  const int itemTop = itemTextTop_ + (on ? kReadingRoom : 0);
+  if (item.y() != itemTop) item.move(item.x(), itemTop);
   QLabel& label = *ui->itemReadingLabel;
   const bool shown = on && reading.visible && !reading.caption.empty();
   if (shown) {
     if (reading.caption != shownReading_) {
       shownReading_ = reading.caption;
       label.setText(QString::fromStdString(shownReading_));
+      QFont font = label.font();
+      font.setPixelSize(ReadingPixelSize(font, label.text(), item.parentWidget()->width() - 4));
+      label.setFont(font);
       label.adjustSize();
     }
-    const QLabel& item = *ui->itemTextLabel;
     const int room = item.parentWidget()->width() - label.width();
     const int left = item.x() + (item.width() - label.width()) / 2;
     label.move(std::clamp(left, 0, std::max(room, 0)), label.y());

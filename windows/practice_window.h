@@ -169,6 +169,7 @@ class PracticeWindow : public QMainWindow {
   SpriteSet sprites_;
   std::vector<LabelBinding> labels_;
   std::string shownReading_;  // the reading label's text, as the run gave it
+  int itemTextTop_ = 0;       // where the item's written form sits without its reading
   KeyboardView* keyboardView_ = nullptr;
   bool keyPreview_ = false;
   KeyPreview keyPreviewFilter_{*this, [this] { return keyPreview_; }, [this](const TypedKey& key) { onTypedKey(key); }};

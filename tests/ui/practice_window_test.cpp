@@ -870,6 +870,25 @@ TEST_F(PracticeWindowTest, AMissingWordFileIsReplacedByTheBuiltInListAndToldOnce
   EXPECT_EQ(messages_.size(), 1u);
 }
 
+// The first and the last row of a label's letters, in its parent's pixels.
+std::pair<int, int> InkRows(QLabel& label) {
+  const QImage image = label.grab().toImage();
+  const qreal scale = image.devicePixelRatio();
+  int first = -1, last = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      if (qAlpha(pixel) > 128 && qGray(pixel) < 160) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  }
+  EXPECT_GE(first, 0) << label.objectName().toStdString() << " shows nothing";
+  return {label.y() + static_cast<int>(first / scale), label.y() + static_cast<int>(last / scale)};
+}
+
 // The reading in hiragana above the item: off in Japanese and on in English until the
 // user chooses, the choice kept in settings.ini; centred over the item, which stays where
 // it was either way.
@@ -886,8 +905,8 @@ TEST_F(PracticeWindowTest, TheReadingShowsAboveTheItemAsChosenOrAsTheLanguageSay
   EXPECT_EQ(action->text(), QStringLiteral("読みがなを表示(&R)"));
   EXPECT_FALSE(action->isChecked());
   runToTheFirstItem();
-  const QLabel* item = Child<QLabel>("itemTextLabel");
-  const QLabel* reading = Child<QLabel>("itemReadingLabel");
+  QLabel* item = Child<QLabel>("itemTextLabel");
+  QLabel* reading = Child<QLabel>("itemReadingLabel");
   const QRect itemPlace = item->geometry();
   EXPECT_TRUE(reading->isHidden());
   form->abortRun();
@@ -898,10 +917,16 @@ TEST_F(PracticeWindowTest, TheReadingShowsAboveTheItemAsChosenOrAsTheLanguageSay
   runToTheFirstItem();
   EXPECT_FALSE(reading->isHidden());
   EXPECT_EQ(reading->text(), QStringLiteral("くるま"));
-  EXPECT_EQ(item->geometry(), itemPlace);
-  EXPECT_NEAR(reading->geometry().center().x(), itemPlace.center().x(), 1);
-  EXPECT_LT(reading->y(), item->y());
+  EXPECT_NEAR(reading->geometry().center().x(), item->geometry().center().x(), 1);
   EXPECT_TRUE(reading->parentWidget()->rect().contains(reading->geometry()));
+  // The reading's letters, the item's and the keys' below them do not touch.
+  const auto [readingTop, readingBottom] = InkRows(*reading);
+  const auto [itemTop, itemBottom] = InkRows(*item);
+  const auto [keysTop, keysBottom] = InkRows(*Child<QLabel>("itemKeysLabel"));
+  EXPECT_LT(readingBottom, itemTop);
+  EXPECT_LT(itemBottom, keysTop);
+  EXPECT_LT(keysBottom, item->parentWidget()->height());
+  EXPECT_EQ(item->x(), itemPlace.x());
   form->abortRun();
   EXPECT_TRUE(reading->isHidden());  // nothing to read between runs
 
@@ -909,6 +934,7 @@ TEST_F(PracticeWindowTest, TheReadingShowsAboveTheItemAsChosenOrAsTheLanguageSay
   EXPECT_EQ(testing::ReadAll("settings.ini"), "show_reading=0\n");
   runToTheFirstItem();
   EXPECT_TRUE(reading->isHidden());
+  EXPECT_EQ(item->geometry(), itemPlace);  // back where it always was
   form->abortRun();
 
   // Not chosen: English shows it, and a change of language takes it along.
