@@ -6,10 +6,12 @@
 #include <exception>
 
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 #include <QString>
 
 #include "app/command_line.h"
+#include "core/display_language.h"
 #include "platform/application.h"
 #include "platform/bitmap_resources.h"
 #include "platform/error_box.h"
@@ -49,6 +51,8 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vroomtap.Vroomtap"));
   app.setProperty("helpFile", QString::fromLatin1(vroomtap::kHelpFile));
   app.setWindowIcon(ProgramIcon());
+  // The captions and buttons in the locale's language: Japanese for ja, English otherwise.
+  vroomtap::UsePictureLanguage(vroomtap::LanguageOfLocale(QLocale::system().name().toStdString()));
 
   try {
     vroomtap::Session session;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "core/safe_file.h"
 
@@ -20,7 +21,9 @@ struct Setting {
   std::string (*write)(const ProgramSettings& settings);
 };
 
-template <bool ProgramSettings::*Field>
+// On or off; a field that may be unset (std::optional<bool>) writes "" while it is, so it
+// stays out of the file until the user chooses.
+template <auto Field>
 constexpr Setting BoolSetting(const char* key) {
   return {key,
           [](std::string_view value, ProgramSettings& settings) {
@@ -29,7 +32,14 @@ constexpr Setting BoolSetting(const char* key) {
             else return false;
             return true;
           },
-          [](const ProgramSettings& settings) { return std::string(settings.*Field ? "1" : "0"); }};
+          [](const ProgramSettings& settings) -> std::string {
+            const auto& field = settings.*Field;
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, bool>) {
+              return field ? "1" : "0";
+            } else {
+              return field.has_value() ? (*field ? "1" : "0") : "";
+            }
+          }};
 }
 
 constexpr Setting kKeyboardLayoutSetting{
@@ -69,6 +79,7 @@ constexpr Setting kSettings[] = {
     BoolSetting<&ProgramSettings::sound>("sound"),
     BoolSetting<&ProgramSettings::keyClick>("key_click"),
     NumberSetting<&ProgramSettings::soundVolume, 0, 100>("sound_volume"),
+    BoolSetting<&ProgramSettings::showReading>("show_reading"),
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -122,12 +133,13 @@ SaveStatus SettingsFile::Save(const SaveCalls& calls) const {
   for (const std::string& line : lines_) {
     const auto pair = Split(line);
     const Setting* setting = pair ? Known(pair->key) : nullptr;
-    if (setting) {
+    // A setting that is unset (it writes "") leaves the line as the user wrote it.
+    if (setting && !setting->write(settings).empty()) {
       content += Line(*setting, settings);
-      written[setting - kSettings] = true;
     } else {
       content += line;
     }
+    if (setting) written[setting - kSettings] = true;
     content += '\n';
   }
   // A setting left at its default stays out of a file that never had it, so the file

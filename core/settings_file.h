@@ -3,10 +3,12 @@
 // directory: one key=value a line. A line this version does not know (a key of a newer
 // version, a note the user wrote) is written back as it was.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/display_language.h"
 #include "core/keyboard_kind.h"
 #include "core/safe_file.h"
 
@@ -25,7 +27,16 @@ struct ProgramSettings {
   bool sound = true;
   bool keyClick = true;
   int soundVolume = 70;
+  // The item's reading in hiragana above it; unset until the user chooses, and then it
+  // follows the language (ShowsReading).
+  std::optional<bool> showReading;
 };
+
+// Whether the reading shows: as the user chose, else on in English (a learner cannot read
+// every kanji) and off in Japanese.
+inline bool ShowsReading(const ProgramSettings& settings, DisplayLanguage language) {
+  return settings.showReading.value_or(language == DisplayLanguage::English);
+}
 
 class SettingsFile {
  public:

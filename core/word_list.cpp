@@ -1,10 +1,14 @@
 #include "core/word_list.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "core/kana_units.h"
+#include "core/shift_jis_text.h"
 
 namespace vroomtap {
 
@@ -98,6 +102,14 @@ int ReadWordRecords(std::string_view bytes, WordList& list) {
     list[i] = good[i] ? read[i] : read[goodIndex[next++ % goodIndex.size()]];
   }
   return goodCount;
+}
+
+std::string ReadingToShow(const WordRecord& word) {
+  const auto length = std::clamp<std::int32_t>(word.readingLength, 0, kReadingFieldSize - 1);
+  std::string reading = DecodeReading(std::string_view(word.reading, strnlen(word.reading, length)));
+  const std::string written = ShiftJisToUtf8(std::string_view(word.display, strnlen(word.display, kDisplayFieldSize)));
+  if (KatakanaToHiragana(written) == reading) return {};
+  return reading;
 }
 
 }  // namespace vroomtap

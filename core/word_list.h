@@ -32,6 +32,10 @@ int ReadWordFile(const std::string& path, WordList& list);
 // program): ReadWordFile reads the file whole and hands its bytes here.
 int ReadWordRecords(std::string_view bytes, WordList& list);
 
+// The reading of the word in hiragana (UTF-8), from the codes its keys come from, to show
+// above its written form; "" where that is kana already and would read the same.
+std::string ReadingToShow(const WordRecord& word);
+
 // The record that stands in when nothing else could be read: あいうえお.
 WordRecord FallbackWord();
 

@@ -1,5 +1,6 @@
 #include "platform/bitmap_resources.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -30,7 +31,23 @@ QString ScaledPictureName(const QString& name, int scale) {
   return name + suffix;
 }
 
+DisplayLanguage pictureLanguage = DisplayLanguage::Japanese;
+
+// The resource path of a picture in the pictures' language, or of the Japanese one where
+// that language has none of its own.
+QString PicturePath(const QString& scaledName) {
+  if (pictureLanguage == DisplayLanguage::English) {
+    const QString english = QStringLiteral(":/en/") + scaledName;
+    if (QFile::exists(english)) return english;
+  }
+  return QStringLiteral(":/") + scaledName;
+}
+
 }  // namespace
+
+void UsePictureLanguage(DisplayLanguage language) { pictureLanguage = language; }
+
+DisplayLanguage PictureLanguage() { return pictureLanguage; }
 
 int PictureScale() {
   return qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;
@@ -42,7 +59,7 @@ QImage LoadBitmapResource(const QString& name, int scale) {
   RegisterPictureResources(scale);
   // Every picture is a PNG: saying so spares the reader from loading Qt's image format
   // plugins to ask them, the larger part of the first picture's cost.
-  QImageReader reader(QStringLiteral(":/") + ScaledPictureName(name, scale), "png");
+  QImageReader reader(PicturePath(ScaledPictureName(name, scale)), "png");
   reader.setAutoDetectImageFormat(false);
   QImage image = reader.read();
   if (image.isNull()) return image;

@@ -4,12 +4,25 @@
 // "button/start_up.png" and so on (resources/resources.qrc lists them all). Each comes
 // at 1x and drawn again at 2x for high-DPI screens, the 2x one named as Qt names them
 // ("practice_road@2x", "caption/mode@2x.png").
+//
+// The pictures that carry words come in English as well, under "en/" ("en/caption/
+// result_points.png"); where the words are the same in both languages there is only the
+// Japanese picture. The loaders take the English one while the pictures' language is
+// English and it exists, else the Japanese one.
+
+#include "core/display_language.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 
 namespace vroomtap {
+
+// The language of the pictures that carry words, for every loader from now on: Japanese
+// until told otherwise. A window already on screen keeps its pictures until it loads them
+// again (its reloadLanguagePictures()).
+void UsePictureLanguage(DisplayLanguage language);
+DisplayLanguage PictureLanguage();
 
 // The scale the pictures are shown at on this screen: 2 where the device pixel ratio is
 // above 1 (a fractional ratio resamples the 2x pictures down), else 1.
@@ -19,7 +32,8 @@ int PictureScale();
 // Format_RGB32, so raster OR and AND work on plain pixel values; one with transparency
 // (the icons) as Format_ARGB32_Premultiplied. A 2x picture has twice the pixels and a
 // device pixel ratio of 2, so it shows at the 1x picture's size. A name that is not among
-// the pictures gives a null image.
+// the pictures gives a null image. The name is the Japanese picture's; the English one
+// comes in its place as said above.
 QImage LoadBitmapResource(const QString& name);
 QImage LoadBitmapResource(const QString& name, int scale);
 

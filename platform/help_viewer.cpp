@@ -66,10 +66,21 @@ bool HasAnchor(const QTextDocument& document, const QString& name) {
 
 }  // namespace
 
-QTextBrowser* ShowHelp(QWidget* owner, const QString& helpFile, int context) {
+QString HelpFileIn(const QString& helpFile, DisplayLanguage language) {
+  if (language == DisplayLanguage::Japanese) return helpFile;
+  const QFileInfo info(helpFile);
+  const QString suffix = info.suffix();
+  const QString base = suffix.isEmpty() ? info.fileName() : info.fileName().chopped(suffix.size() + 1);
+  return base + QStringLiteral(".en") + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+QTextBrowser* ShowHelp(QWidget* owner, const QString& helpFile, int context, DisplayLanguage language) {
   QTextBrowser* viewer = ViewerOf(owner);
   // Never a path from outside: the bare name, in the working directory.
-  const QString name = QFileInfo(helpFile).fileName();
+  QString name = QFileInfo(helpFile).fileName();
+  if (const QString translated = HelpFileIn(name, language); QDir::current().exists(translated)) {
+    name = translated;
+  }
   const QString path = QDir::current().filePath(name);
   QFile file(path);
   if (!name.isEmpty() && file.open(QIODevice::ReadOnly)) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "core/display_language.h"
+
 class QTextBrowser;
 class QWidget;
 
@@ -15,9 +17,16 @@ QString ApplicationHelpFile();
 
 // Opens the help file at the topic of context (anchor "topic<context>", or the top when
 // the file has no such anchor). Only the file's bare name counts: it is read from the
-// working directory. A missing file is said in the window. One window per owner, reused;
-// Escape or Ctrl+W closes it.
+// working directory. In English the English help is read where it is there, the help
+// file's name with ".en" before its extension ("Roadguide.en.hlp"), else the help file
+// itself. A missing file is said in the window. One window per owner, reused; Escape or
+// Ctrl+W closes it.
 // Returns that window.
-QTextBrowser* ShowHelp(QWidget* owner, const QString& helpFile, int context);
+QTextBrowser* ShowHelp(QWidget* owner, const QString& helpFile, int context,
+                       DisplayLanguage language = DisplayLanguage::Japanese);
+
+// The name of the help file in that language, as above ("Roadguide.en.hlp"); helpFile
+// itself in Japanese.
+QString HelpFileIn(const QString& helpFile, DisplayLanguage language);
 
 }  // namespace vroomtap

@@ -82,11 +82,13 @@ void PracticeRun::ShowKeyLine() {
 
 void PracticeRun::ShowItem() {
   view.itemText.caption.assign(typing.word.display, strnlen(typing.word.display, kDisplayFieldSize));
+  view.itemReading.caption = ReadingToShow(typing.word);
   ShowKeyLine();
 }
 
 void PracticeRun::ShowIdle() {
   SetCaption(view.itemText.caption, " ");
+  view.itemReading.caption.clear();
   SetCaption(view.itemKeys.caption, " ");
   SetCaption(view.keysLeft.caption, " ");
   view.message = {kStartPrompt, true};
@@ -202,7 +204,7 @@ TickResult PracticeRun::Tick(std::int64_t nowMs, RandomSource& rng, RecordTable&
   AddChaseTickCues(ev, chase, Inputs(), sound);
   if (ev.startSignal) keyTimes.StartRun(nowMs);
   if (ev.showItemLabels) {
-    view.itemText.visible = view.itemKeys.visible = view.keysLeft.visible = true;
+    view.itemText.visible = view.itemReading.visible = view.itemKeys.visible = view.keysLeft.visible = true;
   }
   if (ev.speedEvaluated) {
     view.carSpeed.caption = std::to_string(chase.speedStep * 10);

@@ -29,6 +29,9 @@ inline constexpr const char* kDirectInputNotice = "直接入力に切り替え�
 
 struct PracticeView {
   LabelView itemText{" ", false};  // the written form of the item (Shift-JIS)
+  // Its reading in hiragana, for the line above it ("" for an item all in kana); shown
+  // with the item where the reading setting is on.
+  LabelView itemReading{"", false};
   LabelView itemKeys{" ", false};  // the whole key sequence with its leading space
   LabelView keysLeft{" ", false};  // keys still to type, typed ones blanked (fixed pitch)
   LabelView message{kInitialStartPrompt, true};  // prompt and MISS! line

@@ -15,7 +15,7 @@ prefix=$work/prefix
 mkdir -p "$prefix/bin" "$prefix/libexec/vroomtap" "$prefix/share/vroomtap"
 cp "$source_dir/app/vroomtap-play" "$prefix/bin/"
 cp "$source_dir/tools/vroomtap-play.sh" "$prefix/libexec/vroomtap/"
-cp "$source_dir"/data/*.dat "$source_dir/data/Roadguide.hlp" "$prefix/share/vroomtap/"
+cp "$source_dir"/data/*.dat "$source_dir"/data/Roadguide*.hlp "$prefix/share/vroomtap/"
 cat >"$prefix/bin/vroomtap" <<'EOF'
 #!/bin/sh
 pwd >"$VROOMTAP_TEST_NOTE"
@@ -40,7 +40,7 @@ for way in direct installed; do
 
   run_launcher "$way" || fail "$way: the first start failed"
   [ "$(cat "$VROOMTAP_TEST_NOTE" 2>/dev/null)" = "$play" ] || fail "$way: the program did not start in $play"
-  for file in "$source_dir"/data/*.dat "$source_dir/data/Roadguide.hlp"; do
+  for file in "$source_dir"/data/*.dat "$source_dir"/data/Roadguide.hlp "$source_dir"/data/Roadguide.en.hlp; do
     cmp -s "$file" "$play/$(basename "$file")" || fail "$way: $(basename "$file") not copied on the first start"
   done
 
@@ -50,13 +50,15 @@ for way in direct installed; do
   printf 'edited by the user\n' >"$play/roma.dat"
   rm "$play/easy.dat"
   printf '<html><body>newer help</body></html>\n' >"$prefix/share/vroomtap/Roadguide.hlp"
+  printf '<html><body>newer English help</body></html>\n' >"$prefix/share/vroomtap/Roadguide.en.hlp"
 
   run_launcher "$way" || fail "$way: the second start failed"
   grep -q 'edited by the user' "$play/word0.dat" || fail "$way: an edited word list was overwritten"
   grep -q 'edited by the user' "$play/roma.dat" || fail "$way: an edited roma.dat was overwritten"
   cmp -s "$source_dir/data/easy.dat" "$play/easy.dat" || fail "$way: a missing word list was not copied again"
   grep -q 'newer help' "$play/Roadguide.hlp" || fail "$way: the help was not refreshed"
-  cp "$source_dir/data/Roadguide.hlp" "$prefix/share/vroomtap/Roadguide.hlp"
+  grep -q 'newer English help' "$play/Roadguide.en.hlp" || fail "$way: the English help was not refreshed"
+  cp "$source_dir"/data/Roadguide*.hlp "$prefix/share/vroomtap/"
 done
 
 # Without a display it says so instead of starting the program.

@@ -21,6 +21,7 @@ expected=(
   /usr/share/metainfo/org.vroomtap.Vroomtap.metainfo.xml
   /usr/share/vroomtap/roma.dat
   /usr/share/vroomtap/Roadguide.hlp
+  /usr/share/vroomtap/Roadguide.en.hlp
   /usr/share/vroomtap/own_words.dic
 )
 for name in word0 word1 word2 lesson0 lesson1 lesson2 lesson3 easy normal; do

@@ -27,7 +27,7 @@ start() {
   local scale=$1 play=$work/play-$1
   rm -rf "$play"
   mkdir -p "$play"
-  cp data/*.dat data/Roadguide.hlp "$play/"
+  cp data/*.dat data/Roadguide*.hlp "$play/"
   (cd "$play" && QT_SCALE_FACTOR=$scale exec "$root/$build/vroomtap" 2>/dev/null) &
   program_pid=$!
 }

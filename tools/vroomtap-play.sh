@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts Vroomtap in its play directory under the user's data home.
 #   vroomtap-play DATA_DIR PROGRAM
-# The help is refreshed from DATA_DIR every time. Every .dat file (the word lists, roma.dat,
+# The help (Roadguide.hlp, and Roadguide.en.hlp in English) is refreshed from DATA_DIR every time. Every .dat file (the word lists, roma.dat,
 # rank.dat) is copied only when missing: a list the user edited is theirs, and the program
 # falls back on its own copy of a word list it cannot read.
 set -euo pipefail
@@ -15,7 +15,7 @@ fi
 
 play_dir="${XDG_DATA_HOME:-$HOME/.local/share}/vroomtap"
 mkdir -p "$play_dir"
-for file in "$data_dir"/*.dat "$data_dir"/Roadguide.hlp; do
+for file in "$data_dir"/*.dat "$data_dir"/Roadguide*.hlp; do
   [ -e "$file" ] || continue
   name=$(basename "$file")
   case "$name" in

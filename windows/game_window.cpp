@@ -126,7 +126,10 @@ void GameWindow::LoadPictures() {
   ui->topBar->setPixmap(LoadPicture("game_top_bar"));
   SetRoadPicture(road_, LoadBitmapResource(QStringLiteral("game_road")));
   sprites_ = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
+  reloadLanguagePictures();
+}
 
+void GameWindow::reloadLanguagePictures() {
   const ButtonGlyphs start = LoadButtonGlyphs(QStringLiteral("button/game_start"));
   ui->startGameButton->setGlyphs(start.up, start.disabled, start.pressed);
   const struct {
@@ -317,7 +320,9 @@ void GameWindow::chooseFlexibleRomaji() {
 
 void GameWindow::chooseSound() { ChooseSoundSettings(this, session_); }
 
-void GameWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0); }
+void GameWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0, Language()); }
+
+DisplayLanguage GameWindow::Language() const { return PictureLanguage(); }
 
 void GameWindow::onTypedKey(int key) {
   if (key >= 0 && key <= 255) onTypedKey(TypedKey(static_cast<char>(key)));
@@ -376,6 +381,11 @@ void GameWindow::repaintIdleRoad() {
   frameFromTick_ = false;
   tickFrameOnShow_ = false;
   ui->roadView->update();
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) reloadLanguagePictures();
+  QMainWindow::changeEvent(event);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

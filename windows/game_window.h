@@ -11,6 +11,8 @@
 #include <string>
 
 #include <QMainWindow>
+
+#include "core/display_language.h"
 #include <QWidget>
 
 #include "core/typed_key.h"
@@ -74,10 +76,14 @@ class GameWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;  // a language change: the pictures with words
 
  private:
   KeyRules Rules() const;
   void LoadPictures();
+  // The start button and the captions again, in the pictures' language (UsePictureLanguage).
+  void reloadLanguagePictures();
+  DisplayLanguage Language() const;  // the language the window speaks
   void ConnectCommands();
   void ShowView();
   void PlaceMessage(QLabel* label);

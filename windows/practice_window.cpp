@@ -1,5 +1,6 @@
 #include "windows/practice_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -67,6 +68,9 @@ const QColor kChasePanelYellow(255, 255, 150);
 constexpr int kWindowLeft = 189, kWindowTop = 169;
 constexpr int kWindowWidth = 740, kWindowHeight = 440;
 
+// How much lower the item's written form sits while its reading shows above it.
+constexpr int kReadingRoom = 5;
+
 // Item label sizes come in points; the window is laid out at 96 dots per inch.
 int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
@@ -121,6 +125,7 @@ void PracticeWindow::BuildWidgets() {
   ConnectCommands();
   ui->chasePanel->setColor(kChasePanelYellow);
   ui->flexibleRomajiAction->setChecked(session_.settings().flexibleRomaji);
+  connect(ui->showReadingAction, &QAction::triggered, this, [this] { chooseShowReading(); });
   connect(ui->ownTextEditorAction, &QAction::triggered, this, [this] { openOwnTextWindow(); });
   connect(ui->ownTextMenu, &QMenu::aboutToShow, this, [this] {
     FillOwnTextMenu(ui->ownTextMenu, settings_.ownTextSet, [this](const std::string& name) { chooseOwnText(name); });
@@ -148,7 +153,11 @@ void PracticeWindow::LoadPictures() {
   ui->backgroundImage->setPixmap(LoadPicture("practice_background"));
   SetRoadPicture(road_, LoadBitmapResource(QStringLiteral("practice_road")));
   sprites_ = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
+  reloadLanguagePictures();
+}
 
+void PracticeWindow::reloadLanguagePictures() {
+  if (!ui) return;  // not set up yet: the pictures are loaded in the language of that time
   SetGlyphs(ui->lessonButton, "button/lesson");
   SetGlyphs(ui->comprehensiveButton, "button/practice");
   SetGlyphs(ui->gameButton, "button/game");
@@ -228,6 +237,7 @@ void PracticeWindow::ConnectCommands() {
 }
 
 void PracticeWindow::BindLabels() {
+  itemTextTop_ = ui->itemTextLabel->y();
   labels_ = {
       {ui->itemTextLabel, &PracticeView::itemText, true, true},
       {ui->itemKeysLabel, &PracticeView::itemKeys, true, true},
@@ -282,6 +292,7 @@ void PracticeWindow::ShowView() {
     if (binding.label->isHidden() == shown.visible) binding.label->setVisible(shown.visible);
   }
   ApplyItemLayout();
+  ShowReading();
   SetKeyPreview(view.keyPreview);
   ShowGuideKey();
 }
@@ -296,6 +307,17 @@ int FittingPixelSize(const QLabel& label, int pixels, int left) {
   for (; pixels > 12; --pixels) {
     font.setPixelSize(pixels);
     if (QFontMetrics(font).horizontalAdvance(label.text()) <= room) break;
+  }
+  return pixels;
+}
+
+// The reading's type: small, and smaller still for a reading too long for the panel.
+int ReadingPixelSize(QFont font, const QString& text, int room) {
+  constexpr int kPixels = 12, kSmallest = 8;
+  int pixels = kPixels;
+  for (; pixels > kSmallest; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
   }
   return pixels;
 }
@@ -319,6 +341,43 @@ void PracticeWindow::ApplyItemLayout() {
     item.label->move(item.layout.left, item.label->y());
     item.label->adjustSize();
   }
+}
+
+// The small hiragana line centred above the item's written form, where the setting is on.
+// The written form then sits a little lower, clear of it, for every item alike, so it does
+// not jump between items with a reading and items without; with the setting off it is
+// where it always was.
+void PracticeWindow::ShowReading() {
+  const LabelView& reading = run_.view.itemReading;
+  const bool on = ShowsReading(session_.settings(), Language());
+  ui->showReadingAction->setChecked(on);
+  QLabel& item = *ui->itemTextLabel;
+  const int itemTop = itemTextTop_ + (on ? kReadingRoom : 0);
+  if (item.y() != itemTop) item.move(item.x(), itemTop);
+  QLabel& label = *ui->itemReadingLabel;
+  const bool shown = on && reading.visible && !reading.caption.empty();
+  if (shown) {
+    if (reading.caption != shownReading_) {
+      shownReading_ = reading.caption;
+      label.setText(QString::fromStdString(shownReading_));
+      QFont font = label.font();
+      font.setPixelSize(ReadingPixelSize(font, label.text(), item.parentWidget()->width() - 4));
+      label.setFont(font);
+      label.adjustSize();
+    }
+    const int room = item.parentWidget()->width() - label.width();
+    const int left = item.x() + (item.width() - label.width()) / 2;
+    label.move(std::clamp(left, 0, std::max(room, 0)), label.y());
+  }
+  if (label.isHidden() == shown) label.setVisible(shown);
+}
+
+DisplayLanguage PracticeWindow::Language() const { return PictureLanguage(); }
+
+void PracticeWindow::chooseShowReading() {
+  session_.settings().showReading = ui->showReadingAction->isChecked();
+  session_.SaveSettings();
+  ShowReading();
 }
 
 ControlStates PracticeWindow::CurrentControlStates() const { return ControlStatesFor(settings_, run_.Phase()); }
@@ -609,7 +668,7 @@ void PracticeWindow::showKeyFigures() {
 }
 void PracticeWindow::exportHistory() { ExportHistory(this, session_.history()); }
 
-void PracticeWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0); }
+void PracticeWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0, Language()); }
 
 void PracticeWindow::showAbout() {
   AboutDialog version(this);
@@ -704,6 +763,14 @@ void PracticeWindow::shutDown() {
   session_.sound().Silence();
   if (ui) SetKeyPreview(false);
   session_.SaveBeforeExit(this);
+}
+
+void PracticeWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && ui) {
+    reloadLanguagePictures();
+    ShowReading();  // unless the user chose, the reading follows the language
+  }
+  QMainWindow::changeEvent(event);
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {

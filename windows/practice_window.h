@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QWidget>
 
+#include "core/display_language.h"
 #include "core/keyboard_kind.h"
 #include "core/typed_key.h"
 #include "core/word_list.h"
@@ -78,6 +79,7 @@ class PracticeWindow : public QMainWindow {
   void chooseSound();           // on or off, the key click, the volume
   void chooseKeyboardGuide();   // the keyboard under the window, for the play mode on show
   void chooseKeyboardLayout(KeyboardKind keyboard);  // JIS or US, drawn at once
+  void chooseShowReading();     // the item's reading in hiragana above it, or not
   void showPastResults();       // the chart of the last ten runs
   void showRanking();
   void clearPastResults();
@@ -115,6 +117,7 @@ class PracticeWindow : public QMainWindow {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;  // a language change: the pictures with words
 
  private:
   struct LabelBinding {
@@ -129,6 +132,8 @@ class PracticeWindow : public QMainWindow {
   void FinishSetUp();   // widgets, pictures, idle frame and labels; once, before the window shows
   void BuildWidgets();
   void LoadPictures();
+  // The buttons and captions again, in the pictures' language (UsePictureLanguage).
+  void reloadLanguagePictures();
   void RenderFrame(const DrawList& frame);
   void ConnectCommands();
   void BindLabels();
@@ -138,6 +143,8 @@ class PracticeWindow : public QMainWindow {
   void Apply(const ChoiceResult& result);
   void ShowView();
   void ApplyItemLayout();
+  void ShowReading();
+  DisplayLanguage Language() const;  // the language the window speaks
   void SetKeyPreview(bool on);
   void ShowResultNotice(const RunEnd& end);
   void LogNextKey();
@@ -161,6 +168,8 @@ class PracticeWindow : public QMainWindow {
   RoadBitmaps road_;
   SpriteSet sprites_;
   std::vector<LabelBinding> labels_;
+  std::string shownReading_;  // the reading label's text, as the run gave it
+  int itemTextTop_ = 0;       // where the item's written form sits without its reading
   KeyboardView* keyboardView_ = nullptr;
   bool keyPreview_ = false;
   KeyPreview keyPreviewFilter_{*this, [this] { return keyPreview_; }, [this](const TypedKey& key) { onTypedKey(key); }};

@@ -1,6 +1,7 @@
 #include "core/settings_file.h"
 
 #include <filesystem>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,47 @@ TEST(SettingsFile, TheKeyboardLayoutReadsJisOrUsAndDefaultsOtherwise) {
   file.settings.keyboardLayout = KeyboardKind::Us;
   ASSERT_TRUE(file.Save());
   EXPECT_EQ(ReadAll(path), "keyboard_layout=us\nmine=1\n");
+}
+
+// Unset until the user chooses, and then the language decides: on in English, off in
+// Japanese. An unset reading stays out of the file, and a line it could not read stays as
+// it was.
+TEST(SettingsFile, TheReadingFollowsTheLanguageUntilChosen) {
+  const struct {
+    std::string content;
+    std::optional<bool> chosen;
+  } cases[] = {
+      {"", std::nullopt},
+      {"show_reading=1\n", true},
+      {"show_reading=0\n", false},
+      {"show_reading=true\nshow_reading=false\n", false},
+      {"show_reading=yes\n", std::nullopt},
+      {"show_reading=\n", std::nullopt},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    SettingsFile file(dir.Write("settings.ini", c.content));
+    EXPECT_TRUE(file.Load());
+    EXPECT_EQ(file.settings.showReading, c.chosen) << c.content;
+    EXPECT_EQ(ShowsReading(file.settings, DisplayLanguage::English), c.chosen.value_or(true)) << c.content;
+    EXPECT_EQ(ShowsReading(file.settings, DisplayLanguage::Japanese), c.chosen.value_or(false)) << c.content;
+  }
+
+  const std::string path = dir.Write("settings.ini", "show_reading=yes\nflexible_romaji=0\n");
+  SettingsFile file(path);
+  ASSERT_TRUE(file.Load());
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(path), "show_reading=yes\nflexible_romaji=0\n");
+  file.settings.showReading = false;  // chosen: it holds in either language
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(path), "show_reading=0\nflexible_romaji=0\n");
+  dir.Write("settings.ini", "# mine\n");
+  ASSERT_TRUE(file.Load());
+  file.settings.showReading = true;
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(path), "# mine\nshow_reading=1\n");
+  ASSERT_TRUE(file.Load());
+  EXPECT_TRUE(ShowsReading(file.settings, DisplayLanguage::Japanese));
 }
 
 TEST(SettingsFile, SoundSettingsReadOnlyInTheirRangeAndKeepTheirLines) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/kana_units.h"
+#include "core/shift_jis_text.h"
 #include "tests/core/temp_dir.h"
 
 namespace vroomtap {
@@ -149,6 +151,37 @@ TEST(WordList, ReadingLengthIsClampedToTheReading) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(list[i].readingLength, cases[i].expected) << "number " << cases[i].number;
   }
+}
+
+// The reading shown above the item: the typed codes as hiragana, nothing where the written
+// form already reads the same (hiragana, or katakana of the same sounds).
+TEST(WordList, TheReadingToShowIsTheTypedCodesInHiraganaWhereTheTextIsNotKana) {
+  const struct {
+    const char* display;
+    const char* reading;  // hiragana, turned into codes
+    int readingLength;
+    const char* shown;
+  } cases[] = {
+      {"交差点", "こうさてん", 5, "こうさてん"},
+      {"切符を買う", "きっぷをかう", 6, "きっぷをかう"},  // っ is a code of its own
+      {"東京", "とうきょう", 4, "とうきょう"},             // きょ is one code
+      {"東京", "とうきょう", 2, "とう"},                   // only the codes typed
+      {"あいうえお", "あいうえお", 5, ""},
+      {"テスト", "てすと", 3, ""},
+      {"テスト", "てすと", 2, "てす"},  // not the same: shown as typed
+      {"ＡＢＣ", "えーびーしー", 6, "えーびーしー"},
+  };
+  for (const auto& c : cases) {
+    WordRecord word{};
+    std::string display, bad, codes, error;
+    ASSERT_TRUE(Utf8ToShiftJis(c.display, display, bad)) << c.display;
+    ASSERT_TRUE(EncodeReading(c.reading, codes, error)) << error;
+    std::memcpy(word.display, display.data(), display.size());
+    std::memcpy(word.reading, codes.data(), codes.size());
+    word.readingLength = c.readingLength;
+    EXPECT_EQ(ReadingToShow(word), c.shown) << c.display << " " << c.readingLength;
+  }
+  EXPECT_EQ(ReadingToShow(FallbackWord()), "");
 }
 
 }  // namespace

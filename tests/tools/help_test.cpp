@@ -1,10 +1,16 @@
 // The help has a place for every menu item of the practice and game windows: the item is
-// named there in 「」 as the menu shows it, so a new item without help fails here.
+// named there in 「」 as the menu shows it, so a new item without help fails here. The
+// English help has the same sections and anchors as the Japanese one, every link of either
+// leads to an anchor of its own file, and, once the English translation is there, it names
+// every menu item as the English menus show it, in “”.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <regex>
 #include <string>
 #include <vector>
@@ -81,6 +87,65 @@ TEST(Help, NamesEveryMenuItemOfBothWindows) {
       const bool named = help.find("「" + label + "」") != std::string::npos ||
                          help.find("「" + label + "(") != std::string::npos;
       EXPECT_TRUE(named) << window << ": the help does not name 「" << label << "」";
+    }
+  }
+}
+
+std::vector<std::string> Matches(const std::string& text, const std::regex& pattern) {
+  std::vector<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
+    found.push_back((*it)[1]);
+  }
+  return found;
+}
+
+const std::string kHelpFiles[] = {"Roadguide.hlp", "Roadguide.en.hlp"};
+
+TEST(Help, TheEnglishHelpHasTheSectionsAndAnchorsOfTheJapaneseOne) {
+  const std::regex anchor(R"re(<a name="([^"]*)")re"), link(R"re(<a href="#([^"]*)")re"), heading("<(h[1-3])>");
+  std::vector<std::vector<std::string>> anchors, headings;
+  for (const std::string& name : kHelpFiles) {
+    const std::string html = ReadFile(kSourceDir + "/data/" + name);
+    anchors.push_back(Matches(html, anchor));
+    headings.push_back(Matches(html, heading));
+    const std::set<std::string> targets(anchors.back().begin(), anchors.back().end());
+    EXPECT_EQ(targets.size(), anchors.back().size()) << name << ": an anchor named twice";
+    EXPECT_TRUE(targets.contains("topic0")) << name << ": the help opens at topic0";
+    for (const std::string& target : Matches(html, link)) {
+      EXPECT_TRUE(targets.contains(target)) << name << ": a link to #" << target << " leads nowhere";
+    }
+    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos) << name;
+  }
+  EXPECT_GE(anchors[0].size(), 15u);
+  EXPECT_EQ(anchors[1], anchors[0]);
+  EXPECT_EQ(headings[1], headings[0]);
+}
+
+// The English of every menu text, from the translation file: source → translation.
+std::map<std::string, std::string> EnglishMenuTexts(const std::string& ts) {
+  std::map<std::string, std::string> english;
+  const std::regex message(R"(<source>([^<]*)</source>[\s\S]*?<translation[^>]*>([^<]*)</translation>)");
+  for (auto it = std::sregex_iterator(ts.begin(), ts.end(), message); it != std::sregex_iterator(); ++it) {
+    english[MenuLabel((*it)[1])] = MenuLabel((*it)[2]);
+  }
+  return english;
+}
+
+TEST(Help, TheEnglishHelpNamesEveryMenuItemAsTheEnglishMenusShowIt) {
+  const std::string tsFile = kSourceDir + "/translations/vroomtap_en.ts";
+  if (!std::filesystem::exists(tsFile)) GTEST_SKIP() << "no English translation yet: " << tsFile;
+  const std::map<std::string, std::string> english = EnglishMenuTexts(ReadFile(tsFile));
+  const std::string html = ReadFile(kSourceDir + "/data/Roadguide.en.hlp");
+  const std::string help = WithoutSpaces(Unescaped(std::regex_replace(html, std::regex("<[^>]*>"), "")));
+  for (const char* window : {"practice_window", "game_window"}) {
+    for (const std::string& label : MenuLabels(ReadFile(kSourceDir + "/windows/" + window + ".ui"))) {
+      const auto found = english.find(label);
+      if (found == english.end() || found->second.empty()) {
+        ADD_FAILURE() << window << ": 「" << label << "」 has no English in " << tsFile;
+        continue;
+      }
+      EXPECT_NE(help.find("“" + found->second + "”"), std::string::npos)
+          << window << ": the English help does not name “" << found->second << "” (「" << label << "」)";
     }
   }
 }

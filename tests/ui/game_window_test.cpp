@@ -220,6 +220,52 @@ TEST_F(GameWindowTest, PlaysFromThePracticeWindowAndGivesItBackAsItWas) {
   EXPECT_EQ(Rgb32(practiceView->grab().toImage()), viewBefore);
 }
 
+// A language change reloads the pictures that carry words in both windows: in English the
+// buttons and captions with Japanese words change, those whose words are the same do not,
+// and back in Japanese every picture is as it was.
+TEST_F(GameWindowTest, ALanguageChangeReloadsThePicturesWithWordsInBothWindows) {
+  PracticeWindow& practice = Practice();
+  GameWindow* game = OpenGame();
+  ASSERT_NE(game, nullptr);
+  const auto picture = [](QWidget* window, const char* name) {
+    QWidget* widget = window->findChild<QWidget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    if (auto* button = qobject_cast<BitmapButton*>(widget)) return button->currentGlyph().toImage();
+    return qobject_cast<QLabel*>(widget)->pixmap().toImage();
+  };
+  const struct {
+    QWidget* window;
+    const char* name;
+    bool inEnglish;  // its words differ in English
+  } cases[] = {
+      {&practice, "lessonButton", true},   {&practice, "comprehensiveButton", true},
+      {&practice, "pointsCaption", true},  {&practice, "speedUnit", true},
+      {&practice, "culpritCaption", true}, {&practice, "carSpeedCaption", true},
+      {&practice, "startButton", false},   {&practice, "playModeCaption", false},
+      {&practice, "accuracyUnit", false},  {game, "distanceCaption", true},
+      {game, "startGameButton", false},    {game, "speedUpCaption", false},
+  };
+  std::vector<QImage> japanese;
+  for (const auto& c : cases) japanese.push_back(picture(c.window, c.name));
+  const auto switchTo = [&](DisplayLanguage language) {
+    UsePictureLanguage(language);
+    for (QWidget* window : {static_cast<QWidget*>(&practice), static_cast<QWidget*>(game)}) {
+      QEvent change(QEvent::LanguageChange);
+      QCoreApplication::sendEvent(window, &change);
+    }
+  };
+  switchTo(DisplayLanguage::English);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const QImage english = picture(cases[i].window, cases[i].name);
+    EXPECT_EQ(english != japanese[i], cases[i].inEnglish) << cases[i].name;
+    EXPECT_EQ(english.size(), japanese[i].size()) << cases[i].name;
+  }
+  switchTo(DisplayLanguage::Japanese);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(picture(cases[i].window, cases[i].name), japanese[i]) << cases[i].name;
+  }
+}
+
 TEST_F(GameWindowTest, OpensAgainWithEasyWordsLevelOneNoSpeedLossAndAFreshRoad) {
   GameWindow* first = OpenGame();
   first->chooseNormalWords();

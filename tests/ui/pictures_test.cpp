@@ -306,6 +306,39 @@ TEST_F(Pictures, SpinMasksPutTheSpinningCarOnTheRoad) {
   }
 }
 
+// In English the loaders take the English picture where there is one, of the Japanese
+// one's size, and the Japanese one where the words are the same; back in Japanese, the
+// Japanese ones again.
+TEST_F(Pictures, EnglishPicturesStandInForTheJapaneseOnesWhereThereAreAny) {
+  const struct {
+    const char* name;
+    bool ownEnglish;
+  } cases[] = {
+      {"button/lesson_up.png", true},         {"button/practice_disabled.png", true},
+      {"caption/result_points.png", true},    {"caption/unit_keys_per_min.png", true},
+      {"caption/chase_culprit.png", true},    {"caption/game_distance.png", true},
+      {"button/start_up.png", false},         {"caption/mode.png", false},
+      {"caption/game_speed_up.png", false},   {"practice_background", false},
+  };
+  for (const int scale : kScales) {
+    for (const auto& c : cases) {
+      const QString name = QString::fromLatin1(c.name);
+      const QImage japanese = LoadBitmapResource(name, scale);
+      UsePictureLanguage(DisplayLanguage::English);
+      const QImage english = LoadBitmapResource(name, scale);
+      UsePictureLanguage(DisplayLanguage::Japanese);
+      ASSERT_FALSE(english.isNull()) << c.name;
+      EXPECT_EQ(english.size(), japanese.size()) << c.name << " at " << scale;
+      EXPECT_EQ(english.devicePixelRatio(), japanese.devicePixelRatio()) << c.name;
+      EXPECT_EQ(english != japanese, c.ownEnglish) << c.name << " at " << scale;
+      EXPECT_EQ(LoadBitmapResource(name, scale), japanese) << c.name << " back in Japanese";
+    }
+  }
+  UsePictureLanguage(DisplayLanguage::English);
+  EXPECT_TRUE(LoadBitmapResource("no_such_picture", 1).isNull());
+  UsePictureLanguage(DisplayLanguage::Japanese);
+}
+
 // The generator draws the same pixels every time, and the committed pictures are its
 // current output (a generator change without a regeneration fails here): the program's
 // pictures as the program loads them, at their scale; the icon sizes that are only

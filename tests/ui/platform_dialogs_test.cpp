@@ -197,5 +197,21 @@ TEST_F(Help, OnlyTheBareNameIsReadFromTheWorkingDirectory) {
   EXPECT_EQ(viewer->toPlainText(), QStringLiteral("ここにあるヘルプ"));
 }
 
+// In English the English help where it is there, the help itself where it is not.
+TEST_F(Help, EnglishReadsTheEnglishHelpWhereThereIsOne) {
+  EXPECT_EQ(HelpFileIn(QStringLiteral("Roadguide.hlp"), DisplayLanguage::English), QStringLiteral("Roadguide.en.hlp"));
+  EXPECT_EQ(HelpFileIn(QStringLiteral("Roadguide.hlp"), DisplayLanguage::Japanese), QStringLiteral("Roadguide.hlp"));
+  EXPECT_EQ(HelpFileIn(QStringLiteral("help"), DisplayLanguage::English), QStringLiteral("help.en"));
+  Write(QStringLiteral("Roadguide.hlp"), "<html><body><p>ヘルプ</p></body></html>");
+  QWidget owner;
+  QTextBrowser* viewer = ShowHelp(&owner, QStringLiteral("Roadguide.hlp"), 0, DisplayLanguage::English);
+  EXPECT_EQ(viewer->toPlainText(), QStringLiteral("ヘルプ"));  // no English help: the Japanese one
+  Write(QStringLiteral("Roadguide.en.hlp"), "<html><body><p>Help</p></body></html>");
+  ShowHelp(&owner, QStringLiteral("Roadguide.hlp"), 0, DisplayLanguage::English);
+  EXPECT_EQ(viewer->toPlainText(), QStringLiteral("Help"));
+  ShowHelp(&owner, QStringLiteral("Roadguide.hlp"), 0, DisplayLanguage::Japanese);
+  EXPECT_EQ(viewer->toPlainText(), QStringLiteral("ヘルプ"));
+}
+
 }  // namespace
 }  // namespace vroomtap

@@ -42,6 +42,7 @@
 #include "keyboard/key_layout.h"
 #include "practice/run_result.h"
 #include "platform/bitmap_button.h"
+#include "platform/bitmap_resources.h"
 #include "platform/choice_dialog.h"
 #include "platform/clickable_panel.h"
 #include "platform/keyboard_view.h"
@@ -867,6 +868,89 @@ TEST_F(PracticeWindowTest, AMissingWordFileIsReplacedByTheBuiltInListAndToldOnce
   form.startRun();
   EXPECT_STREQ(form.run().typing.word.display, "\x8E\xD4");
   EXPECT_EQ(messages_.size(), 1u);
+}
+
+// The first and the last row of a label's letters, in its parent's pixels.
+std::pair<int, int> InkRows(QLabel& label) {
+  const QImage image = label.grab().toImage();
+  const qreal scale = image.devicePixelRatio();
+  int first = -1, last = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      if (qAlpha(pixel) > 128 && qGray(pixel) < 160) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  }
+  EXPECT_GE(first, 0) << label.objectName().toStdString() << " shows nothing";
+  return {label.y() + static_cast<int>(first / scale), label.y() + static_cast<int>(last / scale)};
+}
+
+// The reading in hiragana above the item: off in Japanese and on in English until the
+// user chooses, the choice kept in settings.ini; centred over the item, which stays where
+// it was either way.
+TEST_F(PracticeWindowTest, TheReadingShowsAboveTheItemAsChosenOrAsTheLanguageSays) {
+  std::ofstream("word0.dat", std::ios::binary | std::ios::trunc) << "3 \x8E\xD4 \xB8\xD9\xCF\n";  // 車 くるま
+  PracticeWindow* form = &Start(PlayMode::Comprehensive);
+  Child<QAction>("wordLevelAction")->trigger();
+  const auto runToTheFirstItem = [&] {
+    form->startRun();
+    TickThroughCountdown();
+    EXPECT_EQ(Text("itemTextLabel"), QStringLiteral("車"));
+  };
+  QAction* action = Child<QAction>("showReadingAction");
+  EXPECT_EQ(action->text(), QStringLiteral("読みがなを表示(&R)"));
+  EXPECT_FALSE(action->isChecked());
+  runToTheFirstItem();
+  QLabel* item = Child<QLabel>("itemTextLabel");
+  QLabel* reading = Child<QLabel>("itemReadingLabel");
+  const QRect itemPlace = item->geometry();
+  EXPECT_TRUE(reading->isHidden());
+  form->abortRun();
+
+  action->trigger();
+  EXPECT_TRUE(action->isChecked());
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "show_reading=1\n");
+  runToTheFirstItem();
+  EXPECT_FALSE(reading->isHidden());
+  EXPECT_EQ(reading->text(), QStringLiteral("くるま"));
+  EXPECT_NEAR(reading->geometry().center().x(), item->geometry().center().x(), 1);
+  EXPECT_TRUE(reading->parentWidget()->rect().contains(reading->geometry()));
+  // The reading's letters, the item's and the keys' below them do not touch.
+  const auto [readingTop, readingBottom] = InkRows(*reading);
+  const auto [itemTop, itemBottom] = InkRows(*item);
+  const auto [keysTop, keysBottom] = InkRows(*Child<QLabel>("itemKeysLabel"));
+  EXPECT_LT(readingBottom, itemTop);
+  EXPECT_LT(itemBottom, keysTop);
+  EXPECT_LT(keysBottom, item->parentWidget()->height());
+  EXPECT_EQ(item->x(), itemPlace.x());
+  form->abortRun();
+  EXPECT_TRUE(reading->isHidden());  // nothing to read between runs
+
+  action->trigger();
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "show_reading=0\n");
+  runToTheFirstItem();
+  EXPECT_TRUE(reading->isHidden());
+  EXPECT_EQ(item->geometry(), itemPlace);  // back where it always was
+  form->abortRun();
+
+  // Not chosen: English shows it, and a change of language takes it along.
+  ASSERT_TRUE(fs::remove("settings.ini"));
+  UsePictureLanguage(DisplayLanguage::English);
+  form = &Start(PlayMode::Comprehensive);
+  Child<QAction>("wordLevelAction")->trigger();
+  EXPECT_TRUE(Child<QAction>("showReadingAction")->isChecked());
+  runToTheFirstItem();
+  EXPECT_FALSE(Child<QLabel>("itemReadingLabel")->isHidden());
+  UsePictureLanguage(DisplayLanguage::Japanese);
+  QEvent change(QEvent::LanguageChange);
+  QCoreApplication::sendEvent(form, &change);
+  EXPECT_TRUE(Child<QLabel>("itemReadingLabel")->isHidden());
+  EXPECT_FALSE(Child<QAction>("showReadingAction")->isChecked());
+  EXPECT_FALSE(fs::exists("settings.ini"));
 }
 
 // A table changed by hand during a run counts from the next item, with no repaint in

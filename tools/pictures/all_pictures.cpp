@@ -10,6 +10,14 @@ namespace vroomtap::pictures {
 
 namespace {
 
+// The captions and buttons, the pictures that carry words, in one language; they are cut
+// from the backgrounds they lie on.
+void DrawWordsAt(const Fonts& fonts, const QImage& practiceBackground, const QImage& controlBoard,
+                 DisplayLanguage language, std::vector<Picture>& all) {
+  for (Picture& p : DrawCaptions(fonts, practiceBackground, controlBoard, language)) all.push_back(std::move(p));
+  for (Picture& p : DrawButtons(fonts, practiceBackground, controlBoard, language)) all.push_back(std::move(p));
+}
+
 void DrawPicturesAt(const Fonts& fonts, int scale, std::vector<Picture>& all) {
   const QImage practiceBackground = DrawPracticeBackground(scale);
   const QImage controlBoard = DrawControlBoard(scale);
@@ -23,8 +31,7 @@ void DrawPicturesAt(const Fonts& fonts, int scale, std::vector<Picture>& all) {
       {"title.png", DrawTitle(fonts, scale)},
   };
   all.insert(all.end(), std::begin(pictures), std::end(pictures));
-  for (Picture& p : DrawCaptions(fonts, practiceBackground, controlBoard)) all.push_back(std::move(p));
-  for (Picture& p : DrawButtons(fonts, practiceBackground, controlBoard)) all.push_back(std::move(p));
+  DrawWordsAt(fonts, practiceBackground, controlBoard, DisplayLanguage::Japanese, all);
 }
 
 }  // namespace
@@ -33,6 +40,10 @@ std::vector<Picture> DrawAllPictures() {
   const Fonts fonts = LoadFonts();
   std::vector<Picture> all;
   for (int scale : {1, 2}) DrawPicturesAt(fonts, scale, all);
+  // The English words after the rest, so the Japanese pictures keep their places.
+  for (int scale : {1, 2}) {
+    DrawWordsAt(fonts, DrawPracticeBackground(scale), DrawControlBoard(scale), DisplayLanguage::English, all);
+  }
   for (int size : kIconSizes) all.push_back({QString("icon/vroomtap%1.png").arg(size), DrawIcon(size)});
   return all;
 }

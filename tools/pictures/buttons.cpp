@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <utility>
+
 namespace vroomtap::pictures {
 
 namespace {
@@ -98,29 +100,33 @@ QImage Button(const Fonts& fonts, const QImage& background, QRect where, const Q
   return image;
 }
 
-void AddButton(std::vector<Picture>& out, const Fonts& fonts, const QImage& background,
-               const QString& name, QRect where, const QString& text, const Style& style) {
-  out.push_back({name + "_up.png", Button(fonts, background, where, text, style, State::Up)});
-  out.push_back({name + "_disabled.png", Button(fonts, background, where, text, style, State::Disabled)});
-  out.push_back({name + "_pressed.png", Button(fonts, background, where, text, style, State::Pressed)});
+void AddButton(WordedPictures& out, const Fonts& fonts, const QImage& background,
+               const QString& name, QRect where, const Wording& words, const Style& style) {
+  for (const auto& [suffix, state] : {std::pair{"_up.png", State::Up},
+                                      std::pair{"_disabled.png", State::Disabled},
+                                      std::pair{"_pressed.png", State::Pressed}}) {
+    out.Add(name + suffix, words, [&, state](const QString& text) {
+      return Button(fonts, background, where, text, style, state);
+    });
+  }
 }
 
 }  // namespace
 
 std::vector<Picture> DrawButtons(const Fonts& f, const QImage& practiceBackground,
-                                 const QImage& board) {
-  std::vector<Picture> out;
+                                 const QImage& board, DisplayLanguage language) {
+  WordedPictures out(language);
   const QImage& bg = practiceBackground;
   // Each button is cut from the background where it stands, so its rounded corners blend in.
-  AddButton(out, f, bg, "button/lesson", QRect(10, 240, 70, 27), "レッスン", kModeStyle);
-  AddButton(out, f, bg, "button/practice", QRect(88, 240, 70, 27), "総合練習", kModeStyle);
-  AddButton(out, f, bg, "button/game", QRect(48, 270, 70, 27), "GAME", kModeStyle);
-  AddButton(out, f, bg, "button/start", QRect(192, 240, 98, 33), "START", kStartStyle);
-  AddButton(out, f, bg, "button/level1", QRect(328, 240, 27, 27), "1", kLevelStyle);
-  AddButton(out, f, bg, "button/level2", QRect(368, 240, 27, 27), "2", kLevelStyle);
-  AddButton(out, f, bg, "button/level3", QRect(408, 240, 27, 27), "3", kLevelStyle);
-  AddButton(out, f, board, "button/game_start", QRect(16, 104, 76, 28), "START", kStartStyle);
-  return out;
+  AddButton(out, f, bg, "button/lesson", QRect(10, 240, 70, 27), {"レッスン", "LESSON"}, kModeStyle);
+  AddButton(out, f, bg, "button/practice", QRect(88, 240, 70, 27), {"総合練習", "PRACTICE"}, kModeStyle);
+  AddButton(out, f, bg, "button/game", QRect(48, 270, 70, 27), {"GAME"}, kModeStyle);
+  AddButton(out, f, bg, "button/start", QRect(192, 240, 98, 33), {"START"}, kStartStyle);
+  AddButton(out, f, bg, "button/level1", QRect(328, 240, 27, 27), {"1"}, kLevelStyle);
+  AddButton(out, f, bg, "button/level2", QRect(368, 240, 27, 27), {"2"}, kLevelStyle);
+  AddButton(out, f, bg, "button/level3", QRect(408, 240, 27, 27), {"3"}, kLevelStyle);
+  AddButton(out, f, board, "button/game_start", QRect(16, 104, 76, 28), {"START"}, kStartStyle);
+  return out.Take();
 }
 
 }  // namespace vroomtap::pictures

@@ -5,12 +5,14 @@
 
 #include "tools/pictures/picture_kit.h"
 #include "tools/pictures/pictures.h"
+#include "tools/pictures/worded_pictures.h"
 
 #include <vector>
 
 namespace vroomtap::pictures {
 
+// In English, only the buttons whose words differ (see worded_pictures.h).
 std::vector<Picture> DrawButtons(const Fonts& fonts, const QImage& practiceBackground,
-                                 const QImage& controlBoard);
+                                 const QImage& controlBoard, DisplayLanguage language);
 
 }  // namespace vroomtap::pictures

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <functional>
+
 namespace vroomtap::pictures {
 
 namespace {
@@ -124,35 +126,45 @@ QImage GameCaption(const Fonts& fonts, const QImage& board, QRect where, const Q
 }  // namespace
 
 std::vector<Picture> DrawCaptions(const Fonts& f, const QImage& practiceBackground,
-                                  const QImage& board) {
+                                  const QImage& board, DisplayLanguage language) {
   const QImage& bg = practiceBackground;
   const int scale = ScaleOf(bg);
-  return {
-      // Over the mode and level buttons.
-      {"caption/mode.png", Heading(f, bg, QRect(48, 210, 70, 20), "-MODE-")},
-      {"caption/level.png", Heading(f, bg, QRect(346, 210, 60, 20), "-LEVEL-")},
-      // Results panel (rows at y 8, 29, 51, 72): names at x 4, units at x 172.
-      {"caption/result_points.png", ResultName(f, "点数", scale)},
-      {"caption/result_speed.png", ResultName(f, "タイプ速度", scale)},
-      {"caption/result_misses.png", ResultName(f, "ミスタイプ数", scale)},
-      {"caption/result_accuracy.png", ResultName(f, "正解率", scale)},
-      {"caption/unit_point.png", Unit(f, 56, 18, Qt::white, "point", kUnitGrey, 14, scale)},
-      {"caption/unit_keys_per_min.png", Unit(f, 56, 18, Qt::white, "ｷｰ/min", kUnitGrey, 14, scale)},
-      {"caption/unit_keys.png", Unit(f, 56, 18, Qt::white, "キー", kUnitGrey, 14, scale)},
-      {"caption/unit_percent.png", Unit(f, 56, 18, Qt::white, "%", kUnitGrey, 14, scale)},
-      // Chase panel: headings at (10,6) and (10,56), km/h at (92,33), 犯人： at (6,105).
-      {"caption/chase_speed.png", ChaseHeading(f, 125, "-スピード-", Qt::AlignCenter, scale)},
-      {"caption/unit_kmh.png", Unit(f, 40, 18, kChasePanelYellow, "km/h", kValueBlue, 14, scale)},
-      {"caption/chase_distance.png", ChaseHeading(f, 125, "-敵との距離-", Qt::AlignCenter, scale)},
-      {"caption/chase_culprit.png", ChaseHeading(f, 52, "犯人：", Qt::AlignLeft, scale)},
-      // Game control board: each caption cut from the board where the game window shows it.
-      {"caption/game_speed.png", GameCaption(f, board, QRect(24, 20, 71, 14), "<SPEED>", kCaptionRed, Arrow::None)},
-      {"caption/game_distance.png", GameCaption(f, board, QRect(285, 20, 99, 14), "<敵との距離>", kCaptionRed, Arrow::None)},
-      {"caption/game_speed_up.png", GameCaption(f, board, QRect(155, 36, 85, 14), "SPEED UP", kCaptionBlue, Arrow::Up)},
-      {"caption/game_left.png", GameCaption(f, board, QRect(3, 80, 57, 14), "LEFT", kCaptionBlue, Arrow::Left)},
-      {"caption/game_right.png", GameCaption(f, board, QRect(330, 80, 57, 14), "RIGHT", kCaptionBlue, Arrow::Right)},
-      {"caption/game_speed_down.png", GameCaption(f, board, QRect(152, 124, 99, 14), "SPEED DOWN", kCaptionBlue, Arrow::Down)},
+  WordedPictures out(language);
+  const auto add = [&out](const char* name, const Wording& words,
+                          const std::function<QImage(const QString&)>& draw) {
+    out.Add(QString::fromLatin1(name), words, draw);
   };
+  // Over the mode and level buttons.
+  add("caption/mode.png", {"-MODE-"}, [&](const QString& t) { return Heading(f, bg, QRect(48, 210, 70, 20), t); });
+  add("caption/level.png", {"-LEVEL-"}, [&](const QString& t) { return Heading(f, bg, QRect(346, 210, 60, 20), t); });
+  // Results panel (rows at y 8, 29, 51, 72): names at x 4, units at x 172.
+  const auto name = [&](const QString& t) { return ResultName(f, t, scale); };
+  add("caption/result_points.png", {"点数", "Score"}, name);
+  add("caption/result_speed.png", {"タイプ速度", "Typing speed"}, name);
+  add("caption/result_misses.png", {"ミスタイプ数", "Misses"}, name);
+  add("caption/result_accuracy.png", {"正解率", "Accuracy"}, name);
+  const auto unit = [&](const QString& t) { return Unit(f, 56, 18, Qt::white, t, kUnitGrey, 14, scale); };
+  add("caption/unit_point.png", {"point"}, unit);
+  add("caption/unit_keys_per_min.png", {"ｷｰ/min", "keys/min"}, unit);
+  add("caption/unit_keys.png", {"キー", "keys"}, unit);
+  add("caption/unit_percent.png", {"%"}, unit);
+  // Chase panel: headings at (10,6) and (10,56), km/h at (92,33), 犯人： at (6,105).
+  const auto heading = [&](const QString& t) { return ChaseHeading(f, 125, t, Qt::AlignCenter, scale); };
+  add("caption/chase_speed.png", {"-スピード-", "-SPEED-"}, heading);
+  add("caption/unit_kmh.png", {"km/h"}, [&](const QString& t) { return Unit(f, 40, 18, kChasePanelYellow, t, kValueBlue, 14, scale); });
+  add("caption/chase_distance.png", {"-敵との距離-", "-DISTANCE-"}, heading);
+  add("caption/chase_culprit.png", {"犯人：", "Suspect:"}, [&](const QString& t) { return ChaseHeading(f, 52, t, Qt::AlignLeft, scale); });
+  // Game control board: each caption cut from the board where the game window shows it.
+  const auto game = [&](QRect where, const QColor& tab, Arrow arrow) {
+    return [&f, &board, where, tab, arrow](const QString& t) { return GameCaption(f, board, where, t, tab, arrow); };
+  };
+  add("caption/game_speed.png", {"<SPEED>"}, game(QRect(24, 20, 71, 14), kCaptionRed, Arrow::None));
+  add("caption/game_distance.png", {"<敵との距離>", "<DISTANCE>"}, game(QRect(285, 20, 99, 14), kCaptionRed, Arrow::None));
+  add("caption/game_speed_up.png", {"SPEED UP"}, game(QRect(155, 36, 85, 14), kCaptionBlue, Arrow::Up));
+  add("caption/game_left.png", {"LEFT"}, game(QRect(3, 80, 57, 14), kCaptionBlue, Arrow::Left));
+  add("caption/game_right.png", {"RIGHT"}, game(QRect(330, 80, 57, 14), kCaptionBlue, Arrow::Right));
+  add("caption/game_speed_down.png", {"SPEED DOWN"}, game(QRect(152, 124, 99, 14), kCaptionBlue, Arrow::Down));
+  return out.Take();
 }
 
 }  // namespace vroomtap::pictures

@@ -4,14 +4,16 @@
 
 #include "tools/pictures/picture_kit.h"
 #include "tools/pictures/pictures.h"
+#include "tools/pictures/worded_pictures.h"
 
 #include <vector>
 
 namespace vroomtap::pictures {
 
 // Captions that lie on a background picture are cut from it, so they blend in: practice
-// captions from practice_background, game captions from game_control_board.
+// captions from practice_background, game captions from game_control_board. In English,
+// only the captions whose words differ (see worded_pictures.h).
 std::vector<Picture> DrawCaptions(const Fonts& fonts, const QImage& practiceBackground,
-                                  const QImage& controlBoard);
+                                  const QImage& controlBoard, DisplayLanguage language);
 
 }  // namespace vroomtap::pictures

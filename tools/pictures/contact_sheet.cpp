@@ -1,5 +1,6 @@
 #include "tools/pictures/picture_kit.h"
 #include "tools/pictures/pictures.h"
+#include "tools/pictures/worded_pictures.h"
 
 #include "core/sprite_sheet.h"
 
@@ -130,6 +131,17 @@ QImage GamePreview(const Library& lib) {
   return frame;
 }
 
+// The pictures as a window in that language takes them: its own where it has one.
+Library InLanguage(const Library& lib, DisplayLanguage language) {
+  const QString folder = LanguageFolder(language);
+  Library chosen = lib;
+  if (folder.isEmpty()) return chosen;
+  for (const auto& [name, image] : lib) {
+    if (name.startsWith(folder)) chosen[name.mid(folder.size())] = image;
+  }
+  return chosen;
+}
+
 struct Tile {
   QString label;
   QImage image;  // already at its shown size
@@ -151,6 +163,9 @@ QImage DrawContactSheet(const std::vector<Picture>& pictures) {
   }
   tiles.push_back({"preview: practice window (1x)", PracticePreview(lib, fonts)});
   tiles.push_back({"preview: game window (1x)", GamePreview(lib)});
+  const Library english = InLanguage(lib, DisplayLanguage::English);
+  tiles.push_back({"preview: practice window, English (1x)", PracticePreview(english, fonts)});
+  tiles.push_back({"preview: game window, English (1x)", GamePreview(english)});
 
   // Shelf layout: left to right, a new shelf when the row is full.
   std::vector<QPoint> places;

@@ -19,7 +19,7 @@ struct Picture {
 inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
 
 // Draws every picture, always the same pixels: each at 1x, then each again at 2x, then
-// the icons. Needs a QGuiApplication (for the fonts).
+// the English captions and buttons ("en/...") at 1x and 2x, then the icons. Needs a QGuiApplication (for the fonts).
 std::vector<Picture> DrawAllPictures();
 
 // The file a picture is written to, relative to the output folder: the resource name,
@@ -27,7 +27,8 @@ std::vector<Picture> DrawAllPictures();
 // picture ("practice_road@2x.png", "caption/mode@2x.png").
 QString FileNameOf(const Picture& picture);
 
-// Every 1x picture at twice its size with its name, for review.
+// Every 1x picture at twice its size with its name, and both windows as the pictures meet
+// in them, in Japanese and in English, for review.
 QImage DrawContactSheet(const std::vector<Picture>& pictures);
 
 }  // namespace vroomtap::pictures
