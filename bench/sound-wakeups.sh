@@ -61,10 +61,12 @@ measure() {
   awk -v pid="$pid" -v s="$seconds" -v sound="$sound" '
     NR == FNR {before[$1] = $3; next}
     {d = $3 - before[$1]; all += d}
-    $1 == pid {main = d}
-    $2 == "vroomtap_sound" {audio = d; has_audio = 1}
-    END {printf "sound=%s: windows thread %.1f/s, audio thread %s, whole program %.1f/s\n", sound, main / s,
-         has_audio ? sprintf("%.1f/s", audio / s) : "none", all / s}' "$work/before" "$work/after"
+    $1 == pid {main = d; next}
+    $2 == "vroomtap_sound" {audio = d; has_audio = 1; next}
+    d > 0 {others = others sprintf(" %s %.1f/s", $2, d / s)}
+    END {printf "sound=%s: windows thread %.1f/s, audio thread %s, whole program %.1f/s (others:%s)\n", sound,
+         main / s, has_audio ? sprintf("%.1f/s", audio / s) : "none", all / s, others ? others : " none"}' \
+    "$work/before" "$work/after"
 }
 
 measure 0
