@@ -268,6 +268,28 @@ TEST_F(Playback, WhileNothingSoundsTheStreamSleepsAndAKeyWakesIt) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return Corked() == "yes"; }, 3000)) << "the stream: " << Corked();
 }
 
+TEST_F(Playback, SoundOffClosesTheStreamAndOnOpensItAgain) {
+  const ModalAnswererGuard answers = SetModalAnswerer([](QDialog& dialog) {
+    return qobject_cast<ModeChoiceDialog*>(&dialog) ? static_cast<int>(PlayMode::Comprehensive) : 1;
+  });
+  OpenTheWindow("sound=1\n");
+  SoundPlayer& player = form_->soundPlayer();
+  EXPECT_NE(Corked(), "");
+  player.Configure({false, true, 70});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Corked().empty(); }, 3000)) << "the stream: " << Corked();
+  EXPECT_FALSE(player.Ready());
+  player.Configure({true, true, 100});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return player.Ready(); }, 3000));
+  EXPECT_NE(Corked(), "");
+  MonitorRecording monitor(server_);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return monitor.Started(); }, 5000));
+  SoundCues click;
+  click.Play(SoundEffect::KeyClick);
+  player.Play(click);
+  QTest::qWait(400);
+  EXPECT_GT(Peak(monitor.Stop()), 1000);
+}
+
 TEST(SoundPlayer, WithoutAServerItSaysSoInOneLineAndPlaysOnSilently) {
   QTemporaryDir dir;
   ::setenv("PULSE_SERVER", ("unix:" + dir.path().toStdString() + "/nothing-here").c_str(), 1);
