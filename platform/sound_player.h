@@ -55,7 +55,7 @@ class SoundPlayer : public QObject {
   void Silence();
 
   bool Loaded() const { return loaded_; }
-  // The stream is open and playing what is mixed.
+  // The stream is open and plays what is mixed (suspended while nothing sounds).
   bool Ready() const;
   bool Failed() const { return failed_.load(); }
   // Where the loops were last sent, for the tests: the engine step (-1 none) and the
