@@ -274,7 +274,8 @@ TEST_F(Playback, SoundOffClosesTheStreamAndOnOpensItAgain) {
   });
   OpenTheWindow("sound=1\n");
   SoundPlayer& player = form_->soundPlayer();
-  EXPECT_NE(Corked(), "");
+  // Turned off while it sleeps, the stream closes all the same.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Corked() == "yes"; }, 3000)) << "the stream: " << Corked();
   player.Configure({false, true, 70});
   EXPECT_TRUE(QTest::qWaitFor([&] { return Corked().empty(); }, 3000)) << "the stream: " << Corked();
   EXPECT_FALSE(player.Ready());
