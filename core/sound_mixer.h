@@ -48,11 +48,15 @@ class SoundMixer {
   // Every sound stops at once.
   void PostSilence() { Push({Command::Silence, {}, 0}); }
 
-  // From the mixing thread: takes what was posted, then fills out.
+  // From the mixing thread: takes what was posted, then fills out (which may be empty,
+  // to take the posts alone).
   void Mix(std::span<std::int16_t> out);
 
   // What is sounding, as of the last Mix (mixing thread only).
   int ActiveVoices() const;
+  bool Silent() const { return ActiveVoices() == 0; }
+  // Something was posted that the next Mix will take (mixing thread only).
+  bool Pending() const { return head_.load(std::memory_order_relaxed) != tail_.load(std::memory_order_acquire); }
 
  private:
   struct Command {

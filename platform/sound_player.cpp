@@ -1,20 +1,16 @@
 #include "platform/sound_player.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstring>
 
 #include <QtGlobal>
 #include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QIODevice>
 #include <QMediaDevices>
 #include <QResource>
-#include <QTimer>
+#include <QThread>
 
 #include "core/sound_mixer.h"
+#include "platform/sound_stream.h"
 
 // Outside the namespace, as Qt's resource registration wants.
 static void RegisterSoundResources() { Q_INIT_RESOURCE(sounds); }
@@ -22,11 +18,6 @@ static void RegisterSoundResources() { Q_INIT_RESOURCE(sounds); }
 namespace vroomtap {
 
 namespace {
-
-// What the server holds of ours, ahead of what it plays: a key's click is heard this much
-// after the key, so it is small; the player tops it up every few milliseconds.
-constexpr int kBufferMs = 20;
-constexpr int kTopUpMs = 4;
 
 // Qt's audio backend says why it found no server in a line of its own; the player says
 // it in one line, so the backend's are held back while it looks for a device.
@@ -86,18 +77,15 @@ bool FindSamples(const unsigned char* wav, qint64 size, qint64& offset, qint64& 
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
 SoundPlayer::~SoundPlayer() {
-  // The stream stops pulling before what it pulls from goes.
-  if (sink_) sink_->stop();
+  if (!thread_) return;
+  // The stream closes, and what was made on the audio thread goes, on that thread; then
+  // the thread ends, before the mixer it reads from goes.
+  QMetaObject::invokeMethod(stream_.get(), &SoundStream::Close, Qt::BlockingQueuedConnection);
+  thread_->quit();
+  thread_->wait();
 }
 
-void SoundPlayer::Fail(const char* what) {
-  if (failed_) return;
-  failed_ = true;
-  std::fprintf(stderr, "vroomtap: %s; the program plays on without sound\n", what);
-  std::fflush(stderr);
-  if (topUp_) topUp_->stop();
-  if (sink_) sink_->stop();
-}
+void SoundPlayer::Fail(const char* what) { ReportSoundFailure(failed_, what); }
 
 bool SoundPlayer::ReadSounds() {
   copies_.reserve(kMixerSoundCount);
@@ -130,94 +118,59 @@ bool SoundPlayer::ReadSounds() {
 
 void SoundPlayer::Load() {
   loadWanted_ = true;
-  if (!settings_.on || loaded_ || failed_) return;
+  if (!settings_.on || loaded_ || Failed()) return;
   RegisterSoundResources();
   const QAudioDevice device = DefaultOutput();
-  if (device.isNull()) {
-    Fail("no audio output device");
-    return;
-  }
+  if (device.isNull()) return Fail("no audio output device");
   mixer_ = std::make_unique<SoundMixer>();
-  if (!ReadSounds()) {
-    Fail("a sound cannot be read");
-    return;
-  }
-  QAudioFormat format;
-  format.setSampleRate(kMixerRate);
-  format.setChannelCount(1);
-  format.setSampleFormat(QAudioFormat::Int16);
-  sink_ = new QAudioSink(device, format, this);
-  sink_->setBufferSize(kMixerRate * 2 * kBufferMs / 1000);
-  connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-    if (state == QAudio::StoppedState && sink_->error() != QAudio::NoError) Fail("the sound stream failed");
-  });
-  topUp_ = new QTimer(this);
-  topUp_->setTimerType(Qt::PreciseTimer);
-  topUp_->setInterval(kTopUpMs);
-  connect(topUp_, &QTimer::timeout, this, &SoundPlayer::TopUp);
+  if (!ReadSounds()) return Fail("a sound cannot be read");
+  thread_ = std::make_unique<QThread>();
+  thread_->setObjectName(QStringLiteral("vroomtap sound"));
+  stream_ = std::make_unique<SoundStream>(*mixer_, device, failed_);
+  stream_->moveToThread(thread_.get());
+  // As urgent as the system lets a program make it: a late top-up is a gap in the sound.
+  thread_->start(QThread::TimeCriticalPriority);
   loaded_ = true;
   Configure(settings_);
 }
 
-void SoundPlayer::TopUp() {
-  // Mixed a block at a time on the stack, as much as the server has room for.
-  std::array<std::int16_t, 256> block;
-  qint64 room = sink_->bytesFree() / 2;
-  while (room > 0) {
-    const qint64 samples = std::min<qint64>(static_cast<qint64>(block.size()), room);
-    mixer_->Mix(std::span(block.data(), static_cast<size_t>(samples)));
-    if (stream_->write(reinterpret_cast<const char*>(block.data()), samples * 2) <= 0) return;
-    room -= samples;
-  }
-}
-
-void SoundPlayer::OpenStream() {
-  if (sink_->state() != QAudio::StoppedState) return;
-  // Pushed to, not pulled from: Qt 6.4 pulls a whole 20 ms at a time on a 20 ms timer,
-  // and not at all while the server's buffer is smaller than that.
-  stream_ = sink_->start();
-  if (!stream_ || sink_->error() != QAudio::NoError) {
-    Fail("the sound stream cannot be opened");
-    return;
-  }
-  TopUp();
-  topUp_->start();
-}
-
-bool SoundPlayer::Ready() const {
-  return loaded_ && !failed_ && sink_->state() != QAudio::StoppedState;
-}
+bool SoundPlayer::Ready() const { return loaded_ && !Failed() && stream_->Open(); }
 
 void SoundPlayer::Configure(const SoundSettings& settings) {
-  settings_ = settings;
-  if (!settings_.on) {
+  if (!settings.on) {
     Silence();
+    settings_ = settings;
     // Sound off: the stream is closed, and the server hears nothing more from us.
-    if (topUp_) topUp_->stop();
-    if (sink_) sink_->stop();
+    if (loaded_) QMetaObject::invokeMethod(stream_.get(), &SoundStream::Stop, Qt::QueuedConnection);
     return;
   }
+  settings_ = settings;
   if (!loaded_) {
     if (loadWanted_) Load();
     return;
   }
-  if (failed_) return;
+  if (Failed()) return;
   mixer_->PostVolume(settings_.volume);
   mixer_->PostKeyClick(settings_.keyClick);
-  OpenStream();
+  // Opens the stream if sound was off, or takes the settings posted.
+  QMetaObject::invokeMethod(stream_.get(), &SoundStream::Start, Qt::QueuedConnection);
 }
 
 void SoundPlayer::Play(const SoundCues& cues) {
-  if (!loaded_ || failed_ || !settings_.on || cues.Empty()) return;
+  if (!loaded_ || !settings_.on || cues.Empty() || failed_.load(std::memory_order_relaxed)) return;
   mixer_->Post(cues);
+  stream_->Wake();
   if (cues.Siren() != SoundCues::kUnchanged) sirenLevel_ = std::clamp(cues.Siren(), 0, kSirenLevelMax);
   if (cues.Engine() != SoundCues::kUnchanged) engineStep_ = cues.Engine() == SoundCues::kEngineOff ? -1 : cues.Engine();
 }
 
 void SoundPlayer::Silence() {
-  if (mixer_) mixer_->PostSilence();
   sirenLevel_ = 0;
   engineStep_ = -1;
+  // With sound off nothing sounds, and nothing is posted that no one would take.
+  if (!loaded_ || !settings_.on) return;
+  mixer_->PostSilence();
+  stream_->Wake();
 }
 
 }  // namespace vroomtap

@@ -1,14 +1,15 @@
 #pragma once
-// Turns the rules' sound cues into sound: one audio stream (Qt Multimedia's QAudioSink,
-// 16 kHz mono 16-bit as the generator writes) kept open while sound is on, topped up
-// every few milliseconds from our own mixer (core/sound_mixer.h). A cue only goes into
-// the mixer's fixed ring, so a key costs no stream of its own, no allocation and no
-// waiting; its sound is mixed at the next top-up.
+// Turns the rules' sound cues into sound: our own mixer (core/sound_mixer.h) feeding one
+// audio stream, both on an audio thread of their own (platform/sound_stream.h). A cue
+// only goes into the mixer's fixed ring, so a key costs no stream of its own, no
+// allocation, no lock and no waiting on the sound server; the audio thread mixes it in
+// within a few milliseconds.
 //
 // With sound off nothing of the audio backend is made. No output device, no sound
 // server or a stream that fails: one line on standard error, and the program plays on in
 // silence.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,13 +19,12 @@
 #include "core/settings_file.h"
 #include "core/sound_cues.h"
 
-class QAudioSink;
-class QIODevice;
-class QTimer;
+class QThread;
 
 namespace vroomtap {
 
 class SoundMixer;
+class SoundStream;
 
 struct SoundSettings {
   bool on = true;
@@ -42,21 +42,22 @@ class SoundPlayer : public QObject {
   explicit SoundPlayer(QObject* parent = nullptr);
   ~SoundPlayer() override;
 
-  // Reads every sound, once, and opens the stream; nothing with sound off (until it is
-  // turned on). Called once the first window has been painted: start-up does not wait.
+  // Reads every sound, once, and starts the audio thread, which opens the stream; nothing
+  // with sound off (until it is turned on). Called once the first window has been
+  // painted: start-up does not wait.
   void Load();
   void Configure(const SoundSettings& settings);
   const SoundSettings& Settings() const { return settings_; }
 
-  // A key's or a tick's cues. Costs no allocation and no file access.
+  // A key's or a tick's cues. Costs no allocation, no lock and no file access.
   void Play(const SoundCues& cues);
   // Every sound stops (a window closes).
   void Silence();
 
   bool Loaded() const { return loaded_; }
-  // The stream is open and playing what is mixed.
+  // The stream is open and plays what is mixed (suspended while nothing sounds).
   bool Ready() const;
-  bool Failed() const { return failed_; }
+  bool Failed() const { return failed_.load(); }
   // Where the loops were last sent, for the tests: the engine step (-1 none) and the
   // siren's level (0 off).
   int EngineStep() const { return engineStep_; }
@@ -64,20 +65,17 @@ class SoundPlayer : public QObject {
 
  private:
   bool ReadSounds();
-  void OpenStream();
-  void TopUp();
   void Fail(const char* what);
 
   SoundSettings settings_;
   bool loadWanted_ = false;
   bool loaded_ = false;
-  bool failed_ = false;
+  std::atomic<bool> failed_{false};  // set by either thread
   std::unique_ptr<SoundMixer> mixer_;
   // Sounds the resource cannot lend as samples in place (compressed, or misaligned).
   std::vector<std::vector<std::int16_t>> copies_;
-  QAudioSink* sink_ = nullptr;
-  QIODevice* stream_ = nullptr;  // the sink's, written to
-  QTimer* topUp_ = nullptr;
+  std::unique_ptr<QThread> thread_;
+  std::unique_ptr<SoundStream> stream_;  // lives on thread_
   int engineStep_ = -1;
   int sirenLevel_ = 0;
 };

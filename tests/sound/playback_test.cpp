@@ -173,22 +173,12 @@ class Playback : public ::testing::Test {
   // key is typed every 100 ms once keys count. Returns what the monitor heard of it,
   // ending while the chase still runs.
   std::vector<std::int16_t> PlayAChase(const char* settings) {
-    QFile file(play_.FilePath(QStringLiteral("settings.ini")));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(settings) >= 0);
-    file.close();
     const ModalAnswererGuard answers = SetModalAnswerer([](QDialog& dialog) {
       if (qobject_cast<ModeChoiceDialog*>(&dialog)) return static_cast<int>(PlayMode::Comprehensive);
       if (qobject_cast<QMessageBox*>(&dialog)) return static_cast<int>(QMessageBox::Ok);
       return 1;
     });
-    form_.reset();
-    session_ = std::make_unique<Session>();
-    form_ = std::make_unique<PracticeWindow>(*session_);
-    form_->askPlayMode();
-    form_->soundPlayer().Load();
-    if (form_->soundPlayer().Loaded()) {
-      EXPECT_TRUE(QTest::qWaitFor([&] { return form_->soundPlayer().Ready(); }, 5000));
-    }
+    OpenTheWindow(settings);
     MonitorRecording monitor(server_);
     EXPECT_TRUE(QTest::qWaitFor([&] { return monitor.Started(); }, 5000));
     QTest::qWait(300);
@@ -202,6 +192,29 @@ class Playback : public ::testing::Test {
     std::vector<std::int16_t> heard = monitor.Stop();
     form_->abortRun();
     return heard;
+  }
+
+  // The practice window with these settings, comprehensive practice chosen and the sounds
+  // loaded as after the first paint; the stream open, unless sound is off.
+  void OpenTheWindow(const char* settings) {
+    QFile file(play_.FilePath(QStringLiteral("settings.ini")));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(settings) >= 0);
+    file.close();
+    form_.reset();
+    session_ = std::make_unique<Session>();
+    form_ = std::make_unique<PracticeWindow>(*session_);
+    form_->askPlayMode();
+    form_->soundPlayer().Load();
+    if (form_->soundPlayer().Loaded()) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return form_->soundPlayer().Ready(); }, 5000));
+    }
+  }
+
+  // Our stream as the server sees it: suspended ("yes"), playing ("no"), or none ("").
+  std::string Corked() const {
+    const std::string inputs = server_.Ask({"pactl", "list", "sink-inputs"});
+    const size_t at = inputs.find("Corked: ");
+    return at == std::string::npos ? "" : inputs.substr(at + 8, inputs.find('\n', at) - at - 8);
   }
 
   PulseServer server_;
@@ -232,6 +245,50 @@ TEST_F(Playback, WithSoundOffNothingIsHeardAndNoAudioBackendIsMade) {
   EXPECT_TRUE(session_->sound().findChildren<QAudioSink*>().isEmpty());
   // The server never heard from this process: no device was even looked for.
   EXPECT_EQ(server_.Ask({"pactl", "list", "clients"}).find("sound_tests"), std::string::npos);
+}
+
+TEST_F(Playback, WhileNothingSoundsTheStreamSleepsAndAKeyWakesIt) {
+  const ModalAnswererGuard answers = SetModalAnswerer([](QDialog& dialog) {
+    return qobject_cast<ModeChoiceDialog*>(&dialog) ? static_cast<int>(PlayMode::Comprehensive) : 1;
+  });
+  OpenTheWindow("sound=1\n");
+  MonitorRecording monitor(server_);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return monitor.Started(); }, 5000));
+  // Nothing sounds before START: the stream is suspended, and the audio thread sleeps.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Corked() == "yes"; }, 3000)) << "the stream: " << Corked();
+  QTest::qWait(200);
+  SoundCues click;
+  click.Play(SoundEffect::KeyClick);
+  form_->soundPlayer().Play(click);
+  QTest::qWait(400);
+  const std::vector<std::int16_t> heard = monitor.Stop();
+  ASSERT_GT(heard.size(), static_cast<size_t>(kRate / 2)) << "the recording is too short";
+  // Heard, and then the stream sleeps again.
+  EXPECT_GT(Peak(heard), 1000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Corked() == "yes"; }, 3000)) << "the stream: " << Corked();
+}
+
+TEST_F(Playback, SoundOffClosesTheStreamAndOnOpensItAgain) {
+  const ModalAnswererGuard answers = SetModalAnswerer([](QDialog& dialog) {
+    return qobject_cast<ModeChoiceDialog*>(&dialog) ? static_cast<int>(PlayMode::Comprehensive) : 1;
+  });
+  OpenTheWindow("sound=1\n");
+  SoundPlayer& player = form_->soundPlayer();
+  // Turned off while it sleeps, the stream closes all the same.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Corked() == "yes"; }, 3000)) << "the stream: " << Corked();
+  player.Configure({false, true, 70});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Corked().empty(); }, 3000)) << "the stream: " << Corked();
+  EXPECT_FALSE(player.Ready());
+  player.Configure({true, true, 100});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return player.Ready(); }, 3000));
+  EXPECT_NE(Corked(), "");
+  MonitorRecording monitor(server_);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return monitor.Started(); }, 5000));
+  SoundCues click;
+  click.Play(SoundEffect::KeyClick);
+  player.Play(click);
+  QTest::qWait(400);
+  EXPECT_GT(Peak(monitor.Stop()), 1000);
 }
 
 TEST(SoundPlayer, WithoutAServerItSaysSoInOneLineAndPlaysOnSilently) {
