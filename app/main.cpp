@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     vroomtap::ShowErrorBox(QString::fromUtf8(error.what()));
   } catch (...) {
-    vroomtap::ShowErrorBox(QStringLiteral("不明なエラーが発生しました。"));
+    vroomtap::ShowErrorBox(QCoreApplication::translate("Application", "不明なエラーが発生しました。"));
   }
   return EXIT_FAILURE;
 }

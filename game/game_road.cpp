@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/countdown.h"
+#include "core/text_lookup.h"
 #include "game/game_history.h"
 #include "game/game_run.h"
 #include "game/pending_action.h"
@@ -99,13 +100,13 @@ void CheckEndings(GameState& s) {
   if (s.enemyDistance > kEscapeDistance) {
     NoteEnd(s.log, GameEnd::Escaped);
     s.sound.Play(SoundEffect::Lost);
-    ShowMessage(s, "敵に逃げ切られた････");
+    ShowMessage(s, Tr("GameRoad", "敵に逃げ切られた････"));
     StopGameRun(s);
   }
   if (s.enemyDistance < 0) {
     NoteEnd(s.log, GameEnd::Cleared);
     s.sound.Play(SoundEffect::Cleared);
-    ShowMessage(s, "LEVEL:" + std::to_string(s.settings.gameLevel) + "  クリア!!");
+    ShowMessage(s, Fill(Tr("GameRoad", "LEVEL:%1  クリア!!"), {std::to_string(s.settings.gameLevel)}));
     s.levelUpTicks = 0;
     s.levelAdvanceEnabled = true;
     StopGameRun(s);
@@ -194,7 +195,7 @@ void WreckCar(GameState& s) {
   s.tickEnabled = false;
   NoteEnd(s.log, GameEnd::Wrecked);
   s.sound.Play(SoundEffect::Lost);
-  ShowMessage(s, "車が大破しました！");
+  ShowMessage(s, Tr("GameRoad", "車が大破しました！"));
   StopGameRun(s);
 }
 

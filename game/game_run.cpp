@@ -1,6 +1,8 @@
 #include "game/game_run.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "game/game_history.h"
 #include "game/miss_flash.h"
@@ -172,8 +174,10 @@ bool HandleGameKey(GameState& state, const TypedKey& key, std::int64_t nowMs, co
   if (key.composed) {
     if (!state.toldDirectInput) {
       state.toldDirectInput = true;
-      state.view.message1 = kDirectInputLines[0];
-      state.view.message2 = kDirectInputLines[1];
+      const std::string_view notice = Tr("GameRun", kGameDirectInputNotice);
+      const size_t lineBreak = std::min(notice.find('\n'), notice.size());
+      state.view.message1 = notice.substr(0, lineBreak);
+      state.view.message2 = notice.substr(std::min(lineBreak + 1, notice.size()));
       state.view.message1Visible = state.view.message2Visible = true;
       state.directInputNoticeTicks = kDirectInputNoticeTicks;
     }

@@ -29,6 +29,7 @@
 #include "platform/help_viewer.h"
 #include "platform/history_keeper.h"
 #include "platform/keys.h"
+#include "platform/language_menu.h"
 #include "platform/session.h"
 #include "platform/tick_log.h"
 #include "platform/window_timer.h"
@@ -96,6 +97,7 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
     ReportWordFile(read, session_.wordFileNotices(), this);
   });
   ui->flexibleRomajiItem->setChecked(session_.settings().flexibleRomaji);
+  ui->gameViewMenu->addMenu(new LanguageMenu(session_, this));
 
   ui->roadView->setFrame(&road_.frameBuffer);
   ui->roadView->onPaint = [this] {
@@ -229,6 +231,7 @@ void GameWindow::ApplyMenus() {
   ui->gameLevelMenu->menuAction()->setEnabled(m.levelEnabled);
   ui->gameWordsMenu->menuAction()->setEnabled(m.wordLevelEnabled);
   ui->gameSettingsMenu->menuAction()->setEnabled(m.settingsEnabled);
+  ui->gameViewMenu->menuAction()->setEnabled(m.settingsEnabled);  // the language is a setting too
   ui->gameLevel1Item->setChecked(m.level1Checked);
   ui->gameLevel2Item->setChecked(m.level2Checked);
   ui->gameLevel3Item->setChecked(m.level3Checked);
@@ -376,6 +379,20 @@ void GameWindow::repaintIdleRoad() {
   frameFromTick_ = false;
   tickFrameOnShow_ = false;
   ui->roadView->update();
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    ui->retranslateUi(this);
+    for (QLabel* label : {ui->levelCaption, ui->scoreCaption, ui->speedUnitCaption}) label->adjustSize();
+    ApplyMenus();
+    reloadLanguagePictures();
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void GameWindow::reloadLanguagePictures() {
+  // the pictures that carry words, in the new language
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

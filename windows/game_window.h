@@ -74,8 +74,10 @@ class GameWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;  // a new language: menus and captions again
 
  private:
+  void reloadLanguagePictures();
   KeyRules Rules() const;
   void LoadPictures();
   void ConnectCommands();

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/n_setting.h"
+#include "core/text_lookup.h"
 #include "platform/after_first_paint.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
@@ -29,6 +30,7 @@
 #include "platform/key_preview.h"
 #include "platform/keyboard_view.h"
 #include "platform/keys.h"
+#include "platform/language_menu.h"
 #include "platform/modal_runner.h"
 #include "platform/road_view.h"
 #include "platform/session.h"
@@ -126,6 +128,7 @@ void PracticeWindow::BuildWidgets() {
     FillOwnTextMenu(ui->ownTextMenu, settings_.ownTextSet, [this](const std::string& name) { chooseOwnText(name); });
   });
   SetUpKeyboardGuide();
+  ui->viewMenu->addMenu(new LanguageMenu(session_, this));
 
   ui->roadView->setFrame(&road_.frameBuffer);
   ui->roadView->onPaint = [this] {
@@ -385,6 +388,7 @@ bool PracticeWindow::askPlayMode() {
 
 void PracticeWindow::startRun() {
   if (run_.InRun()) return;
+  startPressed_ = true;
   run_.PressStart();
   ShowView();
   ApplyControlStates(CurrentControlStates());
@@ -418,6 +422,7 @@ void PracticeWindow::startRun() {
     run_.StartPracticeRun(runSettings, wordList_, session_.romajiTexts(), session_.random(),
                           WeakKeyWeights(runSettings));
   }
+  culpritLevel_ = runSettings.level;  // the run shows its fleeing car
   LogNextKey();
   frameFromTick_ = false;
   ShowView();
@@ -442,6 +447,7 @@ void PracticeWindow::Apply(const ChoiceResult& result) {
   if (result.caption) setWindowTitle(QString::fromUtf8(result.caption));
   if (!result.ownTextCaption.empty()) setWindowTitle(QString::fromStdString(result.ownTextCaption));
   if (result.culprit) {
+    culpritLevel_ = settings_.level;
     run_.view.culprit.caption = result.culprit;
     ShowView();
   }
@@ -513,7 +519,7 @@ void PracticeWindow::SetUpKeyboardGuide() {
   for (auto [action, keyboard] : {std::pair{ui->jisKeyboardAction, KeyboardKind::Jis},
                                   std::pair{ui->usKeyboardAction, KeyboardKind::Us}}) {
     layouts->addAction(action);
-    action->setChecked(session_.settings().keyboardLayout == keyboard);
+    action->setChecked(session_.keyboardLayout() == keyboard);
     connect(action, &QAction::triggered, this, [this, keyboard] { chooseKeyboardLayout(keyboard); });
   }
   ShowKeyboardGuide();
@@ -554,7 +560,7 @@ void PracticeWindow::ShowKeyboardGuide() {
     content->setFocus();
   }
   keyboardView_->setVisible(on);
-  keyboardView_->setKeyboard(session_.settings().keyboardLayout);
+  keyboardView_->setKeyboard(session_.keyboardLayout());
   // The window takes the size of what it shows now, not when the layouts next get round to it.
   centralWidget()->layout()->activate();
   layout()->activate();
@@ -575,9 +581,9 @@ std::optional<ItemWeights> PracticeWindow::WeakKeyWeights(const PracticeSettings
   if (run.tooLittleHistory && !toldTooLittleHistory_) {
     toldTooLittleHistory_ = true;
     QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
-                    QStringLiteral("苦手キーを見つけるには、直近30日の記録がまだ足りません"
-                                   "（%1打鍵以上の記録が要ります）。\n"
-                                   "それまでは、ふつうの総合練習と同じように出題します。")
+                    tr("苦手キーを見つけるには、直近30日の記録がまだ足りません"
+                       "（%1打鍵以上の記録が要ります）。\n"
+                       "それまでは、ふつうの総合練習と同じように出題します。")
                         .arg(kMinHistoryPresses),
                     QMessageBox::Ok, this);
     RunModal(box);
@@ -596,16 +602,16 @@ void PracticeWindow::showRanking() {
 }
 
 void PracticeWindow::clearPastResults() {
-  if (ConfirmClear(this, QStringLiteral("過去成績をクリアします"))) ClearHistory(session_.records());
+  if (ConfirmClear(this, tr("過去成績をクリアします"))) ClearHistory(session_.records());
 }
 
 void PracticeWindow::clearRankings() {
-  if (ConfirmClear(this, QStringLiteral("ランキングをクリアします"))) ClearRankings(session_.records());
+  if (ConfirmClear(this, tr("ランキングをクリアします"))) ClearRankings(session_.records());
 }
 
 void PracticeWindow::showProgress() { ShowProgress(this, session_.history(), RunModeOf(settings_)); }
 void PracticeWindow::showKeyFigures() {
-  ShowKeyFigures(this, session_.history(), session_.settings().keyboardLayout);
+  ShowKeyFigures(this, session_.history(), session_.keyboardLayout());
 }
 void PracticeWindow::exportHistory() { ExportHistory(this, session_.history()); }
 
@@ -704,6 +710,30 @@ void PracticeWindow::shutDown() {
   session_.sound().Silence();
   if (ui) SetKeyPreview(false);
   session_.SaveBeforeExit(this);
+}
+
+void PracticeWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && ui) {
+    ui->retranslateUi(this);
+    RetranslateFromCode();
+    reloadLanguagePictures();
+  }
+  QMainWindow::changeEvent(event);
+}
+
+// What the code puts on the window, again in the new language. The language is chosen
+// between runs only (the view menu is closed during one).
+void PracticeWindow::RetranslateFromCode() {
+  setWindowTitle(QString::fromStdString(PracticeCaption(settings_)));
+  PracticeView& view = run_.view;
+  view.culprit.caption = culpritLevel_ ? FleeingCarKind(*culpritLevel_) : Tr("PracticeSettings", kUnknownFleeingCar);
+  if (!run_.InRun()) view.message.caption = Tr("PracticeView", startPressed_ ? kStartPrompt : kInitialStartPrompt);
+  ShowView();
+  ApplyControlStates(CurrentControlStates());
+}
+
+void PracticeWindow::reloadLanguagePictures() {
+  // the pictures that carry words, in the new language
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {
