@@ -730,6 +730,9 @@ void PracticeWindow::RetranslateFromCode() {
   if (!run_.InRun()) view.message.caption = Tr("PracticeView", startPressed_ ? kStartPrompt : kInitialStartPrompt);
   ShowView();
   ApplyControlStates(CurrentControlStates());
+  // A keyboard never chosen is the language's.
+  (session_.keyboardLayout() == KeyboardKind::Us ? ui->usKeyboardAction : ui->jisKeyboardAction)->setChecked(true);
+  ShowKeyboardGuide();
 }
 
 void PracticeWindow::reloadLanguagePictures() {
