@@ -667,7 +667,7 @@ Keys: %3</translation>
     </message>
     <message>
         <source>犯人に逃げられた!!</source>
-        <translation>The culprit got away!!</translation>
+        <translation>Escaped!!</translation>
     </message>
 </context>
 <context>
@@ -1275,11 +1275,11 @@ Until then, items are chosen as in ordinary practice.</translation>
     </message>
     <message>
         <source>過去成績をクリアします</source>
-        <translation>The past results will be cleared</translation>
+        <translation>Clearing past results</translation>
     </message>
     <message>
         <source>ランキングをクリアします</source>
-        <translation>The ranking will be cleared</translation>
+        <translation>Clearing the ranking</translation>
     </message>
 </context>
 <context>
