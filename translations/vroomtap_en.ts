@@ -248,7 +248,7 @@ Keys: %3</translation>
     </message>
     <message>
         <source>平均時間（ms）</source>
-        <translation>Mean time (ms)</translation>
+        <translation>Mean (ms)</translation>
     </message>
     <message>
         <source>遅いキー：%1</source>
@@ -644,11 +644,11 @@ Keys: %3</translation>
     </message>
     <message>
         <source>1回前</source>
-        <translation>-1</translation>
+        <translation>1 ago</translation>
     </message>
     <message>
         <source>９回前</source>
-        <translation>-9</translation>
+        <translation>9 ago</translation>
     </message>
 </context>
 <context>
@@ -1298,7 +1298,7 @@ Until then, items are chosen as in ordinary practice.</translation>
     </message>
     <message>
         <source>練習時間（分/週）</source>
-        <translation>Practice (min/week)</translation>
+        <translation>Min/week</translation>
     </message>
     <message>
         <source>ja_JP</source>

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "core/text_lookup.h"
@@ -78,6 +80,10 @@ TEST(Language, SettingsIniChoosesAndSystemFollowsTheLocale) {
       EXPECT_EQ(session.language(), c.language);
       EXPECT_EQ(session.keyboardLayout(), c.keyboard);
       ExpectSpeaks(c.language);
+      // Qt's own buttons too: Japanese from Qt's translations, English its own.
+      QMessageBox box(QMessageBox::Warning, QString(), QString(), QMessageBox::Cancel);
+      EXPECT_EQ(box.button(QMessageBox::Cancel)->text(),
+                c.language == DisplayLanguage::English ? QStringLiteral("Cancel") : QStringLiteral("キャンセル"));
     }
     ExpectSpeaks(DisplayLanguage::Japanese);  // the session gone, the source texts again
   }
