@@ -6,8 +6,14 @@
 
 #include <chrono>
 #include <memory>
+#include <set>
 
 #include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QLocale>
+#include <QMenu>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -113,6 +119,12 @@ TEST_F(English, TheHistoryWindowsShowTheirTextsWhole) {
     progress.chooseMode(i);
     ExpectShownWhole(progress);
   }
+  // The dates under the charts in English.
+  QChart* chart = progress.findChild<QChartView*>(QStringLiteral("figureChartView"))->chart();
+  auto* dates = chart->findChild<QDateTimeAxis*>(QStringLiteral("dateAxis"));
+  ASSERT_NE(dates, nullptr);
+  EXPECT_EQ(dates->format(), QStringLiteral("MMM d"));
+  EXPECT_EQ(chart->locale().language(), QLocale::English);
   KeyFiguresWindow keys(store, now, ProgressPeriod::LastSixMonths, std::nullopt, KeyboardKind::Us);
   ExpectShownWhole(keys);
 }
@@ -151,6 +163,19 @@ TEST_F(English, TheMainWindowsShowTheirTextsWhole) {
   form.chooseGame();
   auto* game = form.findChild<QMainWindow*>(QStringLiteral("GameWindow"));
   ASSERT_NE(game, nullptr);
+  EXPECT_NE(game->findChild<QMenu*>(QStringLiteral("languageMenu")), nullptr);  // 表示 → 言語 there too
+  // In English too no two items of a menu share a mnemonic, in either window.
+  for (QMainWindow* window : {static_cast<QMainWindow*>(&form), game}) {
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+      std::set<QChar> mnemonics;
+      for (const QAction* item : menu->actions()) {
+        const qsizetype amp = item->text().indexOf(QLatin1Char('&'));
+        if (amp >= 0 && amp + 1 < item->text().size()) {
+          EXPECT_TRUE(mnemonics.insert(item->text().at(amp + 1).toUpper()).second) << item->text().toStdString();
+        }
+      }
+    }
+  }
   // The game's face has no words of a language (LEVEL, SCORE, km/h) but its message lines.
   auto* line = game->findChild<QLabel*>(QStringLiteral("message1Label"));
   for (const char* text : {"敵に逃げ切られた････", "LEVEL:%1  クリア!!", "車が大破しました！"}) {
