@@ -18,8 +18,9 @@ LanguageMenu::LanguageMenu(Session& session, QWidget* parent) : QMenu(parent), s
   japanese_->setObjectName(QStringLiteral("japaneseLanguageAction"));
   english_->setObjectName(QStringLiteral("englishLanguageAction"));
   system_->setObjectName(QStringLiteral("systemLanguageAction"));
-  for (auto [action, choice] : {std::pair{japanese_, LanguageChoice::Japanese}, std::pair{english_, LanguageChoice::English},
-                                std::pair{system_, LanguageChoice::System}}) {
+  for (auto [action, choice] :
+       {std::pair{japanese_, LanguageChoice::Japanese}, std::pair{english_, LanguageChoice::English},
+        std::pair{system_, LanguageChoice::System}}) {
     action->setCheckable(true);
     choices->addAction(action);
     connect(action, &QAction::triggered, this, [this, choice] { session_.SetLanguageChoice(choice); });
@@ -41,7 +42,9 @@ void LanguageMenu::Retranslate() {
 
 void LanguageMenu::ShowChoice() {
   const LanguageChoice choice = session_.languageChoice();
-  (choice == LanguageChoice::Japanese ? japanese_ : choice == LanguageChoice::English ? english_ : system_)
+  (choice == LanguageChoice::Japanese  ? japanese_
+   : choice == LanguageChoice::English ? english_
+                                       : system_)
       ->setChecked(true);
 }
 

@@ -27,7 +27,8 @@ class ProgramTranslations {
   // Speaks language from now on: every widget gets QEvent::LanguageChange. A translation
   // that is missing or damaged leaves the program in Japanese, with one line on standard
   // error. Returns the language the program now speaks.
-  DisplayLanguage Apply(DisplayLanguage language, const QString& englishFile = QString::fromLatin1(kEnglishTranslation));
+  DisplayLanguage Apply(DisplayLanguage language,
+                        const QString& englishFile = QString::fromLatin1(kEnglishTranslation));
 
  private:
   void Remove();

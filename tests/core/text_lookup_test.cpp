@@ -14,7 +14,7 @@ TEST(Fill, PutsEachArgumentInItsPlaceAndLeavesOtherPercentsAlone) {
   EXPECT_EQ(Fill("%2 of %1", {"a", "b"}), "b of a");
   EXPECT_EQ(Fill("%1回（%2%）", {"3", "12.5"}), "3回（12.5%）");
   EXPECT_EQ(Fill("100% %3 %0 %", {"x"}), "100% %3 %0 %");  // no such argument: kept
-  EXPECT_EQ(Fill("%1%1", {"%2", "y"}), "%2%2");             // an argument is not read again
+  EXPECT_EQ(Fill("%1%1", {"%2", "y"}), "%2%2");            // an argument is not read again
 }
 
 const char* Upper(const char* context, const char* source) {

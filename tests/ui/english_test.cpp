@@ -90,9 +90,9 @@ TEST_F(English, TheSmallDialogsShowTheirTextsWhole) {
 TEST_F(English, TheResultNoticeShowsTheLongestMessageAndEveryPlace) {
   for (const RunOutcome outcome : {RunOutcome::Arrest, RunOutcome::Escape, RunOutcome::LessonTimeOver}) {
     ResultNotice notice;
-    notice.SetRunEnd(QString::fromUtf8(EndMessage(outcome, PlayMode::Comprehensive)), true,
-                     En("Recording", "　ﾎﾟｲﾝﾄ:1位") + En("Recording", "　ﾀｲﾋﾟﾝｸﾞ速度:1位") +
-                         En("Recording", "　正解率:1位"));
+    notice.SetRunEnd(
+        QString::fromUtf8(EndMessage(outcome, PlayMode::Comprehensive)), true,
+        En("Recording", "　ﾎﾟｲﾝﾄ:1位") + En("Recording", "　ﾀｲﾋﾟﾝｸﾞ速度:1位") + En("Recording", "　正解率:1位"));
     ExpectShownWhole(notice);
   }
 }

@@ -59,15 +59,20 @@ inline void ExpectNothingCut(const QWidget& dialog, const QStringList& exempt = 
       const QRect seen = panel->geometry() & panel->parentWidget()->rect();
       EXPECT_LE(advance, std::min(panel->interiorRect().width(), seen.width()))
           << qPrintable(w->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\""));
-      EXPECT_LE(w->fontMetrics().height(), seen.height()) << qPrintable(w->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\""));
+      EXPECT_LE(w->fontMetrics().height(), seen.height())
+          << qPrintable(w->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\""));
       continue;
     } else if (qobject_cast<const QPushButton*>(w)) {
-      EXPECT_LE(advance, w->width() - 6) << qPrintable(w->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\""));
+      EXPECT_LE(advance, w->width() - 6) << qPrintable(w->objectName() + QStringLiteral(" \"") + text +
+                                                       QStringLiteral("\""));
     } else {
-      EXPECT_LE(w->sizeHint().width(), w->width()) << qPrintable(w->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\""));
-      EXPECT_LE(w->fontMetrics().height(), w->height() + 2) << qPrintable(w->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\""));
+      EXPECT_LE(w->sizeHint().width(), w->width())
+          << qPrintable(w->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\""));
+      EXPECT_LE(w->fontMetrics().height(), w->height() + 2)
+          << qPrintable(w->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\""));
     }
-    EXPECT_LE(w->geometry().right(), w->parentWidget()->width() - 1) << qPrintable(w->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\""));
+    EXPECT_LE(w->geometry().right(), w->parentWidget()->width() - 1)
+        << qPrintable(w->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\""));
     EXPECT_LE(w->geometry().bottom(), w->parentWidget()->height() - 1)
         << qPrintable(w->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\""));
   }

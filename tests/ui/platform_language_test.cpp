@@ -99,7 +99,8 @@ TEST(Language, AnUnreadableTranslationLeavesTheProgramInJapanese) {
   const struct {
     const char* name;
     QByteArray bytes;
-  } files[] = {{"garbage.qm", QByteArray("not a translation at all\n")}, {"cut.qm", whole.left(whole.size() / 2)},
+  } files[] = {{"garbage.qm", QByteArray("not a translation at all\n")},
+               {"cut.qm", whole.left(whole.size() / 2)},
                {"empty.qm", QByteArray()}};
   for (const auto& f : files) {
     SCOPED_TRACE(f.name);
