@@ -60,6 +60,9 @@ void StopGameRun(GameState& state);
 // The abort command: the run stops and nothing of its last tick is heard again.
 void AbortGameRun(GameState& state);
 
+// After a change of language: the ending or the notice on the message lines, told again.
+void RetellMessages(GameState& state);
+
 // The direct-input notice goes from the message lines, if it is on show.
 void EndDirectInputNotice(GameState& state);
 

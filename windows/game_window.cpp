@@ -385,6 +385,8 @@ void GameWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     ui->retranslateUi(this);
     for (QLabel* label : {ui->levelCaption, ui->scoreCaption, ui->speedUnitCaption}) label->adjustSize();
+    RetellMessages(state_);
+    ShowView();
     ApplyMenus();
     reloadLanguagePictures();
   }
