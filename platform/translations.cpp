@@ -34,12 +34,11 @@ std::unique_ptr<QTranslator> Loaded(const QString& file, const QString& director
 
 }  // namespace
 
+// The lookup stays when this goes: without translators it gives the source texts, and
+// another session's translations may still be installed.
 ProgramTranslations::ProgramTranslations() { InstallTextLookup(TranslatedText); }
 
-ProgramTranslations::~ProgramTranslations() {
-  Remove();
-  InstallTextLookup(nullptr);
-}
+ProgramTranslations::~ProgramTranslations() { Remove(); }
 
 void ProgramTranslations::Remove() {
   for (auto* translator : {&program_, &qt_}) {

@@ -1,7 +1,7 @@
 #pragma once
 // The program's language on the application object: our own English translation, carried
 // in the program, and Qt's own translations for its dialogs and standard buttons. Japanese
-// is the source language and needs none of ours. While it lives, the rules' texts
+// is the source language and needs none of ours. Once one has been made, the rules' texts
 // (core/text_lookup.h) are looked up through Qt's translation system as well.
 
 #include <memory>
@@ -20,7 +20,7 @@ inline constexpr const char* kEnglishTranslation = ":/i18n/vroomtap_en.qm";
 class ProgramTranslations {
  public:
   ProgramTranslations();
-  ~ProgramTranslations();  // Japanese again, and the rules' lookup removed
+  ~ProgramTranslations();  // its translations removed: Japanese again unless another has some
   ProgramTranslations(const ProgramTranslations&) = delete;
   ProgramTranslations& operator=(const ProgramTranslations&) = delete;
 
