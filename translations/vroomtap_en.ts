@@ -159,7 +159,7 @@ input method</translation>
 
 各回の成績：%2
 キー別の成績：%3</source>
-        <translation>Exported the records of %1 runs.
+        <translation>Runs exported: %1
 
 Runs: %2
 Keys: %3</translation>
@@ -543,7 +543,7 @@ Keys: %3</translation>
     </message>
     <message>
         <source>自分の文章「%1」の %2 行は項目として読めないため使いません。残りの %3 項目で練習します。</source>
-        <translation>%2 lines of your text 「%1」 do not read as items and are left out. Practising with the other %3 items.</translation>
+        <translation>Your text 「%1」: %2 line(s) do not read as items and are left out. Practising with the other %3.</translation>
     </message>
 </context>
 <context>
@@ -959,7 +959,7 @@ Keys: %3</translation>
     </message>
     <message>
         <source>%1回&#x3000;練習時間 %2</source>
-        <translation>%1 runs, %2 of practice</translation>
+        <translation>Runs: %1   Practice: %2</translation>
     </message>
     <message>
         <source>%1分</source>
@@ -1258,11 +1258,11 @@ Quitting without saving loses what could not be saved.</translation>
     </message>
     <message>
         <source>%1 項目&#x3000;要確認 %2 項目（うち保存しないもの %3 項目）。読みは表の中で直せます。</source>
-        <translation>%1 items, %2 to check (%3 not saved). Correct readings in the table.</translation>
+        <translation>Items: %1   To check: %2 (not saved: %3). Readings can be corrected in the table.</translation>
     </message>
     <message>
         <source>「%1」を保存しました（%2 項目、%3）。PLAYモード → 自分の文章 から練習できます。</source>
-        <translation>Saved 「%1」 (%2 items, %3). Practise it from Play mode → Your own text.</translation>
+        <translation>Saved 「%1」 (items: %2, %3). Practise it from Play mode → Your own text.</translation>
     </message>
 </context>
 <context>
