@@ -728,6 +728,7 @@ void PracticeWindow::RetranslateFromCode() {
   PracticeView& view = run_.view;
   view.culprit.caption = culpritLevel_ ? FleeingCarKind(*culpritLevel_) : Tr("PracticeSettings", kUnknownFleeingCar);
   if (!run_.InRun()) view.message.caption = Tr("PracticeView", startPressed_ ? kStartPrompt : kInitialStartPrompt);
+  for (LabelBinding& binding : labels_) binding.text.Forget();  // retranslateUi wrote some of them
   ShowView();
   ApplyControlStates(CurrentControlStates());
   // A keyboard never chosen is the language's.

@@ -178,6 +178,10 @@ TEST(Language, TheViewMenuSwitchesTheOpenWindowAtOnce) {
   QCoreApplication::processEvents();
   EXPECT_EQ(culprit->text(), QStringLiteral("元レーサー"));
   EXPECT_EQ(ReadSettings(), "language=ja\n");
+  // Japanese again by another choice: the window's texts are put in again, not its .ui's.
+  form.findChild<QAction*>(QStringLiteral("systemLanguageAction"))->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(culprit->text(), QStringLiteral("元レーサー"));
   form.hide();
 }
 
