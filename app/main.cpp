@@ -6,12 +6,10 @@
 #include <exception>
 
 #include <QIcon>
-#include <QLocale>
 #include <QPixmap>
 #include <QString>
 
 #include "app/command_line.h"
-#include "core/display_language.h"
 #include "platform/application.h"
 #include "platform/bitmap_resources.h"
 #include "platform/error_box.h"
@@ -51,8 +49,6 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vroomtap.Vroomtap"));
   app.setProperty("helpFile", QString::fromLatin1(vroomtap::kHelpFile));
   app.setWindowIcon(ProgramIcon());
-  // The captions and buttons in the locale's language: Japanese for ja, English otherwise.
-  vroomtap::UsePictureLanguage(vroomtap::LanguageOfLocale(QLocale::system().name().toStdString()));
 
   try {
     vroomtap::Session session;
@@ -69,7 +65,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     vroomtap::ShowErrorBox(QString::fromUtf8(error.what()));
   } catch (...) {
-    vroomtap::ShowErrorBox(QStringLiteral("不明なエラーが発生しました。"));
+    vroomtap::ShowErrorBox(QCoreApplication::translate("Application", "不明なエラーが発生しました。"));
   }
   return EXIT_FAILURE;
 }

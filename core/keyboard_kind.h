@@ -4,12 +4,16 @@
 
 #include <cstdint>
 
+#include "core/display_language.h"
+
 namespace vroomtap {
 
 enum class KeyboardKind : std::uint8_t { Jis, Us };
 
-// The keyboard drawn until the user chooses one. Japanese users type on JIS keyboards; once
-// the program speaks English, an English user's default is US, and this is where that goes.
-constexpr KeyboardKind DefaultKeyboardLayout() { return KeyboardKind::Jis; }
+// The keyboard drawn until the user chooses one: Japanese users type on JIS keyboards, the
+// learners abroad who read the program in English on US ones.
+constexpr KeyboardKind DefaultKeyboardLayout(DisplayLanguage language = DisplayLanguage::Japanese) {
+  return language == DisplayLanguage::English ? KeyboardKind::Us : KeyboardKind::Jis;
+}
 
 }  // namespace vroomtap

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/safe_file.h"
+#include "core/text_lookup.h"
 
 namespace vroomtap {
 
@@ -112,15 +113,14 @@ RomajiFileRead LoadRomajiTable(RomajiTable& table, const std::string& path) {
 
 std::string RomajiFileFault(const RomajiFileRead& read, const std::string& badToken) {
   if (!read.opened || read.whole()) return {};
-  std::string fault = std::string(kRomajiFile) + " に " + std::to_string(kRomajiEntryCount) + " 個あるはずの項目が " +
-                      std::to_string(read.tokens) + " 個あり";
-  if (read.firstBadLine > 0) {
-    fault += "、" + std::to_string(read.firstBadLine) + " 行目の「" + badToken + "」" +
-             (IsStorableRomaji(read.firstBadToken) ? "が余分です" : "は長すぎて使えません");
-  } else {
-    fault += "ます";
+  const std::string expected = std::to_string(kRomajiEntryCount), found = std::to_string(read.tokens);
+  if (read.firstBadLine == 0) {
+    return Fill(Tr("RomajiTable", "%1 に %2 個あるはずの項目が %3 個あります。"), {kRomajiFile, expected, found});
   }
-  return fault + "。";
+  const char* pattern = IsStorableRomaji(read.firstBadToken)
+                            ? Tr("RomajiTable", "%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」が余分です。")
+                            : Tr("RomajiTable", "%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」は長すぎて使えません。");
+  return Fill(pattern, {kRomajiFile, expected, found, std::to_string(read.firstBadLine), badToken});
 }
 
 RomajiTexts RomajiTextsOf(const RomajiTable& table) {

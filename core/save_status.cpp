@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "core/text_lookup.h"
+
 namespace vroomtap {
 
 SaveStatus SaveFailure(int error) {
@@ -32,13 +34,13 @@ SaveStatus SaveFailure(int error) {
 std::string SaveReason(const SaveStatus& status) {
   switch (status.cause) {
     case SaveCause::NoPermission:
-      return "書き込みが許されていません";
+      return Tr("SaveStatus", "書き込みが許されていません");
     case SaveCause::NoSpace:
-      return "ディスクがいっぱいです";
+      return Tr("SaveStatus", "ディスクがいっぱいです");
     case SaveCause::NotRegularFile:
-      return "ファイルの代わりにフォルダーなどがあります";
+      return Tr("SaveStatus", "ファイルの代わりにフォルダーなどがあります");
     case SaveCause::Other:
-      return "書き込みに失敗しました（エラー番号 " + std::to_string(status.error) + "）";
+      return Fill(Tr("SaveStatus", "書き込みに失敗しました（エラー番号 %1）"), {std::to_string(status.error)});
     case SaveCause::None:
       break;
   }
@@ -47,8 +49,10 @@ std::string SaveReason(const SaveStatus& status) {
 
 std::string SaveNotice(const std::string& fileName, const SaveStatus& status) {
   if (status.ok()) return {};
-  return fileName + " を保存できませんでした（" + SaveReason(status) +
-         "）。\n保存できなかった内容はこのまま覚えておき、次に保存するときにもう一度書き込みます。";
+  return Fill(Tr("SaveStatus",
+                 "%1 を保存できませんでした（%2）。\n"
+                 "保存できなかった内容はこのまま覚えておき、次に保存するときにもう一度書き込みます。"),
+              {fileName, SaveReason(status)});
 }
 
 std::string SaveNotices::NoticeFor(const std::string& fileName, const SaveStatus& status) {

@@ -51,7 +51,26 @@ constexpr Setting kKeyboardLayoutSetting{
       return true;
     },
     [](const ProgramSettings& settings) {
-      return std::string(settings.keyboardLayout == KeyboardKind::Us ? "us" : "jis");
+      if (!settings.keyboardLayout) return std::string();
+      return std::string(*settings.keyboardLayout == KeyboardKind::Us ? "us" : "jis");
+    }};
+
+constexpr Setting kLanguageSetting{
+    "language",
+    [](std::string_view value, ProgramSettings& settings) {
+      if (value == "ja") settings.language = LanguageChoice::Japanese;
+      else if (value == "en") settings.language = LanguageChoice::English;
+      else if (value == "system") settings.language = LanguageChoice::System;
+      else return false;
+      return true;
+    },
+    [](const ProgramSettings& settings) {
+      switch (settings.language) {
+        case LanguageChoice::Japanese: return std::string("ja");
+        case LanguageChoice::English: return std::string("en");
+        case LanguageChoice::System: break;
+      }
+      return std::string("system");
     }};
 
 // A whole number from Min to Max; one out of its range does not read.
@@ -76,6 +95,7 @@ constexpr Setting kSettings[] = {
     BoolSetting<&ProgramSettings::keyboardGuideLessons>("keyboard_guide_lessons"),
     BoolSetting<&ProgramSettings::keyboardGuidePractice>("keyboard_guide_practice"),
     kKeyboardLayoutSetting,
+    kLanguageSetting,
     BoolSetting<&ProgramSettings::sound>("sound"),
     BoolSetting<&ProgramSettings::keyClick>("key_click"),
     NumberSetting<&ProgramSettings::soundVolume, 0, 100>("sound_volume"),
@@ -147,7 +167,8 @@ SaveStatus SettingsFile::Save(const SaveCalls& calls) const {
   const ProgramSettings defaults;
   for (size_t i = 0; i < std::size(kSettings); ++i) {
     const Setting& setting = kSettings[i];
-    if (!written[i] && setting.write(settings) != setting.write(defaults)) content += Line(setting, settings) + '\n';
+    const std::string value = setting.write(settings);
+    if (!written[i] && !value.empty() && value != setting.write(defaults)) content += Line(setting, settings) + '\n';
   }
   return WriteFileReplacing(path_, content, calls);
 }

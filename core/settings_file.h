@@ -22,7 +22,10 @@ struct ProgramSettings {
   // the fingers are learnt) and for comprehensive practice.
   bool keyboardGuideLessons = true;
   bool keyboardGuidePractice = false;
-  KeyboardKind keyboardLayout = DefaultKeyboardLayout();  // the keyboard it draws
+  // The keyboard it draws; until the user chooses one, the language's default
+  // (DefaultKeyboardLayout).
+  std::optional<KeyboardKind> keyboardLayout;
+  LanguageChoice language = LanguageChoice::System;  // ja, en, or the system's
   // Sound: on or off, the key click apart from the rest, and the volume (0..100).
   bool sound = true;
   bool keyClick = true;
@@ -43,13 +46,13 @@ class SettingsFile {
   explicit SettingsFile(std::string path = kSettingsFile) : path_(std::move(path)) {}
 
   // Reads the file. A missing or unreadable file gives the defaults, and so does a key
-  // that is missing or whose value does not read (keyboard_layout other than jis or us). Returns false when the file could not
-  // be opened.
+  // that is missing or whose value does not read (keyboard_layout other than jis or us,
+  // language other than ja, en or system). Returns false when the file could not be opened.
   bool Load();
 
   // Writes settings in place of their lines (appending those the file lacks, unless they
   // hold the default), every other line as it was read, through a temporary file renamed
-  // over the file.
+  // over the file. A setting without a value (the keyboard never chosen) keeps its line.
   SaveStatus Save(const SaveCalls& calls = {}) const;
 
   ProgramSettings settings;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/text_lookup.h"
+
 namespace vroomtap {
 
 WordFileRead ReadWordsForPlay(const std::string& name, const BuiltInWords& builtIn, WordList& list) {
@@ -21,10 +23,11 @@ WordFileRead ReadWordsForPlay(const std::string& name, const BuiltInWords& built
 
 std::string WordFileNotices::NoticeFor(const WordFileRead& read) {
   if (read.problem == WordFileProblem::None || !told_.insert(read.name).second) return {};
-  std::string text = "単語ファイル " + read.name;
-  text += read.problem == WordFileProblem::Missing ? " が見つかりません。\n" : " に読める単語がありません。\n";
-  text += read.builtInUsed ? "プログラムに組み込みの単語で続けます。" : "いまの単語のままで続けます。";
-  return text;
+  const char* what = read.problem == WordFileProblem::Missing ? Tr("WordFiles", "単語ファイル %1 が見つかりません。")
+                                                             : Tr("WordFiles", "単語ファイル %1 に読める単語がありません。");
+  const char* next = read.builtInUsed ? Tr("WordFiles", "プログラムに組み込みの単語で続けます。")
+                                      : Tr("WordFiles", "いまの単語のままで続けます。");
+  return Fill(what, {read.name}) + "\n" + next;
 }
 
 }  // namespace vroomtap

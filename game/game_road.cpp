@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/countdown.h"
+#include "core/text_lookup.h"
 #include "game/game_history.h"
 #include "game/game_run.h"
 #include "game/pending_action.h"
@@ -70,9 +71,11 @@ void StartDodge(GameState& s, int& step) {
   s.sound.Play(SoundEffect::Dodge);
 }
 
-void ShowMessage(GameState& s, std::string text) {
+void ShowEnding(GameState& s, GameEnd end) {
   EndDirectInputNotice(s);  // an ending says more
-  s.view.message1 = std::move(text);
+  s.view.message1 = EndingText(end, s.settings.gameLevel);
+  s.view.messageEnd = end;
+  s.view.messageLevel = s.settings.gameLevel;
   s.view.message1Visible = true;
 }
 
@@ -99,13 +102,13 @@ void CheckEndings(GameState& s) {
   if (s.enemyDistance > kEscapeDistance) {
     NoteEnd(s.log, GameEnd::Escaped);
     s.sound.Play(SoundEffect::Lost);
-    ShowMessage(s, "敵に逃げ切られた････");
+    ShowEnding(s, GameEnd::Escaped);
     StopGameRun(s);
   }
   if (s.enemyDistance < 0) {
     NoteEnd(s.log, GameEnd::Cleared);
     s.sound.Play(SoundEffect::Cleared);
-    ShowMessage(s, "LEVEL:" + std::to_string(s.settings.gameLevel) + "  クリア!!");
+    ShowEnding(s, GameEnd::Cleared);
     s.levelUpTicks = 0;
     s.levelAdvanceEnabled = true;
     StopGameRun(s);
@@ -194,8 +197,18 @@ void WreckCar(GameState& s) {
   s.tickEnabled = false;
   NoteEnd(s.log, GameEnd::Wrecked);
   s.sound.Play(SoundEffect::Lost);
-  ShowMessage(s, "車が大破しました！");
+  ShowEnding(s, GameEnd::Wrecked);
   StopGameRun(s);
+}
+
+std::string EndingText(GameEnd end, int level) {
+  switch (end) {
+    case GameEnd::Escaped: return Tr("GameRoad", "敵に逃げ切られた････");
+    case GameEnd::Cleared: return Fill(Tr("GameRoad", "LEVEL:%1  クリア!!"), {std::to_string(level)});
+    case GameEnd::Wrecked: return Tr("GameRoad", "車が大破しました！");
+    case GameEnd::None: break;
+  }
+  return {};
 }
 
 DrawList IdleGameFrame() {

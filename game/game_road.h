@@ -3,6 +3,8 @@
 // the crash spin, the distance, the three endings and the score, in that order. Each
 // routine adds what it draws to the frame's draw list.
 
+#include <string>
+
 #include "core/draw_list.h"
 #include "core/random.h"
 #include "game/game_state.h"
@@ -26,6 +28,9 @@ DrawList StepGameTick(GameState& state, RandomSource& random);
 // The frame between runs: the road stands where the last run left it, and the car waits
 // where the next run starts.
 DrawList IdleGameFrame();
+
+// What the message line says of an ending at a level, in the program's language.
+std::string EndingText(GameEnd end, int level);
 
 void SpawnTrafficCar(GameState& state, RandomSource& random, DrawList& frame);
 void MoveTrafficCar(GameState& state, int car, DrawList& frame);

@@ -1,8 +1,11 @@
 #include "game/game_run.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "game/game_history.h"
+#include "game/game_road.h"
 #include "game/miss_flash.h"
 
 namespace vroomtap {
@@ -10,6 +13,15 @@ namespace vroomtap {
 namespace {
 
 constexpr int kLevelAdvanceTick = 2;
+
+// The notice's one sentence on the two message lines, broken where its text breaks.
+void ShowDirectInputNotice(GameView& view) {
+  const std::string_view notice = Tr("GameRun", kGameDirectInputNotice);
+  const size_t lineBreak = std::min(notice.find('\n'), notice.size());
+  view.message1 = notice.substr(0, lineBreak);
+  view.message2 = notice.substr(std::min(lineBreak + 1, notice.size()));
+  view.messageEnd = GameEnd::None;
+}
 
 int StartDistance(int gameLevel) { return 1000 + 1000 * gameLevel; }
 
@@ -144,6 +156,12 @@ void StopGameRun(GameState& state) {
   EndDirectInputNotice(state);
 }
 
+void RetellMessages(GameState& state) {
+  GameView& view = state.view;
+  if (view.messageEnd != GameEnd::None) view.message1 = EndingText(view.messageEnd, view.messageLevel);
+  if (state.directInputNoticeTicks > 0) ShowDirectInputNotice(view);
+}
+
 void EndDirectInputNotice(GameState& state) {
   if (state.directInputNoticeTicks == 0) return;
   state.directInputNoticeTicks = 0;
@@ -172,8 +190,7 @@ bool HandleGameKey(GameState& state, const TypedKey& key, std::int64_t nowMs, co
   if (key.composed) {
     if (!state.toldDirectInput) {
       state.toldDirectInput = true;
-      state.view.message1 = kDirectInputLines[0];
-      state.view.message2 = kDirectInputLines[1];
+      ShowDirectInputNotice(state.view);
       state.view.message1Visible = state.view.message2Visible = true;
       state.directInputNoticeTicks = kDirectInputNoticeTicks;
     }

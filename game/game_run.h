@@ -8,6 +8,7 @@
 #include "core/n_setting.h"
 #include "core/random.h"
 #include "core/romaji_table.h"
+#include "core/text_lookup.h"
 #include "core/typed_key.h"
 #include "core/word_source.h"
 #include "game/game_state.h"
@@ -27,8 +28,9 @@ inline constexpr int kGameStartX = 112;   // the player's car, inner left lane
 inline constexpr int kEnemyStartX = kInnerLeftLaneX;
 inline constexpr int kMissPenalty = 100;
 
-// The message lines' request for direct input, and how many ticks it stays over the road.
-inline constexpr const char* kDirectInputLines[2] = {"直接入力に", "切り替えて下さい"};
+// The message lines' request for direct input, one sentence broken in two at its line
+// break, and how many ticks it stays over the road.
+inline constexpr const char* kGameDirectInputNotice = TR_NOOP("GameRun", "直接入力に\n切り替えて下さい");
 inline constexpr int kDirectInputNoticeTicks = 300;
 
 // Reads a word file into gameWords; the words on view stay until the next choice.
@@ -58,6 +60,9 @@ void StopGameRun(GameState& state);
 // The abort command: the run stops and nothing of its last tick is heard again.
 void AbortGameRun(GameState& state);
 
+// After a change of language: the ending or the notice on the message lines, told again.
+void RetellMessages(GameState& state);
+
 // The direct-input notice goes from the message lines, if it is on show.
 void EndDirectInputNotice(GameState& state);
 
@@ -68,7 +73,7 @@ void EndGameWithWindow(GameState& state);
 // Judges one typed key, typed at nowMs of the window's counter, against the four slots
 // at once: it fits a slot when it fits any spelling of its word (a foreign key fits
 // none). Text an input method composed counts nothing: the first in a run puts
-// kDirectInputLines on the message lines. Ignored (returns false) while keys are not
+// kGameDirectInputNotice on the message lines. Ignored (returns false) while keys are not
 // enabled.
 bool HandleGameKey(GameState& state, const TypedKey& key, std::int64_t nowMs, const KeyRules& rules,
                    RandomSource& random);

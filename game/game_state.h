@@ -47,6 +47,9 @@ inline constexpr Rgb kFlashColour{255, 255, 0};    // the side strips lit by a m
 // first run.
 inline constexpr const char* kSjisWideSpace = "\x81\x40";
 
+// How a run ended by itself; an aborted run, or one ended with the window, has None.
+enum class GameEnd { None, Cleared, Escaped, Wrecked };
+
 // The captions and visibility of the game window's labels as the rules last wrote them.
 // Word texts and the typed text are Shift-JIS bytes; the rest are UTF-8.
 struct GameView {
@@ -60,14 +63,15 @@ struct GameView {
   bool message1Visible = false;
   std::string message2;            // the lower line
   bool message2Visible = false;
+  // The ending the upper line tells, and at which level, so that it can be told again in
+  // another language; None while it tells anything else.
+  GameEnd messageEnd = GameEnd::None;
+  int messageLevel = 0;
   std::string typed = kSjisWideSpace;  // the keys typed of the words on view
   std::array<std::string, kSlotCount> words{kSjisWideSpace, kSjisWideSpace, kSjisWideSpace,
                                             kSjisWideSpace};  // speed up, left, right, speed down
   Rgb sideStrips = kStripColour;   // the strips left and right of the road
 };
-
-// How a run ended by itself; an aborted run, or one ended with the window, has None.
-enum class GameEnd { None, Cleared, Escaped, Wrecked };
 
 // What the history keeps of the run under way.
 struct GameRunLog {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "core/text_lookup.h"
+
 namespace vroomtap {
 
 namespace {
@@ -9,13 +11,13 @@ namespace {
 const char* WhatFailed(HistoryOperation operation) {
   switch (operation) {
     case HistoryOperation::Open:
-      return "成績の履歴を開けませんでした";
+      return Tr("HistoryStatus", "成績の履歴を開けませんでした");
     case HistoryOperation::Record:
-      return "成績の履歴を保存できませんでした";
+      return Tr("HistoryStatus", "成績の履歴を保存できませんでした");
     case HistoryOperation::Load:
-      return "成績の履歴を読み込めませんでした";
+      return Tr("HistoryStatus", "成績の履歴を読み込めませんでした");
     case HistoryOperation::Export:
-      return "成績の記録を書き出せませんでした";
+      return Tr("HistoryStatus", "成績の記録を書き出せませんでした");
   }
   return "";
 }
@@ -23,22 +25,22 @@ const char* WhatFailed(HistoryOperation operation) {
 const char* Why(HistoryCause cause) {
   switch (cause) {
     case HistoryCause::CannotOpen:
-      return "ファイルを開けません";
+      return Tr("HistoryStatus", "ファイルを開けません");
     case HistoryCause::Locked:
-      return "ほかに起動している Vroomtap が使用中です";
+      return Tr("HistoryStatus", "ほかに起動している Vroomtap が使用中です");
     case HistoryCause::Damaged:
-      return "データベースが壊れています";
+      return Tr("HistoryStatus", "データベースが壊れています");
     case HistoryCause::DiskFull:
-      return "ディスクがいっぱいです";
+      return Tr("HistoryStatus", "ディスクがいっぱいです");
     case HistoryCause::ReadOnly:
-      return "書き込みが許されていません";
+      return Tr("HistoryStatus", "書き込みが許されていません");
     case HistoryCause::NewerVersion:
-      return "新しい版の Vroomtap で作られたファイルです";
+      return Tr("HistoryStatus", "新しい版の Vroomtap で作られたファイルです");
     case HistoryCause::Failed:
     case HistoryCause::None:
       break;
   }
-  return "読み書きに失敗しました";
+  return Tr("HistoryStatus", "読み書きに失敗しました");
 }
 
 }  // namespace
@@ -48,10 +50,10 @@ HistoryStatus MakeHistoryStatus(HistoryOperation operation, HistoryCause failure
   HistoryStatus status;
   status.ok = failure == HistoryCause::None;
   status.cause = status.ok && !damagedCopy.empty() ? HistoryCause::Damaged : failure;
-  if (!status.ok) status.message = std::string(WhatFailed(operation)) + "（" + Why(failure) + "）。";
+  if (!status.ok) status.message = Fill(Tr("HistoryStatus", "%1（%2）。"), {WhatFailed(operation), Why(failure)});
   if (!damagedCopy.empty()) {
-    status.message += "成績の履歴が壊れていたため、" + std::filesystem::path(damagedCopy).filename().string() +
-                      " として残し、新しい履歴を始めました。";
+    status.message += Fill(Tr("HistoryStatus", "成績の履歴が壊れていたため、%1 として残し、新しい履歴を始めました。"),
+                           {std::filesystem::path(damagedCopy).filename().string()});
   }
   status.detail = std::move(detail);
   status.damagedCopy = std::move(damagedCopy);
@@ -60,7 +62,8 @@ HistoryStatus MakeHistoryStatus(HistoryOperation operation, HistoryCause failure
 
 std::string HistoryNotice(const HistoryStatus& status) {
   if (status.ok || status.message.empty()) return status.message;
-  return status.message + "\n練習はそのまま続けられます。過去成績とランキングはこれまでどおり残ります。";
+  return status.message + "\n" +
+         Tr("HistoryStatus", "練習はそのまま続けられます。過去成績とランキングはこれまでどおり残ります。");
 }
 
 }  // namespace vroomtap

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/text_lookup.h"
+
 namespace vroomtap {
 
 namespace {
@@ -15,27 +17,28 @@ std::string Fixed(double value, int decimals) {
   return error == std::errc{} ? std::string(text, end) : std::string();
 }
 
+// heading: a pattern whose %1 takes the list of keys.
 std::string KeyList(const char* heading, const std::vector<KeyTotal>& keys, std::string (*figure)(const KeyTotal&)) {
-  std::string line = heading;
-  if (keys.empty()) return line + "なし";
+  if (keys.empty()) return Fill(heading, {Tr("KeyFiguresView", "なし")});
+  std::string list;
   for (size_t n = 0; n < keys.size(); ++n) {
-    if (n > 0) line += "　";
-    line += KeyName(keys[n].key) + " " + figure(keys[n]);
+    if (n > 0) list += "　";
+    list += KeyName(keys[n].key) + " " + figure(keys[n]);
   }
-  return line;
+  return Fill(heading, {list});
 }
 
 }  // namespace
 
 const char* KeyColumnTitle(KeyColumn column) {
   switch (column) {
-    case KeyColumn::Key: return "キー";
-    case KeyColumn::Hits: return "正打";
-    case KeyColumn::Misses: return "ミス";
-    case KeyColumn::MissRate: return "ミス率（%）";
+    case KeyColumn::Key: return Tr("KeyFiguresView", "キー");
+    case KeyColumn::Hits: return Tr("KeyFiguresView", "正打");
+    case KeyColumn::Misses: return Tr("KeyFiguresView", "ミス");
+    case KeyColumn::MissRate: return Tr("KeyFiguresView", "ミス率（%）");
     case KeyColumn::MeanTime: break;
   }
-  return "平均時間（ms）";
+  return Tr("KeyFiguresView", "平均時間（ms）");
 }
 
 std::string KeyCellText(const KeyTotal& total, KeyColumn column) {
@@ -61,13 +64,13 @@ double KeyCellOrder(const KeyTotal& total, KeyColumn column) {
 }
 
 std::string SlowestKeysLine(std::span<const KeyTotal> totals) {
-  return KeyList("遅いキー：", SlowestKeys(totals),
+  return KeyList(Tr("KeyFiguresView", "遅いキー：%1"), SlowestKeys(totals),
                  [](const KeyTotal& t) { return Fixed(*t.meanMs, 0) + " ms"; });
 }
 
 std::string MostMissedKeysLine(std::span<const KeyTotal> totals) {
-  return KeyList("ミスの多いキー：", MostMissedKeys(totals), [](const KeyTotal& t) {
-    return std::to_string(t.misses) + "回（" + Fixed(t.missRate, 1) + "%）";
+  return KeyList(Tr("KeyFiguresView", "ミスの多いキー：%1"), MostMissedKeys(totals), [](const KeyTotal& t) {
+    return Fill(Tr("KeyFiguresView", "%1回（%2%）"), {std::to_string(t.misses), Fixed(t.missRate, 1)});
   });
 }
 

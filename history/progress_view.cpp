@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/text_lookup.h"
 #include "history/history_figures.h"
 
 namespace vroomtap {
@@ -24,11 +25,11 @@ double FigureOf(const HistoryRun& run, ProgressFigure figure) {
 
 const char* ValueTitle(ProgressFigure figure) {
   switch (figure) {
-    case ProgressFigure::Points: return "点数";
-    case ProgressFigure::Speed: return "タイプスピード（打/分）";
+    case ProgressFigure::Points: return Tr("ProgressView", "点数");
+    case ProgressFigure::Speed: return Tr("ProgressView", "タイプスピード（打/分）");
     case ProgressFigure::Accuracy: break;
   }
-  return "正解率（%）";
+  return Tr("ProgressView", "正解率（%）");
 }
 
 void PlanDateAxis(ProgressPlan& plan, std::span<const HistoryRun> runs, ProgressPeriod period, sys_seconds now) {
@@ -77,32 +78,32 @@ void PlanWeekBars(ProgressPlan& plan, std::span<const HistoryRun> runs, seconds 
 
 const char* PeriodChoiceText(ProgressPeriod period) {
   switch (period) {
-    case ProgressPeriod::Last30Days: return "直近30日";
-    case ProgressPeriod::LastSixMonths: return "6か月";
+    case ProgressPeriod::Last30Days: return Tr("ProgressView", "直近30日");
+    case ProgressPeriod::LastSixMonths: return Tr("ProgressView", "6か月");
     case ProgressPeriod::Everything: break;
   }
-  return "すべて";
+  return Tr("ProgressView", "すべて");
 }
 
 const char* ModeChoiceText(std::optional<RunMode> mode) {
-  if (!mode) return "すべて";
+  if (!mode) return Tr("ProgressView", "すべて");
   switch (*mode) {
-    case RunMode::Lesson: return "レッスン";
-    case RunMode::Practice: return "総合練習";
-    case RunMode::Game: return "ゲーム";
-    case RunMode::OwnText: return "自分の文章";
+    case RunMode::Lesson: return Tr("ProgressView", "レッスン");
+    case RunMode::Practice: return Tr("ProgressView", "総合練習");
+    case RunMode::Game: return Tr("ProgressView", "ゲーム");
+    case RunMode::OwnText: return Tr("ProgressView", "自分の文章");
     case RunMode::WeakKeys: break;
   }
-  return "苦手キー練習";
+  return Tr("ProgressView", "苦手キー練習");
 }
 
 const char* FigureChoiceText(ProgressFigure figure) {
   switch (figure) {
-    case ProgressFigure::Points: return "点数";
-    case ProgressFigure::Speed: return "タイプスピード";
+    case ProgressFigure::Points: return Tr("ProgressView", "点数");
+    case ProgressFigure::Speed: return Tr("ProgressView", "タイプスピード");
     case ProgressFigure::Accuracy: break;
   }
-  return "正解率";
+  return Tr("ProgressView", "正解率");
 }
 
 ProgressPlan PlanProgress(std::span<const HistoryRun> runs, ProgressFigure figure, ProgressPeriod period,
@@ -124,7 +125,7 @@ ProgressPlan PlanProgress(std::span<const HistoryRun> runs, ProgressFigure figur
   PlanDateAxis(plan, runs, period, now);
   PlanValueAxis(plan, figure);
   PlanWeekBars(plan, runs, utcOffset);
-  plan.summary = std::to_string(runs.size()) + "回　練習時間 " + PracticeTimeText(practisedMs);
+  plan.summary = Fill(Tr("ProgressView", "%1回　練習時間 %2"), {std::to_string(runs.size()), PracticeTimeText(practisedMs)});
   return plan;
 }
 
@@ -165,8 +166,8 @@ double NiceTickStep(double ceiling) {
 std::string PracticeTimeText(std::int64_t durationMs) {
   const std::int64_t ms = std::max<std::int64_t>(durationMs, 0);
   const std::int64_t minutes = ms / 60000 + (ms % 60000 >= 30000 ? 1 : 0);
-  const std::string rest = std::to_string(minutes % 60) + "分";
-  return minutes >= 60 ? std::to_string(minutes / 60) + "時間" + rest : rest;
+  if (minutes < 60) return Fill(Tr("ProgressView", "%1分"), {std::to_string(minutes)});
+  return Fill(Tr("ProgressView", "%1時間%2分"), {std::to_string(minutes / 60), std::to_string(minutes % 60)});
 }
 
 }  // namespace vroomtap

@@ -1,5 +1,7 @@
 #include "keyboard/key_layout.h"
 
+#include "core/text_lookup.h"
+
 namespace vroomtap {
 namespace {
 
@@ -81,7 +83,7 @@ constexpr std::array<KeyCap, N> BuildLayout(const LayoutText& text) {
     }
   }
   // The space bar runs under C to M, centred on the gap between the hands.
-  keys[i++] = KeyCap{' ', ' ', "スペース", text.spaceX, 4, 5, Finger::Thumb, false};
+  keys[i++] = KeyCap{' ', ' ', TR_NOOP("KeyLayout", "スペース"), text.spaceX, 4, 5, Finger::Thumb, false};
   // A row whose texts differ in length, or a count that does not match, stops the build.
   if (i != N || text.legends.size() + 1 != N) throw "the layout's texts do not match its key count";
   return keys;

@@ -30,7 +30,7 @@ inline constexpr int kFingerCount = 8;
 struct KeyCap {
   char key = 0;      // the byte it types without Shift
   char shifted = 0;  // with Shift; 0 when it types nothing we know of
-  std::string_view legend;  // UTF-8
+  std::string_view legend;  // UTF-8; the space bar's is looked up in the context "KeyLayout"
   double x = 0;      // left edge, key units from the left of the keyboard's box
   double row = 0;    // 0 the number row … 3 the bottom letter row, 4 the space bar
   double width = 1;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/text_lookup.h"
+
 namespace vroomtap {
 namespace {
 
@@ -52,7 +54,7 @@ double KeyMap::Position(double value) const {
 }
 
 const char* MeasureChoiceText(KeyMeasure measure) {
-  return measure == KeyMeasure::MissRate ? "ミス率" : "平均時間";
+  return measure == KeyMeasure::MissRate ? Tr("KeyMap", "ミス率") : Tr("KeyMap", "平均時間");
 }
 
 KeyMap KeyMapOf(std::span<const KeyTotal> totals, KeyMeasure measure, KeyboardKind keyboard) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "core/text_lookup.h"
+
 namespace vroomtap {
 
 namespace {
@@ -22,8 +24,8 @@ std::vector<std::string_view> SplitFeature(std::string_view feature) {
 }
 
 std::string DictionaryProblem(const std::string& dir) {
-  return "MeCabの辞書（" + dir + "）が使えません。漢字の読みを調べるには、パッケージ " +
-         kDictionaryPackage + " を入れてください。";
+  return Fill(Tr("OwnText", "MeCabの辞書（%1）が使えません。漢字の読みを調べるには、パッケージ %2 を入れてください。"),
+              {dir, kDictionaryPackage});
 }
 
 }  // namespace

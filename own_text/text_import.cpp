@@ -7,6 +7,7 @@
 #include "core/kana_units.h"
 #include "core/reading_expansion.h"
 #include "core/shift_jis_text.h"
+#include "core/text_lookup.h"
 #include "core/word_list.h"
 #include "own_text/mecab_analyzer.h"
 #include "own_text/numerals.h"
@@ -95,7 +96,7 @@ bool KeysOfReading(std::string_view reading, const RomajiTexts& romaji, NSpellin
                    std::string& note) {
   std::string codes, error;
   if (reading.empty()) {
-    note = "読みがありません。";
+    note = Tr("OwnText", "読みがありません。");
     return false;
   }
   if (!EncodeReading(reading, codes, error)) {
@@ -107,11 +108,12 @@ bool KeysOfReading(std::string_view reading, const RomajiTexts& romaji, NSpellin
     if (at != std::string_view::npos && at >= 3 && JoinsPrevious(DecodeUtf8Char(bad, 0, length))) {
       bad = std::string(reading.substr(at - 3, 3)) + bad;
     }
-    note = "読みの「" + bad + "」はローマ字表で打てません。";
+    note = Fill(Tr("OwnText", "読みの「%1」はローマ字表で打てません。"), {bad});
     return false;
   }
   if (codes.size() > static_cast<size_t>(kMaxReadingCodes)) {
-    note = "読みが長すぎます（" + std::to_string(codes.size()) + "音、" + std::to_string(kMaxReadingCodes) + "音まで）。";
+    note = Fill(Tr("OwnText", "読みが長すぎます（%1音、%2音まで）。"),
+                {std::to_string(codes.size()), std::to_string(kMaxReadingCodes)});
     return false;
   }
   int most = 0;
@@ -119,11 +121,11 @@ bool KeysOfReading(std::string_view reading, const RomajiTexts& romaji, NSpellin
     most = std::max(most, KeyCount(codes, romaji, n, nullptr));
   }
   if (most > kMaxItemKeys) {
-    note = "キーが多すぎます（" + std::to_string(most) + "打、" + std::to_string(kMaxItemKeys) + "打まで）。";
+    note = Fill(Tr("OwnText", "キーが多すぎます（%1打、%2打まで）。"), {std::to_string(most), std::to_string(kMaxItemKeys)});
     return false;
   }
   if (KeyCount(codes, romaji, nSpelling, &keys) == 0) {
-    note = "打つキーがありません。";
+    note = Tr("OwnText", "打つキーがありません。");
     return false;
   }
   return true;
@@ -190,7 +192,7 @@ TextImporter::Piece TextImporter::KeyedPiece(std::string_view surface) const {
     const auto entry = std::find(romaji_.begin(), romaji_.end(), key);
     if (entry == romaji_.end()) {
       piece.mark = ItemMark::CannotType;
-      AddNote(piece.note, "「" + std::string(surface.substr(at, length)) + "」はローマ字表で打てません。");
+      AddNote(piece.note, Fill(Tr("OwnText", "「%1」はローマ字表で打てません。"), {surface.substr(at, length)}));
     } else {
       piece.reading += KanaOfEntry(static_cast<int>(entry - romaji_.begin()));
     }
@@ -233,8 +235,9 @@ void TextImporter::ReadPlainText(std::string_view text, std::vector<Piece>& piec
       case Kind::Kanji:
         piece.surface = run;
         piece.mark = ItemMark::UnknownWord;
-        piece.note = analyzer_ ? "「" + std::string(run) + "」の読みが分かりません。"
-                               : "辞書がないため「" + std::string(run) + "」の読みが分かりません。";
+        piece.note = Fill(analyzer_ ? Tr("OwnText", "「%1」の読みが分かりません。")
+                                    : Tr("OwnText", "辞書がないため「%1」の読みが分かりません。"),
+                          {run});
         break;
       case Kind::Keyed: piece = KeyedPiece(run); break;
       default:
@@ -244,7 +247,7 @@ void TextImporter::ReadPlainText(std::string_view text, std::vector<Piece>& piec
           piece.clauseEnd = *mark == "、";
         } else if (run != "　") {
           piece.mark = ItemMark::MarksNotTyped;
-          piece.note = "「" + std::string(run) + "」は打ちません。";
+          piece.note = Fill(Tr("OwnText", "「%1」は打ちません。"), {run});
         }
         break;
     }
@@ -353,10 +356,10 @@ OwnTextItem TextImporter::ItemOf(const std::vector<Piece>& pieces, size_t first,
   std::string shiftJis, bad;
   if (!Utf8ToShiftJis(item.text, shiftJis, bad)) {
     item.mark = ItemMark::CannotShow;
-    AddNote(item.note, "「" + bad + "」は表示できません。");
+    AddNote(item.note, Fill(Tr("OwnText", "「%1」は表示できません。"), {bad}));
   } else if (shiftJis.size() > static_cast<size_t>(kMaxDisplayBytes)) {
     item.mark = ItemMark::CannotShow;
-    AddNote(item.note, "一行に収まりません。");
+    AddNote(item.note, Tr("OwnText", "一行に収まりません。"));
   }
   if (item.Kept()) {
     std::string note;
@@ -428,10 +431,10 @@ OwnTextItem TextImporter::WithReading(std::string text, std::string reading) con
   std::string shiftJis, bad;
   if (!Utf8ToShiftJis(item.text, shiftJis, bad)) {
     item.mark = ItemMark::CannotShow;
-    item.note = "「" + bad + "」は表示できません。";
+    item.note = Fill(Tr("OwnText", "「%1」は表示できません。"), {bad});
   } else if (shiftJis.size() > static_cast<size_t>(kMaxDisplayBytes)) {
     item.mark = ItemMark::CannotShow;
-    item.note = "一行に収まりません。";
+    item.note = Tr("OwnText", "一行に収まりません。");
   } else if (!KeysOfReading(item.reading, romaji_, nSpelling_, item.keys, item.note)) {
     item.mark = ItemMark::BadReading;
   }

@@ -2,6 +2,7 @@
 
 #include "core/kana_units.h"
 #include "core/shift_jis_text.h"
+#include "core/text_lookup.h"
 
 namespace vroomtap {
 
@@ -42,14 +43,14 @@ bool IsValidUtf8(std::string_view bytes) {
 DecodedText DecodeTextInput(std::string_view bytes) {
   DecodedText result;
   if (bytes.size() > kMaxTextBytes) {
-    result.problem = "文章が大きすぎます（" + std::to_string(bytes.size() / (1024 * 1024)) + " MB）。" +
-                     std::to_string(kMaxTextBytes / (1024 * 1024)) + " MB までの文章を読み込めます。";
+    result.problem = Fill(Tr("OwnText", "文章が大きすぎます（%1 MB）。%2 MB までの文章を読み込めます。"),
+                          {std::to_string(bytes.size() / (1024 * 1024)), std::to_string(kMaxTextBytes / (1024 * 1024))});
     return result;
   }
   size_t binary = 0;
   for (char b : bytes) binary += IsBinaryByte(static_cast<unsigned char>(b));
   if (binary > 0) {
-    result.problem = "文字だけのファイルではありません（バイナリファイルのようです）。文章のファイルを選んでください。";
+    result.problem = Tr("OwnText", "文字だけのファイルではありません（バイナリファイルのようです）。文章のファイルを選んでください。");
     return result;
   }
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
@@ -60,7 +61,7 @@ DecodedText DecodeTextInput(std::string_view bytes) {
     IconvConverter converter("UTF-8", "CP932");
     std::string text;
     if (converter.Convert(bytes, text) != bytes.size()) {
-      result.problem = "文字コードが UTF-8 でも Shift-JIS でもありません。";
+      result.problem = Tr("OwnText", "文字コードが UTF-8 でも Shift-JIS でもありません。");
       return result;
     }
     result.text = std::move(text);
@@ -78,17 +79,17 @@ DecodedText DecodeTextInput(std::string_view bytes) {
       continue;
     }
     if (++lineChars > kMaxLineChars) {
-      result.problem = std::to_string(line) + " 行目が長すぎます（" + std::to_string(kMaxLineChars) +
-                       " 文字を超えています）。長い行は改行で分けてください。";
+      result.problem = Fill(Tr("OwnText", "%1 行目が長すぎます（%2 文字を超えています）。長い行は改行で分けてください。"),
+                            {std::to_string(line), std::to_string(kMaxLineChars)});
       return result;
     }
     anything = anything || !(c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == U'　');
     japanese = japanese || IsJapanese(c);
   }
   if (!anything) {
-    result.problem = "文章が空です。";
+    result.problem = Tr("OwnText", "文章が空です。");
   } else if (!japanese) {
-    result.problem = "日本語の文字（かな・漢字）がありません。日本語の文章を入れてください。";
+    result.problem = Tr("OwnText", "日本語の文字（かな・漢字）がありません。日本語の文章を入れてください。");
   } else {
     result.ok = true;
   }

@@ -9,6 +9,7 @@
 #include "core/reading_expansion.h"
 #include "core/safe_file.h"
 #include "core/shift_jis_text.h"
+#include "core/text_lookup.h"
 #include "own_text/text_input.h"
 
 namespace vroomtap {
@@ -49,30 +50,30 @@ bool HasKatakana(std::string_view text) {
 
 bool IsValidSetName(std::string_view name, std::string& problem) {
   if (name.empty()) {
-    problem = "名前を入れてください。";
+    problem = Tr("OwnText", "名前を入れてください。");
     return false;
   }
   if (name.size() > kMaxNameBytes) {
-    problem = "名前が長すぎます。";
+    problem = Tr("OwnText", "名前が長すぎます。");
     return false;
   }
   if (!IsValidUtf8(name)) {
-    problem = "名前に使えない文字があります。";
+    problem = Tr("OwnText", "名前に使えない文字があります。");
     return false;
   }
   for (char c : name) {
     const auto b = static_cast<unsigned char>(c);
     if (b < 0x20 || b == 0x7F || c == '/' || c == '\\') {
-      problem = "名前に「/」「\\」や制御文字は使えません。";
+      problem = Tr("OwnText", "名前に「/」「\\」や制御文字は使えません。");
       return false;
     }
   }
   if (name.front() == '.') {
-    problem = "名前は「.」で始められません。";
+    problem = Tr("OwnText", "名前は「.」で始められません。");
     return false;
   }
   if (name.front() == ' ' || name.back() == ' ') {
-    problem = "名前の前後に空白は使えません。";
+    problem = Tr("OwnText", "名前の前後に空白は使えません。");
     return false;
   }
   return true;
@@ -98,18 +99,18 @@ bool SaveTextSet(std::string_view name, const std::vector<OwnTextItem>& items, s
   if (!IsValidSetName(name, problem)) return false;
   const auto kept = std::count_if(items.begin(), items.end(), [](const OwnTextItem& i) { return i.Kept(); });
   if (kept == 0) {
-    problem = "練習できる項目がありません。";
+    problem = Tr("OwnText", "練習できる項目がありません。");
     return false;
   }
   if (kept > kMaxSetItems) {
-    problem = "項目が多すぎます（" + std::to_string(kept) + "項目、" + std::to_string(kMaxSetItems) + "項目まで）。";
+    problem = Fill(Tr("OwnText", "項目が多すぎます（%1項目、%2項目まで）。"), {std::to_string(kept), std::to_string(kMaxSetItems)});
     return false;
   }
   std::error_code ec;
   std::filesystem::create_directories(SetDirectory(dir), ec);
   const std::string path = TextSetPath(name, dir);
   if (!WriteFileReplacing(path, FormatTextSet(items))) {
-    problem = path + " に書き込めません。";
+    problem = Fill(Tr("OwnText", "%1 に書き込めません。"), {path});
     return false;
   }
   return true;

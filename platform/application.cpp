@@ -19,7 +19,7 @@ bool VroomtapApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     ShowErrorBox(QString::fromUtf8(error.what()));
   } catch (...) {
-    ShowErrorBox(QStringLiteral("不明なエラーが発生しました。"));
+    ShowErrorBox(QCoreApplication::translate("Application", "不明なエラーが発生しました。"));
   }
   return false;
 }

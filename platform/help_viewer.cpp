@@ -36,7 +36,7 @@ QTextBrowser* ViewerOf(QWidget* owner) {
   viewer->setObjectName(QLatin1String(kViewerName));
   viewer->setWindowFlag(Qt::Window);
   if (!owner) viewer->setAttribute(Qt::WA_DeleteOnClose);
-  viewer->setWindowTitle(QStringLiteral("ヘルプ"));
+  viewer->setWindowTitle(QCoreApplication::translate("HelpViewer", "ヘルプ"));
   viewer->setOpenExternalLinks(false);
   viewer->resize(640, 560);
   for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
@@ -87,7 +87,7 @@ QTextBrowser* ShowHelp(QWidget* owner, const QString& helpFile, int context, Dis
     viewer->setSearchPaths({QDir::currentPath()});
     viewer->setHtml(DecodeHelp(file.readAll()));
   } else {
-    viewer->setPlainText(QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(name));
+    viewer->setPlainText(QCoreApplication::translate("HelpViewer", "ヘルプファイル %1 が見つかりません。").arg(name));
   }
   viewer->show();
   viewer->raise();

@@ -1,5 +1,7 @@
 #include "platform/keyboard_view.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPaintEvent>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/text_lookup.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"
 
@@ -31,7 +34,10 @@ const QColor kLightText(Qt::white);
 const QColor kOutline(0x21, 0x25, 0x29);
 
 constexpr const char* kFingerNames[kFingerCount] = {
-    "左小指", "左薬指", "左中指", "左人差し指", "右人差し指", "右中指", "右薬指", "右小指",
+    QT_TRANSLATE_NOOP("KeyboardView", "左小指"),     QT_TRANSLATE_NOOP("KeyboardView", "左薬指"),
+    QT_TRANSLATE_NOOP("KeyboardView", "左中指"),     QT_TRANSLATE_NOOP("KeyboardView", "左人差し指"),
+    QT_TRANSLATE_NOOP("KeyboardView", "右人差し指"), QT_TRANSLATE_NOOP("KeyboardView", "右中指"),
+    QT_TRANSLATE_NOOP("KeyboardView", "右薬指"),     QT_TRANSLATE_NOOP("KeyboardView", "右小指"),
 };
 
 // Fingers of one kind share a hue, as the lessons group them (both index fingers are
@@ -257,14 +263,15 @@ const KeyboardView::Lettering& KeyboardView::letteringForSize() {
   const auto layout = KeyboardLayout(keyboard());
   for (int key = 0; key < static_cast<int>(layout.size()); ++key) {
     const KeyCap& k = layout[key];
-    const QString legend = QString::fromUtf8(k.legend.data(), static_cast<qsizetype>(k.legend.size()));
+    const std::string text(k.legend);
+    const QString legend = QString::fromUtf8(k.key == ' ' ? Tr("KeyLayout", text.c_str()) : text.c_str());
     const double size = (k.key == ' ' ? 0.3 : 0.42) * u, room = keyRect(key).width() * 0.9;
     lettering_.legends[key] = legend;
     lettering_.legendFonts[key] = FittingFont(legend, size, room);
     lettering_.litLegendFonts[key] = FittingFont(legend, size, room, true);
   }
   for (int i = 0; i < kFingerCount; ++i) {
-    const QString name = QString::fromUtf8(kFingerNames[i]);
+    const QString name = QCoreApplication::translate("KeyboardView", kFingerNames[i]);
     const double room = fingerLegendRect(static_cast<Finger>(i)).width() - 0.16 * u;
     lettering_.names[i] = name;
     lettering_.nameFonts[i] = FittingFont(name, 0.3 * u, room);
@@ -339,6 +346,14 @@ void KeyboardView::paintFingerLegend(QPainter& p, const QRegion& region, const L
   }
 }
 
+void KeyboardView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    lettering_.unit = -1;
+    update();
+  }
+  QWidget::changeEvent(event);
+}
+
 void KeyboardView::paintScale(QPainter& p) const {
   const double u = unit();
   const QPointF o = origin();
@@ -346,7 +361,7 @@ void KeyboardView::paintScale(QPainter& p) const {
   auto box = [&](double x, double w) { return QRectF(o.x() + x * u, top, w * u, h); };
   const QFont font = PGothicFont(std::max(6, static_cast<int>(std::lround(0.3 * u))));
 
-  const QString title = QString::fromUtf8(map_.measure == KeyMeasure::MissRate ? "ミス率" : "平均時間");
+  const QString title = QString::fromUtf8(MeasureChoiceText(map_.measure));
   p.setFont(PGothicFont(std::max(6, static_cast<int>(std::lround(0.32 * u))), true));
   p.setPen(kDarkText);
   p.drawText(box(0, 2.2), Qt::AlignVCenter | Qt::AlignLeft, title);
@@ -363,7 +378,8 @@ void KeyboardView::paintScale(QPainter& p) const {
   const QRectF none = box(11.1, 1.9).adjusted(0, 0.08 * u, 0, -0.08 * u);
   const Look look = MapLook(std::nullopt, map_);
   DrawBox(p, none, look, u);
-  DrawText(p, none, QString::fromUtf8("記録なし"), FittingFont(QString::fromUtf8("記録なし"), 0.28 * u, none.width() - 0.1 * u), look.text);
+  const QString noFigure = QCoreApplication::translate("KeyboardView", "記録なし");
+  DrawText(p, none, noFigure, FittingFont(noFigure, 0.28 * u, none.width() - 0.1 * u), look.text);
 }
 
 }  // namespace vroomtap

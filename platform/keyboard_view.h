@@ -64,6 +64,7 @@ class KeyboardView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;  // a new language: the names are lettered again
 
  private:
   double viewWidth() const;  // key units: the keyboard's box and the margins

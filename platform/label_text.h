@@ -13,6 +13,9 @@ class LabelText {
   // Puts text (Shift-JIS bytes of the word lists when shiftJis, UTF-8 otherwise) into
   // label unless it is what was put in last. Returns whether it did.
   bool Show(QLabel& label, const std::string& text, bool shiftJis);
+  // The label may hold another text now (a new language put the .ui's text back): the
+  // next Show puts its text in whatever it is.
+  void Forget() { current_ = false; }
 
  private:
   std::string shown_;  // bytes last put into the label

@@ -3,17 +3,22 @@
 #include <cstdio>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/text_lookup.h"
 #include "history/history_store.h"
 #include "history/history_time.h"
+#include "platform/bitmap_resources.h"
 #include "platform/clock.h"
 #include "platform/history_keeper.h"
 #include "platform/modal_runner.h"
 #include "platform/shift_jis.h"
 #include "platform/sound_player.h"
+#include "platform/translations.h"
 
 namespace vroomtap {
 namespace {
@@ -39,21 +44,44 @@ Session::Session(Options options)
   // A save killed mid-write leaves its temporary file beside the file it was writing.
   RemoveLeftoverTemporaryFiles(".", {kRecordFile, kRomajiFile, kSettingsFile});
 
+  // The language first: what is told from here on is told in it.
+  settingsFile_.Load();
+  translations_ = std::make_unique<ProgramTranslations>();
+  ApplyLanguage();
   ReloadRomajiTable();
   const RecordFileRead read = LoadRecordFile(records_);
   if (read.whole) recordsInFile_ = records_;
   if (read && !read.whole) {
     damagedRecords_.pending = true;
-    damagedRecords_.fault = kRecordFileFault;
+    damagedRecords_.fault = Tr("RecordTable", kRecordFileFault);
     (void)KeepDamaged(damagedRecords_);  // told there; a copy that fails is tried again before the save
   }
   nSpelling_ = NSpellingFromSettingCell(records_);
-  settingsFile_.Load();
   sound_ = std::make_unique<SoundPlayer>();
   sound_->Configure(SoundSettingsOf(settingsFile_.settings));
 }
 
 Session::~Session() = default;
+
+void Session::ApplyLanguage() {
+  // QLocale() is the system's unless the program was told otherwise (as the tests are).
+  const std::string locale = QLocale().name().toStdString();
+  const DisplayLanguage wanted = ResolveLanguage(settingsFile_.settings.language, locale);
+  UsePictureLanguage(wanted);  // before the windows hear of the change and load them again
+  language_ = translations_->Apply(wanted);
+  UsePictureLanguage(language_);  // Japanese after all when the translation would not load
+}
+
+void Session::SetLanguageChoice(LanguageChoice choice) {
+  if (choice == settingsFile_.settings.language) return;
+  settingsFile_.settings.language = choice;
+  ApplyLanguage();
+  SaveSettings();
+}
+
+KeyboardKind Session::keyboardLayout() const {
+  return settingsFile_.settings.keyboardLayout.value_or(DefaultKeyboardLayout(language_));
+}
 
 HistoryKeeper& Session::history() {
   if (!history_) history_ = std::make_unique<HistoryKeeper>(kHistoryFile, clock_);
@@ -76,8 +104,8 @@ void Session::LoadRomajiTable() {
   romajiTexts_ = RomajiTextsOf(romajiTable_);
   damagedRomaji_.pending = read && !read.whole();
   if (!damagedRomaji_.pending) return;
-  damagedRomaji_.fault = RomajiFileFault(read, TokenAsShown(read.firstBadToken)) +
-                         "\n表がずれているかもしれません。設定 → ローマ字設定で確かめてください。";
+  damagedRomaji_.fault = RomajiFileFault(read, TokenAsShown(read.firstBadToken)) + "\n" +
+                         Tr("Session", "表がずれているかもしれません。設定 → ローマ字設定で確かめてください。");
   (void)KeepDamaged(damagedRomaji_);  // told there; a copy that fails is tried again before the save
 }
 
@@ -89,7 +117,7 @@ SaveStatus Session::KeepDamaged(DamagedFile& file) {
   file.pending = false;
   if (!file.told) {
     file.told = true;
-    Tell(file.fault + "\n元のファイルは " + copy + " として残しました。");
+    Tell(file.fault + "\n" + Fill(Tr("Session", "元のファイルは %1 として残しました。"), {copy}));
   }
   return {};
 }
@@ -156,13 +184,16 @@ void Session::SaveBeforeExit(QWidget* parent) {
       return;
     }
     std::string text;
-    for (const FailedSave& save : failed) text += std::string(save.name) + " を保存できません（" + SaveReason(save.status) + "）。\n";
-    text += "原因を取り除いてからもう一度試すか、保存せずに終了するかを選んでください。\n"
-            "保存せずに終了すると、保存できなかった内容は失われます。";
+    for (const FailedSave& save : failed) {
+      text += Fill(Tr("Session", "%1 を保存できません（%2）。"), {save.name, SaveReason(save.status)}) + "\n";
+    }
+    text += Tr("Session",
+               "原因を取り除いてからもう一度試すか、保存せずに終了するかを選んでください。\n"
+               "保存せずに終了すると、保存できなかった内容は失われます。");
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), QString::fromStdString(text),
                     QMessageBox::Retry | QMessageBox::Discard, parent);
-    box.button(QMessageBox::Retry)->setText(QStringLiteral("もう一度試す(&R)"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("保存せずに終了(&Q)"));
+    box.button(QMessageBox::Retry)->setText(QCoreApplication::translate("Session", "もう一度試す(&R)"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("Session", "保存せずに終了(&Q)"));
     box.setDefaultButton(QMessageBox::Retry);
     if (RunModal(box) != QMessageBox::Retry) return;
   }

@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "core/display_language.h"
 #include "core/file_watch.h"
+#include "core/keyboard_kind.h"
 #include "core/n_setting.h"
 #include "core/random.h"
 #include "core/romaji_table.h"
@@ -32,6 +34,7 @@ class QWidget;
 namespace vroomtap {
 
 class HistoryKeeper;
+class ProgramTranslations;
 class SoundPlayer;
 
 class Session {
@@ -77,6 +80,16 @@ class Session {
   ProgramSettings& settings() { return settingsFile_.settings; }
   void SaveSettings();
 
+  // The language the program speaks: settings.ini's choice, the system's resolved against
+  // the locale; Japanese when the English translation could not be read.
+  DisplayLanguage language() const { return language_; }
+  LanguageChoice languageChoice() const { return settingsFile_.settings.language; }
+  // Keeps the choice in settings.ini and speaks it at once: every widget is sent
+  // QEvent::LanguageChange, where the windows put their texts and pictures in it.
+  void SetLanguageChoice(LanguageChoice choice);
+  // The keyboard drawn: the one chosen, or the language's (US in English, JIS in Japanese).
+  KeyboardKind keyboardLayout() const;
+
   HistoryKeeper& history();  // opened when first asked for
   // The one sound player, configured from settings.ini; it loads nothing until Load().
   SoundPlayer& sound() { return *sound_; }
@@ -107,6 +120,7 @@ class Session {
   };
 
   void LoadRomajiTable();
+  void ApplyLanguage();
   // Copies a damaged file aside before it is first written over; the copy's failure is
   // the save's.
   SaveStatus KeepDamaged(DamagedFile& file);
@@ -132,6 +146,8 @@ class Session {
   NSpelling nSpelling_ = NSpelling::Unset;
   SettingsFile settingsFile_;
   bool settingsUnsaved_ = false;
+  std::unique_ptr<ProgramTranslations> translations_;
+  DisplayLanguage language_ = DisplayLanguage::Japanese;
   std::unique_ptr<HistoryKeeper> history_;
   std::unique_ptr<SoundPlayer> sound_;
   WordFileNotices wordFileNotices_;

@@ -31,7 +31,7 @@ ChoiceResult Choose(const PracticeSettings& settings, PracticeChoice choice) {
     case PracticeChoice::WeakKeyPractice:
       SetPlayMode(r, PlayMode::Comprehensive);
       s.weakKeys = true;
-      r.caption = kWeakKeyCaption;
+      r.caption = Tr("PracticeSettings", kWeakKeyCaption);
       break;
     case PracticeChoice::Game:
       // The practice window hides; its caption is set again when it comes back.

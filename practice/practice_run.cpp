@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/number_format.h"
+#include "core/text_lookup.h"
 #include "practice/practice_history.h"
 #include "practice/practice_sound.h"
 #include "practice/run_result.h"
@@ -26,9 +27,10 @@ void SetCaption(std::string& caption, const char* text) { caption = std::string(
 
 const char* EndMessage(RunOutcome outcome, PlayMode playMode) {
   switch (outcome) {
-    case RunOutcome::Arrest: return IsLessonMode(playMode) ? "Ｇｒｅａｔ!!" : "犯人を逮捕した!!";
-    case RunOutcome::LessonTimeOver: return "レッスン終了!!";
-    case RunOutcome::Escape: return "犯人に逃げられた!!";
+    case RunOutcome::Arrest:
+      return IsLessonMode(playMode) ? Tr("PracticeRun", "Ｇｒｅａｔ!!") : Tr("PracticeRun", "犯人を逮捕した!!");
+    case RunOutcome::LessonTimeOver: return Tr("PracticeRun", "レッスン終了!!");
+    case RunOutcome::Escape: return Tr("PracticeRun", "犯人に逃げられた!!");
     case RunOutcome::None: break;
   }
   return "";
@@ -91,7 +93,7 @@ void PracticeRun::ShowIdle() {
   view.itemReading.caption.clear();
   SetCaption(view.itemKeys.caption, " ");
   SetCaption(view.keysLeft.caption, " ");
-  view.message = {kStartPrompt, true};
+  view.message = {Tr("PracticeView", kStartPrompt), true};
   view.keyPreview = false;
   chase.acceptKeys = false;
 }
@@ -165,7 +167,7 @@ KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const 
     // An input method is composing: nothing counts, and the typist is told why once.
     if (toldDirectInput_) return result;
     toldDirectInput_ = true;
-    view.message = {kDirectInputNotice, true};
+    view.message = {Tr("PracticeView", kDirectInputNotice), true};
     result.outcome = KeyOutcome::Told;
     return result;
   }

@@ -17,23 +17,29 @@ std::string WordFileFor(const PracticeSettings& s) {
 }
 
 std::string OwnTextCaption(const std::string& setName) {
-  return "Vroomtap（自分の文章「" + setName + "」　レベル設定は使いません）";
+  return Fill(Tr("PracticeSettings", "Vroomtap（自分の文章「%1」　レベル設定は使いません）"), {setName});
 }
 
 const char* FleeingCarKind(PracticeLevel level) {
   switch (level) {
-    case PracticeLevel::Word: return "強盗";
-    case PracticeLevel::ShortSentence: return "走り屋";
-    default: return "元レーサー";
+    case PracticeLevel::Word: return Tr("PracticeSettings", "強盗");
+    case PracticeLevel::ShortSentence: return Tr("PracticeSettings", "走り屋");
+    default: return Tr("PracticeSettings", "元レーサー");
   }
 }
 
 const char* WindowCaption(PlayMode playMode) {
   switch (playMode) {
-    case PlayMode::Lesson: return "Vroomtap（レッスン）";
-    case PlayMode::Comprehensive: return "Vroomtap（総合練習）";
+    case PlayMode::Lesson: return Tr("PracticeSettings", "Vroomtap（レッスン）");
+    case PlayMode::Comprehensive: return Tr("PracticeSettings", "Vroomtap（総合練習）");
     default: return "Vroomtap";
   }
+}
+
+std::string PracticeCaption(const PracticeSettings& s) {
+  if (!s.ownTextSet.empty()) return OwnTextCaption(s.ownTextSet);
+  if (s.weakKeys) return Tr("PracticeSettings", kWeakKeyCaption);
+  return WindowCaption(s.playMode);
 }
 
 }  // namespace vroomtap

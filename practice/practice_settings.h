@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/n_setting.h"
+#include "core/text_lookup.h"
 
 namespace vroomtap {
 
@@ -18,7 +19,8 @@ enum class PlayMode { Lesson = 1, Comprehensive = 2, Game = 3 };
 enum class PracticeLevel { Word = 0, ShortSentence = 1, Sentence = 2 };
 constexpr int LevelIndex(PracticeLevel level) { return static_cast<int>(level); }
 
-inline constexpr const char* kUnknownFleeingCar = "不明";  // before any level change or run
+// Before any level change or run; looked up in the context "PracticeSettings".
+inline constexpr const char* kUnknownFleeingCar = TR_NOOP("PracticeSettings", "不明");
 
 struct PracticeSettings {
   PlayMode playMode = PlayMode::Comprehensive;
@@ -60,8 +62,11 @@ const char* FleeingCarKind(PracticeLevel level);
 
 // "Vroomtap（レッスン）", "Vroomtap（総合練習）", or the window's own "Vroomtap".
 const char* WindowCaption(PlayMode playMode);
-inline constexpr const char* kWeakKeyCaption = "Vroomtap（苦手キー練習）";
+inline constexpr const char* kWeakKeyCaption = TR_NOOP("PracticeSettings", "Vroomtap（苦手キー練習）");
 // The caption of own-text practice, which says that the level buttons choose nothing.
 std::string OwnTextCaption(const std::string& setName);
+// The caption of the window for the settings: the play mode's, weak-key practice's or the
+// own text's, in the program's language (after a change of language).
+std::string PracticeCaption(const PracticeSettings& s);
 
 }  // namespace vroomtap

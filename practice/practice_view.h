@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/text_lookup.h"
 #include "practice/practice_settings.h"
 
 namespace vroomtap {
@@ -22,10 +23,11 @@ struct ItemLabelLayout {
   bool operator==(const ItemLabelLayout&) const = default;
 };
 
-inline constexpr const char* kStartPrompt = "STARTボタンを押して下さい";
-inline constexpr const char* kInitialStartPrompt = "STARTボタンを押して下さい　";
+// Looked up in the context "PracticeView".
+inline constexpr const char* kStartPrompt = TR_NOOP("PracticeView", "STARTボタンを押して下さい");
+inline constexpr const char* kInitialStartPrompt = TR_NOOP("PracticeView", "STARTボタンを押して下さい　");
 // When an input method composes kana instead of passing on the keys.
-inline constexpr const char* kDirectInputNotice = "直接入力に切り替えて下さい";
+inline constexpr const char* kDirectInputNotice = TR_NOOP("PracticeView", "直接入力に切り替えて下さい");
 
 struct PracticeView {
   LabelView itemText{" ", false};  // the written form of the item (Shift-JIS)
@@ -34,7 +36,7 @@ struct PracticeView {
   LabelView itemReading{"", false};
   LabelView itemKeys{" ", false};  // the whole key sequence with its leading space
   LabelView keysLeft{" ", false};  // keys still to type, typed ones blanked (fixed pitch)
-  LabelView message{kInitialStartPrompt, true};  // prompt and MISS! line
+  LabelView message{Tr("PracticeView", kInitialStartPrompt), true};  // prompt and MISS! line
   LabelView bigCountdown{"３", false};   // large countdown digit over the road
   LabelView smallCountdown{"３", false};  // small countdown digit in the message line
   LabelView points{"0"};
@@ -43,7 +45,7 @@ struct PracticeView {
   LabelView accuracy{"100"};  // while typing
   LabelView gap{"0"};         // to the fleeing car
   LabelView carSpeed{"0"};    // the patrol car's, km/h
-  LabelView culprit{kUnknownFleeingCar};  // the fleeing car's kind
+  LabelView culprit{Tr("PracticeSettings", kUnknownFleeingCar)};  // the fleeing car's kind
   // Of the three item labels. Points, as the larger sentence items need smaller type; the
   // defaults are the window's 32, 32 and 24 pixels.
   ItemLabelLayout itemTextLayout{24, 24}, itemKeysLayout{24, 24}, keysLeftLayout{24, 18};

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/number_format.h"
+#include "core/text_lookup.h"
 
 namespace vroomtap {
 
@@ -25,17 +26,17 @@ constexpr ChartPoint kFrameB[] = {
 };
 
 constexpr ChartView kPointsView{
-    kPointsColumn, "<得点>", 0xFF0000, "(point)", 1.0, 1.0,
+    kPointsColumn, TR_NOOP("PastResultsChart", "<得点>"), 0xFF0000, TR_NOOP("PastResultsChart", "(point)"), 1.0, 1.0,
     72, "300", 171, "200", 269, "100", false, ChartFrame::A,
 };
 
 constexpr ChartView kSpeedView{
-    kSpeedColumn, "<タイプスピード>", 0x008000, "(ｷｰ/min)", 43.0, 0.02,
+    kSpeedColumn, TR_NOOP("PastResultsChart", "<タイプスピード>"), 0x008000, TR_NOOP("PastResultsChart", "(ｷｰ/min)"), 43.0, 0.02,
     115, "300", 200, "200", 285, "100", false, ChartFrame::B,
 };
 
 constexpr ChartView kAccuracyView{
-    kAccuracyColumn, "<正解率>", 0x0000FF, "(％)", 3.0, 1.0,
+    kAccuracyColumn, TR_NOOP("PastResultsChart", "<正解率>"), 0x0000FF, TR_NOOP("PastResultsChart", "(％)"), 3.0, 1.0,
     72, "100", 171, " ", 269, " ", true, ChartFrame::A,
 };
 

@@ -27,9 +27,9 @@ enum class ChartFrame { A, B };
 
 struct ChartView {
   RecordColumn column;
-  const char* heading;      // over the chart, UTF-8
+  const char* heading;      // over the chart, UTF-8; looked up in the context "PastResultsChart"
   std::uint32_t colour;     // 0xRRGGBB: heading text and marker fill
-  const char* unit;         // over the value axis
+  const char* unit;         // over the value axis; looked up as the heading
   // A value v lies s * v pixels above its base line; s is applied as v * scale1 * scale2
   // in that order, so the speed view's 43 pixels per 50 keys come out exact.
   double scale1;

@@ -7,6 +7,7 @@
 
 #include "core/n_setting.h"
 #include "core/safe_file.h"
+#include "core/text_lookup.h"
 
 namespace vroomtap {
 
@@ -27,8 +28,9 @@ struct RecordTable {
 };
 
 // What the user is told of a rank.dat that did not read whole.
+// Looked up in the context "RecordTable".
 inline constexpr const char* kRecordFileFault =
-    "rank.dat の一部が読めませんでした（数でないものがあるか、数が足りません）。";
+    TR_NOOP("RecordTable", "rank.dat の一部が読めませんでした（数でないものがあるか、数が足りません）。");
 
 // What a load of rank.dat found.
 struct RecordFileRead {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/text_lookup.h"
 #include "records/record_table.h"
 
 namespace vroomtap {
@@ -9,11 +10,11 @@ namespace {
 constexpr int kRankPlaces = 3;
 
 // The texts of the places, by column and place; appended to the rank-in line in the
-// order the columns are tried.
+// order the columns are tried; looked up in the context "Recording".
 constexpr const char* kRankInTexts[kColumnCount][kRankPlaces] = {
-    {"　ﾎﾟｲﾝﾄ:1位", "　ﾎﾟｲﾝﾄ:2位", "　ﾎﾟｲﾝﾄ:3位"},
-    {"　ﾀｲﾋﾟﾝｸﾞ速度:1位", "　ﾀｲﾋﾟﾝｸﾞ速度:2位", "　ﾀｲﾋﾟﾝｸﾞ速度:3位"},
-    {"　正解率:1位", "　正解率:2位", "　正解率:3位"},
+    {TR_NOOP("Recording", "　ﾎﾟｲﾝﾄ:1位"), TR_NOOP("Recording", "　ﾎﾟｲﾝﾄ:2位"), TR_NOOP("Recording", "　ﾎﾟｲﾝﾄ:3位")},
+    {TR_NOOP("Recording", "　ﾀｲﾋﾟﾝｸﾞ速度:1位"), TR_NOOP("Recording", "　ﾀｲﾋﾟﾝｸﾞ速度:2位"), TR_NOOP("Recording", "　ﾀｲﾋﾟﾝｸﾞ速度:3位")},
+    {TR_NOOP("Recording", "　正解率:1位"), TR_NOOP("Recording", "　正解率:2位"), TR_NOOP("Recording", "　正解率:3位")},
 };
 
 // A figure that is not a number (a run timed at 0 ms divides by zero) would compare
@@ -53,7 +54,7 @@ RecordOutcome RecordRunResult(RecordTable& table, const RunResult& result) {
     const int place = InsertIntoRanking(table, column, table.At(column, newest));
     if (place == 0) continue;
     outcome.ranked = true;
-    outcome.rankInLine += kRankInTexts[column][place - 1];
+    outcome.rankInLine += Tr("Recording", kRankInTexts[column][place - 1]);
   }
   return outcome;
 }

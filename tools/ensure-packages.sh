@@ -3,6 +3,7 @@
 VROOMTAP_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev qt6-multimedia-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   pulseaudio pulseaudio-utils
   libsqlite3-dev
   libmecab-dev mecab-ipadic-utf8 mecab-utils

@@ -29,6 +29,7 @@
 #include "platform/help_viewer.h"
 #include "platform/history_keeper.h"
 #include "platform/keys.h"
+#include "platform/language_menu.h"
 #include "platform/session.h"
 #include "platform/tick_log.h"
 #include "platform/window_timer.h"
@@ -96,6 +97,7 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
     ReportWordFile(read, session_.wordFileNotices(), this);
   });
   ui->flexibleRomajiItem->setChecked(session_.settings().flexibleRomaji);
+  ui->gameViewMenu->addMenu(new LanguageMenu(session_, this));
 
   ui->roadView->setFrame(&road_.frameBuffer);
   ui->roadView->onPaint = [this] {
@@ -232,6 +234,7 @@ void GameWindow::ApplyMenus() {
   ui->gameLevelMenu->menuAction()->setEnabled(m.levelEnabled);
   ui->gameWordsMenu->menuAction()->setEnabled(m.wordLevelEnabled);
   ui->gameSettingsMenu->menuAction()->setEnabled(m.settingsEnabled);
+  ui->gameViewMenu->menuAction()->setEnabled(m.settingsEnabled);  // the language is a setting too
   ui->gameLevel1Item->setChecked(m.level1Checked);
   ui->gameLevel2Item->setChecked(m.level2Checked);
   ui->gameLevel3Item->setChecked(m.level3Checked);
@@ -322,7 +325,7 @@ void GameWindow::chooseSound() { ChooseSoundSettings(this, session_); }
 
 void GameWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0, Language()); }
 
-DisplayLanguage GameWindow::Language() const { return PictureLanguage(); }
+DisplayLanguage GameWindow::Language() const { return session_.language(); }
 
 void GameWindow::onTypedKey(int key) {
   if (key >= 0 && key <= 255) onTypedKey(TypedKey(static_cast<char>(key)));
@@ -384,7 +387,14 @@ void GameWindow::repaintIdleRoad() {
 }
 
 void GameWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) reloadLanguagePictures();
+  if (event->type() == QEvent::LanguageChange) {
+    ui->retranslateUi(this);
+    for (QLabel* label : {ui->levelCaption, ui->scoreCaption, ui->speedUnitCaption}) label->adjustSize();
+    RetellMessages(state_);
+    ShowView();
+    ApplyMenus();
+    reloadLanguagePictures();
+  }
   QMainWindow::changeEvent(event);
 }
 

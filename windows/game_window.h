@@ -76,7 +76,7 @@ class GameWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;  // a language change: the pictures with words
+  void changeEvent(QEvent* event) override;  // a new language: texts and pictures again
 
  private:
   KeyRules Rules() const;

@@ -28,7 +28,8 @@ void FillOwnTextMenu(QMenu* menu, const std::string& current, const std::functio
   menu->clear();
   const std::vector<std::string> names = ListTextSets();
   if (names.empty()) {
-    menu->addAction(QStringLiteral("（設定 → 自分の文章... で作った文章がここに並びます）"))->setEnabled(false);
+    menu->addAction(QCoreApplication::translate("OwnTextCommands", "（設定 → 自分の文章... で作った文章がここに並びます）"))
+        ->setEnabled(false);
     return;
   }
   for (const std::string& name : names) {
@@ -45,13 +46,15 @@ std::optional<std::vector<WordRecord>> OwnTextLoader::LoadForRun(QWidget* owner,
   const QString shownName = QString::fromStdString(name);
   if (set.items.empty()) {
     Tell(owner, QMessageBox::Warning,
-         set.opened ? QStringLiteral("自分の文章「%1」には練習できる項目がありません（%2）。").arg(shownName, QString::fromStdString(TextSetPath(name)))
-                    : QStringLiteral("自分の文章「%1」を読めません（%2）。").arg(shownName, QString::fromStdString(TextSetPath(name))));
+         (set.opened ? QCoreApplication::translate("OwnTextCommands", "自分の文章「%1」には練習できる項目がありません（%2）。")
+                     : QCoreApplication::translate("OwnTextCommands", "自分の文章「%1」を読めません（%2）。"))
+             .arg(shownName, QString::fromStdString(TextSetPath(name))));
     return std::nullopt;
   }
   if (set.skipped > 0 && toldSkipped_.insert(name).second) {
     Tell(owner, QMessageBox::Information,
-         QStringLiteral("自分の文章「%1」の %2 行は項目として読めないため使いません。残りの %3 項目で練習します。")
+         QCoreApplication::translate("OwnTextCommands",
+                                     "自分の文章「%1」の %2 行は項目として読めないため使いません。残りの %3 項目で練習します。")
              .arg(shownName)
              .arg(set.skipped)
              .arg(set.items.size()));

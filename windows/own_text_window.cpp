@@ -48,8 +48,8 @@ OwnTextWindow::OwnTextWindow(const RomajiTexts& romaji, NSpelling nSpelling, QWi
   ui->progressBar->setVisible(false);
   ui->saveButton->setEnabled(false);
   askFileToOpen = [this] {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("文章のファイルを開く"), QString(),
-                                        QStringLiteral("文章 (*.txt *.text);;すべてのファイル (*)"));
+    return QFileDialog::getOpenFileName(this, tr("文章のファイルを開く"), QString(),
+                                        tr("文章 (*.txt *.text);;すべてのファイル (*)"));
   };
   importTimer = new QTimer(this);
   importTimer->setObjectName(QStringLiteral("importTimer"));
@@ -61,7 +61,7 @@ OwnTextWindow::OwnTextWindow(const RomajiTexts& romaji, NSpelling nSpelling, QWi
   connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui->itemTable, &QTableWidget::itemChanged, this, &OwnTextWindow::ReadingEdited);
   connect(ui->nameEdit, &QLineEdit::textChanged, this, [this] { ShowCounts(); });
-  if (!analyzer_) ShowMessage(dictionaryProblem_ + QStringLiteral("かなだけの文章は今のままでも練習できます。"));
+  if (!analyzer_) ShowMessage(dictionaryProblem_ + tr("かなだけの文章は今のままでも練習できます。"));
 }
 
 OwnTextWindow::~OwnTextWindow() = default;
@@ -75,7 +75,7 @@ void OwnTextWindow::openFile() {
   if (path.isEmpty()) return;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    ShowMessage(QStringLiteral("%1 を開けません。").arg(path));
+    ShowMessage(tr("%1 を開けません。").arg(path));
     return;
   }
   // One byte past the limit tells a file that is too large without reading all of it.
@@ -141,7 +141,8 @@ void OwnTextWindow::ShowItem(int row) {
   if (row >= ui->itemTable->rowCount()) ui->itemTable->setRowCount(row + 1);
   const QString texts[] = {QString::fromStdString(item.text), QString::fromStdString(item.reading),
                            QString::fromStdString(item.Kept() ? item.keys : std::string()),
-                           QString::fromStdString(item.Kept() ? item.note : "保存しません: " + item.note)};
+                           item.Kept() ? QString::fromStdString(item.note)
+                                       : tr("保存しません: %1").arg(QString::fromStdString(item.note))};
   for (int column = TextColumn; column <= NoteColumn; ++column) {
     QTableWidgetItem* cell = ui->itemTable->item(row, column);
     if (!cell) {
@@ -175,7 +176,7 @@ void OwnTextWindow::ShowCounts() {
   const int kept = static_cast<int>(items_.size()) - leftOut;
   ui->countLabel->setText(
       items_.empty() ? QString()
-                     : QStringLiteral("%1 項目　要確認 %2 項目（うち保存しないもの %3 項目）。読みは表の中で直せます。")
+                     : tr("%1 項目　要確認 %2 項目（うち保存しないもの %3 項目）。読みは表の中で直せます。")
                            .arg(items_.size())
                            .arg(marked)
                            .arg(leftOut));
@@ -191,7 +192,7 @@ void OwnTextWindow::save() {
     return;
   }
   const auto kept = std::count_if(items_.begin(), items_.end(), [](const OwnTextItem& i) { return i.Kept(); });
-  ShowMessage(QStringLiteral("「%1」を保存しました（%2 項目、%3）。PLAYモード → 自分の文章 から練習できます。")
+  ShowMessage(tr("「%1」を保存しました（%2 項目、%3）。PLAYモード → 自分の文章 から練習できます。")
                   .arg(QString::fromStdString(name))
                   .arg(std::min<long>(kept, kMaxSetItems))
                   .arg(QString::fromStdString(TextSetPath(name))));

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "core/text_lookup.h"
 #include "platform/bitmap_resources.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
@@ -102,8 +103,8 @@ void PastResultsWindow::ChooseView(const ChartView& view) {
 void PastResultsWindow::DrawPastResults(const ChartView& view) {
   const QRgb colour = view.colour;
   SetLettering(ui->headingLabel, 24, QColor::fromRgb(colour));
-  ui->headingLabel->setText(QString::fromUtf8(view.heading));
-  SetLabelText(ui->unitLabel, view.unit);
+  ui->headingLabel->setText(QString::fromUtf8(Tr("PastResultsChart", view.heading)));
+  SetLabelText(ui->unitLabel, Tr("PastResultsChart", view.unit));
   SetLabelText(ui->topValueLabel, view.topValueText);
   ui->topValueLabel->move(ui->topValueLabel->x(), view.topValueY);
   SetLabelText(ui->secondValueLabel, view.secondValueText);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "core/n_setting.h"
+#include "core/text_lookup.h"
 #include "platform/after_first_paint.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
@@ -30,6 +31,7 @@
 #include "platform/key_preview.h"
 #include "platform/keyboard_view.h"
 #include "platform/keys.h"
+#include "platform/language_menu.h"
 #include "platform/modal_runner.h"
 #include "platform/road_view.h"
 #include "platform/session.h"
@@ -131,6 +133,7 @@ void PracticeWindow::BuildWidgets() {
     FillOwnTextMenu(ui->ownTextMenu, settings_.ownTextSet, [this](const std::string& name) { chooseOwnText(name); });
   });
   SetUpKeyboardGuide();
+  ui->viewMenu->addMenu(new LanguageMenu(session_, this));
 
   ui->roadView->setFrame(&road_.frameBuffer);
   ui->roadView->onPaint = [this] {
@@ -372,7 +375,7 @@ void PracticeWindow::ShowReading() {
   if (label.isHidden() == shown) label.setVisible(shown);
 }
 
-DisplayLanguage PracticeWindow::Language() const { return PictureLanguage(); }
+DisplayLanguage PracticeWindow::Language() const { return session_.language(); }
 
 void PracticeWindow::chooseShowReading() {
   session_.settings().showReading = ui->showReadingAction->isChecked();
@@ -444,6 +447,7 @@ bool PracticeWindow::askPlayMode() {
 
 void PracticeWindow::startRun() {
   if (run_.InRun()) return;
+  startPressed_ = true;
   run_.PressStart();
   ShowView();
   ApplyControlStates(CurrentControlStates());
@@ -477,6 +481,7 @@ void PracticeWindow::startRun() {
     run_.StartPracticeRun(runSettings, wordList_, session_.romajiTexts(), session_.random(),
                           WeakKeyWeights(runSettings));
   }
+  culpritLevel_ = runSettings.level;  // the run shows its fleeing car
   LogNextKey();
   frameFromTick_ = false;
   ShowView();
@@ -501,6 +506,7 @@ void PracticeWindow::Apply(const ChoiceResult& result) {
   if (result.caption) setWindowTitle(QString::fromUtf8(result.caption));
   if (!result.ownTextCaption.empty()) setWindowTitle(QString::fromStdString(result.ownTextCaption));
   if (result.culprit) {
+    culpritLevel_ = settings_.level;
     run_.view.culprit.caption = result.culprit;
     ShowView();
   }
@@ -572,7 +578,7 @@ void PracticeWindow::SetUpKeyboardGuide() {
   for (auto [action, keyboard] : {std::pair{ui->jisKeyboardAction, KeyboardKind::Jis},
                                   std::pair{ui->usKeyboardAction, KeyboardKind::Us}}) {
     layouts->addAction(action);
-    action->setChecked(session_.settings().keyboardLayout == keyboard);
+    action->setChecked(session_.keyboardLayout() == keyboard);
     connect(action, &QAction::triggered, this, [this, keyboard] { chooseKeyboardLayout(keyboard); });
   }
   ShowKeyboardGuide();
@@ -613,7 +619,7 @@ void PracticeWindow::ShowKeyboardGuide() {
     content->setFocus();
   }
   keyboardView_->setVisible(on);
-  keyboardView_->setKeyboard(session_.settings().keyboardLayout);
+  keyboardView_->setKeyboard(session_.keyboardLayout());
   // The window takes the size of what it shows now, not when the layouts next get round to it.
   centralWidget()->layout()->activate();
   layout()->activate();
@@ -634,9 +640,9 @@ std::optional<ItemWeights> PracticeWindow::WeakKeyWeights(const PracticeSettings
   if (run.tooLittleHistory && !toldTooLittleHistory_) {
     toldTooLittleHistory_ = true;
     QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
-                    QStringLiteral("苦手キーを見つけるには、直近30日の記録がまだ足りません"
-                                   "（%1打鍵以上の記録が要ります）。\n"
-                                   "それまでは、ふつうの総合練習と同じように出題します。")
+                    tr("苦手キーを見つけるには、直近30日の記録がまだ足りません"
+                       "（%1打鍵以上の記録が要ります）。\n"
+                       "それまでは、ふつうの総合練習と同じように出題します。")
                         .arg(kMinHistoryPresses),
                     QMessageBox::Ok, this);
     RunModal(box);
@@ -655,16 +661,16 @@ void PracticeWindow::showRanking() {
 }
 
 void PracticeWindow::clearPastResults() {
-  if (ConfirmClear(this, QStringLiteral("過去成績をクリアします"))) ClearHistory(session_.records());
+  if (ConfirmClear(this, tr("過去成績をクリアします"))) ClearHistory(session_.records());
 }
 
 void PracticeWindow::clearRankings() {
-  if (ConfirmClear(this, QStringLiteral("ランキングをクリアします"))) ClearRankings(session_.records());
+  if (ConfirmClear(this, tr("ランキングをクリアします"))) ClearRankings(session_.records());
 }
 
 void PracticeWindow::showProgress() { ShowProgress(this, session_.history(), RunModeOf(settings_)); }
 void PracticeWindow::showKeyFigures() {
-  ShowKeyFigures(this, session_.history(), session_.settings().keyboardLayout);
+  ShowKeyFigures(this, session_.history(), session_.keyboardLayout());
 }
 void PracticeWindow::exportHistory() { ExportHistory(this, session_.history()); }
 
@@ -767,10 +773,27 @@ void PracticeWindow::shutDown() {
 
 void PracticeWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange && ui) {
+    ui->retranslateUi(this);
+    RetranslateFromCode();
     reloadLanguagePictures();
     ShowReading();  // unless the user chose, the reading follows the language
   }
   QMainWindow::changeEvent(event);
+}
+
+// What the code puts on the window, again in the new language. The language is chosen
+// between runs only (the view menu is closed during one).
+void PracticeWindow::RetranslateFromCode() {
+  setWindowTitle(QString::fromStdString(PracticeCaption(settings_)));
+  PracticeView& view = run_.view;
+  view.culprit.caption = culpritLevel_ ? FleeingCarKind(*culpritLevel_) : Tr("PracticeSettings", kUnknownFleeingCar);
+  if (!run_.InRun()) view.message.caption = Tr("PracticeView", startPressed_ ? kStartPrompt : kInitialStartPrompt);
+  for (LabelBinding& binding : labels_) binding.text.Forget();  // retranslateUi wrote some of them
+  ShowView();
+  ApplyControlStates(CurrentControlStates());
+  // A keyboard never chosen is the language's.
+  (session_.keyboardLayout() == KeyboardKind::Us ? ui->usKeyboardAction : ui->jisKeyboardAction)->setChecked(true);
+  ShowKeyboardGuide();
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {

@@ -117,7 +117,7 @@ class PracticeWindow : public QMainWindow {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;  // a language change: the pictures with words
+  void changeEvent(QEvent* event) override;  // a new language: texts and pictures again
 
  private:
   struct LabelBinding {
@@ -129,6 +129,7 @@ class PracticeWindow : public QMainWindow {
     int figureRoom = 0;  // a figure: shown whole in this many pixels from its left edge
   };
 
+  void RetranslateFromCode();
   void FinishSetUp();   // widgets, pictures, idle frame and labels; once, before the window shows
   void BuildWidgets();
   void LoadPictures();
@@ -174,6 +175,8 @@ class PracticeWindow : public QMainWindow {
   bool keyPreview_ = false;
   KeyPreview keyPreviewFilter_{*this, [this] { return keyPreview_; }, [this](const TypedKey& key) { onTypedKey(key); }};
   bool toldTooLittleHistory_ = false;
+  bool startPressed_ = false;                 // the prompt between runs loses its opening space
+  std::optional<PracticeLevel> culpritLevel_;  // the fleeing car shown, unknown until a level is chosen
   bool frameFromTick_ = false;  // the frame on show is a tick's; keep it until asked again
   bool destroyed_ = false;
   bool tickLog_ = false;

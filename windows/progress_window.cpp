@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPen>
 #include <QPushButton>
 #include <QValueAxis>
@@ -106,8 +107,8 @@ void ProgressWindow::BuildCharts() {
   // Each view comes with a chart of its own; a chart put in its place would leave that
   // one to us.
   QChart* figures = ui->figureChartView->chart();
-  runSeries_ = AddLine(figures, "runSeries", QStringLiteral("各回"), 1);
-  averageSeries_ = AddLine(figures, "averageSeries", QStringLiteral("%1回の移動平均").arg(kProgressAverageRuns), 3);
+  runSeries_ = AddLine(figures, "runSeries", tr("各回"), 1);
+  averageSeries_ = AddLine(figures, "averageSeries", tr("%1回の移動平均").arg(kProgressAverageRuns), 3);
   dateAxis_ = AddDateAxis(figures, "dateAxis");
   valueAxis_ = AddValueAxis(figures, "valueAxis");
   for (QLineSeries* series : {runSeries_, averageSeries_}) {
@@ -121,11 +122,15 @@ void ProgressWindow::BuildCharts() {
   weekOutline_->setObjectName(QStringLiteral("weekOutline"));
   auto* bars = new QAreaSeries(weekOutline_);
   bars->setObjectName(QStringLiteral("weekBars"));
-  bars->setName(QStringLiteral("練習時間"));
+  bars->setName(tr("練習時間"));
   weeks->addSeries(bars);
   weekDateAxis_ = AddDateAxis(weeks, "weekDateAxis");
   minutesAxis_ = AddValueAxis(weeks, "minutesAxis");
-  minutesAxis_->setTitleText(QStringLiteral("練習時間（分/週）"));
+  minutesAxis_->setTitleText(tr("練習時間（分/週）"));
+  // The dates under the charts in the program's language: its months' names and order.
+  const QLocale locale(tr("ja_JP", "the locale of the charts' dates"));
+  figures->setLocale(locale);
+  weeks->setLocale(locale);
   bars->attachAxis(weekDateAxis_);
   bars->attachAxis(minutesAxis_);
   weeks->legend()->hide();
@@ -146,7 +151,7 @@ void ProgressWindow::ShowPlan() {
   averageSeries_->replace(PointsOf(plan.average));
   weekOutline_->replace(PointsOf(plan.weekBars));
 
-  const QString dateFormat = plan.datesWithYear ? QStringLiteral("yyyy/M") : QStringLiteral("M/d");
+  const QString dateFormat = plan.datesWithYear ? tr("yyyy/M", "date format: a month") : tr("M/d", "date format: a day");
   for (QDateTimeAxis* axis : {dateAxis_, weekDateAxis_}) {
     axis->setFormat(dateFormat);
     axis->setRange(QDateTime::fromMSecsSinceEpoch(plan.fromMs), QDateTime::fromMSecsSinceEpoch(plan.toMs));

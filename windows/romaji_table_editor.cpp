@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,10 +24,10 @@ constexpr int kBoxTextMargin = 2;  // the text clear of the box's left edge
 
 QString FaultText(BoxTextFault fault) {
   switch (fault) {
-    case BoxTextFault::kNotShiftJis: return QStringLiteral("使えない文字があります");
-    case BoxTextFault::kEmpty: return QStringLiteral("空欄です");
-    case BoxTextFault::kWhiteSpace: return QStringLiteral("空白があります");
-    case BoxTextFault::kTooLong: return QStringLiteral("19バイトを超えています");
+    case BoxTextFault::kNotShiftJis: return QCoreApplication::translate("RomajiTableEditor", "使えない文字があります");
+    case BoxTextFault::kEmpty: return QCoreApplication::translate("RomajiTableEditor", "空欄です");
+    case BoxTextFault::kWhiteSpace: return QCoreApplication::translate("RomajiTableEditor", "空白があります");
+    case BoxTextFault::kTooLong: return QCoreApplication::translate("RomajiTableEditor", "19バイトを超えています");
     case BoxTextFault::kNone: break;
   }
   return {};
@@ -128,8 +129,8 @@ std::vector<int> RomajiTableEditor::StoreEditorBoxes() {
 void RomajiTableEditor::ShowSaveFailure() {
   toldSaveFailure_ = true;
   QLabel* note = ui->refusalNote;
-  note->setText(QStringLiteral("%1 を保存できません（%2）。原因を取り除いてから閉じてください。"
-                               "このまま閉じても、変更は保存できるまで覚えておきます。")
+  note->setText(tr("%1 を保存できません（%2）。原因を取り除いてから閉じてください。"
+                   "このまま閉じても、変更は保存できるまで覚えておきます。")
                     .arg(QString::fromLatin1(kRomajiFile), QString::fromStdString(SaveReason(saveStatus_))));
   // Two lines if need be, growing upward from where the note's one line ends.
   note->setWordWrap(true);
@@ -153,8 +154,8 @@ BoxBytes RomajiTableEditor::BoxBytesOf(int entry) const {
 void RomajiTableEditor::ShowRefused(const std::vector<int>& entries) {
   for (int entry = 0; entry < kEditorBoxCount; ++entry) SetMarked(entry, false);
   for (int entry : entries) SetMarked(entry, true, CheckBoxText(BoxBytesOf(entry)));
-  ui->refusalNote->setText(QStringLiteral(
-      "赤い欄は保存できません（空・空白・19バイト超・使えない文字）。直してから閉じてください。"));
+  ui->refusalNote->setText(
+      tr("赤い欄は保存できません（空・空白・19バイト超・使えない文字）。直してから閉じてください。"));
   ui->refusalNote->show();
   ui->refusalNote->raise();
   const int first = entries.front();

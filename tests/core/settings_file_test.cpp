@@ -99,22 +99,24 @@ TEST(SettingsFile, TheKeyboardGuideIsKeptApartForLessonsAndPractice) {
   EXPECT_TRUE(again.settings.flexibleRomaji);
 }
 
-// jis or us; anything else reads as the default, and the default is not written to a
-// file that never had the key.
+// jis or us; anything else reads as none chosen (the language's default), and a layout
+// never chosen is not written to a file that never had the key.
 TEST(SettingsFile, TheKeyboardLayoutReadsJisOrUsAndDefaultsOtherwise) {
-  EXPECT_EQ(ProgramSettings{}.keyboardLayout, DefaultKeyboardLayout());
+  EXPECT_EQ(ProgramSettings{}.keyboardLayout, std::nullopt);
+  EXPECT_EQ(DefaultKeyboardLayout(DisplayLanguage::Japanese), KeyboardKind::Jis);
+  EXPECT_EQ(DefaultKeyboardLayout(DisplayLanguage::English), KeyboardKind::Us);
   const struct {
     std::string content;
-    KeyboardKind layout;
+    std::optional<KeyboardKind> layout;
   } cases[] = {
       {"keyboard_layout=us\n", KeyboardKind::Us},
       {" keyboard_layout = us \r\n", KeyboardKind::Us},
       {"keyboard_layout=jis\n", KeyboardKind::Jis},
       {"keyboard_layout=us\nkeyboard_layout=jis\n", KeyboardKind::Jis},
-      {"keyboard_layout=US\n", DefaultKeyboardLayout()},
-      {"keyboard_layout=dvorak\n", DefaultKeyboardLayout()},
-      {"keyboard_layout=\n", DefaultKeyboardLayout()},
-      {"keyboard_layout=1\n", DefaultKeyboardLayout()},
+      {"keyboard_layout=US\n", std::nullopt},
+      {"keyboard_layout=dvorak\n", std::nullopt},
+      {"keyboard_layout=\n", std::nullopt},
+      {"keyboard_layout=1\n", std::nullopt},
   };
   TempDir dir;
   for (const auto& c : cases) {
@@ -136,12 +138,48 @@ TEST(SettingsFile, TheKeyboardLayoutReadsJisOrUsAndDefaultsOtherwise) {
   file.settings.keyboardLayout = KeyboardKind::Jis;
   ASSERT_TRUE(file.Save());
   EXPECT_EQ(ReadAll(path), "# mine\nflexible_romaji=0\nkeyboard_layout=jis\n");
-  // A value it could not read is written over with the layout in use.
+  // A value it could not read stays until a layout is chosen, and is written over then.
   dir.Write("settings.ini", "keyboard_layout=dvorak\nmine=1\n");
   ASSERT_TRUE(file.Load());
+  file.settings.flexibleRomaji = false;
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(path), "keyboard_layout=dvorak\nmine=1\nflexible_romaji=0\n");
   file.settings.keyboardLayout = KeyboardKind::Us;
   ASSERT_TRUE(file.Save());
-  EXPECT_EQ(ReadAll(path), "keyboard_layout=us\nmine=1\n");
+  EXPECT_EQ(ReadAll(path), "keyboard_layout=us\nmine=1\nflexible_romaji=0\n");
+}
+
+// ja, en or system (the default, not written to a file that never had it); anything else
+// reads as system.
+TEST(SettingsFile, TheLanguageReadsJaEnOrSystem) {
+  EXPECT_EQ(ProgramSettings{}.language, LanguageChoice::System);
+  const struct {
+    std::string content;
+    LanguageChoice language;
+  } cases[] = {
+      {"language=ja\n", LanguageChoice::Japanese},   {"language = en\r\n", LanguageChoice::English},
+      {"language=system\n", LanguageChoice::System}, {"language=EN\n", LanguageChoice::System},
+      {"language=fr\n", LanguageChoice::System},     {"language=\n", LanguageChoice::System},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    SettingsFile file(dir.Write("settings.ini", c.content));
+    EXPECT_TRUE(file.Load());
+    EXPECT_EQ(file.settings.language, c.language) << c.content;
+  }
+  const std::string path = dir.Write("settings.ini", "sound=0\n");
+  SettingsFile file(path);
+  ASSERT_TRUE(file.Load());
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(path), "sound=0\n");
+  for (const auto& [choice, line] : {std::pair{LanguageChoice::English, "en"}, std::pair{LanguageChoice::Japanese, "ja"},
+                                     std::pair{LanguageChoice::System, "system"}}) {
+    file.settings.language = choice;
+    ASSERT_TRUE(file.Save());
+    EXPECT_EQ(ReadAll(path), std::string("sound=0\nlanguage=") + line + "\n");
+    ASSERT_TRUE(file.Load());
+    EXPECT_EQ(file.settings.language, choice);
+  }
 }
 
 // Unset until the user chooses, and then the language decides: on in English, off in

@@ -40,8 +40,8 @@ TEST(ComposedText, CountsNothingAndAsksForDirectInputOverTheRoadOnceARun) {
     h.Type("k");
     const std::int64_t score = h.state.score;
     EXPECT_TRUE(HandleGameKey(h.state, TypedKey::Composed("か"), h.now, h.Rules(), h.random));
-    EXPECT_EQ(h.state.view.message1, kDirectInputLines[0]);
-    EXPECT_EQ(h.state.view.message2, kDirectInputLines[1]);
+    EXPECT_EQ(h.state.view.message1, "直接入力に");
+    EXPECT_EQ(h.state.view.message2, "切り替えて下さい");
     EXPECT_TRUE(h.state.view.message1Visible && h.state.view.message2Visible);
     // Nothing counted: no miss, no flash, the slots as they were.
     EXPECT_EQ(h.state.pendingAction, GameAction::NoAction);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string_view>
 #include <vector>
 
+#include "core/text_lookup.h"
 #include "game/game_menus.h"
 #include "game/game_road.h"
 #include "game/game_run.h"
@@ -413,6 +415,25 @@ TEST(Endings, EscapeAndClearWithTheirMessages) {
       EXPECT_EQ(h.state.levelAdvanceEnabled, c.speed > 0);
     }
   }
+}
+
+// A change of language tells the ending on show again, at the level it was reached, and
+// the direct-input notice in the same way.
+TEST(Endings, AreToldAgainInAnotherLanguage) {
+  GameHarness h = Running(2);
+  h.state.enemyDistance = 3;
+  h.state.speedStep = 10;
+  h.state.tickCount = 1;
+  h.Tick();
+  ASSERT_EQ(h.state.view.message1, "LEVEL:2  クリア!!");
+  h.state.settings.gameLevel = 3;  // the next level, chosen after the clear
+  InstallTextLookup([](const char*, const char* source) -> const char* {
+    return std::string_view(source) == "LEVEL:%1  クリア!!" ? "LEVEL %1 CLEAR" : source;
+  });
+  RetellMessages(h.state);
+  InstallTextLookup(nullptr);
+  EXPECT_EQ(h.state.view.message1, "LEVEL 2 CLEAR");
+  EXPECT_TRUE(h.state.view.message1Visible);
 }
 
 TEST(Endings, LevelOneAtSpeedTenClosesSixPerTick) {

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "platform/application.h"
 
@@ -22,6 +23,9 @@ class ApplicationEnvironment : public ::testing::Environment {
     static char* argv[] = {const_cast<char*>(programName_), nullptr};
     // Lives until the process ends: tests may keep Qt objects past the last test.
     new VroomtapApplication(argc, argv);
+    // The windows' tests read Japanese: under ctest the locale may be C, which the program
+    // would speak English in. A test of English chooses language=en in its settings.ini.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   }
 
  private:

@@ -51,13 +51,6 @@ T* Child(const QWidget& dialog, const char* name) {
   return child;
 }
 
-QString TextOf(const QWidget* w) {
-  if (auto* panel = qobject_cast<const ClickablePanel*>(w)) return panel->caption();
-  if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
-  if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
-  return {};
-}
-
 QColor TextColourOf(const QWidget* w) {
   if (auto* panel = qobject_cast<const ClickablePanel*>(w)) return panel->captionColor();
   return w->palette().color(w->foregroundRole());
@@ -79,32 +72,6 @@ void ExpectLooks(const QWidget& dialog, std::initializer_list<Look> looks) {
     EXPECT_EQ(w->font().pixelSize(), look.pixelSize) << look.name;
     EXPECT_EQ(w->font().bold(), look.bold) << look.name;
     EXPECT_EQ(TextColourOf(w).rgb(), look.colour) << look.name;
-  }
-}
-
-// No text of the dialog runs past the control or the panel that holds it.
-void ExpectNothingCut(const QWidget& dialog, const QStringList& exempt = {}) {
-  for (const QWidget* w : dialog.findChildren<QWidget*>()) {
-    if (exempt.contains(w->objectName())) continue;
-    const QString text = TextOf(w);
-    if (text.isEmpty()) continue;
-    const int advance = w->fontMetrics().horizontalAdvance(text);
-    if (auto* panel = qobject_cast<const ClickablePanel*>(w)) {
-      // A panel may run a pixel past the window, as in the form; its caption may not.
-      const QRect seen = panel->geometry() & panel->parentWidget()->rect();
-      EXPECT_LE(advance, std::min(panel->interiorRect().width(), seen.width()))
-          << qPrintable(w->objectName());
-      EXPECT_LE(w->fontMetrics().height(), seen.height()) << qPrintable(w->objectName());
-      continue;
-    } else if (qobject_cast<const QPushButton*>(w)) {
-      EXPECT_LE(advance, w->width() - 6) << qPrintable(w->objectName());
-    } else {
-      EXPECT_LE(w->sizeHint().width(), w->width()) << qPrintable(w->objectName());
-      EXPECT_LE(w->fontMetrics().height(), w->height() + 2) << qPrintable(w->objectName());
-    }
-    EXPECT_LE(w->geometry().right(), w->parentWidget()->width() - 1) << qPrintable(w->objectName());
-    EXPECT_LE(w->geometry().bottom(), w->parentWidget()->height() - 1)
-        << qPrintable(w->objectName());
   }
 }
 

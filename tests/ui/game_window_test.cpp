@@ -513,8 +513,8 @@ TEST_F(GameWindowTest, CommittedTextIsTypedAndComposedTextAsksForDirectInput) {
       EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << line;
       EXPECT_LE(label->geometry().right(), 299) << line;
     }
-    EXPECT_EQ(Text(game, "message1Label"), QString::fromUtf8(kDirectInputLines[0]));
-    EXPECT_EQ(Text(game, "message2Label"), QString::fromUtf8(kDirectInputLines[1]));
+    EXPECT_EQ(Text(game, "message1Label"), QStringLiteral("直接入力に"));
+    EXPECT_EQ(Text(game, "message2Label"), QStringLiteral("切り替えて下さい"));
     Tick(game, kDirectInputNoticeTicks);
     EXPECT_FALSE(Shown(game, "message1Label") || Shown(game, "message2Label"));
     post(QStringLiteral("漢字"));

@@ -1,0 +1,1330 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Vroomtap 開発チーム</source>
+        <translation>The Vroomtap team</translation>
+    </message>
+    <message>
+        <source>ローマ字タイピング練習ソフト</source>
+        <translation>Romaji typing practice</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>不明なエラーが発生しました。</source>
+        <translation>An unknown error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>ClearRecordsDialog</name>
+    <message>
+        <source>クリア確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>よろしいですか？</source>
+        <translation>Are you sure?</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GameRoad</name>
+    <message>
+        <source>敵に逃げ切られた････</source>
+        <translation>The enemy got away...</translation>
+    </message>
+    <message>
+        <source>LEVEL:%1  クリア!!</source>
+        <translation>LEVEL %1  CLEAR!!</translation>
+    </message>
+    <message>
+        <source>車が大破しました！</source>
+        <translation>Your car is wrecked!</translation>
+    </message>
+</context>
+<context>
+    <name>GameRun</name>
+    <message>
+        <source>直接入力に
+切り替えて下さい</source>
+        <translation>Turn off your
+input method</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>ゲームモード</source>
+        <translation>Game mode</translation>
+    </message>
+    <message>
+        <source>ﾒﾆｭｰ(&amp;M)</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑﾚﾍﾞﾙ(&amp;L)</source>
+        <translation>Game &amp;level</translation>
+    </message>
+    <message>
+        <source>単語ﾚﾍﾞﾙ(&amp;W)</source>
+        <translation>&amp;Words</translation>
+    </message>
+    <message>
+        <source>設定（&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>ﾀｲﾌﾟﾐｽ時の処理(&amp;M)</source>
+        <translation>On a &amp;mistake</translation>
+    </message>
+    <message>
+        <source>ゲームスタート(&amp;S)</source>
+        <translation>&amp;Start game</translation>
+    </message>
+    <message>
+        <source>ゲーム中断(&amp;E)</source>
+        <translation>&amp;End game</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑモードの終了(&amp;D)</source>
+        <translation>Leave game mo&amp;de</translation>
+    </message>
+    <message>
+        <source>Vroomtapの終了(&amp;X)</source>
+        <translation>E&amp;xit Vroomtap</translation>
+    </message>
+    <message>
+        <source>簡単(&amp;E)</source>
+        <translation>&amp;Easy</translation>
+    </message>
+    <message>
+        <source>普通(&amp;N)</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>なし(&amp;E)</source>
+        <translation>&amp;Nothing</translation>
+    </message>
+    <message>
+        <source>速度減速(&amp;R)</source>
+        <translation>&amp;Slow down</translation>
+    </message>
+    <message>
+        <source>別のつづりも受け付ける(&amp;A)</source>
+        <translation>&amp;Accept other spellings</translation>
+    </message>
+    <message>
+        <source>サウンド(&amp;U)...</source>
+        <translation>So&amp;und...</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>ヘルプファイル %1 が見つかりません。</source>
+        <translation>The help file %1 was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommands</name>
+    <message>
+        <source>記録の書き出し</source>
+        <translation>Export records</translation>
+    </message>
+    <message>
+        <source>%1回分の記録を書き出しました。
+
+各回の成績：%2
+キー別の成績：%3</source>
+        <translation>Runs exported: %1
+
+Runs: %2
+Keys: %3</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStatus</name>
+    <message>
+        <source>成績の履歴を開けませんでした</source>
+        <translation>Could not open the history</translation>
+    </message>
+    <message>
+        <source>成績の履歴を保存できませんでした</source>
+        <translation>Could not save the history</translation>
+    </message>
+    <message>
+        <source>成績の履歴を読み込めませんでした</source>
+        <translation>Could not read the history</translation>
+    </message>
+    <message>
+        <source>成績の記録を書き出せませんでした</source>
+        <translation>Could not export the records</translation>
+    </message>
+    <message>
+        <source>ファイルを開けません</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+    <message>
+        <source>ほかに起動している Vroomtap が使用中です</source>
+        <translation>another Vroomtap is using it</translation>
+    </message>
+    <message>
+        <source>データベースが壊れています</source>
+        <translation>the database is damaged</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>書き込みが許されていません</source>
+        <translation>writing is not allowed</translation>
+    </message>
+    <message>
+        <source>新しい版の Vroomtap で作られたファイルです</source>
+        <translation>it was made by a newer Vroomtap</translation>
+    </message>
+    <message>
+        <source>読み書きに失敗しました</source>
+        <translation>reading or writing failed</translation>
+    </message>
+    <message>
+        <source>%1（%2）。</source>
+        <translation>%1 (%2). </translation>
+    </message>
+    <message>
+        <source>成績の履歴が壊れていたため、%1 として残し、新しい履歴を始めました。</source>
+        <translation>The history was damaged: it was kept as %1 and a new one started.</translation>
+    </message>
+    <message>
+        <source>練習はそのまま続けられます。過去成績とランキングはこれまでどおり残ります。</source>
+        <translation>You can go on practising. Past results and rankings are kept as before.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFiguresView</name>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>正打</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <source>ミス</source>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <source>ミス率（%）</source>
+        <translation>Miss rate (%)</translation>
+    </message>
+    <message>
+        <source>平均時間（ms）</source>
+        <translation>Mean (ms)</translation>
+    </message>
+    <message>
+        <source>遅いキー：%1</source>
+        <translation>Slowest keys: %1</translation>
+    </message>
+    <message>
+        <source>ミスの多いキー：%1</source>
+        <translation>Most missed: %1</translation>
+    </message>
+    <message>
+        <source>%1回（%2%）</source>
+        <translation>%1× (%2%)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFiguresWindow</name>
+    <message>
+        <source>キー別成績</source>
+        <translation>Key figures</translation>
+    </message>
+    <message>
+        <source>期間</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>キーの色</source>
+        <translation>Colour keys by</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>KeyLayout</name>
+    <message>
+        <source>スペース</source>
+        <translation>Space</translation>
+    </message>
+</context>
+<context>
+    <name>KeyMap</name>
+    <message>
+        <source>ミス率</source>
+        <translation>Miss rate</translation>
+    </message>
+    <message>
+        <source>平均時間</source>
+        <translation>Mean time</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardView</name>
+    <message>
+        <source>左小指</source>
+        <translation>L little</translation>
+    </message>
+    <message>
+        <source>左薬指</source>
+        <translation>L ring</translation>
+    </message>
+    <message>
+        <source>左中指</source>
+        <translation>L middle</translation>
+    </message>
+    <message>
+        <source>左人差し指</source>
+        <translation>L index</translation>
+    </message>
+    <message>
+        <source>右人差し指</source>
+        <translation>R index</translation>
+    </message>
+    <message>
+        <source>右中指</source>
+        <translation>R middle</translation>
+    </message>
+    <message>
+        <source>右薬指</source>
+        <translation>R ring</translation>
+    </message>
+    <message>
+        <source>右小指</source>
+        <translation>R little</translation>
+    </message>
+    <message>
+        <source>記録なし</source>
+        <translation>No data</translation>
+    </message>
+</context>
+<context>
+    <name>LessonChoiceDialog</name>
+    <message>
+        <source>レッスン選択</source>
+        <translation>Choose a lesson</translation>
+    </message>
+    <message>
+        <source>－レッスンの選択－</source>
+        <translation>- Choose a lesson -</translation>
+    </message>
+    <message>
+        <source>１．＜あ・い・う・え・お&#x3000;の練習＞</source>
+        <translation>1. &lt;あ い う え お&gt;</translation>
+    </message>
+    <message>
+        <source>２．＜両手人差し指の練習＞&#x3000;&#x3000;</source>
+        <translation>2. &lt;Index fingers&gt;</translation>
+    </message>
+    <message>
+        <source>３．＜両手中指・薬指の練習＞&#x3000;</source>
+        <translation>3. &lt;Middle and ring fingers&gt;</translation>
+    </message>
+    <message>
+        <source>４．＜両手小指の練習＞&#x3000;&#x3000;&#x3000;&#x3000;</source>
+        <translation>4. &lt;Little fingers&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ModeChoiceDialog</name>
+    <message>
+        <source>モード選択</source>
+        <translation>Choose a mode</translation>
+    </message>
+    <message>
+        <source>＜モード選択＞</source>
+        <translation>&lt;Choose a mode&gt;</translation>
+    </message>
+    <message>
+        <source>－レッスンモード－</source>
+        <translation>- Lessons -</translation>
+    </message>
+    <message>
+        <source>－総合練習モード－</source>
+        <translation>- Practice -</translation>
+    </message>
+    <message>
+        <source>－ゲームモード－</source>
+        <translation>- Game -</translation>
+    </message>
+</context>
+<context>
+    <name>NInputDialog</name>
+    <message>
+        <source>入力設定</source>
+        <translation>Typing ん</translation>
+    </message>
+    <message>
+        <source>「ん」&#x3000;の入力方法設定</source>
+        <translation>How to type 「ん」</translation>
+    </message>
+    <message>
+        <source>いつでも&#x3000;ｎ&#x3000;二回押し</source>
+        <translation>Always nn</translation>
+    </message>
+    <message>
+        <source>母音の前では&#x3000;ｎ&#x3000;二回押し</source>
+        <translation>nn before a vowel</translation>
+    </message>
+    <message>
+        <source>子音の前では&#x3000;ｎ&#x3000;一回押し</source>
+        <translation>n before a consonant</translation>
+    </message>
+</context>
+<context>
+    <name>OwnText</name>
+    <message>
+        <source>MeCabの辞書（%1）が使えません。漢字の読みを調べるには、パッケージ %2 を入れてください。</source>
+        <translation>MeCab&apos;s dictionary (%1) cannot be used. To look up the readings of kanji, install the package %2.</translation>
+    </message>
+    <message>
+        <source>読みがありません。</source>
+        <translation>No reading.</translation>
+    </message>
+    <message>
+        <source>読みの「%1」はローマ字表で打てません。</source>
+        <translation>The romaji table cannot type 「%1」 of the reading.</translation>
+    </message>
+    <message>
+        <source>読みが長すぎます（%1音、%2音まで）。</source>
+        <translation>The reading is too long (%1 kana, at most %2).</translation>
+    </message>
+    <message>
+        <source>キーが多すぎます（%1打、%2打まで）。</source>
+        <translation>Too many keys (%1, at most %2).</translation>
+    </message>
+    <message>
+        <source>打つキーがありません。</source>
+        <translation>No keys to type.</translation>
+    </message>
+    <message>
+        <source>「%1」はローマ字表で打てません。</source>
+        <translation>The romaji table cannot type 「%1」.</translation>
+    </message>
+    <message>
+        <source>「%1」の読みが分かりません。</source>
+        <translation>The reading of 「%1」 is not known.</translation>
+    </message>
+    <message>
+        <source>辞書がないため「%1」の読みが分かりません。</source>
+        <translation>Without the dictionary the reading of 「%1」 is not known.</translation>
+    </message>
+    <message>
+        <source>「%1」は打ちません。</source>
+        <translation>「%1」 is not typed.</translation>
+    </message>
+    <message>
+        <source>「%1」は表示できません。</source>
+        <translation>「%1」 cannot be shown.</translation>
+    </message>
+    <message>
+        <source>一行に収まりません。</source>
+        <translation>Too long for one line.</translation>
+    </message>
+    <message>
+        <source>文章が大きすぎます（%1 MB）。%2 MB までの文章を読み込めます。</source>
+        <translation>The text is too large (%1 MB). Texts of up to %2 MB can be read.</translation>
+    </message>
+    <message>
+        <source>文字だけのファイルではありません（バイナリファイルのようです）。文章のファイルを選んでください。</source>
+        <translation>This is not a text file (it looks binary). Choose a text file.</translation>
+    </message>
+    <message>
+        <source>文字コードが UTF-8 でも Shift-JIS でもありません。</source>
+        <translation>The text is neither UTF-8 nor Shift-JIS.</translation>
+    </message>
+    <message>
+        <source>%1 行目が長すぎます（%2 文字を超えています）。長い行は改行で分けてください。</source>
+        <translation>Line %1 is too long (over %2 characters). Break long lines.</translation>
+    </message>
+    <message>
+        <source>文章が空です。</source>
+        <translation>The text is empty.</translation>
+    </message>
+    <message>
+        <source>日本語の文字（かな・漢字）がありません。日本語の文章を入れてください。</source>
+        <translation>There is no Japanese (kana or kanji) in it. Enter a Japanese text.</translation>
+    </message>
+    <message>
+        <source>名前を入れてください。</source>
+        <translation>Enter a name.</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます。</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>名前に使えない文字があります。</source>
+        <translation>The name has a character that cannot be used.</translation>
+    </message>
+    <message>
+        <source>名前に「/」「\」や制御文字は使えません。</source>
+        <translation>A name cannot hold 「/」, 「\」 or control characters.</translation>
+    </message>
+    <message>
+        <source>名前は「.」で始められません。</source>
+        <translation>A name cannot begin with 「.」.</translation>
+    </message>
+    <message>
+        <source>名前の前後に空白は使えません。</source>
+        <translation>A name cannot begin or end with a space.</translation>
+    </message>
+    <message>
+        <source>練習できる項目がありません。</source>
+        <translation>There is no item to practise.</translation>
+    </message>
+    <message>
+        <source>項目が多すぎます（%1項目、%2項目まで）。</source>
+        <translation>Too many items (%1, at most %2).</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>Cannot write %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OwnTextCommands</name>
+    <message>
+        <source>（設定 → 自分の文章... で作った文章がここに並びます）</source>
+        <translation>(Texts made with Options → Your own text... are listed here)</translation>
+    </message>
+    <message>
+        <source>自分の文章「%1」には練習できる項目がありません（%2）。</source>
+        <translation>Your text 「%1」 has no item to practise (%2).</translation>
+    </message>
+    <message>
+        <source>自分の文章「%1」を読めません（%2）。</source>
+        <translation>Cannot read your text 「%1」 (%2).</translation>
+    </message>
+    <message>
+        <source>自分の文章「%1」の %2 行は項目として読めないため使いません。残りの %3 項目で練習します。</source>
+        <translation>Your text 「%1」: %2 line(s) do not read as items and are left out. Practising with the other %3.</translation>
+    </message>
+</context>
+<context>
+    <name>OwnTextWindow</name>
+    <message>
+        <source>自分の文章</source>
+        <translation>Your own text</translation>
+    </message>
+    <message>
+        <source>練習したい文章を貼り付けるか、ファイルを開いてください（UTF-8 または Shift-JIS）。</source>
+        <translation>Paste the text you want to practise, or open a file (UTF-8 or Shift-JIS).</translation>
+    </message>
+    <message>
+        <source>ファイルを開く...</source>
+        <translation>Open file...</translation>
+    </message>
+    <message>
+        <source>読みを調べる</source>
+        <translation>Find readings</translation>
+    </message>
+    <message>
+        <source>文章</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>読み（ひらがな）</source>
+        <translation>Reading (hiragana)</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>PastResultsChart</name>
+    <message>
+        <source>&lt;得点&gt;</source>
+        <translation>&lt;Points&gt;</translation>
+    </message>
+    <message>
+        <source>(point)</source>
+        <translation>(points)</translation>
+    </message>
+    <message>
+        <source>&lt;タイプスピード&gt;</source>
+        <translation>&lt;Typing speed&gt;</translation>
+    </message>
+    <message>
+        <source>(ｷｰ/min)</source>
+        <translation>(keys/min)</translation>
+    </message>
+    <message>
+        <source>&lt;正解率&gt;</source>
+        <translation>&lt;Accuracy&gt;</translation>
+    </message>
+    <message>
+        <source>(％)</source>
+        <translation>(%)</translation>
+    </message>
+</context>
+<context>
+    <name>PastResultsWindow</name>
+    <message>
+        <source>過去成績</source>
+        <translation>Past results</translation>
+    </message>
+    <message>
+        <source>点数</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>タイプスピード</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>正解率</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>今回</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>1回前</source>
+        <translation>1 ago</translation>
+    </message>
+    <message>
+        <source>９回前</source>
+        <translation>9 ago</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeRun</name>
+    <message>
+        <source>Ｇｒｅａｔ!!</source>
+        <translation>Great!!</translation>
+    </message>
+    <message>
+        <source>犯人を逮捕した!!</source>
+        <translation>Arrested!!</translation>
+    </message>
+    <message>
+        <source>レッスン終了!!</source>
+        <translation>Lesson over!!</translation>
+    </message>
+    <message>
+        <source>犯人に逃げられた!!</source>
+        <translation>Escaped!!</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeSettings</name>
+    <message>
+        <source>Vroomtap（自分の文章「%1」&#x3000;レベル設定は使いません）</source>
+        <translation>Vroomtap (your text 「%1」, levels not used)</translation>
+    </message>
+    <message>
+        <source>強盗</source>
+        <translation>Robber</translation>
+    </message>
+    <message>
+        <source>走り屋</source>
+        <translation>Street racer</translation>
+    </message>
+    <message>
+        <source>元レーサー</source>
+        <translation>Ex-racer</translation>
+    </message>
+    <message>
+        <source>Vroomtap（レッスン）</source>
+        <translation>Vroomtap (lessons)</translation>
+    </message>
+    <message>
+        <source>Vroomtap（総合練習）</source>
+        <translation>Vroomtap (practice)</translation>
+    </message>
+    <message>
+        <source>不明</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Vroomtap（苦手キー練習）</source>
+        <translation>Vroomtap (weak keys)</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeView</name>
+    <message>
+        <source>STARTボタンを押して下さい</source>
+        <translation>Press START</translation>
+    </message>
+    <message>
+        <source>STARTボタンを押して下さい&#x3000;</source>
+        <translation>Press START </translation>
+    </message>
+    <message>
+        <source>直接入力に切り替えて下さい</source>
+        <translation>Turn off your input method</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>STARTボタンを押して下さい&#x3000;</source>
+        <translation>Press START </translation>
+    </message>
+    <message>
+        <source>不明</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>メニュー(&amp;M)</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>PLAYモード(&amp;P)</source>
+        <translation>&amp;Play mode</translation>
+    </message>
+    <message>
+        <source>自分の文章(&amp;T)</source>
+        <translation>Your own &amp;text</translation>
+    </message>
+    <message>
+        <source>設定(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>レベル設定(&amp;L)</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>敵との距離設定(&amp;D)</source>
+        <translation>&amp;Distance to the culprit</translation>
+    </message>
+    <message>
+        <source>制限時間設定(&amp;T)</source>
+        <translation>&amp;Time limit</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>キーボード配列(&amp;L)</source>
+        <translation>Keyboard &amp;layout</translation>
+    </message>
+    <message>
+        <source>成績(&amp;R)</source>
+        <translation>&amp;Records</translation>
+    </message>
+    <message>
+        <source>成績のクリア</source>
+        <translation>Clear records</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>練習スタート(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>練習の中断(&amp;E)</source>
+        <translation>&amp;End the run</translation>
+    </message>
+    <message>
+        <source>Vroomtapの終了(&amp;X)</source>
+        <translation>E&amp;xit Vroomtap</translation>
+    </message>
+    <message>
+        <source>レッスン(&amp;L)</source>
+        <translation>&amp;Lessons</translation>
+    </message>
+    <message>
+        <source>総合練習(&amp;S)</source>
+        <translation>&amp;Practice</translation>
+    </message>
+    <message>
+        <source>自分の文章(&amp;J)...</source>
+        <translation>&amp;Your own text...</translation>
+    </message>
+    <message>
+        <source>苦手キー練習(&amp;W)</source>
+        <translation>&amp;Weak keys</translation>
+    </message>
+    <message>
+        <source>キーボードガイド(&amp;K)</source>
+        <translation>&amp;Keyboard guide</translation>
+    </message>
+    <message>
+        <source>JIS配列(&amp;J)</source>
+        <translation>&amp;JIS</translation>
+    </message>
+    <message>
+        <source>US配列(&amp;U)</source>
+        <translation>&amp;US</translation>
+    </message>
+    <message>
+        <source>ゲーム(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>ローマ字設定(&amp;R)...</source>
+        <translation>&amp;Romaji table...</translation>
+    </message>
+    <message>
+        <source>「ん」&#x3000;の入力方法設定(&amp;N)...</source>
+        <translation>Typing 「ん」(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>別のつづりも受け付ける(&amp;A)</source>
+        <translation>&amp;Accept other spellings</translation>
+    </message>
+    <message>
+        <source>サウンド(&amp;U)...</source>
+        <translation>So&amp;und...</translation>
+    </message>
+    <message>
+        <source>単語(&amp;W)</source>
+        <translation>&amp;Words</translation>
+    </message>
+    <message>
+        <source>短文章(&amp;M)</source>
+        <translation>&amp;Short sentences</translation>
+    </message>
+    <message>
+        <source>文章(&amp;R)</source>
+        <translation>Sente&amp;nces</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>短く(&amp;S)</source>
+        <translation>&amp;Short</translation>
+    </message>
+    <message>
+        <source>通常(&amp;M)</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>長く(&amp;L)</source>
+        <translation>&amp;Long</translation>
+    </message>
+    <message>
+        <source>過去成績(&amp;A)...</source>
+        <translation>P&amp;ast results...</translation>
+    </message>
+    <message>
+        <source>ランキング(&amp;K)...</source>
+        <translation>Ran&amp;king...</translation>
+    </message>
+    <message>
+        <source>過去成績のクリア</source>
+        <translation>Clear past results</translation>
+    </message>
+    <message>
+        <source>ランキングのクリア</source>
+        <translation>Clear the ranking</translation>
+    </message>
+    <message>
+        <source>上達の記録(&amp;P)...</source>
+        <translation>&amp;Progress...</translation>
+    </message>
+    <message>
+        <source>キー別成績(&amp;Y)...</source>
+        <translation>Ke&amp;y figures...</translation>
+    </message>
+    <message>
+        <source>記録の書き出し(&amp;E)...</source>
+        <translation>&amp;Export records...</translation>
+    </message>
+    <message>
+        <source>目次(&amp;C)</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>点数</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>タイプスピード（打/分）</source>
+        <translation>Typing speed (keys/min)</translation>
+    </message>
+    <message>
+        <source>正解率（%）</source>
+        <translation>Accuracy (%)</translation>
+    </message>
+    <message>
+        <source>直近30日</source>
+        <translation>Last 30 days</translation>
+    </message>
+    <message>
+        <source>6か月</source>
+        <translation>6 months</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>レッスン</source>
+        <translation>Lessons</translation>
+    </message>
+    <message>
+        <source>総合練習</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>ゲーム</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>自分の文章</source>
+        <translation>Own text</translation>
+    </message>
+    <message>
+        <source>苦手キー練習</source>
+        <translation>Weak keys</translation>
+    </message>
+    <message>
+        <source>タイプスピード</source>
+        <translation>Typing speed</translation>
+    </message>
+    <message>
+        <source>正解率</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>%1回&#x3000;練習時間 %2</source>
+        <translation>Runs: %1   Practice: %2</translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1時間%2分</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>上達の記録</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>期間</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>RankingDialog</name>
+    <message>
+        <source>ランキング</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>＜ポイント＞</source>
+        <translation>&lt;Points&gt;</translation>
+    </message>
+    <message>
+        <source>＜タイプ速度＞</source>
+        <translation>&lt;Speed&gt;</translation>
+    </message>
+    <message>
+        <source>＜正解率＞</source>
+        <translation>&lt;Accuracy&gt;</translation>
+    </message>
+    <message>
+        <source> (ｷｰ/min) </source>
+        <translation> (keys/min) </translation>
+    </message>
+    <message>
+        <source> 1位：</source>
+        <translation> 1st:</translation>
+    </message>
+    <message>
+        <source> 2位：</source>
+        <translation> 2nd:</translation>
+    </message>
+    <message>
+        <source> 3位：</source>
+        <translation> 3rd:</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTable</name>
+    <message>
+        <source>rank.dat の一部が読めませんでした（数でないものがあるか、数が足りません）。</source>
+        <translation>Part of rank.dat could not be read (something is not a number, or numbers are missing).</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>&#x3000;ﾎﾟｲﾝﾄ:1位</source>
+        <translation>  Points: 1st</translation>
+    </message>
+    <message>
+        <source>&#x3000;ﾎﾟｲﾝﾄ:2位</source>
+        <translation>  Points: 2nd</translation>
+    </message>
+    <message>
+        <source>&#x3000;ﾎﾟｲﾝﾄ:3位</source>
+        <translation>  Points: 3rd</translation>
+    </message>
+    <message>
+        <source>&#x3000;ﾀｲﾋﾟﾝｸﾞ速度:1位</source>
+        <translation>  Speed: 1st</translation>
+    </message>
+    <message>
+        <source>&#x3000;ﾀｲﾋﾟﾝｸﾞ速度:2位</source>
+        <translation>  Speed: 2nd</translation>
+    </message>
+    <message>
+        <source>&#x3000;ﾀｲﾋﾟﾝｸﾞ速度:3位</source>
+        <translation>  Speed: 3rd</translation>
+    </message>
+    <message>
+        <source>&#x3000;正解率:1位</source>
+        <translation>  Accuracy: 1st</translation>
+    </message>
+    <message>
+        <source>&#x3000;正解率:2位</source>
+        <translation>  Accuracy: 2nd</translation>
+    </message>
+    <message>
+        <source>&#x3000;正解率:3位</source>
+        <translation>  Accuracy: 3rd</translation>
+    </message>
+</context>
+<context>
+    <name>ResultNotice</name>
+    <message>
+        <source>にランキング!!</source>
+        <translation>in the ranking!!</translation>
+    </message>
+</context>
+<context>
+    <name>RomajiTable</name>
+    <message>
+        <source>%1 に %2 個あるはずの項目が %3 個あります。</source>
+        <translation>%1 should have %2 entries but has %3.</translation>
+    </message>
+    <message>
+        <source>%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」が余分です。</source>
+        <translation>%1 should have %2 entries but has %3: 「%5」 on line %4 is one too many.</translation>
+    </message>
+    <message>
+        <source>%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」は長すぎて使えません。</source>
+        <translation>%1 should have %2 entries but has %3: 「%5」 on line %4 is too long to use.</translation>
+    </message>
+</context>
+<context>
+    <name>RomajiTableEditor</name>
+    <message>
+        <source>ローマ字変換</source>
+        <translation>Romaji table</translation>
+    </message>
+    <message>
+        <source>前ページ</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>次ページ</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>変更終了</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>使えない文字があります</source>
+        <translation>has a character that cannot be used</translation>
+    </message>
+    <message>
+        <source>空欄です</source>
+        <translation>is empty</translation>
+    </message>
+    <message>
+        <source>空白があります</source>
+        <translation>has a space</translation>
+    </message>
+    <message>
+        <source>19バイトを超えています</source>
+        <translation>is over 19 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>SaveStatus</name>
+    <message>
+        <source>書き込みが許されていません</source>
+        <translation>writing is not allowed</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>ファイルの代わりにフォルダーなどがあります</source>
+        <translation>a folder or the like is where the file should be</translation>
+    </message>
+    <message>
+        <source>書き込みに失敗しました（エラー番号 %1）</source>
+        <translation>writing failed (error %1)</translation>
+    </message>
+    <message>
+        <source>%1 を保存できませんでした（%2）。
+保存できなかった内容はこのまま覚えておき、次に保存するときにもう一度書き込みます。</source>
+        <translation>Could not save %1 (%2).
+What was not saved is kept and written at the next save.</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>表がずれているかもしれません。設定 → ローマ字設定で確かめてください。</source>
+        <translation>The table may be out of place. Check it in Options → Romaji table.</translation>
+    </message>
+    <message>
+        <source>元のファイルは %1 として残しました。</source>
+        <translation>The original file was kept as %1.</translation>
+    </message>
+    <message>
+        <source>%1 を保存できません（%2）。</source>
+        <translation>Cannot save %1 (%2).</translation>
+    </message>
+    <message>
+        <source>原因を取り除いてからもう一度試すか、保存せずに終了するかを選んでください。
+保存せずに終了すると、保存できなかった内容は失われます。</source>
+        <translation>Remove the cause and try again, or quit without saving.
+Quitting without saving loses what could not be saved.</translation>
+    </message>
+    <message>
+        <source>もう一度試す(&amp;R)</source>
+        <translation>&amp;Retry</translation>
+    </message>
+    <message>
+        <source>保存せずに終了(&amp;Q)</source>
+        <translation>&amp;Quit without saving</translation>
+    </message>
+</context>
+<context>
+    <name>SoundDialog</name>
+    <message>
+        <source>サウンド</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>音を鳴らす(&amp;S)</source>
+        <translation>&amp;Sound on</translation>
+    </message>
+    <message>
+        <source>キーを打つたびにクリック音(&amp;K)</source>
+        <translation>Click on every &amp;key</translation>
+    </message>
+    <message>
+        <source>音量(&amp;V)</source>
+        <translation>&amp;Volume</translation>
+    </message>
+</context>
+<context>
+    <name>WordFiles</name>
+    <message>
+        <source>単語ファイル %1 が見つかりません。</source>
+        <translation>The word file %1 was not found.</translation>
+    </message>
+    <message>
+        <source>単語ファイル %1 に読める単語がありません。</source>
+        <translation>The word file %1 has no word that reads.</translation>
+    </message>
+    <message>
+        <source>プログラムに組み込みの単語で続けます。</source>
+        <translation>Going on with the program&apos;s own words.</translation>
+    </message>
+    <message>
+        <source>いまの単語のままで続けます。</source>
+        <translation>Going on with the words as they are.</translation>
+    </message>
+</context>
+<context>
+    <name>vroomtap::LanguageMenu</name>
+    <message>
+        <source>言語(&amp;G)</source>
+        <translation>Lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>システムに合わせる(&amp;S)</source>
+        <translation>&amp;System default</translation>
+    </message>
+</context>
+<context>
+    <name>vroomtap::OwnTextWindow</name>
+    <message>
+        <source>文章のファイルを開く</source>
+        <translation>Open a text file</translation>
+    </message>
+    <message>
+        <source>文章 (*.txt *.text);;すべてのファイル (*)</source>
+        <translation>Texts (*.txt *.text);;All files (*)</translation>
+    </message>
+    <message>
+        <source>かなだけの文章は今のままでも練習できます。</source>
+        <translation>Texts in kana only can be practised as it is.</translation>
+    </message>
+    <message>
+        <source>%1 を開けません。</source>
+        <translation>Cannot open %1.</translation>
+    </message>
+    <message>
+        <source>保存しません: %1</source>
+        <translation>Not saved: %1</translation>
+    </message>
+    <message>
+        <source>%1 項目&#x3000;要確認 %2 項目（うち保存しないもの %3 項目）。読みは表の中で直せます。</source>
+        <translation>Items: %1   To check: %2 (not saved: %3). Readings can be corrected in the table.</translation>
+    </message>
+    <message>
+        <source>「%1」を保存しました（%2 項目、%3）。PLAYモード → 自分の文章 から練習できます。</source>
+        <translation>Saved 「%1」 (items: %2, %3). Practise it from Play mode → Your own text.</translation>
+    </message>
+</context>
+<context>
+    <name>vroomtap::PracticeWindow</name>
+    <message>
+        <source>苦手キーを見つけるには、直近30日の記録がまだ足りません（%1打鍵以上の記録が要ります）。
+それまでは、ふつうの総合練習と同じように出題します。</source>
+        <translation>There is not enough from the last 30 days yet to find your weak keys (%1 keys are needed).
+Until then, items are chosen as in ordinary practice.</translation>
+    </message>
+    <message>
+        <source>過去成績をクリアします</source>
+        <translation>Clearing past results</translation>
+    </message>
+    <message>
+        <source>ランキングをクリアします</source>
+        <translation>Clearing the ranking</translation>
+    </message>
+</context>
+<context>
+    <name>vroomtap::ProgressWindow</name>
+    <message>
+        <source>各回</source>
+        <translation>Each run</translation>
+    </message>
+    <message>
+        <source>%1回の移動平均</source>
+        <translation>Average of %1 runs</translation>
+    </message>
+    <message>
+        <source>練習時間</source>
+        <translation>Practice time</translation>
+    </message>
+    <message>
+        <source>練習時間（分/週）</source>
+        <translation>Min/week</translation>
+    </message>
+    <message>
+        <source>ja_JP</source>
+        <comment>the locale of the charts&apos; dates</comment>
+        <translation>en_US</translation>
+    </message>
+    <message>
+        <source>yyyy/M</source>
+        <comment>date format: a month</comment>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>M/d</source>
+        <comment>date format: a day</comment>
+        <translation>MMM d</translation>
+    </message>
+</context>
+<context>
+    <name>vroomtap::RomajiTableEditor</name>
+    <message>
+        <source>%1 を保存できません（%2）。原因を取り除いてから閉じてください。このまま閉じても、変更は保存できるまで覚えておきます。</source>
+        <translation>Cannot save %1 (%2). Remove the cause, then close. If you close now, your changes are kept until they can be saved.</translation>
+    </message>
+    <message>
+        <source>赤い欄は保存できません（空・空白・19バイト超・使えない文字）。直してから閉じてください。</source>
+        <translation>The red boxes cannot be saved (empty, a space, over 19 bytes, a bad character). Correct them, then close.</translation>
+    </message>
+</context>
+</TS>
