@@ -61,7 +61,9 @@ Session::Session(Options options)
   sound_->Configure(SoundSettingsOf(settingsFile_.settings));
 }
 
-Session::~Session() = default;
+Session::~Session() {
+  UsePictureLanguage(DisplayLanguage::Japanese);  // as the translations go with the session
+}
 
 void Session::ApplyLanguage() {
   // QLocale() is the system's unless the program was told otherwise (as the tests are).

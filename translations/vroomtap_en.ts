@@ -902,6 +902,10 @@ Keys: %3</translation>
         <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
         <translation>&amp;About</translation>
     </message>
+    <message>
+        <source>読みがなを表示(&amp;R)</source>
+        <translation>Show &amp;reading</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

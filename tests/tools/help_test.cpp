@@ -10,8 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,31 +121,55 @@ TEST(Help, TheEnglishHelpHasTheSectionsAndAnchorsOfTheJapaneseOne) {
   EXPECT_EQ(headings[1], headings[0]);
 }
 
-// The English of every menu text, from the translation file: source → translation.
-std::map<std::string, std::string> EnglishMenuTexts(const std::string& ts) {
+// The translation file writes an ideographic space as a character reference.
+std::string WithCharacterReferences(std::string text) {
+  return ReplaceAll(std::move(text), "&#x3000;", "\u3000");
+}
+
+// The English of every menu text of one window (the .ts context of its class), from the
+// translation file: source → translation.
+std::map<std::string, std::string> EnglishMenuTexts(const std::string& ts, const std::string& context) {
   std::map<std::string, std::string> english;
+  const std::size_t begin = ts.find("<name>" + context + "</name>");
+  if (begin == std::string::npos) return english;
+  const std::string messages = ts.substr(begin, ts.find("</context>", begin) - begin);
   const std::regex message(R"(<source>([^<]*)</source>[\s\S]*?<translation[^>]*>([^<]*)</translation>)");
-  for (auto it = std::sregex_iterator(ts.begin(), ts.end(), message); it != std::sregex_iterator(); ++it) {
-    english[MenuLabel((*it)[1])] = MenuLabel((*it)[2]);
+  for (auto it = std::sregex_iterator(messages.begin(), messages.end(), message); it != std::sregex_iterator(); ++it) {
+    english[MenuLabel(WithCharacterReferences((*it)[1]))] = MenuLabel(WithCharacterReferences((*it)[2]));
   }
   return english;
+}
+
+// The menu texts a .ui file marks as not to be translated: they read the same in English.
+std::set<std::string> UntranslatedLabels(const std::string& ui) {
+  std::set<std::string> labels;
+  const std::regex untranslated(R"(<string notr="true">([^<]*)</string>)");
+  for (auto it = std::sregex_iterator(ui.begin(), ui.end(), untranslated); it != std::sregex_iterator(); ++it) {
+    labels.insert(MenuLabel((*it)[1]));
+  }
+  return labels;
 }
 
 TEST(Help, TheEnglishHelpNamesEveryMenuItemAsTheEnglishMenusShowIt) {
   const std::string tsFile = kSourceDir + "/translations/vroomtap_en.ts";
   if (!std::filesystem::exists(tsFile)) GTEST_SKIP() << "no English translation yet: " << tsFile;
-  const std::map<std::string, std::string> english = EnglishMenuTexts(ReadFile(tsFile));
+  const std::string ts = ReadFile(tsFile);
   const std::string html = ReadFile(kSourceDir + "/data/Roadguide.en.hlp");
   const std::string help = WithoutSpaces(Unescaped(std::regex_replace(html, std::regex("<[^>]*>"), "")));
-  for (const char* window : {"practice_window", "game_window"}) {
-    for (const std::string& label : MenuLabels(ReadFile(kSourceDir + "/windows/" + window + ".ui"))) {
+  for (const auto& [window, context] : {std::pair{"practice_window", "PracticeWindow"}, {"game_window", "GameWindow"}}) {
+    const std::string ui = ReadFile(kSourceDir + "/windows/" + window + ".ui");
+    const std::map<std::string, std::string> english = EnglishMenuTexts(ts, context);
+    const std::set<std::string> untranslated = UntranslatedLabels(ui);
+    for (const std::string& label : MenuLabels(ui)) {
       const auto found = english.find(label);
-      if (found == english.end() || found->second.empty()) {
+      std::string name = found != english.end() ? found->second : "";
+      if (found == english.end() && untranslated.contains(label)) name = label;
+      if (name.empty()) {
         ADD_FAILURE() << window << ": 「" << label << "」 has no English in " << tsFile;
         continue;
       }
-      EXPECT_NE(help.find("“" + found->second + "”"), std::string::npos)
-          << window << ": the English help does not name “" << found->second << "” (「" << label << "」)";
+      EXPECT_NE(help.find("“" + name + "”"), std::string::npos)
+          << window << ": the English help does not name “" << name << "” (「" << label << "」)";
     }
   }
 }

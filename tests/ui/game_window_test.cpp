@@ -247,20 +247,15 @@ TEST_F(GameWindowTest, ALanguageChangeReloadsThePicturesWithWordsInBothWindows) 
   };
   std::vector<QImage> japanese;
   for (const auto& c : cases) japanese.push_back(picture(c.window, c.name));
-  const auto switchTo = [&](DisplayLanguage language) {
-    UsePictureLanguage(language);
-    for (QWidget* window : {static_cast<QWidget*>(&practice), static_cast<QWidget*>(game)}) {
-      QEvent change(QEvent::LanguageChange);
-      QCoreApplication::sendEvent(window, &change);
-    }
-  };
-  switchTo(DisplayLanguage::English);
+  session_.SetLanguageChoice(LanguageChoice::English);
+  QCoreApplication::processEvents();  // the windows hear of it
   for (size_t i = 0; i < std::size(cases); ++i) {
     const QImage english = picture(cases[i].window, cases[i].name);
     EXPECT_EQ(english != japanese[i], cases[i].inEnglish) << cases[i].name;
     EXPECT_EQ(english.size(), japanese[i].size()) << cases[i].name;
   }
-  switchTo(DisplayLanguage::Japanese);
+  session_.SetLanguageChoice(LanguageChoice::Japanese);
+  QCoreApplication::processEvents();
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(picture(cases[i].window, cases[i].name), japanese[i]) << cases[i].name;
   }

@@ -939,18 +939,18 @@ TEST_F(PracticeWindowTest, TheReadingShowsAboveTheItemAsChosenOrAsTheLanguageSay
 
   // Not chosen: English shows it, and a change of language takes it along.
   ASSERT_TRUE(fs::remove("settings.ini"));
-  UsePictureLanguage(DisplayLanguage::English);
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   form = &Start(PlayMode::Comprehensive);
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   Child<QAction>("wordLevelAction")->trigger();
   EXPECT_TRUE(Child<QAction>("showReadingAction")->isChecked());
   runToTheFirstItem();
   EXPECT_FALSE(Child<QLabel>("itemReadingLabel")->isHidden());
-  UsePictureLanguage(DisplayLanguage::Japanese);
-  QEvent change(QEvent::LanguageChange);
-  QCoreApplication::sendEvent(form, &change);
+  session_->SetLanguageChoice(LanguageChoice::Japanese);
+  QCoreApplication::processEvents();  // the windows hear of it
   EXPECT_TRUE(Child<QLabel>("itemReadingLabel")->isHidden());
   EXPECT_FALSE(Child<QAction>("showReadingAction")->isChecked());
-  EXPECT_FALSE(fs::exists("settings.ini"));
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "language=ja\n");  // the reading itself was never chosen
 }
 
 // A table changed by hand during a run counts from the next item, with no repaint in
