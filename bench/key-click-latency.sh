@@ -12,34 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 keys=${1:-40}
-build=${VROOMTAP_BENCH_BUILD:-build-bench}
-
-# A build directory of another type (VROOMTAP_BENCH_BUILD=build) is used as it is.
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target vroomtap -j 2 >/dev/null
-
-work=$(mktemp -d)
-xvfb_pid= app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  vroomtap_stop_pulse
-  rm -rf "$work"
-}
-trap cleanup EXIT
-source bench/pulse-session.sh
-vroomtap_start_pulse
-# A display Xvfb finds free itself.
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 10 display <&"$displayfd"
-export DISPLAY=:$display
-unset QT_QPA_PLATFORM
-
-play=$work/play
-mkdir -p "$play"
-cp data/*.dat data/Roadguide.hlp "$play/"
+source bench/window-bench.sh
+vroomtap_window_bench pulse || exit 1
 (cd "$play" && VROOMTAP_TICK_LOG=1 exec "$root/$build/vroomtap" 2>"$work/vroomtap.log") &
 app_pid=$!
 mode=$(xdotool search --sync --name 'モード選択' | head -1)

@@ -1,5 +1,5 @@
-# Sourced by the scripts that play sound (bench/budget-report.sh,
-# bench/key-click-latency.sh): starts a PulseAudio of its own in a temporary directory
+# Sourced by the scripts that play sound (bench/budget-report.sh, bench/window-bench.sh):
+# starts a PulseAudio of its own in a temporary directory
 # with one null sink, vroomtap_null, points PULSE_SERVER at it and leaves pulse_pid and
 # pulse_dir for vroomtap_stop_pulse. Works as root, without D-Bus or a display.
 vroomtap_start_pulse() {

@@ -10,33 +10,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 runs=${1:-5}
-build=${VROOMTAP_BENCH_BUILD:-build-bench}
-
-# A build directory of another type (VROOMTAP_BENCH_BUILD=build) is used as it is.
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target vroomtap -j 2 >/dev/null
-
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  vroomtap_stop_pulse
-  rm -rf "$work"
-}
-trap cleanup EXIT
-source "$root/tools/xvfb-session.sh"
-source "$root/bench/pulse-session.sh"
-vroomtap_start_xvfb 1280x1024 || exit 1
-vroomtap_start_pulse || exit 1
-
-play=$work/play
-mkdir -p "$play"
-cp data/*.dat data/Roadguide.hlp "$play/"
+source bench/window-bench.sh
+vroomtap_window_bench pulse || exit 1
 
 # One start with the given sound setting: prints its resident memory in KiB.
 measure() {
   local sound=$1 log=$work/probe.log pid rss window
-  printf 'sound=%s\n' "$sound" >"$play/settings.ini"
+  vroomtap_play_settings "sound=$sound"
   : >"$log"
   (cd "$play" && VROOMTAP_STARTUP_PROBE=1 exec "$root/$build/vroomtap" 2>"$log") &
   pid=$!

@@ -12,24 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 runs=${1:-7}
-build=${VROOMTAP_BENCH_BUILD:-build-bench}
-
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target vroomtap vroomtap-bare-window -j "$(nproc)" >/dev/null
-
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-source "$root/tools/xvfb-session.sh"
-vroomtap_start_xvfb 1280x1024 || exit 1
-
-play=$work/play
-mkdir -p "$play"
-cp data/*.dat data/Roadguide.hlp "$play/"
+source bench/window-bench.sh
+vroomtap_window_bench vroomtap vroomtap-bare-window || exit 1
 
 # Waits until the probe log names a window (a pattern) and prints its time in µs.
 wait_shown() {

@@ -28,6 +28,7 @@ start() {
   rm -rf "$play"
   mkdir -p "$play"
   cp data/*.dat data/Roadguide*.hlp "$play/"
+  echo language=ja >"$play/settings.ini"  # the windows are found by their Japanese titles
   (cd "$play" && QT_SCALE_FACTOR=$scale exec "$root/$build/vroomtap" 2>/dev/null) &
   program_pid=$!
 }
