@@ -25,18 +25,17 @@ namespace {
 
 constexpr const char* kViewerName = "vroomtapHelpViewer";
 
+QTextBrowser* ExistingViewerOf(QWidget* owner) {
+  if (!owner) return nullptr;
+  return owner->findChild<QTextBrowser*>(QLatin1String(kViewerName), Qt::FindDirectChildrenOnly);
+}
+
 QTextBrowser* ViewerOf(QWidget* owner) {
-  if (owner) {
-    if (auto* viewer = owner->findChild<QTextBrowser*>(QLatin1String(kViewerName),
-                                                       Qt::FindDirectChildrenOnly)) {
-      return viewer;
-    }
-  }
+  if (QTextBrowser* viewer = ExistingViewerOf(owner)) return viewer;
   auto* viewer = new QTextBrowser(owner);
   viewer->setObjectName(QLatin1String(kViewerName));
   viewer->setWindowFlag(Qt::Window);
   if (!owner) viewer->setAttribute(Qt::WA_DeleteOnClose);
-  viewer->setWindowTitle(QCoreApplication::translate("HelpViewer", "ヘルプ"));
   viewer->setOpenExternalLinks(false);
   viewer->resize(640, 560);
   for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
@@ -64,6 +63,33 @@ bool HasAnchor(const QTextDocument& document, const QString& name) {
   return false;
 }
 
+// The viewer's title and the help file's text, in the language.
+void LoadHelp(QTextBrowser& viewer, const QString& helpFile, DisplayLanguage language) {
+  viewer.setWindowTitle(QCoreApplication::translate("HelpViewer", "ヘルプ"));
+  // Never a path from outside: the bare name, in the working directory.
+  QString name = QFileInfo(helpFile).fileName();
+  if (const QString translated = HelpFileIn(name, language); QDir::current().exists(translated)) {
+    name = translated;
+  }
+  const QString path = QDir::current().filePath(name);
+  QFile file(path);
+  if (!name.isEmpty() && file.open(QIODevice::ReadOnly)) {
+    viewer.setSearchPaths({QDir::currentPath()});
+    viewer.setHtml(DecodeHelp(file.readAll()));
+  } else {
+    viewer.setPlainText(QCoreApplication::translate("HelpViewer", "ヘルプファイル %1 が見つかりません。").arg(name));
+  }
+}
+
+void ScrollToTopic(QTextBrowser& viewer, int context) {
+  const QString anchor = QStringLiteral("topic%1").arg(context);
+  if (HasAnchor(*viewer.document(), anchor)) {
+    viewer.scrollToAnchor(anchor);
+  } else {
+    viewer.verticalScrollBar()->setValue(0);
+  }
+}
+
 }  // namespace
 
 QString HelpFileIn(const QString& helpFile, DisplayLanguage language) {
@@ -76,29 +102,19 @@ QString HelpFileIn(const QString& helpFile, DisplayLanguage language) {
 
 QTextBrowser* ShowHelp(QWidget* owner, const QString& helpFile, int context, DisplayLanguage language) {
   QTextBrowser* viewer = ViewerOf(owner);
-  // Never a path from outside: the bare name, in the working directory.
-  QString name = QFileInfo(helpFile).fileName();
-  if (const QString translated = HelpFileIn(name, language); QDir::current().exists(translated)) {
-    name = translated;
-  }
-  const QString path = QDir::current().filePath(name);
-  QFile file(path);
-  if (!name.isEmpty() && file.open(QIODevice::ReadOnly)) {
-    viewer->setSearchPaths({QDir::currentPath()});
-    viewer->setHtml(DecodeHelp(file.readAll()));
-  } else {
-    viewer->setPlainText(QCoreApplication::translate("HelpViewer", "ヘルプファイル %1 が見つかりません。").arg(name));
-  }
+  LoadHelp(*viewer, helpFile, language);
   viewer->show();
   viewer->raise();
   viewer->activateWindow();
-  const QString anchor = QStringLiteral("topic%1").arg(context);
-  if (HasAnchor(*viewer->document(), anchor)) {
-    viewer->scrollToAnchor(anchor);
-  } else {
-    viewer->verticalScrollBar()->setValue(0);
-  }
+  ScrollToTopic(*viewer, context);
   return viewer;
+}
+
+void ReloadOpenHelp(QWidget* owner, const QString& helpFile, DisplayLanguage language) {
+  QTextBrowser* viewer = ExistingViewerOf(owner);
+  if (!viewer || !viewer->isVisible()) return;
+  LoadHelp(*viewer, helpFile, language);
+  ScrollToTopic(*viewer, 0);
 }
 
 }  // namespace vroomtap

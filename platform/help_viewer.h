@@ -25,6 +25,10 @@ QString ApplicationHelpFile();
 QTextBrowser* ShowHelp(QWidget* owner, const QString& helpFile, int context,
                        DisplayLanguage language = DisplayLanguage::Japanese);
 
+// A help window of owner's that is open reads the help again in language, from the top;
+// a closed one stays closed.
+void ReloadOpenHelp(QWidget* owner, const QString& helpFile, DisplayLanguage language);
+
 // The name of the help file in that language, as above ("Roadguide.en.hlp"); helpFile
 // itself in Japanese.
 QString HelpFileIn(const QString& helpFile, DisplayLanguage language);

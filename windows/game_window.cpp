@@ -394,6 +394,7 @@ void GameWindow::changeEvent(QEvent* event) {
     ShowView();
     ApplyMenus();
     reloadLanguagePictures();
+    ReloadOpenHelp(this, ApplicationHelpFile(), Language());
   }
   QMainWindow::changeEvent(event);
 }

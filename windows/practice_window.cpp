@@ -777,6 +777,7 @@ void PracticeWindow::changeEvent(QEvent* event) {
     RetranslateFromCode();
     reloadLanguagePictures();
     ShowReading();  // unless the user chose, the reading follows the language
+    ReloadOpenHelp(this, ApplicationHelpFile(), Language());
   }
   QMainWindow::changeEvent(event);
 }

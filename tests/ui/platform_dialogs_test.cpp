@@ -211,6 +211,14 @@ TEST_F(Help, EnglishReadsTheEnglishHelpWhereThereIsOne) {
   EXPECT_EQ(viewer->toPlainText(), QStringLiteral("Help"));
   ShowHelp(&owner, QStringLiteral("Roadguide.hlp"), 0, DisplayLanguage::Japanese);
   EXPECT_EQ(viewer->toPlainText(), QStringLiteral("ヘルプ"));
+
+  // A change of language reads an open help again; a closed one stays closed.
+  ReloadOpenHelp(&owner, QStringLiteral("Roadguide.hlp"), DisplayLanguage::English);
+  EXPECT_EQ(viewer->toPlainText(), QStringLiteral("Help"));
+  viewer->close();
+  ReloadOpenHelp(&owner, QStringLiteral("Roadguide.hlp"), DisplayLanguage::Japanese);
+  EXPECT_FALSE(viewer->isVisible());
+  EXPECT_EQ(viewer->toPlainText(), QStringLiteral("Help"));
 }
 
 }  // namespace
