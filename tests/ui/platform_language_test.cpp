@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 #include "core/text_lookup.h"
 #include "platform/modal_runner.h"
@@ -146,10 +147,20 @@ TEST(Language, TheViewMenuSwitchesTheOpenWindowAtOnce) {
   EXPECT_EQ(records->title(), QStringLiteral("成績(&R)"));
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Vroomtap（総合練習）"));
   EXPECT_EQ(language->title(), QStringLiteral("言語(&G)"));
+  for (const char* name : {"Roadguide.hlp", "Roadguide.en.hlp"}) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VROOMTAP_DATA_DIR "/") + QLatin1String(name), QLatin1String(name)));
+  }
+  form.showHelp();
+  auto* help = form.findChild<QTextBrowser*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->windowTitle(), QStringLiteral("ヘルプ"));
 
   form.findChild<QAction*>(QStringLiteral("englishLanguageAction"))->trigger();
   QCoreApplication::processEvents();
   EXPECT_EQ(session.language(), DisplayLanguage::English);
+  EXPECT_EQ(help->windowTitle(), QStringLiteral("Help"));  // the open help follows, English file and all
+  EXPECT_TRUE(help->toPlainText().contains(QStringLiteral("Play mode")));
+  help->close();
   EXPECT_EQ(records->title(), QStringLiteral("&Records"));
   EXPECT_EQ(language->title(), QStringLiteral("Lan&guage"));
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Vroomtap (practice)"));
