@@ -776,7 +776,6 @@ void PracticeWindow::changeEvent(QEvent* event) {
     ui->retranslateUi(this);
     RetranslateFromCode();
     reloadLanguagePictures();
-    ShowReading();  // unless the user chose, the reading follows the language
     ReloadOpenHelp(this, ApplicationHelpFile(), Language());
   }
   QMainWindow::changeEvent(event);
@@ -790,7 +789,7 @@ void PracticeWindow::RetranslateFromCode() {
   view.culprit.caption = culpritLevel_ ? FleeingCarKind(*culpritLevel_) : Tr("PracticeSettings", kUnknownFleeingCar);
   if (!run_.InRun()) view.message.caption = Tr("PracticeView", startPressed_ ? kStartPrompt : kInitialStartPrompt);
   for (LabelBinding& binding : labels_) binding.text.Forget();  // retranslateUi wrote some of them
-  ShowView();
+  ShowView();  // the reading too: unless the user chose, it follows the language
   ApplyControlStates(CurrentControlStates());
   // A keyboard never chosen is the language's.
   (session_.keyboardLayout() == KeyboardKind::Us ? ui->usKeyboardAction : ui->jisKeyboardAction)->setChecked(true);

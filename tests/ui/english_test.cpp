@@ -30,6 +30,7 @@
 #include "records/record_table.h"
 #include "tests/support/play_directory.h"
 #include "tests/ui/figure_room.h"
+#include "tests/ui/mode_choice_answer.h"
 #include "windows/about_dialog.h"
 #include "windows/clear_records_dialog.h"
 #include "windows/game_window.h"
@@ -141,9 +142,7 @@ TEST_F(English, TheRomajiEditorAndTheOwnTextWindowShowTheirTextsWhole) {
 // The main windows between runs, with every fleeing car and every message they show.
 TEST_F(English, TheMainWindowsShowTheirTextsWhole) {
   PlayDirectory dir(PlayDirectory::Contents::ShippedWordLists);
-  const ModalAnswererGuard answerer = SetModalAnswerer([](QDialog& dialog) {
-    return qobject_cast<ModeChoiceDialog*>(&dialog) ? static_cast<int>(PlayMode::Comprehensive) : 0;
-  });
+  const ModalAnswererGuard answerer = testing::AnswerModeChoice(PlayMode::Comprehensive);
   Session session;
   PracticeWindow form(session);
   ASSERT_TRUE(form.askPlayMode());

@@ -24,6 +24,7 @@
 #include "platform/session.h"
 #include "platform/translations.h"
 #include "tests/support/play_directory.h"
+#include "tests/ui/mode_choice_answer.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/practice_window.h"
 
@@ -133,9 +134,7 @@ TEST(Language, AnUnreadableTranslationLeavesTheProgramInJapanese) {
 // its menus, its caption, its labels and the keyboard drawn when none was chosen.
 TEST(Language, TheViewMenuSwitchesTheOpenWindowAtOnce) {
   PlayDirectory dir(PlayDirectory::Contents::ShippedWordLists);
-  const ModalAnswererGuard answerer = SetModalAnswerer([](QDialog& dialog) {
-    return qobject_cast<ModeChoiceDialog*>(&dialog) ? static_cast<int>(PlayMode::Comprehensive) : 0;
-  });
+  const ModalAnswererGuard answerer = testing::AnswerModeChoice(PlayMode::Comprehensive);
   Session session;
   PracticeWindow form(session);
   ASSERT_TRUE(form.askPlayMode());
