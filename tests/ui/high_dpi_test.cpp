@@ -179,7 +179,12 @@ TEST_F(HighDpi, BoldTypeIsAsBoldAtAnyScale) {
   auto* game = practice.findChild<GameWindow*>();
   ASSERT_NE(game, nullptr);
   game->startGameRun();  // words on the cross
-  controls.push_back(game->findChild<QWidget*>(QStringLiteral("speedUpWordLabel")));
+  // One word for every run: how much bold covers depends on the word's strokes, and a drawn
+  // word would make the check vary from run to run.
+  QWidget* word = game->findChild<QWidget*>(QStringLiteral("speedUpWordLabel"));
+  ASSERT_NE(word, nullptr);
+  SetTextOf(*word, QStringLiteral("線路"));
+  controls.push_back(word);
   for (QWidget* control : controls) {
     ASSERT_NE(control, nullptr);
     SCOPED_TRACE(control->objectName().toStdString());
