@@ -15,9 +15,9 @@
 #include "platform/error_box.h"
 #include "platform/help_viewer.h"
 #include "platform/program_version.h"
-#include "platform/session.h"
+#include "session/session.h"
 #include "platform/startup_probe.h"
-#include "platform/termination_signals.h"
+#include "session/termination_signals.h"
 #include "platform/tick_log.h"
 #include "windows/practice_window.h"
 

@@ -20,7 +20,7 @@
 #include "game/game_road.h"
 #include "game/game_run.h"
 #include "platform/bitmap_resources.h"
-#include "platform/session.h"
+#include "session/session.h"
 #include "platform/modal_runner.h"
 #include "platform/road_renderer.h"
 

@@ -12,7 +12,7 @@
 #include "bench/bench_application.h"
 #include "bench/bench_words.h"
 #include "core/romaji_table.h"
-#include "platform/sound_player.h"
+#include "session/sound_player.h"
 #include "practice/practice_run.h"
 
 namespace vroomtap {

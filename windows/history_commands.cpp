@@ -9,7 +9,7 @@
 
 #include "history/history_csv.h"
 #include "platform/clock.h"
-#include "platform/history_keeper.h"
+#include "session/history_keeper.h"
 #include "platform/modal_runner.h"
 #include "platform/save_file_dialog.h"
 #include "windows/key_figures_window.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "platform/fonts.h"
-#include "platform/session.h"
+#include "session/session.h"
 #include "platform/shift_jis.h"
 #include "ui_romaji_table_editor.h"
 

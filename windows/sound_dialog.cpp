@@ -6,7 +6,7 @@
 
 #include "core/settings_file.h"
 #include "platform/modal_runner.h"
-#include "platform/session.h"
+#include "session/session.h"
 #include "ui_sound_dialog.h"
 
 namespace vroomtap {

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "platform/sound_player.h"
+#include "session/sound_player.h"
 
 namespace Ui {
 class SoundDialog;

@@ -28,8 +28,8 @@
 #include <QTest>
 
 #include "platform/modal_runner.h"
-#include "platform/session.h"
-#include "platform/sound_player.h"
+#include "session/session.h"
+#include "session/sound_player.h"
 #include "tests/support/play_directory.h"
 #include "tests/support/test_application.h"
 #include "windows/mode_choice_dialog.h"

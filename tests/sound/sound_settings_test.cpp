@@ -9,8 +9,8 @@
 #include <QSlider>
 
 #include "platform/modal_runner.h"
-#include "platform/session.h"
-#include "platform/sound_player.h"
+#include "session/session.h"
+#include "session/sound_player.h"
 #include "tests/support/play_directory.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/practice_window.h"

@@ -28,7 +28,7 @@
 #include <QTimer>
 
 #include "core/word_list.h"
-#include "platform/session.h"
+#include "session/session.h"
 #include "windows/game_window.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"

@@ -22,7 +22,7 @@
 
 #include "platform/bitmap_resources.h"
 #include "platform/clickable_panel.h"
-#include "platform/session.h"
+#include "session/session.h"
 #include "windows/about_dialog.h"
 #include "windows/game_window.h"
 #include "windows/mode_choice_dialog.h"

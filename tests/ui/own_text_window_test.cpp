@@ -24,9 +24,9 @@
 
 #include "core/shift_jis_text.h"
 #include "history/history_store.h"
-#include "platform/history_keeper.h"
+#include "session/history_keeper.h"
 #include "platform/modal_runner.h"
-#include "platform/session.h"
+#include "session/session.h"
 #include "tests/support/play_directory.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/own_text_window.h"

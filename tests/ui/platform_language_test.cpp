@@ -21,8 +21,8 @@
 
 #include "core/text_lookup.h"
 #include "platform/modal_runner.h"
-#include "platform/session.h"
-#include "platform/translations.h"
+#include "session/session.h"
+#include "session/translations.h"
 #include "tests/support/play_directory.h"
 #include "tests/ui/mode_choice_answer.h"
 #include "windows/mode_choice_dialog.h"

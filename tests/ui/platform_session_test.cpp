@@ -26,7 +26,7 @@
 #include "core/romaji_table.h"
 #include "core/settings_file.h"
 #include "platform/modal_runner.h"
-#include "platform/session.h"
+#include "session/session.h"
 #include "records/record_table.h"
 #include "tests/core/temp_dir.h"
 #include "tests/support/play_directory.h"

@@ -9,7 +9,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "platform/termination_signals.h"
+#include "session/termination_signals.h"
 
 namespace vroomtap {
 namespace {

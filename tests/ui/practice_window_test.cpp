@@ -47,7 +47,7 @@
 #include "platform/clickable_panel.h"
 #include "platform/keyboard_view.h"
 #include "platform/modal_runner.h"
-#include "platform/session.h"
+#include "session/session.h"
 #include "windows/practice_window.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/lesson_choice_dialog.h"

@@ -21,7 +21,7 @@
 
 #include "core/romaji_table.h"
 #include "platform/modal_runner.h"
-#include "platform/session.h"
+#include "session/session.h"
 #include "windows/past_results_window.h"
 #include "records/record_table.h"
 #include "windows/romaji_table_editor.h"

@@ -1,4 +1,4 @@
-#include "platform/sound_stream.h"
+#include "session/sound_stream.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/translations.h"
+#include "session/translations.h"
 
 #include <cstdio>
 #include <mutex>

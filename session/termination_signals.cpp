@@ -1,4 +1,4 @@
-#include "platform/termination_signals.h"
+#include "session/termination_signals.h"
 
 #include <csignal>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "platform/session.h"
+#include "session/session.h"
 
 #include <cstdio>
 #include <utility>
@@ -14,11 +14,11 @@
 #include "history/history_time.h"
 #include "platform/bitmap_resources.h"
 #include "platform/clock.h"
-#include "platform/history_keeper.h"
+#include "session/history_keeper.h"
 #include "platform/modal_runner.h"
 #include "platform/shift_jis.h"
-#include "platform/sound_player.h"
-#include "platform/translations.h"
+#include "session/sound_player.h"
+#include "session/translations.h"
 
 namespace vroomtap {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sound_player.h"
+#include "session/sound_player.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include <QThread>
 
 #include "core/sound_mixer.h"
-#include "platform/sound_stream.h"
+#include "session/sound_stream.h"
 
 // Outside the namespace, as Qt's resource registration wants.
 static void RegisterSoundResources() { Q_INIT_RESOURCE(sounds); }

@@ -1,4 +1,4 @@
-#include "platform/history_keeper.h"
+#include "session/history_keeper.h"
 
 #include <utility>
 

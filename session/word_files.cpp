@@ -1,4 +1,4 @@
-#include "platform/word_files.h"
+#include "session/word_files.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "platform/language_menu.h"
+#include "windows/language_menu.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
 
-#include "platform/session.h"
+#include "session/session.h"
 
 namespace vroomtap {
 
