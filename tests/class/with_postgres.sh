@@ -8,7 +8,8 @@
 # The program finds: VROOMTAP_PG_ADMIN, the administrator's connection string (its
 # socket, no password); VROOMTAP_PG_PORT; VROOMTAP_PG_CONTROL, a command taking stop,
 # start or kill to stop the server, start it again, or stop it at once; and
-# VROOMTAP_PG_SCRATCH, a directory to write into.
+# VROOMTAP_PG_SCRATCH, a directory to write into. VROOMTAP_PG_OPTIONS, when set, adds
+# server options (a benchmark's "-c fsync=on").
 set -u
 skip() {
   echo "SKIP: $1"
@@ -45,7 +46,7 @@ HBA
 
 started=
 for port in $(shuf -i 20000-60000 -n 10); do
-  options="-k $top/socket -p $port -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200"
+  options="-k $top/socket -p $port -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200 ${VROOMTAP_PG_OPTIONS:-}"
   if pg_ctl -l "$top/log/server.log" -o "$options" -w -t 30 start >"$top/pg_ctl.log" 2>&1; then
     started=$port
     break
