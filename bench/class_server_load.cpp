@@ -192,10 +192,11 @@ void TimeQuery(PGconn* connection, const char* what, const std::string& sql) {
 
 void Ranking(PGconn* admin, const std::string& scratch) {
   constexpr int kClasses = 50, kPerClass = 40, kRuns = 1'000'000;
-  Query(admin, "DELETE FROM vroomtap.runs");
   std::printf("adding a school of %d students...\n", kClasses * kPerClass);
   std::fflush(stdout);
   const std::vector<std::string> students = AddStudents(admin, kClasses, kPerClass, "school-", scratch);
+  // The year ends with this week's Sunday: the week holds a whole week's share of the runs,
+  // as it does on a Sunday evening, whatever day the benchmark runs on.
   std::printf("loading %d runs over a year...\n", kRuns);
   std::fflush(stdout);
   // Loaded as the administrator in bulk, the best-speed trigger set aside and its table
@@ -204,10 +205,11 @@ void Ranking(PGconn* admin, const std::string& scratch) {
   Query(admin,
         "WITH school AS (SELECT role_name, class_id, row_number() OVER (ORDER BY role_name) - 1 AS n "
         "                FROM vroomtap.members m JOIN vroomtap.classes c ON c.id = m.class_id "
-        "                WHERE c.name LIKE 'school-%' AND NOT m.is_teacher), "
+        "                WHERE c.name LIKE 'school-%' AND NOT m.is_teacher) "
         "INSERT INTO vroomtap.runs (id, class_id, student, finished_at, mode, level, points, speed, accuracy, hits, "
         "                           misses, duration_ms) "
-        "SELECT gen_random_uuid(), s.class_id, s.role_name, now() - random() * interval '365 days', 'practice', "
+        "SELECT gen_random_uuid(), s.class_id, s.role_name, "
+        "       date_trunc('week', now()) + interval '7 days' - random() * interval '365 days', 'practice', "
         "       1 + i % 3, 500 + random() * 1000, 80 + random() * 250, 85 + random() * 15, 400, 10, "
         "       60000 + (random() * 120000)::int "
         "FROM generate_series(0, " + std::to_string(kRuns - 1) + ") AS i "

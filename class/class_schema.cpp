@@ -77,7 +77,9 @@ CREATE TABLE vroomtap.runs (
   kept_in xid8 NOT NULL DEFAULT pg_current_xact_id()
 );
 CREATE INDEX runs_by_student ON vroomtap.runs (student, finished_at);
+-- The week's figures of a class, and of a whole school, read from the index alone.
 CREATE INDEX runs_by_class_and_time ON vroomtap.runs (class_id, finished_at) INCLUDE (student, speed, duration_ms);
+CREATE INDEX runs_by_time ON vroomtap.runs (finished_at) INCLUDE (student, speed, duration_ms);
 
 CREATE TABLE vroomtap.run_keys (
   run_id uuid NOT NULL REFERENCES vroomtap.runs (id) ON DELETE CASCADE,
