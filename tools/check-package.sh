@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured build directory and checks it: the files it
-# installs, the AppStream metainfo (appstreamcli validate --no-net) and the menu entry.
+# installs, the AppStream metainfo (appstreamcli validate --no-net), the menu entry,
+# lintian (fails on an error), and that the unpacked program reads a text with its own
+# word dictionary while the source and build trees are out of its reach.
 #   tools/check-package.sh [BUILD_DIR]     (build/ unless given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake --build "$build" --target vroomtap -j "$jobs" >/dev/null
+cmake --build "$build" -j "$jobs" >/dev/null
 rm -f "$build"/vroomtap_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/vroomtap_*.deb)
@@ -16,6 +18,13 @@ listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#')
 expected=(
   /usr/bin/vroomtap
   /usr/bin/vroomtap-play
+  /usr/bin/vroomtap-words
+  /usr/share/man/man1/vroomtap.1.gz
+  /usr/share/man/man1/vroomtap-play.1.gz
+  /usr/share/man/man1/vroomtap-words.1.gz
+  /usr/share/doc/vroomtap/copyright
+  /usr/share/doc/vroomtap/changelog.gz
+  /usr/share/lintian/overrides/vroomtap
   /usr/libexec/vroomtap/vroomtap-play.sh
   /usr/share/applications/org.vroomtap.Vroomtap.desktop
   /usr/share/metainfo/org.vroomtap.Vroomtap.metainfo.xml
@@ -37,7 +46,7 @@ for path in "${expected[@]}"; do
     missing=1
   fi
 done
-unexpected=$(grep -v -E '/$|^/usr/(bin|libexec/vroomtap|share/(applications|metainfo|vroomtap|icons/hicolor/[0-9]+x[0-9]+/apps|doc/vroomtap))/' <<<"$listing" || true)
+unexpected=$(grep -v -E '/$|^/usr/(bin|libexec/vroomtap|share/(applications|metainfo|vroomtap|icons/hicolor/[0-9]+x[0-9]+/apps|doc/vroomtap|man/man1|lintian/overrides))/' <<<"$listing" || true)
 if [ -n "$unexpected" ]; then
   echo "unexpected files in the package:"
   echo "$unexpected"
@@ -52,9 +61,42 @@ if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$unpacked/usr/share/applications/org.vroomtap.Vroomtap.desktop"
 fi
 "$unpacked/usr/bin/vroomtap" --version
-dpkg-deb -f "$deb" Package Version Depends
+dpkg-deb -f "$deb" Package Version Depends Recommends
+
+# lintian: every finding is shown; an error fails the check.
+lintian_output=$(lintian --tag-display-limit 0 "$deb" 2>&1) || true
+echo "lintian: ${lintian_output:-no findings}"
+if grep -q '^E: ' <<<"$lintian_output"; then
+  echo "lintian reports errors"
+  missing=1
+fi
+
+# The unpacked importer reads words our own dictionary holds (the IPA dictionary alone
+# reads them otherwise) with the source and build trees hidden under empty mounts, so
+# only what the package carries can be found.
+words_dir=$unpacked/words
+mkdir -p "$words_dir"
+printf '牛丼\n百合\n洗濯物\n' >"$words_dir/text.txt"
+# (the build tree first: it may lie inside the source tree, which would hide it)
+hide=("$(cd "$build" && pwd)" "$PWD")
+namespace=(unshare --mount)
+[ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --mount)
+# shellcheck disable=SC2016
+if ! "${namespace[@]}" bash -c 'for dir in "${@:2}"; do mount -t tmpfs none "$dir" || exit 3; done
+    cd "$1" && ./usr/bin/vroomtap-words import words/text.txt -o words/set.tsv' \
+    hide "$unpacked" "${hide[@]}" >/dev/null; then
+  echo "the unpacked importer failed with the build trees hidden"
+  missing=1
+fi
+for reading in ぎゅうどん ゆり せんたくもの; do
+  if ! grep -q "$reading" "$words_dir/set.tsv" 2>/dev/null; then
+    echo "the installed importer did not read $reading (its own words not found):"
+    cat "$words_dir/set.tsv" 2>/dev/null
+    missing=1
+  fi
+done
 if [ "$missing" -ne 0 ]; then
   echo "package check: FAILED"
   exit 1
 fi
-echo "package check: ${#expected[@]} expected files present, metainfo valid"
+echo "package check: ${#expected[@]} expected files present, metainfo valid, no lintian error, own words read"
