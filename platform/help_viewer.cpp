@@ -67,10 +67,11 @@ bool HasAnchor(const QTextDocument& document, const QString& name) {
 void LoadHelp(QTextBrowser& viewer, const QString& helpFile, DisplayLanguage language) {
   viewer.setWindowTitle(QCoreApplication::translate("HelpViewer", "ヘルプ"));
   // Never a path from outside: the bare name, in the working directory.
-  QString name = QFileInfo(helpFile).fileName();
-  if (const QString translated = HelpFileIn(name, language); QDir::current().exists(translated)) {
-    name = translated;
-  }
+  // The help in the language, else the Japanese help; when neither is there, the message
+  // names the one the language reads.
+  const QString japanese = QFileInfo(helpFile).fileName();
+  const QString translated = HelpFileIn(japanese, language);
+  const QString name = QDir::current().exists(translated) || !QDir::current().exists(japanese) ? translated : japanese;
   const QString path = QDir::current().filePath(name);
   QFile file(path);
   if (!name.isEmpty() && file.open(QIODevice::ReadOnly)) {

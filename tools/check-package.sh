@@ -72,22 +72,21 @@ if grep -q '^E: ' <<<"$lintian_output"; then
 fi
 
 # The unpacked importer reads words our own dictionary holds (the IPA dictionary alone
-# reads them otherwise) with the source and build trees hidden under empty mounts, so
-# only what the package carries can be found.
+# reads them otherwise) with the build tree moved away, so only what the package carries
+# can be found.
 words_dir=$unpacked/words
 mkdir -p "$words_dir"
 printf '牛丼\n百合\n洗濯物\n' >"$words_dir/text.txt"
-# (the build tree first: it may lie inside the source tree, which would hide it)
-hide=("$(cd "$build" && pwd)" "$PWD")
-namespace=(unshare --mount)
-[ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --mount)
-# shellcheck disable=SC2016
-if ! "${namespace[@]}" bash -c 'for dir in "${@:2}"; do mount -t tmpfs none "$dir" || exit 3; done
-    cd "$1" && ./usr/bin/vroomtap-words import words/text.txt -o words/set.tsv' \
-    hide "$unpacked" "${hide[@]}" >/dev/null; then
-  echo "the unpacked importer failed with the build trees hidden"
+build_path=$(cd "$build" && pwd)
+hidden_build="$build_path.out-of-reach"
+put_build_back() { if [ -d "$hidden_build" ] && [ ! -e "$build_path" ]; then mv "$hidden_build" "$build_path"; fi; }
+trap 'put_build_back; rm -rf "$unpacked"' EXIT
+mv "$build_path" "$hidden_build"
+if ! (cd "$unpacked" && ./usr/bin/vroomtap-words import words/text.txt -o words/set.tsv >/dev/null); then
+  echo "the unpacked importer failed with the build tree moved away"
   missing=1
 fi
+put_build_back
 for reading in ぎゅうどん ゆり せんたくもの; do
   if ! grep -q "$reading" "$words_dir/set.tsv" 2>/dev/null; then
     echo "the installed importer did not read $reading (its own words not found):"

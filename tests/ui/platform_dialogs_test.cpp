@@ -152,6 +152,9 @@ TEST_F(Help, AMissingFileIsSaidInTheWindow) {
   EXPECT_TRUE(viewer->isVisible());
   EXPECT_TRUE(viewer->isWindow());
   EXPECT_EQ(viewer->toPlainText(), QStringLiteral("ヘルプファイル Roadguide.hlp が見つかりません。"));
+  // In English it names the English help, the file English reads, not the Japanese one.
+  ShowHelp(&owner, QStringLiteral("Roadguide.hlp"), 0, DisplayLanguage::English);
+  EXPECT_EQ(viewer->toPlainText(), QStringLiteral("ヘルプファイル Roadguide.en.hlp が見つかりません。"));
 }
 
 TEST_F(Help, OpensAtTopicZeroAndReusesItsWindow) {
