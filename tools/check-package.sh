@@ -71,6 +71,21 @@ if grep -q '^E: ' <<<"$lintian_output"; then
   missing=1
 fi
 
+# Debian's hardening: a read-only relocation table bound at start in both programs, and
+# the checked buffer functions in the program (the importer calls none they replace).
+for program in vroomtap vroomtap-words; do
+  elf=$unpacked/usr/bin/$program
+  segments=$(readelf -l "$elf") dynamic=$(readelf -d "$elf") symbols=$(readelf -W --dyn-syms "$elf")
+  if ! grep -q GNU_RELRO <<<"$segments" || ! grep -q BIND_NOW <<<"$dynamic"; then
+    echo "$program is not hardened: no read-only relocations bound at start (-z relro -z now)"
+    missing=1
+  fi
+  if [ "$program" = vroomtap ] && ! grep -q '_chk@' <<<"$symbols"; then
+    echo "$program is not hardened: no checked buffer functions (-D_FORTIFY_SOURCE=2)"
+    missing=1
+  fi
+done
+
 # The unpacked importer reads words our own dictionary holds (the IPA dictionary alone
 # reads them otherwise) with the build tree moved away, so only what the package carries
 # can be found.
