@@ -55,7 +55,7 @@ std::string EnterPlayDirectory(bool userPlayDirectoryAsked) {
   std::error_code ec;
   if (!userPlayDirectoryAsked && IsPlayDirectory(fs::current_path(ec))) return {};
   const fs::path playDir = UserPlayDirectory();
-  std::string problem = "HOME";
+  std::string problem = "neither XDG_DATA_HOME nor HOME is set";
   if (!playDir.empty() &&
       PreparePlayDirectory(FindInstalledData(RunningProgramDirectory(), kRomajiFile), playDir, problem)) {
     fs::current_path(playDir, ec);
