@@ -4,9 +4,9 @@
 
 namespace vroomtap {
 
-RoadView::RoadView(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);  // the frame covers the whole box
-}
+// Not Qt::WA_OpaquePaintEvent, though the frame covers the whole box: Qt 6.4 drawing its
+// own title bar on Wayland leaves such a widget unpainted, a hole in the window.
+RoadView::RoadView(QWidget* parent) : QWidget(parent) {}
 
 void RoadView::paintEvent(QPaintEvent*) {
   if (onPaint) onPaint();
