@@ -13,6 +13,7 @@
 #include <QTextDocument>
 
 #include "platform/shift_jis.h"
+#include "platform/window_placement.h"
 
 namespace vroomtap {
 
@@ -38,6 +39,7 @@ QTextBrowser* ViewerOf(QWidget* owner) {
   if (!owner) viewer->setAttribute(Qt::WA_DeleteOnClose);
   viewer->setOpenExternalLinks(false);
   viewer->resize(640, 560);
+  KeepInsideScreen(*viewer);
   for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
     QObject::connect(new QShortcut(keys, viewer), &QShortcut::activated, viewer, &QWidget::close);
   }

@@ -21,8 +21,12 @@
 namespace vroomtap {
 
 class KeyboardView : public QWidget {
- public:
-  enum class Mode { Guide, Map };
+  Q_OBJECT  // found by its class among a window's children
+
+      public : enum class Mode {
+        Guide,
+        Map
+      };
 
   explicit KeyboardView(QWidget* parent = nullptr);
 
