@@ -21,12 +21,11 @@
 namespace vroomtap {
 
 class KeyboardView : public QWidget {
-  Q_OBJECT  // found by its class among a window's children
+  // A QObject of its own, so that a window's guides are found by their class.
+  Q_OBJECT
 
-      public : enum class Mode {
-        Guide,
-        Map
-      };
+ public:
+  enum class Mode { Guide, Map };
 
   explicit KeyboardView(QWidget* parent = nullptr);
 
