@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program under a real Wayland compositor (sway, headless) with Qt drawing its own
 # title bar, as under GNOME: the lesson window is opened by keys, and a screenshot of the
-# compositor's output must show the road and the keyboard guide drawn.
+# compositor's output must show the road and the keyboard guide drawn. Then, on that
+# desktop, the lesson window taken to the front while the lesson choice is open must hand
+# the focus back to the choice, and F1 must bring the open help back to the front.
 #   wayland_test.sh PROGRAM DATA_DIR PRELOAD CHECKER SCREENSHOT
 # Exits 77 with one "SKIP: <reason>" line where the compositor cannot run.
 set -uo pipefail
@@ -32,7 +34,8 @@ export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_CONFIG_HOME=$work/home/
 mkdir -m 700 "$XDG_RUNTIME_DIR" && mkdir -p "$HOME" "$work/play"
 unset DISPLAY WAYLAND_DISPLAY SWAYSOCK QT_WAYLAND_DISABLE_WINDOWDECORATION QT_SCALE_FACTOR
 
-# A keyboard-less, pointer-less headless output; windows take the focus they ask for.
+# A keyboard-less, pointer-less headless output. Windows take the focus they ask for
+# (sway's own default only marks them urgent).
 cat >"$work/sway.conf" <<'CONF'
 output HEADLESS-1 resolution 1280x1024 position 0 0
 xwayland disable
@@ -70,6 +73,16 @@ wait_for_view() {  # a pattern of its name
   done
   return 1
 }
+focused_is() {  # a pattern of the focused window's name
+  swaymsg "[title=\"$1\" con_id=__focused__] nop" >/dev/null 2>&1
+}
+wait_for_focus() {  # the same; what the program asks for takes a moment
+  for _ in $(seq 30); do
+    focused_is "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 # A keyboard stays plugged in while the test runs, or the program would get no keys.
 wtype -s 120000 &
@@ -96,9 +109,33 @@ grep -q "hid zxdg_decoration_manager_v1" "$work/program.log" ||
 if [ -f "$screenshot" ]; then
   "$checker" "$screenshot" || fail "the road or the keyboard guide is missing from the screenshot $screenshot"
 fi
+
+# START asks for the lesson; a click on the lesson window brings it over the dialog.
+wtype -k Return
+if wait_for_focus "^Choose a lesson$"; then
+  swaymsg '[title="^Vroomtap"] focus' >/dev/null
+  sleep 0.5
+  wait_for_focus "^Choose a lesson$" || fail "the lesson choice stayed behind the lesson window it blocks"
+  wtype -k Escape
+else
+  fail "START did not bring up the lesson choice"
+fi
+
+# F1 opens the help; the lesson window taken to the front, F1 brings the help back.
+wait_for_focus "^Vroomtap" || fail "the lesson window did not take the focus back"
+wtype -k F1
+if wait_for_focus "^Help$"; then
+  swaymsg '[title="^Vroomtap"] focus' >/dev/null
+  wait_for_focus "^Vroomtap" || fail "the lesson window could not be taken to the front"
+  wtype -k F1
+  wait_for_focus "^Help$" || fail "F1 left the open help behind the lesson window"
+else
+  fail "F1 did not open the help"
+fi
 if [ "$failures" -ne 0 ]; then
   echo "--- program:"
   cat "$work/program.log"
   exit 1
 fi
-echo "PASS: the road and the keyboard guide are drawn with Qt's own title bar ($screenshot)"
+echo "PASS: the road and the keyboard guide are drawn with Qt's own title bar ($screenshot);" \
+  "the lesson choice and the help come to the front"
