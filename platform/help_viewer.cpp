@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "platform/shift_jis.h"
 #include "platform/window_placement.h"
@@ -92,6 +93,20 @@ void ScrollToTopic(QTextBrowser& viewer, int context) {
   }
 }
 
+// Some desktops (sway as it comes) refuse a window the focus it asks for and only mark it:
+// an open help that is still not in front a moment later is shown anew, as a new window
+// comes up in front there.
+constexpr int kActivationWaitMs = 300;
+
+void ShowAgainWhereRefused(QWidget& viewer) {
+  QTimer::singleShot(kActivationWaitMs, &viewer, [&viewer] {
+    if (!viewer.isVisible() || viewer.isActiveWindow()) return;
+    viewer.hide();
+    viewer.show();
+    viewer.activateWindow();
+  });
+}
+
 }  // namespace
 
 QString HelpFileIn(const QString& helpFile, DisplayLanguage language) {
@@ -104,10 +119,12 @@ QString HelpFileIn(const QString& helpFile, DisplayLanguage language) {
 
 QTextBrowser* ShowHelp(QWidget* owner, const QString& helpFile, int context, DisplayLanguage language) {
   QTextBrowser* viewer = ViewerOf(owner);
+  const bool open = viewer->isVisible();
   LoadHelp(*viewer, helpFile, language);
   viewer->show();
   viewer->raise();
   viewer->activateWindow();
+  if (open) ShowAgainWhereRefused(*viewer);
   ScrollToTopic(*viewer, context);
   return viewer;
 }

@@ -34,8 +34,8 @@ export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_CONFIG_HOME=$work/home/
 mkdir -m 700 "$XDG_RUNTIME_DIR" && mkdir -p "$HOME" "$work/play"
 unset DISPLAY WAYLAND_DISPLAY SWAYSOCK QT_WAYLAND_DISABLE_WINDOWDECORATION QT_SCALE_FACTOR
 
-# A keyboard-less, pointer-less headless output. Windows take the focus they ask for
-# (sway's own default only marks them urgent).
+# A keyboard-less, pointer-less headless output. Windows take the focus they ask for, as
+# on GNOME; sway's own default, which only marks them urgent, comes for the help below.
 cat >"$work/sway.conf" <<'CONF'
 output HEADLESS-1 resolution 1280x1024 position 0 0
 xwayland disable
@@ -121,8 +121,10 @@ else
   fail "START did not bring up the lesson choice"
 fi
 
-# F1 opens the help; the lesson window taken to the front, F1 brings the help back.
+# F1 opens the help; the lesson window taken to the front, F1 brings the help back, on
+# sway as it comes, which grants no window the focus it asks for.
 wait_for_focus "^Vroomtap" || fail "the lesson window did not take the focus back"
+swaymsg focus_on_window_activation urgent >/dev/null
 wtype -k F1
 if wait_for_focus "^Help$"; then
   swaymsg '[title="^Vroomtap"] focus' >/dev/null
