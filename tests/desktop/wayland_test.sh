@@ -55,7 +55,14 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 socket=$(compgen -G "$XDG_RUNTIME_DIR/wayland-*[0-9]" | head -1)
-[ -n "$socket" ] || skip "sway cannot start here: $(grep -v '^$' "$work/sway.log" | tail -1)"
+if [ -z "$socket" ]; then
+  reason=$(grep -v '^$' "$work/sway.log" | tail -1)
+  if [ -z "$reason" ] && ! kill -0 "${pids[0]}" 2>/dev/null; then
+    wait "${pids[0]}"
+    reason="it exited with status $?"
+  fi
+  skip "sway cannot start here: ${reason:-no Wayland socket after 10 s}"
+fi
 export WAYLAND_DISPLAY=$(basename "$socket") SWAYSOCK=$(compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*" | head -1)
 
 failures=0
