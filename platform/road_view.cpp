@@ -4,8 +4,9 @@
 
 namespace vroomtap {
 
-// Not Qt::WA_OpaquePaintEvent, though the frame covers the whole box: Qt 6.4 drawing its
-// own title bar on Wayland leaves such a widget unpainted, a hole in the window.
+// Not Qt::WA_OpaquePaintEvent, though the frame covers the whole box: under GNOME on
+// Wayland, with Qt 6.4 drawing the title bar, such widgets were seen left unpainted, holes
+// in the window. Painting the background under the frame costs little.
 RoadView::RoadView(QWidget* parent) : QWidget(parent) {}
 
 void RoadView::paintEvent(QPaintEvent*) {
