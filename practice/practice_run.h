@@ -21,7 +21,7 @@
 #include "keyboard/weak_key_choice.h"
 #include "practice/chase.h"
 #include "practice/control_states.h"
-#include "practice/miss_flash.h"
+#include "core/miss_flash.h"
 #include "practice/practice_settings.h"
 #include "practice/practice_view.h"
 #include "practice/word_choice.h"
@@ -115,7 +115,7 @@ class PracticeRun {
   SoundCues sound;  // of the last key, tick or abort
   ChaseState chase;
   TypingState typing;
-  MissFlash flash;
+  MissFlash flash{kPracticeFlash};
   PracticeSettings settings;  // as at START; the menus cannot change them during a run
   WordList wordList{};
   KeyTimingCollector keyTimes;  // every key of the run since the start signal

@@ -732,13 +732,13 @@ void PracticeWindow::ShowResultNotice(const RunEnd& end) {
 }
 
 void PracticeWindow::onMissFlashTick() {
-  if (!run_.flash.enabled) {
+  if (!run_.flash.Running()) {
     missFlashTimer->stop();
     return;
   }
-  const QColor colour = run_.flash.Step() == FlashColour::Yellow ? QColor(255, 255, 0) : QColor(255, 255, 255);
+  const QColor colour = run_.flash.Step() ? QColor(255, 255, 0) : QColor(255, 255, 255);
   for (ClickablePanel* panel : {ui->messagePanel, ui->keysLeftPanel, ui->itemPanel}) panel->setColor(colour);
-  if (!run_.flash.enabled) missFlashTimer->stop();
+  if (!run_.flash.Running()) missFlashTimer->stop();
 }
 
 void PracticeWindow::RenderFrame(const DrawList& frame) {

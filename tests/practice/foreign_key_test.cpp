@@ -32,7 +32,7 @@ TEST(ForeignKeys, AKeyNoByteStandsForIsAMissShownAsTyped) {
     foreign.byte = 'a';
     EXPECT_EQ(run.HandleKey(foreign, 0, driver.romaji, rng).outcome, KeyOutcome::Miss);
     EXPECT_EQ(run.view.message, (LabelView{"MISS!   ß ", true}));
-    EXPECT_TRUE(run.flash.enabled);
+    EXPECT_TRUE(run.flash.Running());
     EXPECT_EQ(run.view.misses.caption, "1");
     EXPECT_EQ(run.view.accuracy.caption, "0");
     EXPECT_EQ(run.typing.KeyPos(), 1);
@@ -79,12 +79,12 @@ TEST(ComposedText, CountsNothingAndAsksForDirectInputOnceARun) {
     driver.TickThroughCountdown();
     driver.Hit();
     const LabelView keysLeft = run.view.keysLeft;
-    run.flash = MissFlash{};
+    run.flash.Stop();
 
     const KeyResult told = run.HandleKey(TypedKey::Composed("かき"), driver.now, driver.romaji, rng);
     EXPECT_EQ(told.outcome, KeyOutcome::Told);
     EXPECT_EQ(run.view.message, (LabelView{kDirectInputNotice, true}));
-    EXPECT_FALSE(run.flash.enabled);
+    EXPECT_FALSE(run.flash.Running());
     // Once a run: the MISS line that replaces the notice stays.
     driver.Misses(1);
     EXPECT_EQ(run.HandleKey(TypedKey::Composed("漢字"), driver.now, driver.romaji, rng).outcome,

@@ -88,7 +88,7 @@ TEST_F(PracticeRunTest, HitsMissesAndTheMessageLine) {
   EXPECT_EQ(run.view.message, (LabelView{"MISS!   K ", true}));
   EXPECT_EQ(run.view.misses.caption, "1");
   EXPECT_EQ(run.view.accuracy.caption, "0");  // no hit yet
-  EXPECT_TRUE(run.flash.enabled);
+  EXPECT_TRUE(run.flash.Running());
   EXPECT_EQ(run.typing.KeyPos(), 0);
 
   EXPECT_EQ(run.HandleKey('k', 0, romaji, rng).outcome, KeyOutcome::Hit);
@@ -453,25 +453,6 @@ TEST_F(PracticeRunTest, AbortRecordsNothing) {
   EXPECT_EQ(driver.Hit().outcome, KeyOutcome::Ignored);
   EXPECT_FALSE(driver.Tick().ran);
   EXPECT_EQ(records, RecordTable{});
-}
-
-TEST(MissFlash, YellowYellowWhiteTwiceThenOff) {
-  MissFlash flash;
-  flash.Restart();
-  const FlashColour Y = FlashColour::Yellow, W = FlashColour::White;
-  const FlashColour expected[] = {Y, Y, W, Y, Y, W};
-  for (int step = 0; step < 6; ++step) {
-    EXPECT_TRUE(flash.enabled);
-    EXPECT_EQ(flash.Step(), expected[step]) << "step " << step + 1;
-  }
-  EXPECT_FALSE(flash.enabled);
-
-  flash.Restart();  // a miss during a flash starts it over
-  flash.Step();
-  flash.Step();
-  flash.Restart();
-  for (int step = 0; step < 5; ++step) flash.Step();
-  EXPECT_TRUE(flash.enabled);
 }
 
 }  // namespace

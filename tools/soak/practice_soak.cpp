@@ -143,7 +143,7 @@ void PlayPracticeRun(Soak& soak, PracticeRun& practice) {
     now = nextTick;
     nextTick += kTickMs;
     ++ticks;
-    if (practice.flash.enabled) practice.flash.Step();
+    if (practice.flash.Running()) practice.flash.Step();
     const TickResult tick = practice.Tick(now, soak.random, soak.records);
     if (practice.frame.Size() >= DrawList::kCapacity) soak.Fail(run + ": a frame ran out of room");
     if (!practice.AcceptsKeys()) nextKey = now + typist.NextGapMs();
