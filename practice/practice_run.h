@@ -22,6 +22,8 @@
 #include "practice/chase.h"
 #include "practice/control_states.h"
 #include "core/miss_flash.h"
+#include "core/run_pause.h"
+#include "core/run_phase.h"
 #include "practice/practice_settings.h"
 #include "practice/practice_view.h"
 #include "practice/word_choice.h"
@@ -103,9 +105,16 @@ class PracticeRun {
   // Aborts the run: nothing is recorded.
   void Abort();
 
+  // The clock, the road and the countdown stand from nowMs, and keys are ignored with a
+  // line saying so; nothing unless a run is under way. Resume counts down from ３ (the
+  // ticks go on for it), then the run goes on where it stood, its time and speed without
+  // the pause. A pause during the opening countdown starts that countdown again.
+  bool Pause(std::int64_t nowMs);
+  bool Resume();
+
   // Countdown or running: START is disabled and the settings menus with it.
   bool InRun() const { return chase.timerEnabled; }
-  bool AcceptsKeys() const { return chase.timerEnabled && chase.acceptKeys; }
+  bool AcceptsKeys() const { return chase.timerEnabled && chase.acceptKeys && !pause_.Stopped(); }
   RunPhase Phase() const;
   // The weights this run draws its items with; none for an ordinary run.
   const std::optional<ItemWeights>& ItemWeightsOfRun() const { return weights_; }
@@ -132,11 +141,13 @@ class PracticeRun {
   void ShowIdle();
   ChaseInputs Inputs() const;
   RunEnd EndPracticeRun(RecordTable& records);
+  void TickResumeCountdown(std::int64_t nowMs);
 
   bool starting_ = false;  // between PressStart and StartPracticeRun
   bool toldDirectInput_ = false;  // this run has asked for direct input
   std::optional<ItemWeights> weights_;  // this run's, when it aims at weak keys
   std::vector<WordRecord> ownItems_;    // this run's, when it draws from an own text
+  RunPause pause_;                      // this run's; the chase and the key times see its clock
 };
 
 }  // namespace vroomtap

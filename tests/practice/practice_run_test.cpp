@@ -267,6 +267,7 @@ struct Script {
   int hitEvery;
   int missEvery;
   std::int64_t clockBase = 0;
+  int pauseAtRunTick = -1;  // paused there for a minute, then resumed
 };
 
 struct Played {
@@ -279,6 +280,42 @@ struct Played {
   std::vector<std::pair<int, int>> completions;  // hit count, next item
 };
 
+// A minute away in the middle of a run: nothing moves and no key counts, then the
+// countdown from ３ before the chase goes on where it stood.
+void PauseAMinute(RunDriver& d) {
+  PracticeRun& run = d.run;
+  const ChaseState before = run.chase;
+  const int hits = run.typing.hitCount;
+  ASSERT_TRUE(run.Pause(d.now));
+  EXPECT_EQ(run.Phase(), RunPhase::Paused);
+  EXPECT_EQ(run.view.message, (LabelView{kPausedNotice, true}));
+  EXPECT_EQ(run.sound.Siren(), 0);
+  d.now += 60000;
+  EXPECT_FALSE(d.Tick().ran);  // the window stops its tick while paused
+  EXPECT_EQ(d.Hit().outcome, KeyOutcome::Ignored);
+  EXPECT_EQ(run.view.message, (LabelView{kPausedNotice, true}));  // the line stays
+  ASSERT_TRUE(run.Resume());
+  EXPECT_EQ(run.Phase(), RunPhase::Resuming);
+  EXPECT_EQ(run.view.bigCountdown, (LabelView{"３", true}));
+  std::vector<std::string> digits;
+  int beeps = 0;
+  while (run.Phase() == RunPhase::Resuming) {
+    EXPECT_EQ(d.Hit().outcome, KeyOutcome::Ignored);
+    ASSERT_TRUE(d.Tick().ran);
+    EXPECT_EQ(run.frame.Size(), 0);  // the road stands
+    beeps += static_cast<int>(std::count(run.sound.begin(), run.sound.end(), SoundEffect::CountdownBeep));
+    if (digits.empty() || digits.back() != run.view.bigCountdown.caption)
+      digits.push_back(run.view.bigCountdown.caption);
+  }
+  EXPECT_EQ(digits, (std::vector<std::string>{"３", "２", "１"}));
+  EXPECT_EQ(beeps, 3);
+  EXPECT_FALSE(run.view.bigCountdown.visible);
+  EXPECT_FALSE(run.view.message.visible);
+  EXPECT_EQ(run.chase.runTicks, before.runTicks);
+  EXPECT_EQ(run.chase.distance, before.distance);
+  EXPECT_EQ(run.typing.hitCount, hits);
+}
+
 Played Play(const Script& script, RecordTable records = {}) {
   PracticeRun run;
   SeededRandom rng(2024);
@@ -288,6 +325,7 @@ Played Play(const Script& script, RecordTable records = {}) {
   p.completions.push_back({0, run.typing.wordIndex});
   std::optional<RunEnd> end;
   for (int guard = 0; !end && guard < 20000; ++guard) {
+    if (run.chase.runTicks == script.pauseAtRunTick && run.Phase() == RunPhase::Running) PauseAMinute(d);
     if (!run.chase.countingDown) {
       if (run.chase.runTicks % script.hitEvery == 0 && d.Hit().itemCompleted) {
         p.completions.push_back({run.typing.hitCount, run.typing.wordIndex});
@@ -413,6 +451,43 @@ TEST(WholeRun, SameFiguresHoweverLongTheMachineHasBeenUp) {
   EXPECT_EQ(a.elapsedMs, 561 * 50);
   EXPECT_EQ(a.end.result.speed, static_cast<float>(a.hits * 60000.0 / a.elapsedMs));
   EXPECT_GT(a.end.result.points, 0.0f);
+}
+
+// The same run with and without a minute's pause in the middle ends the same: the pause
+// and the countdown after it count neither in its time nor in its speed.
+TEST(WholeRun, APauseLeavesTheFiguresAsTheyWouldHaveBeen) {
+  for (const Script& script : {Script{Lesson(1, 0.5f), 1, 25}, Script{Comprehensive(0), 3, 40}}) {
+    Script paused = script;
+    paused.pauseAtRunTick = 200;
+    const Played plain = Play(script);
+    const Played withPause = Play(paused);
+    EXPECT_EQ(withPause.elapsedMs, plain.elapsedMs);
+    EXPECT_EQ(withPause.runTicks, plain.runTicks);
+    EXPECT_EQ(withPause.end.result.points, plain.end.result.points);
+    EXPECT_EQ(withPause.end.result.speed, plain.end.result.speed);
+    EXPECT_EQ(withPause.end.result.accuracy, plain.end.result.accuracy);
+    EXPECT_EQ(withPause.end.history, plain.end.history);  // key timings too
+    EXPECT_EQ(withPause.view.speed, plain.view.speed);
+  }
+}
+
+TEST_F(PracticeRunTest, APauseInTheOpeningCountdownStartsItAgain) {
+  Start(Comprehensive(1));
+  EXPECT_FALSE(run.Resume());  // nothing to go on from
+  for (int tick = 0; tick < 30; ++tick) driver.Tick();
+  ASSERT_TRUE(run.Pause(driver.now));
+  EXPECT_FALSE(run.Pause(driver.now));  // paused already
+  driver.now += 5000;
+  run.Resume();
+  EXPECT_EQ(run.view.bigCountdown, (LabelView{"３", true}));
+  EXPECT_EQ(run.Phase(), RunPhase::Running);  // the opening countdown is the chase's own
+  int ticks = 0;
+  while (run.chase.countingDown) {
+    driver.Tick();
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 60);
+  EXPECT_EQ(driver.Hit().outcome, KeyOutcome::Hit);
 }
 
 TEST_F(PracticeRunTest, ArrestPastTheFleeingCarShowsAGapOfZero) {
