@@ -125,27 +125,20 @@ RunPhase PracticeRun::Phase() const {
   return starting_ ? RunPhase::Starting : RunPhase::Idle;
 }
 
-void PracticeRun::StartPracticeRun(const PracticeSettings& s, const WordList& list,
-                                   const RomajiTexts& romaji, RandomSource& rng,
-                                   const std::optional<ItemWeights>& weights) {
-  ownItems_.clear();
-  wordList = list;
-  Start(s, romaji, rng, weights);
-}
-
-void PracticeRun::StartOwnTextRun(const PracticeSettings& s, std::vector<WordRecord> items,
-                                  const RomajiTexts& romaji, RandomSource& rng) {
-  ownItems_ = std::move(items);
-  Start(s, romaji, rng, std::nullopt);
-}
-
-void PracticeRun::Start(const PracticeSettings& s, const RomajiTexts& romaji, RandomSource& rng,
-                        const std::optional<ItemWeights>& weights) {
+void PracticeRun::Start(const RunPlan& plan, const RomajiTexts& romaji, RandomSource& rng) {
+  if (const auto* file = std::get_if<WordFileItems>(&plan.items)) {
+    ownItems_.clear();
+    wordList = file->words;
+    weights_ = file->weights;
+  } else {
+    ownItems_ = std::get<OwnTextItems>(plan.items).items;
+    weights_.reset();
+  }
+  const PracticeSettings& s = plan.settings;
   starting_ = false;
   toldDirectInput_ = false;
   pause_ = RunPause{};
   settings = s;
-  weights_ = weights;
   view.keyPreview = true;
   view.bigCountdown = {kCountdownDigits[3], true};
   view.smallCountdown = {kCountdownDigits[3], true};

@@ -26,6 +26,7 @@
 #include "core/run_phase.h"
 #include "practice/practice_settings.h"
 #include "practice/practice_view.h"
+#include "practice/run_plan.h"
 #include "practice/word_choice.h"
 #include "records/record_table.h"
 
@@ -77,13 +78,10 @@ class PracticeRun {
   // The lesson question was closed without a choice: idle again, the prompt back.
   void CancelStart();
 
-  // START (after the lesson choice, see ChooseLesson). wordList is the file of
-  // WordFileFor(settings) as the caller read it. Starts the tick. With weights, every
-  // item of the run is drawn with them (PickWeightedWord) from the range it would have
-  // come from.
-  void StartPracticeRun(const PracticeSettings& settings, const WordList& wordList,
-                        const RomajiTexts& romaji, RandomSource& rng,
-                        const std::optional<ItemWeights>& weights = std::nullopt);
+  // START (after the lesson choice, see ChooseLesson): the run the plan names, its
+  // items from its word file (drawn with its weights, if any) or its own text. Starts the
+  // tick.
+  void Start(const RunPlan& plan, const RomajiTexts& romaji, RandomSource& rng);
 
   // One typed key at nowMs (the window's millisecond counter); ignored unless keys are
   // accepted (after the countdown, until the run ends or is aborted). romaji is the
@@ -96,11 +94,6 @@ class PracticeRun {
   // that ends the run records it in records and returns the notice's content; the
   // window shows the notice, then renders frame.
   TickResult Tick(std::int64_t nowMs, RandomSource& rng, RecordTable& records);
-
-  // START of own-text practice (settings.ownTextSet): the same run, its items drawn from
-  // items, the set as loaded, which must not be empty.
-  void StartOwnTextRun(const PracticeSettings& settings, std::vector<WordRecord> items, const RomajiTexts& romaji,
-                       RandomSource& rng);
 
   // Aborts the run: nothing is recorded.
   void Abort();
@@ -130,8 +123,6 @@ class PracticeRun {
   KeyTimingCollector keyTimes;  // every key of the run since the start signal
 
  private:
-  void Start(const PracticeSettings& settings, const RomajiTexts& romaji, RandomSource& rng,
-             const std::optional<ItemWeights>& weights);
   ItemRange CurrentRange(bool useHitCount) const;
   bool TakeItem(int index, const RomajiTexts& romaji);
   int PickItem(int previous, bool useHitCount, RandomSource& rng) const;

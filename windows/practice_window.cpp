@@ -473,13 +473,13 @@ void PracticeWindow::startRun() {
       ApplyControlStates(CurrentControlStates());
       return;
     }
-    run_.StartOwnTextRun(runSettings, std::move(*items), session_.romajiTexts(), session_.random());
+    run_.Start(OwnTextPlan(runSettings, std::move(*items)), session_.romajiTexts(), session_.random());
   } else {
     // A file that cannot be read is replaced by the program's own copy, and the user told.
     ReportWordFile(ReadWordsForPlay(WordFileFor(settings_), BuiltInWordFile, wordList_), session_.wordFileNotices(),
                    this);
-    run_.StartPracticeRun(runSettings, wordList_, session_.romajiTexts(), session_.random(),
-                          WeakKeyWeights(runSettings));
+    run_.Start(WordFilePlan(runSettings, wordList_, WeakKeyWeights(runSettings)), session_.romajiTexts(),
+               session_.random());
   }
   culpritLevel_ = runSettings.level;  // the run shows its fleeing car
   LogNextKey();

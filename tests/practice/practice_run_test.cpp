@@ -37,7 +37,7 @@ PracticeSettings Lesson(int n, float distanceFactor = 1, float timeFactor = 1) {
 class PracticeRunTest : public ::testing::Test {
  protected:
   void Start(const PracticeSettings& s, const WordList& list = PlainList()) {
-    run.StartPracticeRun(s, list, DefaultRomajiTexts(), rng);
+    run.Start(WordFilePlan(s, list), DefaultRomajiTexts(), rng);
   }
   PracticeRun run;
   SeededRandom rng{42};
@@ -133,11 +133,11 @@ TEST_F(PracticeRunTest, ItemLayoutAndFleeingCarFollowTheLevel) {
 
 TEST_F(PracticeRunTest, NoItemFollowsItselfAcrossRuns) {
   ScriptedRandom first({10, 3});  // 10 is the item the window starts on
-  run.StartPracticeRun(Comprehensive(1), PlainList(), DefaultRomajiTexts(), first);
+  run.Start(WordFilePlan(Comprehensive(1), PlainList()), DefaultRomajiTexts(), first);
   EXPECT_EQ(run.typing.wordIndex, 3);
   run.Abort();
   ScriptedRandom second({3, 3, 1});  // the lesson's first range holds 3 as well
-  run.StartPracticeRun(Lesson(1), PlainList(), DefaultRomajiTexts(), second);
+  run.Start(WordFilePlan(Lesson(1), PlainList()), DefaultRomajiTexts(), second);
   EXPECT_EQ(run.typing.wordIndex, 1);
 }
 
@@ -153,7 +153,7 @@ TEST(WeakKeyRun, DrawsItsItemsWithTheWeightsGiven) {
     SeededRandom rng(seed);
     RecordTable records;
     RunDriver driver{run, rng, records};
-    run.StartPracticeRun(Comprehensive(1), PlainList(), DefaultRomajiTexts(), rng, w);
+    run.Start(WordFilePlan(Comprehensive(1), PlainList(), w), DefaultRomajiTexts(), rng);
     driver.TickThroughCountdown();
     std::vector<int> drawn{run.typing.wordIndex};
     while (drawn.size() < 300) {
@@ -184,7 +184,7 @@ TEST_F(PracticeRunTest, ItemsWithoutKeysArePassedOver) {
   WordList list = ListOf({Word("\x82\xA0", ""), Word("\x82\xA2", "~")});
   list[7] = Word("\x8E\x52", "\xD4\xCF");
   ScriptedRandom script({3, 50, 7});
-  run.StartPracticeRun(Comprehensive(1), list, DefaultRomajiTexts(), script);
+  run.Start(WordFilePlan(Comprehensive(1), list), DefaultRomajiTexts(), script);
   EXPECT_EQ(run.typing.wordIndex, 7);
   EXPECT_EQ(run.view.itemKeys.caption, " yama");
 
@@ -208,8 +208,7 @@ TEST_F(PracticeRunTest, AnEmptyWordListStillGivesSomethingToType) {
 TEST_F(PracticeRunTest, AnItemLongerThanFiftyOneKeys) {
   RomajiTexts romaji = DefaultRomajiTexts();
   romaji[0] = "abcdefghijklmnopqrs";                      // ｱ: 19 keys
-  run.StartPracticeRun(Comprehensive(1), ListOf({Word("\x82\xA0", std::string(39, '\xB1').c_str())}),
-                       romaji, rng);
+  run.Start(WordFilePlan(Comprehensive(1), ListOf({Word("\x82\xA0", std::string(39, '\xB1').c_str())})), romaji, rng);
   ASSERT_EQ(run.typing.matcher.KeyLine().size(), 741u);
   driver.TickThroughCountdown();
   for (int i = 0; i < 740; ++i) {
@@ -237,7 +236,7 @@ TEST_F(PracticeRunTest, SpeedStepFromTheClock) {
     PracticeRun r;
     RecordTable table;
     RunDriver d{r, rng, table};
-    r.StartPracticeRun(Comprehensive(c.level), PlainList(), DefaultRomajiTexts(), rng);
+    r.Start(WordFilePlan(Comprehensive(c.level), PlainList()), DefaultRomajiTexts(), rng);
     d.TickThroughCountdown();
     d.Hits(c.hits);
     d.Misses(c.misses);
@@ -321,7 +320,7 @@ Played Play(const Script& script, RecordTable records = {}) {
   SeededRandom rng(2024);
   RunDriver d{run, rng, records, script.clockBase};
   Played p;
-  run.StartPracticeRun(script.settings, PlainList(), DefaultRomajiTexts(), rng);
+  run.Start(WordFilePlan(script.settings, PlainList()), DefaultRomajiTexts(), rng);
   p.completions.push_back({0, run.typing.wordIndex});
   std::optional<RunEnd> end;
   for (int guard = 0; !end && guard < 20000; ++guard) {
