@@ -90,6 +90,14 @@ HistoryKeeper& Session::history() {
   return *history_;
 }
 
+void Session::KeepFinishedRun(HistoryRun run) {
+  run.finishedAt = Now();
+  HistoryKeeper& keeper = history();
+  keeper.Keep(std::move(run));
+  keeper.WriteWaitingRuns();
+  SaveRecordsIfChanged();
+}
+
 void Session::SetNSpelling(NSpelling nSpelling) {
   nSpelling_ = nSpelling;
   StoreNSpellingInSettingCell(records_, nSpelling);

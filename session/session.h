@@ -27,6 +27,7 @@
 #include "core/save_status.h"
 #include "core/settings_file.h"
 #include "core/word_source.h"
+#include "history/history_run.h"
 #include "records/record_table.h"
 
 class QWidget;
@@ -91,6 +92,11 @@ class Session {
   KeyboardKind keyboardLayout() const;
 
   HistoryKeeper& history();  // opened when first asked for
+  // A run that ended by itself, for either window, before anything is shown of it:
+  // stamped with the time it finished, written to the history at once, and rank.dat saved
+  // when the table holds what the file does not (a failed save told as every save's is).
+  // A program that dies under the result notice loses nothing of the run.
+  void KeepFinishedRun(HistoryRun run);
   // The one sound player, configured from settings.ini; it loads nothing until Load().
   SoundPlayer& sound() { return *sound_; }
   RandomSource& random() { return random_; }

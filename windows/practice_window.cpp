@@ -706,12 +706,9 @@ void PracticeWindow::onTick() {
   if (!tick.ran) return;
   ShowView();
   if (tick.end) {
-    HistoryRun finished = tick.end->history;
-    finished.finishedAt = session_.Now();  // when the run ended, not when the notice closed
+    session_.KeepFinishedRun(tick.end->history);  // before the notice: nothing is lost under it
     ApplyControlStates(CurrentControlStates());
     ShowResultNotice(*tick.end);
-    session_.history().Keep(std::move(finished));  // written once this tick has returned
-    session_.SaveRecords();  // so a crash loses at most the run under way
   }
   // The tick that ended the run draws its frame once the notice has been closed.
   RenderFrame(run_.frame);
