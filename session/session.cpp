@@ -101,6 +101,7 @@ void Session::KeepFinishedRun(HistoryRun run) {
 void Session::SetNSpelling(NSpelling nSpelling) {
   nSpelling_ = nSpelling;
   StoreNSpellingInSettingCell(records_, nSpelling);
+  emit settingChanged();
 }
 
 void Session::ReloadRomajiTable() {
@@ -163,7 +164,10 @@ void Session::SaveRecordsIfChanged() {
   if (recordsInFile_ != records_) SaveRecords();
 }
 
-void Session::SaveSettings() { TellFailure(kSettingsFile, WriteSettings()); }
+void Session::SaveSettings() {
+  TellFailure(kSettingsFile, WriteSettings());
+  emit settingChanged();
+}
 
 SaveStatus Session::SaveRomajiTable(const RomajiTexts& texts) {
   const SaveStatus status = WriteRomajiTable(texts);

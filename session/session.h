@@ -30,6 +30,8 @@
 #include "history/history_run.h"
 #include "records/record_table.h"
 
+#include <QObject>
+
 class QWidget;
 
 namespace vroomtap {
@@ -38,7 +40,9 @@ class HistoryKeeper;
 class ProgramTranslations;
 class SoundPlayer;
 
-class Session {
+class Session : public QObject {
+  Q_OBJECT
+
  public:
   using TickSource = std::function<std::int64_t()>;
   using WallClock = std::function<std::chrono::sys_seconds()>;
@@ -53,7 +57,7 @@ class Session {
   // directory) once what killed saves left there is gone. A damaged rank.dat or roma.dat
   // is copied aside and the user told, through the modal runner.
   explicit Session(Options options = {});
-  ~Session();
+  ~Session() override;
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -111,6 +115,11 @@ class Session {
   // From now on nobody may be there to answer (a logout, a shutdown, Ctrl+C): closing
   // asks nothing, and what could not be saved is written to stderr instead.
   void EndWithoutAsking() { unattended_ = true; }
+
+ signals:
+  // A setting both windows show changed (settings.ini's, the ん setting, the language):
+  // an open window shows it at once, whichever window changed it.
+  void settingChanged();
 
  private:
   struct DamagedFile {

@@ -22,6 +22,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include "core/romaji_table.h"
 #include "core/settings_file.h"
@@ -223,6 +224,22 @@ TEST_F(SessionFiles, AFinishedRunIsKeptAtOnceAndAFailedSaveIsToldOnce) {
   EXPECT_TRUE(told_[0].startsWith(QString::fromLatin1(kRecordFile) + QStringLiteral(" を保存できませんでした")));
   ASSERT_TRUE(session.history().store().LoadRuns(TimeRange::Everything(), std::nullopt, kept).ok);
   EXPECT_EQ(kept.size(), 3u);  // the history is kept whatever becomes of rank.dat
+}
+
+// Whatever changes a setting, the session says so, so that every open window shows it.
+TEST_F(SessionFiles, AChangedSettingIsAnnounced) {
+  Session& session = Open();
+  QSignalSpy changed(&session, &Session::settingChanged);
+  session.settings().flexibleRomaji = true;
+  session.SaveSettings();
+  EXPECT_EQ(changed.count(), 1);
+  session.SetNSpelling(NSpelling::TableEntryBeforeVowel);
+  EXPECT_EQ(changed.count(), 2);
+  session.SetLanguageChoice(LanguageChoice::English);
+  EXPECT_EQ(changed.count(), 3);
+  session.SetLanguageChoice(LanguageChoice::English);  // no change, no word
+  EXPECT_EQ(changed.count(), 3);
+  session.SetLanguageChoice(LanguageChoice::System);
 }
 
 // Closing while rank.dat cannot be written asks: trying again writes it once the cause is
