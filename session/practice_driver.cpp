@@ -127,7 +127,7 @@ void PracticeDriver::Tick() {
     emit runEnded();
   }
   // The tick that ended the run draws its frame once the notice has been closed.
-  emit frameReady();
+  if (tick.framed) emit frameReady();
 }
 
 void PracticeDriver::StepFlash() {

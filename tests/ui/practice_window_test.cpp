@@ -1127,7 +1127,7 @@ TEST_F(PracticeWindowTest, PauseKeysTheMenuAndLosingTheFocusHoldTheRun) {
     EXPECT_FALSE(driver.tickTimer->isActive());
     EXPECT_TRUE(pauseItem->isChecked());
     EXPECT_FALSE(Child("messageLabel")->isHidden());
-    EXPECT_EQ(Text("messageLabel"), QStringLiteral("一時停止中（Pause キーか Ctrl+P で再開）"));
+    EXPECT_EQ(Text("messageLabel"), QStringLiteral("一時停止中　Ctrl+Pで再開"));
     const int hits = typing.hitCount;
     typeExpected();
     QTest::keyClick(typingArea, '#');
