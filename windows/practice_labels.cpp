@@ -61,7 +61,7 @@ PracticeLabels::PracticeLabels(Ui::PracticeWindow& ui, const PracticeDriver& dri
       {ui.accuracyLabel, &PracticeView::accuracy, false, false, nullptr},
       {ui.gapLabel, &PracticeView::gap, false, true, nullptr},
       {ui.carSpeedLabel, &PracticeView::carSpeed, false, false, nullptr},
-      {ui.culpritLabel, &PracticeView::culprit, false, true, "PracticeSettings"},
+      {ui.culpritLabel, &PracticeView::fleeingCar, false, true, "PracticeSettings"},
   };
   for (Binding& binding : bindings_) {
     // A word that happens to look like markup is still shown as it is.
