@@ -25,14 +25,14 @@ void FillBenchWords(WordList& list) {
 }
 
 struct RunningGame {
-  GameState state;
+  GameRun state;
   SeededRandom random{7};
   KeyRules rules{DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true};  // as the program starts
 
   RunningGame() {
     FillBenchWords(state.gameWords);
-    StartGameRun(state, rules, random);
-    while (state.countdownActive) StepGameTick(state, random);
+    state.Start(rules, random);
+    while (state.countdownActive) state.Tick(random);
   }
 };
 
@@ -40,12 +40,12 @@ void BM_GameTick(benchmark::State& bench) {
   RunningGame g;
   for (auto _ : bench) {
     ArmBusyTick(g.state);
-    DrawList frame = StepGameTick(g.state, g.random);
+    DrawList frame = g.state.Tick(g.random);
     benchmark::DoNotOptimize(frame);
   }
   // Check once that the armed tick really was as busy as claimed.
   ArmBusyTick(g.state);
-  const DrawList frame = StepGameTick(g.state, g.random);
+  const DrawList frame = g.state.Tick(g.random);
   if (!WasBusy(g.state, frame)) bench.SkipWithError("the armed tick was not busy");
 }
 BENCHMARK(BM_GameTick);
@@ -56,7 +56,7 @@ void BM_HandleGameKey(benchmark::State& bench) {
   RunningGame g;
   for (auto _ : bench) {
     const char key = g.state.slotKeys[0][g.state.keyPosition];
-    benchmark::DoNotOptimize(HandleGameKey(g.state, key, 0, g.rules, g.random));
+    benchmark::DoNotOptimize(g.state.HandleKey(key, 0, g.rules, g.random));
   }
   if (g.state.score < 0) bench.SkipWithError("a key meant to hit was a miss");
 }

@@ -29,23 +29,23 @@ namespace {
 
 void BM_GameFrame(benchmark::State& bench) {
   EnsureBenchApplication();
-  GameState game;
+  GameRun game;
   SeededRandom random{2024};
   const KeyRules rules{DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel};
-  StartGameRun(game, rules, random);
+  game.Start(rules, random);
   RoadBitmaps road;
   SetRoadPicture(road, LoadBitmapResource(QStringLiteral("game_road")));
   const SpriteSet sprites = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
 
   for (auto _ : bench) {
     ArmBusyTick(game);
-    const DrawList frame = StepGameTick(game, random);
+    const DrawList frame = game.Tick(random);
     RenderDrawList(road, frame, sprites);
     benchmark::DoNotOptimize(road.frameBuffer.constBits());
     benchmark::ClobberMemory();
   }
   ArmBusyTick(game);
-  if (!WasBusy(game, StepGameTick(game, random))) bench.SkipWithError("the armed tick was not busy");
+  if (!WasBusy(game, game.Tick(random))) bench.SkipWithError("the armed tick was not busy");
 }
 BENCHMARK(BM_GameFrame);
 

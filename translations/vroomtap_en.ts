@@ -61,6 +61,12 @@
         <translation>Turn off your
 input method</translation>
     </message>
+    <message>
+        <source>一時停止中&#x3000;キーは受け付けません
+Pause か Ctrl+P で再開</source>
+        <translation>PAUSED: keys are ignored
+Pause or Ctrl+P resumes</translation>
+    </message>
 </context>
 <context>
     <name>GameWindow</name>

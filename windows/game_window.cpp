@@ -19,7 +19,6 @@
 #include "game/game_history.h"
 #include "game/game_menus.h"
 #include "game/game_road.h"
-#include "game/miss_flash.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
 #include "platform/clickable_panel.h"
@@ -93,7 +92,7 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
   LoadPictures();
   // A word file that cannot be read is replaced by the program's own copy, and the user
   // told once the window is on screen.
-  QTimer::singleShot(0, this, [this, read = LoadLevelWords(state_, BuiltInWordFile)] {
+  QTimer::singleShot(0, this, [this, read = state_.LoadLevelWords(BuiltInWordFile)] {
     ReportWordFile(read, session_.wordFileNotices(), this);
   });
   ui->flexibleRomajiItem->setChecked(session_.settings().flexibleRomaji);
@@ -207,13 +206,14 @@ void GameWindow::ShowView() {
   }
   if (ui->countdownLabel->isHidden() == v.countdownVisible) ui->countdownLabel->setVisible(v.countdownVisible);
 
+  const GameMessageLines lines = GameMessageText(v);
   const struct {
     QLabel* label;
     const std::string& text;
     LabelText& shown;
     bool visible;
-  } messages[] = {{ui->message1Label, v.message1, shown_.message1, v.message1Visible},
-                  {ui->message2Label, v.message2, shown_.message2, v.message2Visible}};
+  } messages[] = {{ui->message1Label, lines.upper, shown_.message1, v.message1Visible},
+                  {ui->message2Label, lines.lower, shown_.message2, v.message2Visible}};
   for (const auto& m : messages) {
     if (m.shown.Show(*m.label, m.text, false)) PlaceMessage(m.label);
     if (m.label->isHidden() == m.visible) m.label->setVisible(m.visible);
@@ -227,7 +227,7 @@ void GameWindow::ShowView() {
 }
 
 void GameWindow::ApplyMenus() {
-  const GameMenuState m = GameMenus(state_);
+  const GameMenuState m = state_.Menus();
   ui->startGameItem->setEnabled(m.startEnabled);
   ui->startGameButton->setEnabled(m.startEnabled);
   ui->abortGameItem->setEnabled(m.abortEnabled);
@@ -235,13 +235,13 @@ void GameWindow::ApplyMenus() {
   ui->gameWordsMenu->menuAction()->setEnabled(m.wordLevelEnabled);
   ui->gameSettingsMenu->menuAction()->setEnabled(m.settingsEnabled);
   ui->gameViewMenu->menuAction()->setEnabled(m.settingsEnabled);  // the language is a setting too
-  ui->gameLevel1Item->setChecked(m.level1Checked);
-  ui->gameLevel2Item->setChecked(m.level2Checked);
-  ui->gameLevel3Item->setChecked(m.level3Checked);
-  ui->easyWordsItem->setChecked(m.easyChecked);
-  ui->normalWordsItem->setChecked(m.normalChecked);
-  ui->noSpeedLossItem->setChecked(m.noLossChecked);
-  ui->speedLossItem->setChecked(m.speedLossChecked);
+  ui->gameLevel1Item->setChecked(m.gameLevel == 1);
+  ui->gameLevel2Item->setChecked(m.gameLevel == 2);
+  ui->gameLevel3Item->setChecked(m.gameLevel == 3);
+  ui->easyWordsItem->setChecked(m.wordLevel == WordLevel::Easy);
+  ui->normalWordsItem->setChecked(m.wordLevel == WordLevel::Normal);
+  ui->noSpeedLossItem->setChecked(m.missHandling == MissHandling::None);
+  ui->speedLossItem->setChecked(m.missHandling == MissHandling::SpeedLoss);
 }
 
 // The timers run while the rules say so. A timer already running keeps its pace, as
@@ -264,7 +264,7 @@ void GameWindow::SyncTimers() {
 
 void GameWindow::startGameRun() {
   if (state_.tickEnabled) return;
-  StartGameRun(state_, Rules(), session_.random());
+  state_.Start(Rules(), session_.random());
   session_.sound().Play(state_.sound);
   ShowView();
   ApplyMenus();
@@ -273,7 +273,7 @@ void GameWindow::startGameRun() {
 
 void GameWindow::abortGameRun() {
   if (!state_.tickEnabled) return;
-  AbortGameRun(state_);
+  state_.Abort();
   session_.sound().Play(state_.sound);
   ShowView();
   ApplyMenus();
@@ -288,7 +288,7 @@ void GameWindow::endProgram() {
 }
 
 void GameWindow::ApplyGameLevel(int level) {
-  SetGameLevel(state_, level);
+  state_.SetLevel(level);
   ShowView();
   ApplyMenus();
 }
@@ -299,7 +299,7 @@ void GameWindow::chooseGameLevel3() { ApplyGameLevel(3); }
 
 // The words on view stay until the next choice of words.
 void GameWindow::ApplyWordLevel(WordLevel level) {
-  const WordFileRead read = ChooseWordLevel(state_, level, BuiltInWordFile);
+  const WordFileRead read = state_.ChooseWordLevel(level, BuiltInWordFile);
   ApplyMenus();
   ReportWordFile(read, session_.wordFileNotices(), this);
 }
@@ -308,7 +308,7 @@ void GameWindow::chooseEasyWords() { ApplyWordLevel(WordLevel::Easy); }
 void GameWindow::chooseNormalWords() { ApplyWordLevel(WordLevel::Normal); }
 
 void GameWindow::ApplyMissHandling(MissHandling handling) {
-  ChooseMissHandling(state_, handling);
+  state_.ChooseMissHandling(handling);
   ApplyMenus();
 }
 
@@ -333,7 +333,7 @@ void GameWindow::onTypedKey(int key) {
 
 void GameWindow::onTypedKey(const TypedKey& key) {
   if (!state_.keysEnabled) return;
-  HandleGameKey(state_, key, session_.Ticks(), Rules(), session_.random());
+  state_.HandleKey(key, session_.Ticks(), Rules(), session_.random());
   session_.sound().Play(state_.sound);
   ShowView();
   SyncTimers();
@@ -345,9 +345,9 @@ void GameWindow::onTick() {
     return;
   }
   if (tickLog_) LogTick("game-tick");
-  const DrawList frame = StepGameTick(state_, session_.random());
+  const DrawList frame = state_.Tick(session_.random());
   session_.sound().Play(state_.sound);
-  if (std::optional<HistoryRun> finished = AfterGameTick(state_, session_.Ticks())) {
+  if (std::optional<HistoryRun> finished = state_.AfterTick(session_.Ticks())) {
     finished->finishedAt = session_.Now();
     session_.history().Keep(std::move(*finished));  // written once this tick has returned
     // A game run leaves the record table as it was; what an earlier save could not
@@ -364,13 +364,13 @@ void GameWindow::onTick() {
 }
 
 void GameWindow::onMissFlashStep() {
-  StepMissFlash(state_);
+  state_.StepMissFlash();
   ShowView();
   SyncTimers();
 }
 
 void GameWindow::onLevelAdvanceStep() {
-  StepLevelAdvance(state_);
+  state_.StepLevelAdvance();
   session_.sound().Play(state_.sound);
   ShowView();
   ApplyMenus();
@@ -390,7 +390,6 @@ void GameWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     ui->retranslateUi(this);
     for (QLabel* label : {ui->levelCaption, ui->scoreCaption, ui->speedUnitCaption}) label->adjustSize();
-    RetellMessages(state_);
     ShowView();
     ApplyMenus();
     reloadLanguagePictures();
@@ -400,7 +399,7 @@ void GameWindow::changeEvent(QEvent* event) {
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
-  EndGameWithWindow(state_);
+  state_.EndWithWindow();
   session_.sound().Play(state_.sound);
   SyncTimers();
   event->accept();

@@ -17,7 +17,7 @@
 
 #include "core/typed_key.h"
 #include "game/game_run.h"
-#include "game/game_state.h"
+#include "game/game_view.h"
 #include "platform/key_preview.h"
 #include "platform/label_text.h"
 #include "platform/road_renderer.h"
@@ -67,7 +67,7 @@ class GameWindow : public QMainWindow {
   void onLevelAdvanceStep();  // every second after a clear
 
   // The run as the rules hold it, for tests and scripted screenshots.
-  GameState& gameState() { return state_; }
+  GameRun& gameState() { return state_; }
   const RoadBitmaps& roadBitmaps() const { return road_; }
 
   QTimer* tickTimer = nullptr;
@@ -99,7 +99,7 @@ class GameWindow : public QMainWindow {
   Session& session_;
   QWidget& owner_;
   std::function<void()> closed_;
-  GameState state_;
+  GameRun state_;
   RoadBitmaps road_;
   SpriteSet sprites_;
 

@@ -110,11 +110,11 @@ void StartRunning(GameWindow* game) {
   ASSERT_TRUE(game->gameState().keysEnabled);
 }
 
-std::string Keys(const GameState& s, int slot) { return s.slotKeys[slot].substr(1); }
+std::string Keys(const GameRun& s, int slot) { return s.slotKeys[slot].substr(1); }
 
 // Typing slot's keys completes that word, not another one on the cross that is a prefix
 // of it (or the same keys in a lower slot).
-bool CompletesFirst(const GameState& s, int slot) {
+bool CompletesFirst(const GameRun& s, int slot) {
   const std::string mine = Keys(s, slot);
   if (mine.empty()) return false;
   for (int other = 0; other < kSlotCount; ++other) {
@@ -127,7 +127,7 @@ bool CompletesFirst(const GameState& s, int slot) {
 }
 
 // A key that fits none of the four words at the next position.
-char MissKey(const GameState& s) {
+char MissKey(const GameRun& s) {
   for (char c : {'#', '@', '!', '?'}) {
     bool fits = false;
     for (int i = 0; i < kSlotCount; ++i) fits = fits || (s.slotKeys[i].size() > 1 && s.slotKeys[i][1] == c);
@@ -274,7 +274,7 @@ TEST_F(GameWindowTest, OpensAgainWithEasyWordsLevelOneNoSpeedLossAndAFreshRoad) 
 
   GameWindow* game = OpenGame();
   ASSERT_NE(game, nullptr);
-  const GameState& s = game->gameState();
+  const GameRun& s = game->gameState();
   EXPECT_EQ(s.settings.wordLevel, WordLevel::Easy);
   EXPECT_EQ(s.settings.gameLevel, 1);
   EXPECT_EQ(s.settings.missHandling, MissHandling::None);
@@ -484,7 +484,7 @@ TEST_F(GameWindowTest, CommittedTextIsTypedAndComposedTextAsksForDirectInput) {
     QCoreApplication::postEvent(game->centralWidget(), event);
     QCoreApplication::sendPostedEvents(game->centralWidget(), QEvent::InputMethod);
   };
-  const GameState& s = game->gameState();
+  const GameRun& s = game->gameState();
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
     StartRunning(game);
@@ -569,7 +569,7 @@ TEST_F(GameWindowTest, FiguresShowWholeInTheirPlaces) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "speed step " << c.speedStep << ", score " << c.score);
     StartRunning(game);
-    GameState& s = game->gameState();
+    GameRun& s = game->gameState();
     s.speedStep = c.speedStep;
     s.pendingAction = GameAction::SpeedUp;
     s.score = c.score;
@@ -600,7 +600,7 @@ TEST_F(GameWindowTest, MissingWordFilesAreReplacedByTheBuiltInListsAndToldOnce) 
   });
   ASSERT_TRUE(QFile::remove(QStringLiteral("easy.dat")));
   ASSERT_TRUE(QFile::remove(QStringLiteral("normal.dat")));
-  const auto expectShipped = [](const GameState& s, const char* name) {
+  const auto expectShipped = [](const GameRun& s, const char* name) {
     WordList shipped{};
     ASSERT_EQ(ReadWordFile(std::string(VROOMTAP_DATA_DIR "/") + name, shipped), kWordCount);
     EXPECT_EQ(std::memcmp(s.gameWords.data(), shipped.data(), sizeof shipped), 0) << name;
@@ -613,7 +613,7 @@ TEST_F(GameWindowTest, MissingWordFilesAreReplacedByTheBuiltInListsAndToldOnce) 
   expectShipped(game->gameState(), "easy.dat");
 
   StartRunning(game);
-  const GameState& s = game->gameState();
+  const GameRun& s = game->gameState();
   EXPECT_EQ(std::set<std::string>(s.view.words.begin(), s.view.words.end()).size(), 4u);
   TypeSlotWord(game, 0);  // speed up: a car standing still does not steer
   Tick(game, 1);

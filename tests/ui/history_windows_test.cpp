@@ -194,7 +194,7 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   while (!game->gameState().keysEnabled) gameTick();
   int hits = 0;
   for (int key = 0; key < 40; ++key) {
-    const GameState& s = game->gameState();
+    const GameRun& s = game->gameState();
     // The top word's next key always fits; every tenth key fits nothing.
     game->onTypedKey(key % 10 == 9 ? '#' : static_cast<unsigned char>(s.slotKeys[0][s.keyPosition]));
     hits += key % 10 != 9;
