@@ -25,7 +25,7 @@ ControlStates ControlStatesFor(const PracticeSettings& s, RunPhase phase) {
   // The level menu is never touched by START, so during a run it keeps its idle state
   // (unreachable then, inside the disabled settings menu).
   c.levelMenuEnabled = !lesson && !s.OwnText();
-  if (phase == RunPhase::Running) {
+  if (IsUnderWay(phase)) {
     c.startItemEnabled = c.startButtonEnabled = false;
     c.abortEnabled = true;
     c.playModeMenuEnabled = c.settingsMenuEnabled = c.recordsMenuEnabled = false;

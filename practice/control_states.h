@@ -3,15 +3,10 @@
 // for the settings and the run's phase. The window applies this after every command,
 // START, the end of a run and an abort.
 
+#include "core/run_phase.h"
 #include "practice/practice_settings.h"
 
 namespace vroomtap {
-
-enum class RunPhase {
-  Idle,
-  Starting,  // START pressed, the run not begun: the lesson question may be open
-  Running,   // countdown or chase
-};
 
 struct ControlStates {
   // Enabled.

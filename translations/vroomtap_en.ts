@@ -725,6 +725,10 @@ Keys: %3</translation>
         <source>直接入力に切り替えて下さい</source>
         <translation>Turn off your input method</translation>
     </message>
+    <message>
+        <source>一時停止中（Pause キーか Ctrl+P で再開）</source>
+        <translation>Paused (Pause or Ctrl+P to go on)</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

@@ -473,13 +473,13 @@ void PracticeWindow::startRun() {
       ApplyControlStates(CurrentControlStates());
       return;
     }
-    run_.StartOwnTextRun(runSettings, std::move(*items), session_.romajiTexts(), session_.random());
+    run_.Start(OwnTextPlan(runSettings, std::move(*items)), session_.romajiTexts(), session_.random());
   } else {
     // A file that cannot be read is replaced by the program's own copy, and the user told.
     ReportWordFile(ReadWordsForPlay(WordFileFor(settings_), BuiltInWordFile, wordList_), session_.wordFileNotices(),
                    this);
-    run_.StartPracticeRun(runSettings, wordList_, session_.romajiTexts(), session_.random(),
-                          WeakKeyWeights(runSettings));
+    run_.Start(WordFilePlan(runSettings, wordList_, WeakKeyWeights(runSettings)), session_.romajiTexts(),
+               session_.random());
   }
   culpritLevel_ = runSettings.level;  // the run shows its fleeing car
   LogNextKey();
@@ -706,12 +706,9 @@ void PracticeWindow::onTick() {
   if (!tick.ran) return;
   ShowView();
   if (tick.end) {
-    HistoryRun finished = tick.end->history;
-    finished.finishedAt = session_.Now();  // when the run ended, not when the notice closed
+    session_.KeepFinishedRun(tick.end->history);  // before the notice: nothing is lost under it
     ApplyControlStates(CurrentControlStates());
     ShowResultNotice(*tick.end);
-    session_.history().Keep(std::move(finished));  // written once this tick has returned
-    session_.SaveRecords();  // so a crash loses at most the run under way
   }
   // The tick that ended the run draws its frame once the notice has been closed.
   RenderFrame(run_.frame);
@@ -732,13 +729,13 @@ void PracticeWindow::ShowResultNotice(const RunEnd& end) {
 }
 
 void PracticeWindow::onMissFlashTick() {
-  if (!run_.flash.enabled) {
+  if (!run_.flash.Running()) {
     missFlashTimer->stop();
     return;
   }
-  const QColor colour = run_.flash.Step() == FlashColour::Yellow ? QColor(255, 255, 0) : QColor(255, 255, 255);
+  const QColor colour = run_.flash.Step() ? QColor(255, 255, 0) : QColor(255, 255, 255);
   for (ClickablePanel* panel : {ui->messagePanel, ui->keysLeftPanel, ui->itemPanel}) panel->setColor(colour);
-  if (!run_.flash.enabled) missFlashTimer->stop();
+  if (!run_.flash.Running()) missFlashTimer->stop();
 }
 
 void PracticeWindow::RenderFrame(const DrawList& frame) {

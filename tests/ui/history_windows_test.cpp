@@ -156,7 +156,9 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   const sys_seconds practiceEnd = wall_ - minutes{5};
   const PracticeRun& practice = form.run();
   const RecordTable& records = session_->records();
-  EXPECT_TRUE(Kept().empty()) << "written in the tick that ended the run";
+  // Written in the tick that ended the run, before its notice: a program that dies under
+  // the notice keeps the run.
+  EXPECT_EQ(Kept().size(), 1u);
   QCoreApplication::processEvents();
 
   std::vector<HistoryRun> kept = Kept();
