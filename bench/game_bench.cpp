@@ -32,7 +32,7 @@ struct RunningGame {
   RunningGame() {
     FillBenchWords(state.gameWords);
     state.Start(rules, random);
-    while (state.countdownActive) state.Tick(random);
+    while (state.countdownActive) state.Tick(0, random);
   }
 };
 
@@ -40,12 +40,12 @@ void BM_GameTick(benchmark::State& bench) {
   RunningGame g;
   for (auto _ : bench) {
     ArmBusyTick(g.state);
-    DrawList frame = g.state.Tick(g.random);
+    DrawList frame = g.state.Tick(0, g.random);
     benchmark::DoNotOptimize(frame);
   }
   // Check once that the armed tick really was as busy as claimed.
   ArmBusyTick(g.state);
-  const DrawList frame = g.state.Tick(g.random);
+  const DrawList frame = g.state.Tick(0, g.random);
   if (!WasBusy(g.state, frame)) bench.SkipWithError("the armed tick was not busy");
 }
 BENCHMARK(BM_GameTick);

@@ -39,13 +39,13 @@ void BM_GameFrame(benchmark::State& bench) {
 
   for (auto _ : bench) {
     ArmBusyTick(game);
-    const DrawList frame = game.Tick(random);
+    const DrawList frame = game.Tick(0, random);
     RenderDrawList(road, frame, sprites);
     benchmark::DoNotOptimize(road.frameBuffer.constBits());
     benchmark::ClobberMemory();
   }
   ArmBusyTick(game);
-  if (!WasBusy(game, game.Tick(random))) bench.SkipWithError("the armed tick was not busy");
+  if (!WasBusy(game, game.Tick(0, random))) bench.SkipWithError("the armed tick was not busy");
 }
 BENCHMARK(BM_GameFrame);
 

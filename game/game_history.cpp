@@ -16,15 +16,11 @@ const char* GameEndName(GameEnd end) {
 }
 
 std::optional<HistoryRun> GameRun::AfterTick(std::int64_t nowMs) {
+  const std::int64_t runMs = pause.RunTime(nowMs);
   if (keysEnabled && !log.keysCounting) {
     log.keysCounting = true;
-    log.keysFromMs = nowMs;
-    log.keyTimes.Resume(nowMs);
-  }
-  if (keysEnabled && log.pauseToLeaveOut) {
-    log.pauseToLeaveOut = false;
-    log.keysFromMs += nowMs - pausedAtMs;
-    log.keyTimes.Resume(nowMs);
+    log.keysFromMs = runMs;
+    log.keyTimes.Resume(runMs);
   }
   // The first ending of a tick is how the run ended; a wreck that also lets the enemy
   // escape in the same tick is a wreck.
@@ -35,7 +31,7 @@ std::optional<HistoryRun> GameRun::AfterTick(std::int64_t nowMs) {
   run.mode = RunMode::Game;
   run.level = settings.gameLevel;
   run.points = static_cast<double>(score);
-  run.durationMs = log.keysCounting ? nowMs - log.keysFromMs : 0;
+  run.durationMs = log.keysCounting ? runMs - log.keysFromMs : 0;
   run.speed = KeysPerMinute(log.hits, run.durationMs);
   run.accuracy = AccuracyPercent(log.hits, log.misses);
   run.hits = log.hits;

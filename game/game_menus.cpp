@@ -2,13 +2,13 @@
 
 namespace vroomtap {
 
-GameMenuState GameMenusOf(GameRunPhase phase, const GameSettings& settings) {
-  const bool idle = phase == GameRunPhase::Idle;
+GameMenuState GameMenusOf(RunPhase phase, const GameSettings& settings) {
+  const bool idle = phase == RunPhase::Idle;
   return GameMenuState{
       .startEnabled = idle,
       .abortEnabled = !idle,
       .pauseEnabled = !idle,
-      .paused = phase == GameRunPhase::Paused,
+      .paused = phase == RunPhase::Paused,
       .levelEnabled = idle,
       .wordLevelEnabled = idle,
       .settingsEnabled = idle,

@@ -3,11 +3,10 @@
 // chosen, from the run's phase and the settings. "ﾒﾆｭｰ(&M)" with its closing items and
 // "ヘルプ(&H)" are always enabled.
 
+#include "core/run_phase.h"
 #include "game/game_settings.h"
 
 namespace vroomtap {
-
-enum class GameRunPhase { Idle, Countdown, Running, Paused };
 
 struct GameMenuState {
   bool startEnabled;      // the "ゲームスタート(&S)" item and the START button
@@ -24,6 +23,6 @@ struct GameMenuState {
   bool operator==(const GameMenuState&) const = default;
 };
 
-GameMenuState GameMenusOf(GameRunPhase phase, const GameSettings& settings);
+GameMenuState GameMenusOf(RunPhase phase, const GameSettings& settings);
 
 }  // namespace vroomtap

@@ -211,32 +211,46 @@ DrawList IdleGameFrame() {
   return frame;
 }
 
-// The countdown after a pause: the road stands, every car where the pause left it,
-// until the start signal lets the run go on.
-DrawList GameRun::ResumeCountdownTick() {
+// The road as it stands: every car where the pause left it.
+DrawList GameRun::StandingRoad() const {
   DrawList frame;
   for (int car = 0; car < kTrafficCount; ++car) {
     if (trafficState[car] != 0) frame.AddSprite(kTrafficSprites[car], trafficX[car], trafficY[car]);
   }
   if (enemyDistance < kEnemyAppearDistance) frame.AddSprite(Sprite::Enemy, enemyX, enemyY);
   frame.AddSprite(Sprite::Player, playerX, kGamePlayerY);
-  const int digit = CountdownDigit(resumeCountdownTicks);
-  view.countdownDigit = digit;
-  if (CountdownDigitChanged(resumeCountdownTicks)) {
-    sound.Play(digit == 0 ? SoundEffect::StartBeep : SoundEffect::CountdownBeep);
-  }
-  if (digit == 0) keysEnabled = true;
-  frame.AddDigit(digit, kCountdownBoxX, kCountdownBoxY, kCountdownBoxWidth, kCountdownBoxHeight);
-  resumeCountdownTicks += 1;
-  sound.SetEngine(speedStep);
   return frame;
 }
 
-DrawList GameRun::Tick(RandomSource& random) {
+// The countdown after a pause, the road standing, until the start signal lets the run
+// go on; a pause in the opening countdown ends it with this one.
+DrawList GameRun::ResumeCountdownTick(std::int64_t nowMs) {
+  DrawList frame = StandingRoad();
+  const int digit = pause.TickResume(nowMs);
+  view.countdownDigit = digit;
+  if (digit == 0) {
+    sound.Play(SoundEffect::StartBeep);
+    keysEnabled = true;
+    if (countdownActive) {
+      countdownActive = false;
+      tickCount = kCountdownStartTick;
+    } else {
+      resumedTicks = 1;
+    }
+    sound.SetEngine(speedStep);
+  } else if (pause.ResumeDigitChanged()) {
+    sound.Play(SoundEffect::CountdownBeep);
+  }
+  frame.AddDigit(digit, kCountdownBoxX, kCountdownBoxY, kCountdownBoxWidth, kCountdownBoxHeight);
+  return frame;
+}
+
+DrawList GameRun::Tick(std::int64_t nowMs, RandomSource& random) {
   sound.Clear();
-  if (resumeCountdownTicks > 0 && !keysEnabled) return ResumeCountdownTick();
-  if (resumeCountdownTicks > 0 && ++resumeCountdownTicks > kCountdownHideTick) {
-    resumeCountdownTicks = 0;
+  if (pause.state() == RunPause::State::Resuming) return ResumeCountdownTick(nowMs);
+  // The ０ after a pause goes as the opening countdown's does.
+  if (resumedTicks > 0 && ++resumedTicks > kCountdownHideTick - kCountdownStartTick) {
+    resumedTicks = 0;
     view.countdownVisible = false;
   }
   DrawList frame;

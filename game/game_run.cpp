@@ -113,8 +113,8 @@ void GameRun::Start(const KeyRules& rules, RandomSource& random) {
   enemyX = kEnemyStartX;
   keysEnabled = false;
   toldDirectInput = false;
-  paused = false;
-  resumeCountdownTicks = 0;
+  pause = RunPause{};
+  resumedTicks = 0;
 
   playerX = kGameStartX;
   trafficY.fill(100);  // the x positions stay where the last run left them
@@ -131,11 +131,11 @@ void GameRun::Stop() {
   sound.EngineOff();
   ResetStopLabels(view);
   EndDirectInputNotice();
-  if (paused) {
-    paused = false;
+  if (pause.Stopped()) {
+    pause = RunPause{};
     view.message1Visible = view.message2Visible = false;
   }
-  resumeCountdownTicks = 0;
+  resumedTicks = 0;
 }
 
 void GameRun::Abort() {
@@ -148,16 +148,15 @@ void GameRun::EndWithWindow() {
   sound.EngineOff();
   keysEnabled = false;
   tickEnabled = false;
-  paused = false;
-  flashEnabled = false;
+  pause = RunPause{};
+  flash.Stop();
   levelAdvanceEnabled = false;
 }
 
 void GameRun::Pause(std::int64_t nowMs) {
   sound.Clear();
-  if (!tickEnabled || paused) return;
-  paused = true;
-  if (!log.pauseToLeaveOut) pausedAtMs = nowMs;  // a pause during the last one's countdown adds to it
+  if (!tickEnabled) return;  // between runs, or paused already
+  pause.Pause(nowMs);
   tickEnabled = false;
   keysEnabled = false;
   sound.EngineOff();
@@ -167,20 +166,13 @@ void GameRun::Pause(std::int64_t nowMs) {
 
 void GameRun::Resume() {
   sound.Clear();
-  if (!paused) return;
-  paused = false;
+  if (!pause.Resume()) return;
   tickEnabled = true;
   view.message1Visible = view.message2Visible = false;
   view.message = GameMessage::None;
   view.countdownDigit = 3;
   view.countdownVisible = true;
-  if (countdownActive) {
-    tickCount = 0;  // the start's countdown again from its first digit
-  } else {
-    resumeCountdownTicks = 1;                // counted up by the ticks of the road standing
-    log.pauseToLeaveOut = log.keysCounting;  // once keys count again, see AfterTick
-  }
-  sound.SetEngine(speedStep);
+  sound.SetEngine(0);  // the road stands until the countdown ends
 }
 
 void GameRun::ShowMessage(GameMessage message, bool bothLines) {
@@ -196,16 +188,9 @@ void GameRun::EndDirectInputNotice() {
   view.message2Visible = false;
 }
 
-void GameRun::StartMissFlash() {
-  flashCount = 0;
-  flashEnabled = true;
-}
-
 void GameRun::StepMissFlash() {
-  if (!flashEnabled) return;
-  flashCount += 1;
-  view.sideStrips = flashCount % 2 == 1 ? kFlashColour : kStripColour;
-  if (flashCount >= kFlashSteps) flashEnabled = false;
+  if (!flash.Running()) return;
+  view.sideStrips = flash.Step() ? kFlashColour : kStripColour;
 }
 
 void GameRun::MissKey(const KeyRules& rules, RandomSource& random) {
@@ -213,7 +198,7 @@ void GameRun::MissKey(const KeyRules& rules, RandomSource& random) {
     speedStep -= 1;
     ShowSpeed();
   }
-  StartMissFlash();
+  flash.Restart();
   score -= kMissPenalty;
   pendingAction = GameAction::MissedKey;
   ChooseSlotWords(rules, random);
@@ -259,7 +244,7 @@ bool GameRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const KeyRules&
     keyPosition += 1;
     view.typed += key.byte;
     ++log.hits;
-    log.keyTimes.OnHit(key.byte, nowMs);
+    log.keyTimes.OnHit(key.byte, pause.RunTime(nowMs));
   } else {
     ++log.misses;
     if (expected) log.keyTimes.OnMiss(*expected);
@@ -292,11 +277,13 @@ void GameRun::StepLevelAdvance() {
   levelAdvanceEnabled = false;
 }
 
-GameRunPhase GameRun::Phase() const {
-  if (paused) return GameRunPhase::Paused;
-  if (!tickEnabled) return GameRunPhase::Idle;
-  return countdownActive || (resumeCountdownTicks > 0 && !keysEnabled) ? GameRunPhase::Countdown
-                                                                       : GameRunPhase::Running;
+RunPhase GameRun::Phase() const {
+  switch (pause.state()) {
+    case RunPause::State::Paused: return RunPhase::Paused;
+    case RunPause::State::Resuming: return RunPhase::Resuming;
+    case RunPause::State::Going: break;
+  }
+  return tickEnabled ? RunPhase::Running : RunPhase::Idle;
 }
 
 GameMenuState GameRun::Menus() const { return GameMenusOf(Phase(), settings); }

@@ -10,10 +10,13 @@
 #include <string>
 
 #include "core/draw_list.h"
+#include "core/miss_flash.h"
 #include "core/n_setting.h"
 #include "core/random.h"
 #include "core/romaji_matcher.h"
 #include "core/romaji_table.h"
+#include "core/run_pause.h"
+#include "core/run_phase.h"
 #include "core/sound_cues.h"
 #include "core/typed_key.h"
 #include "core/word_list.h"
@@ -40,7 +43,6 @@ inline constexpr int kEnemyStartX = kInnerLeftLaneX;
 inline constexpr int kMissPenalty = 100;
 // How many ticks the request for direct input stays over the road.
 inline constexpr int kDirectInputNoticeTicks = 300;
-inline constexpr int kFlashSteps = 4;  // the side strips flash yellow twice after a miss
 
 // crashState while the car spins; any other value means no spin.
 inline constexpr int kCrashSpinning = 2;
@@ -70,12 +72,9 @@ struct GameRunLog {
   int hits = 0;
   int misses = 0;
   bool keysCounting = false;    // keys have been timed since keysFromMs
-  std::int64_t keysFromMs = 0;  // the counter when keys began to count
+  std::int64_t keysFromMs = 0;  // the run's clock (pauses left out) when keys began to count
   GameEnd end = GameEnd::None;  // the first ending of the run's last tick
   bool handedOver = false;      // the finished run has gone to the history
-  // A pause ended while keys counted: the time from the pause until keys count again is
-  // left out of the run's time.
-  bool pauseToLeaveOut = false;
 };
 
 class GameRun {
@@ -111,8 +110,9 @@ class GameRun {
 
   // Pause, at nowMs of the counter: the road, the clock and the countdown stand still
   // and keys are not taken. Resume counts down from 3 again, the road standing, before
-  // keys count; the time from the pause until then is left out of the run's time. Each
-  // does nothing when it does not apply.
+  // keys count (a pause in the opening countdown: in place of the rest of it); the time
+  // from the pause until then is left out of the run's time. Each does nothing when it
+  // does not apply.
   void Pause(std::int64_t nowMs);
   void Resume();
 
@@ -124,17 +124,17 @@ class GameRun {
 
   // One 10 ms tick of a run: scroll, countdown, traffic, enemy, the pending action,
   // collisions and the crash spin, the distance, the three endings and the score, in that
-  // order. Returns what the frame shows over the scrolled road.
-  DrawList Tick(RandomSource& random);
+  // order. Returns what the frame shows over the scrolled road. nowMs is the counter, for the
+  // countdown after a pause.
+  DrawList Tick(std::int64_t nowMs, RandomSource& random);
   // After every tick, at nowMs of the counter: keys are timed from the tick that lets
   // them count, and a tick that ended the run by itself hands the run over, once. Every
   // field but the id and finishedAt is filled; the duration runs from the moment keys
   // began to count, paused time left out.
   std::optional<HistoryRun> AfterTick(std::int64_t nowMs);
 
-  // The miss flash: restarts from its first step (a miss during a flash starts it again);
-  // each step of the flash timer lights or restores the strips, the last ends it.
-  void StartMissFlash();
+  // One step of the miss flash timer: the strips lit or back to their colour; the last
+  // step ends the flash.
   void StepMissFlash();
 
   // The level advance, every second after a clear: at its second tick the next level is
@@ -147,8 +147,7 @@ class GameRun {
   // The key every word still in play expects next; none when they differ, since a wrong
   // key there is not the miss of any one key, or when no word is left.
   std::optional<char> ExpectedKey() const;
-
-  GameRunPhase Phase() const;
+  RunPhase Phase() const;
   GameMenuState Menus() const;
 
   // The road's parts of a tick, each adding what it draws to the frame.
@@ -188,19 +187,17 @@ class GameRun {
   // many more ticks as this says.
   bool toldDirectInput = false;
   int directInputNoticeTicks = 0;
-  int flashCount = 0;
   int levelUpTicks = 0;
+  MissFlash flash{kGameFlash};  // the side strips, after a wrong key
 
-  // Which of the three timers run: the 10 ms tick, the miss flash and the level advance.
+  // Which of the three timers run: the 10 ms tick, the miss flash (flash.Running()) and
+  // the level advance.
   bool tickEnabled = false;
-  bool flashEnabled = false;
   bool levelAdvanceEnabled = false;
 
-  // Pause: the run waits (tick off, keys off); after it the countdown runs again, the
-  // road standing, for resumeCountdownTicks more ticks.
-  bool paused = false;
-  std::int64_t pausedAtMs = 0;
-  int resumeCountdownTicks = 0;
+  RunPause pause;  // the run's clock less its pauses
+  // Ticks since the countdown after a pause let the run go on, while its ０ is on view.
+  int resumedTicks = 0;
 
   // The road.
   int playerX = kGameStartX;
@@ -227,7 +224,8 @@ class GameRun {
   void ShowMessage(GameMessage message, bool bothLines);
   void ShowEnding(GameEnd end);
   void StepCountdown(DrawList& frame);
-  DrawList ResumeCountdownTick();
+  DrawList ResumeCountdownTick(std::int64_t nowMs);
+  DrawList StandingRoad() const;
   void CheckEndings();
   void AddTickScore();
   bool CarAheadOfEnemy(int x) const;

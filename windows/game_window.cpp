@@ -251,7 +251,7 @@ void GameWindow::SyncTimers() {
     QTimer* timer;
     bool on;
   } timers[] = {{tickTimer, state_.tickEnabled},
-                {missFlashTimer, state_.flashEnabled},
+                {missFlashTimer, state_.flash.Running()},
                 {levelAdvanceTimer, state_.levelAdvanceEnabled}};
   for (const auto& t : timers) {
     if (!t.on) {
@@ -345,7 +345,7 @@ void GameWindow::onTick() {
     return;
   }
   if (tickLog_) LogTick("game-tick");
-  const DrawList frame = state_.Tick(session_.random());
+  const DrawList frame = state_.Tick(session_.Ticks(), session_.random());
   session_.sound().Play(state_.sound);
   if (std::optional<HistoryRun> finished = state_.AfterTick(session_.Ticks())) {
     finished->finishedAt = session_.Now();

@@ -49,8 +49,8 @@ TEST(FlexibleGame, ARunSteeredWithOtherSpellings) {
       // Off, "tsu" still steers, and every other spelling misses at its second key.
       const bool taken = flexible || std::string(step.keys) == "tsu";
       EXPECT_EQ(h.run.pendingAction, taken ? step.action : GameAction::MissedKey) << step.keys;
-      EXPECT_EQ(h.run.flashEnabled, !taken) << step.keys;
-      h.run.flashEnabled = false;
+      EXPECT_EQ(h.run.flash.Running(), !taken) << step.keys;
+      h.run.flash.Stop();
       h.Tick();
       if (flexible) {
         EXPECT_EQ(h.run.speedStep, step.speedStep) << step.keys;

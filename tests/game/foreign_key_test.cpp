@@ -26,7 +26,7 @@ TEST(ForeignKeys, AKeyNoByteStandsForIsAMissInTheGame) {
     EXPECT_TRUE(h.run.HandleKey(foreign, h.now, h.Rules(), h.random));
     EXPECT_EQ(h.run.pendingAction, GameAction::MissedKey);
     EXPECT_EQ(h.run.score, score - kMissPenalty);
-    EXPECT_TRUE(h.run.flashEnabled);
+    EXPECT_TRUE(h.run.flash.Running());
     EXPECT_EQ(h.run.slotWordIndex, (std::array<int, 4>{kNa, kMa, kSa, kTa}));
     EXPECT_EQ(h.run.view.typed, " ");
   }
@@ -46,7 +46,7 @@ TEST(ComposedText, CountsNothingAndAsksForDirectInputOverTheRoadOnceARun) {
     // Nothing counted: no miss, no flash, the slots as they were.
     EXPECT_EQ(h.run.pendingAction, GameAction::NoAction);
     EXPECT_EQ(h.run.score, score);
-    EXPECT_FALSE(h.run.flashEnabled);
+    EXPECT_FALSE(h.run.flash.Running());
     EXPECT_EQ(h.run.log.misses, 0);
     EXPECT_EQ(h.run.view.typed, " k");
     h.Type("a");  // "ka" still completes

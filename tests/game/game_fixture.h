@@ -63,7 +63,7 @@ struct GameHarness {
   }
   DrawList Tick() {
     now += 10;
-    return run.Tick(random);
+    return run.Tick(now, random);
   }
   void Type(const char* keys) {
     for (const char* k = keys; *k; ++k) run.HandleKey(*k, now, Rules(), random);

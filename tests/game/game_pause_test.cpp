@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "core/run_phase.h"
 #include "core/sound_cues.h"
 #include "game/game_road.h"
 #include "game/game_run.h"
@@ -36,7 +37,7 @@ GameHarness RunningAtSpeed() {
 TEST(GamePause, TheRoadStandsAndKeysCountNothingUntilTheCountdownAfterIt) {
   GameHarness h = RunningAtSpeed();
   h.run.Pause(h.now);
-  EXPECT_EQ(h.run.Phase(), GameRunPhase::Paused);
+  EXPECT_EQ(h.run.Phase(), RunPhase::Paused);
   EXPECT_FALSE(h.run.tickEnabled) << "the tick timer stops";
   EXPECT_EQ(h.run.sound.Engine(), SoundCues::kEngineOff);
   EXPECT_EQ(h.run.view.message, GameMessage::Paused);
@@ -52,7 +53,7 @@ TEST(GamePause, TheRoadStandsAndKeysCountNothingUntilTheCountdownAfterIt) {
   EXPECT_EQ(h.run.score, score);
 
   h.run.Resume();
-  EXPECT_EQ(h.run.Phase(), GameRunPhase::Countdown);
+  EXPECT_EQ(h.run.Phase(), RunPhase::Resuming);
   EXPECT_FALSE(h.run.view.message1Visible || h.run.view.message2Visible);
   EXPECT_TRUE(h.run.view.countdownVisible);
   int beeps = 0;
@@ -70,7 +71,7 @@ TEST(GamePause, TheRoadStandsAndKeysCountNothingUntilTheCountdownAfterIt) {
 
   h.Tick();  // ０ and the start signal
   EXPECT_EQ(h.run.view.countdownDigit, 0);
-  EXPECT_EQ(h.run.Phase(), GameRunPhase::Running);
+  EXPECT_EQ(h.run.Phase(), RunPhase::Running);
   EXPECT_TRUE(h.run.HandleKey('k', h.now, h.Rules(), h.random));
   h.Tick();
   EXPECT_NE(h.run.enemyDistance, distance) << "the road goes on";
@@ -133,13 +134,18 @@ TEST(GamePause, InTheStartsCountdownItCountsFromThreeAgain) {
   EXPECT_EQ(h.run.view.countdownDigit, 3);
   for (int i = 0; i < 59; ++i) h.Tick();
   EXPECT_TRUE(h.run.keysEnabled);
-  EXPECT_EQ(h.run.enemyDistance, 2000 + 4) << "one tick of the road since the signal";
+  EXPECT_FALSE(h.run.countdownActive) << "in place of the rest of the opening countdown";
+  EXPECT_EQ(h.run.enemyDistance, 2000);
+  h.Tick();
+  EXPECT_EQ(h.run.enemyDistance, 2000 + 4) << "the road goes on";
+  for (int i = 0; i < 14; ++i) h.Tick();
+  EXPECT_FALSE(h.run.view.countdownVisible);
 }
 
 TEST(GamePause, OnlyARunPausesAndAnAbortEndsThePause) {
   GameHarness h;
   h.run.Pause(h.now);
-  EXPECT_EQ(h.run.Phase(), GameRunPhase::Idle);
+  EXPECT_EQ(h.run.Phase(), RunPhase::Idle);
   EXPECT_FALSE(h.run.view.message1Visible);
   h.run.Resume();
   EXPECT_FALSE(h.run.tickEnabled);
@@ -147,7 +153,7 @@ TEST(GamePause, OnlyARunPausesAndAnAbortEndsThePause) {
   h.StartRunning();
   h.run.Pause(h.now);
   h.run.Abort();
-  EXPECT_EQ(h.run.Phase(), GameRunPhase::Idle);
+  EXPECT_EQ(h.run.Phase(), RunPhase::Idle);
   EXPECT_FALSE(h.run.view.message1Visible || h.run.view.message2Visible);
   EXPECT_TRUE(h.run.Menus().startEnabled);
   h.run.Resume();

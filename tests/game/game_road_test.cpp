@@ -382,7 +382,7 @@ TEST(Crash, TheSixthFinishedSpinWrecksTheCar) {
     EXPECT_EQ(h.run.view.message1Visible, wrecked);
     if (wrecked) {
       EXPECT_EQ(GameMessageText(h.run.view).upper, "車が大破しました！");
-      EXPECT_EQ(h.run.Phase(), GameRunPhase::Idle);
+      EXPECT_EQ(h.run.Phase(), RunPhase::Idle);
     }
     EXPECT_EQ(h.run.score, -500 + 1);  // the spin's penalty, then this tick's speed
     EXPECT_EQ(h.run.enemyDistance, 1500 + 4 - 1);

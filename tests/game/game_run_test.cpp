@@ -65,7 +65,7 @@ TEST(HandleGameKey, CompletesTheFirstFinishedSlotInSlotOrder) {
     EXPECT_EQ(h.run.slotWordIndex, (std::array<int, 4>{kNa, kMa, kSa, kEmpty})) << c.what;
     EXPECT_EQ(h.run.view.typed, " ") << c.what;
     EXPECT_EQ(h.run.score, 1) << c.what;  // the bonus of tick 60, no penalty
-    EXPECT_FALSE(h.run.flashEnabled) << c.what;
+    EXPECT_FALSE(h.run.flash.Running()) << c.what;
   }
 }
 
@@ -103,8 +103,8 @@ TEST(HandleGameKey, AKeyFittingNoSlotIsAMissEvenMidWord) {
     EXPECT_EQ(h.run.keyPosition, 1) << c.what;
     EXPECT_EQ(h.run.slotWordIndex, (std::array<int, 4>{kNa, kMa, kSa, kTa})) << c.what;
     EXPECT_EQ(h.run.view.typed, " ") << c.what;
-    EXPECT_TRUE(h.run.flashEnabled) << c.what;
-    EXPECT_EQ(h.run.flashCount, 0) << c.what;
+    EXPECT_TRUE(h.run.flash.Running()) << c.what;
+    EXPECT_EQ(h.run.flash.StepsTaken(), 0) << c.what;
   }
 }
 
@@ -161,7 +161,7 @@ TEST(HandleGameKey, IgnoredUnlessTheRunAcceptsKeys) {
     EXPECT_EQ(h.run.score, before.score) << when;
     EXPECT_EQ(h.run.slotWordIndex, before.slotWordIndex) << when;
     EXPECT_EQ(h.run.pendingAction, before.pendingAction) << when;
-    EXPECT_FALSE(h.run.flashEnabled) << when;
+    EXPECT_FALSE(h.run.flash.Running()) << when;
   };
   expectIgnored("before the first run");
   h.Start();
@@ -218,7 +218,7 @@ TEST(StartGameRun, StartingDistanceByLevelAndAFreshRoad) {
 TEST(GameMenus, FollowTheRunStateAndTheSettings) {
   GameHarness h;
   GameMenuState idle = h.run.Menus();
-  EXPECT_EQ(h.run.Phase(), GameRunPhase::Idle);
+  EXPECT_EQ(h.run.Phase(), RunPhase::Idle);
   EXPECT_TRUE(idle.startEnabled && idle.levelEnabled && idle.wordLevelEnabled && idle.settingsEnabled);
   EXPECT_FALSE(idle.abortEnabled);
   EXPECT_EQ(idle.gameLevel, 1);
@@ -226,12 +226,14 @@ TEST(GameMenus, FollowTheRunStateAndTheSettings) {
   EXPECT_EQ(idle.missHandling, MissHandling::None);
 
   h.Start();
-  EXPECT_EQ(h.run.Phase(), GameRunPhase::Countdown);
+  EXPECT_EQ(h.run.Phase(), RunPhase::Running);
+  EXPECT_TRUE(h.run.countdownActive);
   GameMenuState running = h.run.Menus();
   EXPECT_TRUE(running.abortEnabled);
   EXPECT_FALSE(running.startEnabled || running.levelEnabled || running.wordLevelEnabled || running.settingsEnabled);
   for (int i = 0; i < 60; ++i) h.Tick();
-  EXPECT_EQ(h.run.Phase(), GameRunPhase::Running);
+  EXPECT_EQ(h.run.Phase(), RunPhase::Running);
+  EXPECT_FALSE(h.run.countdownActive);
   EXPECT_EQ(h.run.Menus(), running);
 
   h.run.Stop();
@@ -279,14 +281,14 @@ TEST(StopGameRun, AbortInTheCountdownLeavesTheDigitOnView) {
 
 TEST(MissFlash, TwoYellowFlashesThenStops) {
   GameRun s;
-  s.StartMissFlash();
+  s.flash.Restart();
   const Rgb expected[] = {kFlashColour, kStripColour, kFlashColour, kStripColour};
   for (const Rgb& colour : expected) {
-    ASSERT_TRUE(s.flashEnabled);
+    ASSERT_TRUE(s.flash.Running());
     s.StepMissFlash();
     EXPECT_EQ(s.view.sideStrips, colour);
   }
-  EXPECT_FALSE(s.flashEnabled);
+  EXPECT_FALSE(s.flash.Running());
   EXPECT_EQ(kFlashColour, (Rgb{255, 255, 0}));
   EXPECT_EQ(kStripColour, (Rgb{1, 131, 82}));
 }
@@ -400,7 +402,7 @@ TEST(EndGameWithWindow, NothingRunsOnWhateverTheGameWasDoing) {
     GameHarness h;
     c.reach(h);
     h.run.EndWithWindow();
-    EXPECT_FALSE(h.run.tickEnabled || h.run.flashEnabled || h.run.levelAdvanceEnabled) << c.what;
+    EXPECT_FALSE(h.run.tickEnabled || h.run.flash.Running() || h.run.levelAdvanceEnabled) << c.what;
     EXPECT_FALSE(h.run.HandleKey('k', h.now, h.Rules(), h.random)) << c.what;
     h.run.StepLevelAdvance();
     h.run.StepLevelAdvance();

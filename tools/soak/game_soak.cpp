@@ -104,8 +104,8 @@ void PlayGameRun(Soak& soak, GameRun& s, const KeyRules& rules) {
     now = nextTick;
     nextTick += kGameTickMs;
     ++soak.tally.gameTicks;
-    if (s.flashEnabled) s.StepMissFlash();
-    const DrawList frame = s.Tick(soak.random);
+    if (s.flash.Running()) s.StepMissFlash();
+    const DrawList frame = s.Tick(0, soak.random);
     CheckTick(soak, s, frame, run);
     if (!s.keysEnabled) nextKey = now + typist.NextGapMs();
   }
