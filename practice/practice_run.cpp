@@ -93,7 +93,7 @@ void PracticeRun::ShowIdle() {
   view.itemReading.caption.clear();
   SetCaption(view.itemKeys.caption, " ");
   SetCaption(view.keysLeft.caption, " ");
-  view.message = {Tr("PracticeView", kStartPrompt), true};
+  view.message = {kStartPrompt, true};
   view.keyPreview = false;
   chase.acceptKeys = false;
 }
@@ -168,7 +168,7 @@ KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const 
     // An input method is composing: nothing counts, and the typist is told why once.
     if (toldDirectInput_) return result;
     toldDirectInput_ = true;
-    view.message = {Tr("PracticeView", kDirectInputNotice), true};
+    view.message = {kDirectInputNotice, true};
     result.outcome = KeyOutcome::Told;
     return result;
   }
@@ -259,7 +259,7 @@ bool PracticeRun::Pause(std::int64_t nowMs) {
   pause_.Pause(nowMs);
   sound.Clear();
   sound.SetSiren(0);
-  view.message = {Tr("PracticeView", kPausedNotice), true};
+  view.message = {kPausedNotice, true};
   view.bigCountdown.visible = view.smallCountdown.visible = false;
   return true;
 }

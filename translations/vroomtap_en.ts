@@ -658,6 +658,15 @@ Keys: %3</translation>
     </message>
 </context>
 <context>
+    <name>PracticeItems</name>
+    <message>
+        <source>苦手キーを見つけるには、直近30日の記録がまだ足りません（%1打鍵以上の記録が要ります）。
+それまでは、ふつうの総合練習と同じように出題します。</source>
+        <translation>There is not enough from the last 30 days yet to find your weak keys (%1 keys are needed).
+Until then, items are chosen as in ordinary practice.</translation>
+    </message>
+</context>
+<context>
     <name>PracticeRun</name>
     <message>
         <source>Ｇｒｅａｔ!!</source>
@@ -915,6 +924,10 @@ Keys: %3</translation>
     <message>
         <source>読みがなを表示(&amp;R)</source>
         <translation>Show &amp;reading</translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;P)</source>
+        <translation>&amp;Pause</translation>
     </message>
 </context>
 <context>
@@ -1281,12 +1294,6 @@ Quitting without saving loses what could not be saved.</translation>
 </context>
 <context>
     <name>vroomtap::PracticeWindow</name>
-    <message>
-        <source>苦手キーを見つけるには、直近30日の記録がまだ足りません（%1打鍵以上の記録が要ります）。
-それまでは、ふつうの総合練習と同じように出題します。</source>
-        <translation>There is not enough from the last 30 days yet to find your weak keys (%1 keys are needed).
-Until then, items are chosen as in ordinary practice.</translation>
-    </message>
     <message>
         <source>過去成績をクリアします</source>
         <translation>Clearing past results</translation>

@@ -68,7 +68,7 @@ TEST(OwnTextPractice, TheLevelButtonsChooseNothingAndOtherModesLeaveTheSet) {
   EXPECT_FALSE(own.controls.wordLevelButtonEnabled || own.controls.shortSentenceLevelButtonEnabled ||
                own.controls.sentenceLevelButtonEnabled);
   EXPECT_TRUE(own.controls.comprehensiveButtonEnabled);
-  EXPECT_FALSE(own.controls.comprehensiveChecked);
+  EXPECT_EQ(own.controls.modeChosen, ModeItem::None);
   EXPECT_EQ(own.settings.level, PracticeLevel::Sentence);  // kept for the chase and for later
 
   for (PracticeChoice leave : {PracticeChoice::ComprehensivePractice, PracticeChoice::Lessons,
