@@ -68,18 +68,18 @@ void BM_GameFrameInWindow(benchmark::State& bench) {
   session.SetNSpelling(NSpelling::TableEntryBeforeVowel);
   auto* window = new GameWindow(session, owner, nullptr);
   window->show();
-  window->startGameRun();
+  window->driver().Start();
   QWidget* view = window->findChild<QWidget*>(QStringLiteral("roadView"));
 
   for (auto _ : bench) {
-    ArmBusyTick(window->gameState());
-    window->onTick();
+    ArmBusyTick(window->driver().run());
+    window->driver().Tick();
     view->repaint();
     benchmark::ClobberMemory();
   }
-  ArmBusyTick(window->gameState());
-  window->onTick();
-  if (window->gameState().dodgeLeftStep != 3) bench.SkipWithError("the armed tick was not busy");
+  ArmBusyTick(window->driver().run());
+  window->driver().Tick();
+  if (window->driver().run().dodgeLeftStep != 3) bench.SkipWithError("the armed tick was not busy");
   delete window;
   std::filesystem::current_path(previousDir);
 }

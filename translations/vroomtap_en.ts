@@ -142,6 +142,10 @@ Pause or Ctrl+P resumes</translation>
         <source>表示(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
+    <message>
+        <source>一時停止(&amp;P)</source>
+        <translation>&amp;Pause</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

@@ -101,13 +101,13 @@ void PressKey(GameWindow* game, char c) {
 }
 
 void Tick(GameWindow* game, int ticks) {
-  for (int i = 0; i < ticks; ++i) game->onTick();
+  for (int i = 0; i < ticks; ++i) game->driver().Tick();
 }
 
 void StartRunning(GameWindow* game) {
-  game->startGameRun();
+  game->driver().Start();
   Tick(game, 60);  // the countdown; the tick that shows ０ lets keys count
-  ASSERT_TRUE(game->gameState().keysEnabled);
+  ASSERT_TRUE(game->driver().run().keysEnabled);
 }
 
 std::string Keys(const GameRun& s, int slot) { return s.slotKeys[slot].substr(1); }
@@ -141,9 +141,9 @@ char MissKey(const GameRun& s) {
 int SlotToStartTyping(GameWindow* game) {
   for (int tries = 0; tries < 50; ++tries) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
-      if (Keys(game->gameState(), slot).size() >= 2 && CompletesFirst(game->gameState(), slot)) return slot;
+      if (Keys(game->driver().run(), slot).size() >= 2 && CompletesFirst(game->driver().run(), slot)) return slot;
     }
-    PressKey(game, MissKey(game->gameState()));
+    PressKey(game, MissKey(game->driver().run()));
   }
   return -1;
 }
@@ -151,11 +151,11 @@ int SlotToStartTyping(GameWindow* game) {
 // Types the word of a slot as read from the run; words that another one on the cross
 // would beat are thrown away with a miss first.
 void TypeSlotWord(GameWindow* game, int slot) {
-  for (int tries = 0; tries < 50 && !CompletesFirst(game->gameState(), slot); ++tries) {
-    PressKey(game, MissKey(game->gameState()));
+  for (int tries = 0; tries < 50 && !CompletesFirst(game->driver().run(), slot); ++tries) {
+    PressKey(game, MissKey(game->driver().run()));
   }
-  ASSERT_TRUE(CompletesFirst(game->gameState(), slot));
-  for (char c : Keys(game->gameState(), slot)) PressKey(game, c);
+  ASSERT_TRUE(CompletesFirst(game->driver().run(), slot));
+  for (char c : Keys(game->driver().run(), slot)) PressKey(game, c);
 }
 
 QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
@@ -176,20 +176,20 @@ TEST_F(GameWindowTest, PlaysFromThePracticeWindowAndGivesItBackAsItWas) {
   EXPECT_EQ(game->centralWidget()->size(), QSize(389, 598));
   EXPECT_EQ(game->roadBitmaps().roadBitmap.size(), QSize(300, 450));
 
-  game->startGameRun();
-  EXPECT_TRUE(game->tickTimer->isActive());
-  EXPECT_EQ(game->tickTimer->interval(), 10);
-  EXPECT_EQ(game->tickTimer->timerType(), Qt::PreciseTimer);
+  game->driver().Start();
+  EXPECT_TRUE(game->driver().tickTimer->isActive());
+  EXPECT_EQ(game->driver().tickTimer->interval(), 10);
+  EXPECT_EQ(game->driver().tickTimer->timerType(), Qt::PreciseTimer);
   EXPECT_TRUE(Shown(game, "countdownLabel"));
   EXPECT_EQ(Text(game, "countdownLabel"), QStringLiteral("３"));
   EXPECT_EQ(Text(game, "distanceLabel"), QStringLiteral("2000"));
-  PressKey(game, Keys(game->gameState(), 0)[0]);  // during the countdown: ignored
-  EXPECT_EQ(game->gameState().keyPosition, 1);
+  PressKey(game, Keys(game->driver().run(), 0)[0]);  // during the countdown: ignored
+  EXPECT_EQ(game->driver().run().keyPosition, 1);
   Tick(game, 20);
   EXPECT_EQ(Text(game, "countdownLabel"), QStringLiteral("２"));
   Tick(game, 40);
   EXPECT_EQ(Text(game, "countdownLabel"), QStringLiteral("０"));
-  ASSERT_TRUE(game->gameState().keysEnabled);
+  ASSERT_TRUE(game->driver().run().keysEnabled);
 
   // The words on the cross are the slots' words, decoded from Shift-JIS.
   for (const char* label :
@@ -199,17 +199,17 @@ TEST_F(GameWindowTest, PlaysFromThePracticeWindowAndGivesItBackAsItWas) {
   }
 
   TypeSlotWord(game, 0);
-  EXPECT_EQ(game->gameState().pendingAction, GameAction::SpeedUp);
+  EXPECT_EQ(game->driver().run().pendingAction, GameAction::SpeedUp);
   EXPECT_EQ(Text(game, "typedLabel"), QStringLiteral(" "));  // new words, nothing typed yet
-  game->onTick();
-  EXPECT_EQ(game->gameState().speedStep, 1);
+  game->driver().Tick();
+  EXPECT_EQ(game->driver().run().speedStep, 1);
   EXPECT_EQ(Text(game, "speedLabel"), QStringLiteral("10"));
   Tick(game, 5);
   EXPECT_NE(game->roadBitmaps().roadBitmap, LoadBitmapResource(QStringLiteral("game_road")));
 
   QPointer<GameWindow> watch(game);
   game->endGameMode();
-  EXPECT_FALSE(game->tickTimer->isActive());
+  EXPECT_FALSE(game->driver().tickTimer->isActive());
   FreeClosedWindows();
   EXPECT_TRUE(watch.isNull());
 
@@ -263,18 +263,18 @@ TEST_F(GameWindowTest, ALanguageChangeReloadsThePicturesWithWordsInBothWindows) 
 
 TEST_F(GameWindowTest, OpensAgainWithEasyWordsLevelOneNoSpeedLossAndAFreshRoad) {
   GameWindow* first = OpenGame();
-  first->chooseNormalWords();
-  first->chooseGameLevel3();
-  first->chooseSpeedLoss();
+  Item(first, "normalWordsItem")->trigger();
+  Item(first, "gameLevel3Item")->trigger();
+  Item(first, "speedLossItem")->trigger();
   StartRunning(first);
-  first->gameState().speedStep = 7;
+  first->driver().run().speedStep = 7;
   Tick(first, 3);
   first->endGameMode();
   FreeClosedWindows();
 
   GameWindow* game = OpenGame();
   ASSERT_NE(game, nullptr);
-  const GameRun& s = game->gameState();
+  const GameRun& s = game->driver().run();
   EXPECT_EQ(s.settings.wordLevel, WordLevel::Easy);
   EXPECT_EQ(s.settings.gameLevel, 1);
   EXPECT_EQ(s.settings.missHandling, MissHandling::None);
@@ -324,35 +324,35 @@ TEST_F(GameWindowTest, MenusFollowTheRunState) {
     EXPECT_EQ(StartButton(game)->isEnabled(), !running) << when;
   };
   expectMenus(false, "created");
-  game->startGameRun();
+  game->driver().Start();
   expectMenus(true, "countdown");
   Tick(game, 60);
   expectMenus(true, "running");
-  game->abortGameRun();
+  game->driver().Abort();
   expectMenus(false, "aborted");
-  EXPECT_FALSE(game->tickTimer->isActive());
+  EXPECT_FALSE(game->driver().tickTimer->isActive());
   EXPECT_EQ(Text(game, "distanceLabel"), QStringLiteral("0"));
 
-  game->chooseGameLevel2();
+  Item(game, "gameLevel2Item")->trigger();
   EXPECT_EQ(Text(game, "levelDigitLabel"), QStringLiteral("２"));
   EXPECT_TRUE(Item(game, "gameLevel2Item")->isChecked());
   EXPECT_FALSE(Item(game, "gameLevel1Item")->isChecked());
-  game->chooseGameLevel3();
-  game->chooseGameLevel3();  // choosing the checked item again keeps it checked
+  Item(game, "gameLevel3Item")->trigger();
+  Item(game, "gameLevel3Item")->trigger();  // choosing the checked item again keeps it checked
   EXPECT_TRUE(Item(game, "gameLevel3Item")->isChecked());
   EXPECT_FALSE(Item(game, "gameLevel2Item")->isChecked());
-  game->chooseSpeedLoss();
+  Item(game, "speedLossItem")->trigger();
   EXPECT_TRUE(Item(game, "speedLossItem")->isChecked());
   EXPECT_FALSE(Item(game, "noSpeedLossItem")->isChecked());
 
   // Normal words, and choosing them again reads the file again.
-  game->chooseNormalWords();
+  Item(game, "normalWordsItem")->trigger();
   EXPECT_TRUE(Item(game, "normalWordsItem")->isChecked());
   EXPECT_FALSE(Item(game, "easyWordsItem")->isChecked());
   std::ofstream("normal.dat", std::ios::binary | std::ios::trunc) << "3 \x8E\xD4 \xB8\xD9\xCF\n";
-  game->chooseNormalWords();
-  EXPECT_STREQ(game->gameState().gameWords[0].display, "\x8E\xD4");
-  EXPECT_STREQ(game->gameState().gameWords[99].display, "\x8E\xD4");
+  Item(game, "normalWordsItem")->trigger();
+  EXPECT_STREQ(game->driver().run().gameWords[0].display, "\x8E\xD4");
+  EXPECT_STREQ(game->driver().run().gameWords[99].display, "\x8E\xD4");
 }
 
 TEST_F(GameWindowTest, AMissFlashesTheSideStripsYellowTwice) {
@@ -361,42 +361,42 @@ TEST_F(GameWindowTest, AMissFlashesTheSideStripsYellowTwice) {
   StartRunning(game);
   const int slot = SlotToStartTyping(game);
   ASSERT_GE(slot, 0);
-  const std::string keys = Keys(game->gameState(), slot);
+  const std::string keys = Keys(game->driver().run(), slot);
   PressKey(game, keys[0]);
   EXPECT_EQ(Text(game, "typedLabel"), QString::fromLatin1(" ") + QLatin1Char(keys[0]));
-  const std::int64_t score = game->gameState().score;
-  PressKey(game, MissKey(game->gameState()));
-  EXPECT_EQ(game->gameState().score, score - 100);
+  const std::int64_t score = game->driver().run().score;
+  PressKey(game, MissKey(game->driver().run()));
+  EXPECT_EQ(game->driver().run().score, score - 100);
   EXPECT_EQ(Text(game, "typedLabel"), QStringLiteral(" "));
-  ASSERT_TRUE(game->missFlashTimer->isActive());
-  EXPECT_GE(game->missFlashTimer->interval(), 30);  // slow enough to be seen
+  ASSERT_TRUE(game->driver().missFlashTimer->isActive());
+  EXPECT_GE(game->driver().missFlashTimer->interval(), 30);  // slow enough to be seen
 
   const QColor expected[] = {kFlashYellow, kStripGreen, kFlashYellow, kStripGreen};
   for (const QColor& colour : expected) {
-    game->onMissFlashStep();
+    game->driver().StepFlash();
     EXPECT_EQ(StripColour(game, "leftStrip"), colour);
     EXPECT_EQ(StripColour(game, "rightStrip"), colour);
   }
-  EXPECT_FALSE(game->missFlashTimer->isActive());
+  EXPECT_FALSE(game->driver().missFlashTimer->isActive());
 }
 
 TEST_F(GameWindowTest, AClearAdvancesTheLevelTwoSecondsLater) {
   GameWindow* game = OpenGame();
   StartRunning(game);
-  game->gameState().enemyDistance = 3;
-  game->gameState().speedStep = 10;
-  game->onTick();
-  EXPECT_FALSE(game->tickTimer->isActive());
+  game->driver().run().enemyDistance = 3;
+  game->driver().run().speedStep = 10;
+  game->driver().Tick();
+  EXPECT_FALSE(game->driver().tickTimer->isActive());
   EXPECT_TRUE(Shown(game, "message1Label"));
   EXPECT_EQ(Text(game, "message1Label"), QStringLiteral("LEVEL:1  クリア!!"));
   EXPECT_TRUE(StartButton(game)->isEnabled());
-  ASSERT_TRUE(game->levelAdvanceTimer->isActive());
-  EXPECT_EQ(game->levelAdvanceTimer->interval(), 1000);
+  ASSERT_TRUE(game->driver().levelAdvanceTimer->isActive());
+  EXPECT_EQ(game->driver().levelAdvanceTimer->interval(), 1000);
 
-  game->onLevelAdvanceStep();
+  game->driver().StepLevelAdvance();
   EXPECT_EQ(Text(game, "levelDigitLabel"), QStringLiteral("1"));
-  game->onLevelAdvanceStep();
-  EXPECT_FALSE(game->levelAdvanceTimer->isActive());
+  game->driver().StepLevelAdvance();
+  EXPECT_FALSE(game->driver().levelAdvanceTimer->isActive());
   EXPECT_EQ(Text(game, "levelDigitLabel"), QStringLiteral("２"));
   EXPECT_TRUE(Item(game, "gameLevel2Item")->isChecked());
   EXPECT_FALSE(Item(game, "gameLevel1Item")->isChecked());
@@ -405,9 +405,9 @@ TEST_F(GameWindowTest, AClearAdvancesTheLevelTwoSecondsLater) {
   EXPECT_TRUE(Shown(game, "message1Label"));
   EXPECT_TRUE(Shown(game, "message2Label"));
 
-  game->startGameRun();  // the next run's first frame covers the messages
+  game->driver().Start();  // the next run's first frame covers the messages
   EXPECT_EQ(Text(game, "distanceLabel"), QStringLiteral("3000"));
-  game->onTick();
+  game->driver().Tick();
   EXPECT_FALSE(Shown(game, "message1Label"));
   EXPECT_FALSE(Shown(game, "message2Label"));
 }
@@ -415,10 +415,10 @@ TEST_F(GameWindowTest, AClearAdvancesTheLevelTwoSecondsLater) {
 TEST_F(GameWindowTest, BetweenRunsTheViewShowsTheCarInItsStartingLane) {
   GameWindow* game = OpenGame();
   StartRunning(game);
-  game->gameState().speedStep = 3;
-  game->gameState().playerX = 172;  // a run that ended in the right half
+  game->driver().run().speedStep = 3;
+  game->driver().run().playerX = 172;  // a run that ended in the right half
   Tick(game, 4);
-  game->abortGameRun();
+  game->driver().Abort();
 
   game->repaintIdleRoad();
   QImage expected = game->roadBitmaps().roadBitmap.copy();
@@ -446,14 +446,14 @@ TEST_F(GameWindowTest, TheOtherSpellingsSettingIsSharedWithThePracticeWindowAndK
     std::strcpy(shi.display, "SHI");
     std::strcpy(shi.reading, "\xBC");
     shi.readingLength = 1;
-    window->gameState().gameWords.fill(shi);
+    window->driver().run().gameWords.fill(shi);
     StartRunning(window);
     PressKey(window, 's');
     PressKey(window, 'i');
-    return window->gameState().pendingAction;
+    return window->driver().run().pendingAction;
   };
   EXPECT_EQ(typeShiAsSi(game), GameAction::MissedKey);
-  game->abortGameRun();
+  game->driver().Abort();
   game->endGameMode();
   FreeClosedWindows();
   EXPECT_FALSE(practiceItem->isChecked());
@@ -467,11 +467,11 @@ TEST_F(GameWindowTest, TheOtherSpellingsSettingIsSharedWithThePracticeWindowAndK
 TEST_F(GameWindowTest, AKeyOfAnyOtherCharacterIsAMiss) {
   GameWindow* game = OpenGame();
   StartRunning(game);
-  const std::int64_t score = game->gameState().score;
+  const std::int64_t score = game->driver().run().score;
   QKeyEvent press(QEvent::KeyPress, Qt::Key_ssharp, Qt::NoModifier, QStringLiteral("ß"));
   QApplication::sendEvent(StartButton(game), &press);
-  EXPECT_EQ(game->gameState().score, score - 100);
-  EXPECT_TRUE(game->missFlashTimer->isActive());
+  EXPECT_EQ(game->driver().run().score, score - 100);
+  EXPECT_TRUE(game->driver().missFlashTimer->isActive());
 }
 
 // Text an input method commits types the words key by key; kana and kanji count
@@ -484,7 +484,7 @@ TEST_F(GameWindowTest, CommittedTextIsTypedAndComposedTextAsksForDirectInput) {
     QCoreApplication::postEvent(game->centralWidget(), event);
     QCoreApplication::sendPostedEvents(game->centralWidget(), QEvent::InputMethod);
   };
-  const GameRun& s = game->gameState();
+  const GameRun& s = game->driver().run();
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
     StartRunning(game);
@@ -501,7 +501,7 @@ TEST_F(GameWindowTest, CommittedTextIsTypedAndComposedTextAsksForDirectInput) {
     post(QStringLiteral("かa"));
     EXPECT_EQ(s.score, score);
     EXPECT_EQ(s.log.misses, misses);
-    EXPECT_FALSE(game->missFlashTimer->isActive());
+    EXPECT_FALSE(game->driver().missFlashTimer->isActive());
     for (const char* line : {"message1Label", "message2Label"}) {
       auto* label = game->findChild<QLabel*>(QLatin1String(line));
       EXPECT_TRUE(label->isVisible()) << line;
@@ -514,7 +514,7 @@ TEST_F(GameWindowTest, CommittedTextIsTypedAndComposedTextAsksForDirectInput) {
     EXPECT_FALSE(Shown(game, "message1Label") || Shown(game, "message2Label"));
     post(QStringLiteral("漢字"));
     EXPECT_FALSE(Shown(game, "message1Label")) << "once a run";
-    game->abortGameRun();
+    game->driver().Abort();
   }
 }
 
@@ -526,8 +526,8 @@ TEST_F(GameWindowTest, KeysAUserTriesFirst) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(game));
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
     QTest::keyClick(game->centralWidget(), key);
-    EXPECT_TRUE(game->gameState().tickEnabled) << key;
-    game->abortGameRun();
+    EXPECT_TRUE(game->driver().run().tickEnabled) << key;
+    game->driver().Abort();
   }
   QTest::keyClick(game->centralWidget(), Qt::Key_F1);
   auto* help = game->findChild<QTextBrowser*>();
@@ -547,7 +547,7 @@ TEST_F(GameWindowTest, EndingTheProgramFromAGameClosesBothWindows) {
   StartRunning(game);
   QPointer<GameWindow> watch(game);
   game->endProgram();
-  EXPECT_FALSE(game->tickTimer->isActive());
+  EXPECT_FALSE(game->driver().tickTimer->isActive());
   FreeClosedWindows();
   EXPECT_TRUE(watch.isNull());
   EXPECT_FALSE(Practice().isVisible());
@@ -569,12 +569,12 @@ TEST_F(GameWindowTest, FiguresShowWholeInTheirPlaces) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "speed step " << c.speedStep << ", score " << c.score);
     StartRunning(game);
-    GameRun& s = game->gameState();
+    GameRun& s = game->driver().run();
     s.speedStep = c.speedStep;
     s.pendingAction = GameAction::SpeedUp;
     s.score = c.score;
     s.enemyDistance = c.distance;
-    game->onTick();
+    game->driver().Tick();
     const struct {
       const char* label;
       const std::string& shown;
@@ -584,7 +584,7 @@ TEST_F(GameWindowTest, FiguresShowWholeInTheirPlaces) {
       EXPECT_EQ(label->text().toStdString(), f.shown);
       ExpectFigureFits(*label);
     }
-    game->abortGameRun();
+    game->driver().Abort();
   }
 }
 
@@ -610,10 +610,10 @@ TEST_F(GameWindowTest, MissingWordFilesAreReplacedByTheBuiltInListsAndToldOnce) 
   QCoreApplication::processEvents();  // told once the window is up
   ASSERT_EQ(told.size(), 1u);
   EXPECT_TRUE(told[0].startsWith(QStringLiteral("単語ファイル easy.dat が見つかりません。"))) << told[0].toStdString();
-  expectShipped(game->gameState(), "easy.dat");
+  expectShipped(game->driver().run(), "easy.dat");
 
   StartRunning(game);
-  const GameRun& s = game->gameState();
+  const GameRun& s = game->driver().run();
   EXPECT_EQ(std::set<std::string>(s.view.words.begin(), s.view.words.end()).size(), 4u);
   TypeSlotWord(game, 0);  // speed up: a car standing still does not steer
   Tick(game, 1);
@@ -622,15 +622,15 @@ TEST_F(GameWindowTest, MissingWordFilesAreReplacedByTheBuiltInListsAndToldOnce) 
   EXPECT_EQ(s.pendingAction, GameAction::SteerLeft);
   Tick(game, 20);
   EXPECT_LT(s.playerX, laneBefore);
-  game->abortGameRun();
+  game->driver().Abort();
 
-  game->chooseNormalWords();
+  Item(game, "normalWordsItem")->trigger();
   EXPECT_TRUE(Item(game, "normalWordsItem")->isChecked());
   expectShipped(s, "normal.dat");
   ASSERT_EQ(told.size(), 2u);
   EXPECT_TRUE(told[1].contains(QStringLiteral("normal.dat"))) << told[1].toStdString();
-  game->chooseNormalWords();
-  game->chooseEasyWords();
+  Item(game, "normalWordsItem")->trigger();
+  Item(game, "easyWordsItem")->trigger();
   EXPECT_EQ(told.size(), 2u);  // each file told once
 }
 
