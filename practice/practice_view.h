@@ -56,6 +56,8 @@ struct PracticeView {
   // defaults are the window's 32, 32 and 24 pixels.
   ItemLabelLayout itemTextLayout{24, 24}, itemKeysLayout{24, 24}, keysLeftLayout{24, 18};
   bool keyPreview = false;  // the window hands typed keys to the run
+
+  bool operator==(const PracticeView&) const = default;
 };
 
 // The item labels' layout for a level: sentences smaller and further left.

@@ -1106,6 +1106,17 @@ Until then, items are chosen as in ordinary practice.</translation>
     </message>
 </context>
 <context>
+    <name>RecordsCommands</name>
+    <message>
+        <source>過去成績をクリアします</source>
+        <translation>Clearing past results</translation>
+    </message>
+    <message>
+        <source>ランキングをクリアします</source>
+        <translation>Clearing the ranking</translation>
+    </message>
+</context>
+<context>
     <name>ResultNotice</name>
     <message>
         <source>にランキング!!</source>
@@ -1294,17 +1305,6 @@ Quitting without saving loses what could not be saved.</translation>
     <message>
         <source>「%1」を保存しました（%2 項目、%3）。PLAYモード → 自分の文章 から練習できます。</source>
         <translation>Saved 「%1」 (items: %2, %3). Practise it from Play mode → Your own text.</translation>
-    </message>
-</context>
-<context>
-    <name>vroomtap::PracticeWindow</name>
-    <message>
-        <source>過去成績をクリアします</source>
-        <translation>Clearing past results</translation>
-    </message>
-    <message>
-        <source>ランキングをクリアします</source>
-        <translation>Clearing the ranking</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
-#include <QVBoxLayout>
 
 #include "core/n_setting.h"
 #include "platform/after_first_paint.h"
@@ -20,7 +19,6 @@
 #include "platform/command_wiring.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
-#include "platform/keyboard_view.h"
 #include "platform/keys.h"
 #include "platform/modal_runner.h"
 #include "platform/road_view.h"
@@ -30,17 +28,17 @@
 #include "session/session.h"
 #include "session/sound_player.h"
 #include "windows/about_dialog.h"
-#include "windows/clear_records_dialog.h"
 #include "windows/game_window.h"
 #include "windows/history_commands.h"
+#include "windows/keyboard_guide_strip.h"
 #include "windows/language_menu.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/n_input_dialog.h"
 #include "windows/own_text_commands.h"
-#include "windows/past_results_window.h"
 #include "windows/practice_labels.h"
+#include "windows/practice_pictures.h"
 #include "windows/radio_family.h"
-#include "windows/ranking_dialog.h"
+#include "windows/records_commands.h"
 #include "windows/romaji_table_editor.h"
 #include "windows/sound_dialog.h"
 #include "ui_practice_window.h"
@@ -53,11 +51,6 @@ const QColor kChasePanelYellow(255, 255, 150);
 // Where the window stands: the mode choice is centred on it before its widgets are made.
 constexpr int kWindowLeft = 189, kWindowTop = 169;
 constexpr int kWindowWidth = 740, kWindowHeight = 440;
-
-void SetGlyphs(BitmapButton* button, const char* name) {
-  const ButtonGlyphs glyphs = LoadButtonGlyphs(QString::fromLatin1(name));
-  button->setGlyphs(glyphs.up, glyphs.disabled, glyphs.pressed);
-}
 
 }  // namespace
 
@@ -129,37 +122,7 @@ void PracticeWindow::LoadPictures() {
 }
 
 void PracticeWindow::reloadLanguagePictures() {
-  if (!ui) return;  // not set up yet: the pictures are loaded in the language of that time
-  SetGlyphs(ui->lessonButton, "button/lesson");
-  SetGlyphs(ui->comprehensiveButton, "button/practice");
-  SetGlyphs(ui->gameButton, "button/game");
-  SetGlyphs(ui->startButton, "button/start");
-  SetGlyphs(ui->wordLevelButton, "button/level1");
-  SetGlyphs(ui->shortSentenceLevelButton, "button/level2");
-  SetGlyphs(ui->sentenceLevelButton, "button/level3");
-
-  const struct {
-    QLabel* image;
-    const char* picture;
-  } captions[] = {
-      {ui->playModeCaption, "caption/mode.png"},
-      {ui->levelCaption, "caption/level.png"},
-      {ui->pointsCaption, "caption/result_points.png"},
-      {ui->speedCaption, "caption/result_speed.png"},
-      {ui->missesCaption, "caption/result_misses.png"},
-      {ui->accuracyCaption, "caption/result_accuracy.png"},
-      {ui->pointsUnit, "caption/unit_point.png"},
-      {ui->speedUnit, "caption/unit_keys_per_min.png"},
-      {ui->missesUnit, "caption/unit_keys.png"},
-      {ui->accuracyUnit, "caption/unit_percent.png"},
-      {ui->carSpeedCaption, "caption/chase_speed.png"},
-      {ui->carSpeedUnit, "caption/unit_kmh.png"},
-      {ui->gapCaption, "caption/chase_distance.png"},
-      {ui->culpritCaption, "caption/chase_culprit.png"},
-  };
-  for (const auto& caption : captions) {
-    caption.image->setPixmap(LoadPicture(caption.picture));
-  }
+  if (ui) LoadPracticeLanguagePictures(*ui);  // before set-up they are loaded in the language of that time
 }
 
 void PracticeWindow::ConnectCommands() {
@@ -240,7 +203,8 @@ void PracticeWindow::ConnectDriver() {
   connect(&driver_, &PracticeDriver::choiceMade, this, &PracticeWindow::ShowChoice);
   connect(&driver_, &PracticeDriver::frameReady, this, &PracticeWindow::ShowFrame);
   connect(&driver_, &PracticeDriver::runStarted, this, [this] { frameFromTick_ = false; });
-  connect(&driver_, &PracticeDriver::missed, this, &PracticeWindow::FlashGuideMiss);
+  connect(&driver_, &PracticeDriver::missed, this,
+          [this](const TypedKey& key) { keyboardGuide_.FlashMiss(MissedGuideKey(key)); });
   connect(&driver_, &PracticeDriver::flashStepped, this, &PracticeWindow::FlashPanels);
   connect(&session_, &Session::settingChanged, this, &PracticeWindow::ShowSettings);
 }
@@ -251,7 +215,7 @@ void PracticeWindow::ShowView() {
   ui->showReadingAction->setChecked(readingOn);
   labels_->Show(view, readingOn);
   SetKeyPreview(view.keyPreview);
-  ShowGuideKey();
+  keyboardGuide_.LightKey(GuideKeyOf(driver_.run()));
 }
 
 void PracticeWindow::ShowControls() {
@@ -401,59 +365,16 @@ void PracticeWindow::ShowKeyboardGuide() {
   if (!ui) return;
   const bool on = KeyboardGuideOn(session_.settings(), driver_.settings().playMode);
   ui->keyboardGuideAction->setChecked(on);
-  if (!keyboardView_) {
-    if (!on) return;
-    // The window's content and the keyboard one above the other, the content where it was.
-    auto* strip = new QWidget(this);
-    auto* layout = new QVBoxLayout(strip);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    QWidget* content = takeCentralWidget();
-    layout->addWidget(content);
-    keyboardView_ = new KeyboardView(strip);
-    keyboardView_->setObjectName(QStringLiteral("keyboardView"));
-    keyboardView_->setFixedSize(content->width(), keyboardView_->sizeHint().height());
-    layout->addWidget(keyboardView_);
-    setCentralWidget(strip);
-    DisableInputMethod(strip);
-    content->setFocus();
-  }
-  keyboardView_->setVisible(on);
-  keyboardView_->setKeyboard(session_.keyboardLayout());
-  // The window takes the size of what it shows now, not when the layouts next get round to it.
-  centralWidget()->layout()->activate();
-  layout()->activate();
-  ShowGuideKey();
-}
-
-void PracticeWindow::ShowGuideKey() {
-  if (keyboardView_ && keyboardView_->isVisibleTo(this)) keyboardView_->lightKey(GuideKeyOf(driver_.run()));
-}
-
-void PracticeWindow::FlashGuideMiss(const TypedKey& key) {
-  if (keyboardView_ && keyboardView_->isVisibleTo(this)) keyboardView_->flashMiss(MissedGuideKey(key));
+  keyboardGuide_.Show(on, session_.keyboardLayout());
+  keyboardGuide_.LightKey(GuideKeyOf(driver_.run()));
 }
 
 // ---- Records, history and help -------------------------------------------------------
 
-void PracticeWindow::showPastResults() {
-  PastResultsWindow chart(session_.records(), this);
-  RunModal(chart);
-}
-
-void PracticeWindow::showRanking() {
-  RankingDialog ranking(session_.records(), this);
-  RunModal(ranking);
-}
-
-void PracticeWindow::clearPastResults() {
-  if (ConfirmClear(this, tr("過去成績をクリアします"))) ClearHistory(session_.records());
-}
-
-void PracticeWindow::clearRankings() {
-  if (ConfirmClear(this, tr("ランキングをクリアします"))) ClearRankings(session_.records());
-}
-
+void PracticeWindow::showPastResults() { ShowPastResults(this, session_.records()); }
+void PracticeWindow::showRanking() { ShowRanking(this, session_.records()); }
+void PracticeWindow::clearPastResults() { AskToClearPastResults(this, session_.records()); }
+void PracticeWindow::clearRankings() { AskToClearRankings(this, session_.records()); }
 void PracticeWindow::showProgress() { ShowProgress(this, session_.history(), RunModeOf(driver_.settings())); }
 void PracticeWindow::showKeyFigures() { ShowKeyFigures(this, session_.history(), session_.keyboardLayout()); }
 void PracticeWindow::exportHistory() { ExportHistory(this, session_.history()); }

@@ -15,6 +15,7 @@
 #include "platform/road_renderer.h"
 #include "practice/practice_settings.h"
 #include "session/practice_driver.h"
+#include "windows/keyboard_guide_strip.h"
 #include "windows/window_prompts.h"
 
 class QActionGroup;
@@ -95,7 +96,7 @@ class PracticeWindow : public QMainWindow {
   const SpriteSet& sprites() const { return sprites_; }
   SoundPlayer& soundPlayer();  // the session's, which both windows' cues are heard through
   // The next-key guide; none until it is first turned on.
-  const KeyboardView* keyboardView() const { return keyboardView_; }
+  const KeyboardView* keyboardView() const { return keyboardGuide_.view(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -120,11 +121,8 @@ class PracticeWindow : public QMainWindow {
   void RenderFrame(const DrawList& frame);
   void DrawIdleFrame();
   void SetKeyPreview(bool on);
-  // The next-key guide: a strip under the window's own content, made the first time it
-  // is turned on, so a window that never shows it is the window as it always was.
-  void ShowKeyboardGuide();  // on or off as the settings say for the play mode
-  void ShowGuideKey();
-  void FlashGuideMiss(const TypedKey& key);
+  // The next-key guide, on or off as the settings say for the play mode.
+  void ShowKeyboardGuide();
 
   std::unique_ptr<Ui::PracticeWindow> ui;
   Session& session_;
@@ -138,7 +136,7 @@ class PracticeWindow : public QMainWindow {
   QActionGroup* distanceFamily_ = nullptr;
   QActionGroup* timeFamily_ = nullptr;
   QActionGroup* keyboardFamily_ = nullptr;
-  KeyboardView* keyboardView_ = nullptr;
+  KeyboardGuideStrip keyboardGuide_{*this};  // the next-key guide under the window's content
   bool keyPreview_ = false;
   KeyPreview keyPreviewFilter_{*this, [this] { return keyPreview_; },
                                [this](const TypedKey& key) { driver_.TypeKey(key); }};
