@@ -542,6 +542,68 @@ TEST_F(GameWindowTest, KeysAUserTriesFirst) {
   EXPECT_FALSE(Practice().isVisible());
 }
 
+// The Pause key and Ctrl+P stand a run still and set it going again after a countdown
+// from ３; keys typed meanwhile count nothing and the message lines say so. The window
+// losing the focus pauses it too.
+TEST_F(GameWindowTest, ThePauseKeyCtrlPAndLosingTheFocusPauseARun) {
+  GameWindow* game = OpenGame();
+  game->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(game));
+  GameDriver& driver = game->driver();
+  QWidget* central = game->centralWidget();
+  EXPECT_FALSE(Item(game, "pauseGameItem")->isEnabled());
+  StartRunning(game);
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } pauseKeys[] = {{Qt::Key_Pause, Qt::NoModifier}, {Qt::Key_P, Qt::ControlModifier}};
+  for (const auto& pause : pauseKeys) {
+    SCOPED_TRACE(QKeySequence(pause.key | pause.modifiers).toString().toStdString());
+    const int hits = driver.run().log.hits, misses = driver.run().log.misses;
+    const std::int64_t score = driver.run().score;
+    QTest::keyClick(central, pause.key, pause.modifiers);
+    EXPECT_EQ(driver.run().Phase(), RunPhase::Paused);
+    EXPECT_FALSE(driver.tickTimer->isActive());
+    EXPECT_TRUE(Item(game, "pauseGameItem")->isChecked());
+    EXPECT_TRUE(Item(game, "abortGameItem")->isEnabled());
+    EXPECT_TRUE(Shown(game, "message1Label") && Shown(game, "message2Label"));
+    EXPECT_EQ(Text(game, "message1Label"), QStringLiteral("一時停止中　キーは受け付けません"));
+    EXPECT_EQ(Text(game, "message2Label"), QStringLiteral("Pause か Ctrl+P で再開"));
+    const QString typed = Text(game, "typedLabel");
+    QTest::keyClicks(central, QString::fromStdString(Keys(driver.run(), 0)));
+    EXPECT_EQ(driver.run().log.hits, hits);
+    EXPECT_EQ(driver.run().log.misses, misses) << "neither the pause key nor a letter is a miss";
+    EXPECT_EQ(driver.run().score, score);
+    EXPECT_EQ(Text(game, "typedLabel"), typed);
+
+    QTest::keyClick(central, pause.key, pause.modifiers);
+    EXPECT_EQ(driver.run().Phase(), RunPhase::Resuming);
+    EXPECT_TRUE(driver.tickTimer->isActive());
+    EXPECT_FALSE(Shown(game, "message1Label"));
+    EXPECT_TRUE(Shown(game, "countdownLabel"));
+    EXPECT_EQ(Text(game, "countdownLabel"), QStringLiteral("３"));
+    Tick(game, 60);
+    EXPECT_EQ(driver.run().Phase(), RunPhase::Running);
+    EXPECT_FALSE(Item(game, "pauseGameItem")->isChecked());
+  }
+
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+  EXPECT_EQ(driver.run().Phase(), RunPhase::Paused);
+  EXPECT_FALSE(driver.tickTimer->isActive());
+  game->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(game));
+  EXPECT_EQ(driver.run().Phase(), RunPhase::Paused) << "coming back does not set it going by itself";
+  Item(game, "pauseGameItem")->trigger();
+  EXPECT_EQ(driver.run().Phase(), RunPhase::Resuming);
+  driver.Abort();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+  EXPECT_EQ(driver.run().Phase(), RunPhase::Idle) << "between runs nothing pauses";
+}
+
 TEST_F(GameWindowTest, EndingTheProgramFromAGameClosesBothWindows) {
   GameWindow* game = OpenGame();
   StartRunning(game);
