@@ -32,7 +32,7 @@ void BM_GameFrame(benchmark::State& bench) {
   GameRun game;
   SeededRandom random{2024};
   const KeyRules rules{DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel};
-  game.Start(rules, random);
+  game.Start(GamePlan{game.settings, rules}, random);
   RoadBitmaps road;
   SetRoadPicture(road, LoadBitmapResource(QStringLiteral("game_road")));
   const SpriteSet sprites = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));

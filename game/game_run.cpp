@@ -89,8 +89,9 @@ void GameRun::ChooseSlotWords(const KeyRules& rules, RandomSource& random) {
   for (int i = 0; i < kSlotCount; ++i) view.words[i] = DisplayText(gameWords[slotWordIndex[i]]);
 }
 
-void GameRun::Start(const KeyRules& rules, RandomSource& random) {
-  ChooseSlotWords(rules, random);
+void GameRun::Start(const GamePlan& plan, RandomSource& random) {
+  settings = plan.settings;
+  ChooseSlotWords(plan.keys, random);
   enemyDistance = StartDistance(settings.gameLevel);
   tickCount = 0;
   countdownActive = true;

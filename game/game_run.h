@@ -22,6 +22,7 @@
 #include "core/word_list.h"
 #include "core/word_source.h"
 #include "game/game_menus.h"
+#include "game/game_plan.h"
 #include "game/game_settings.h"
 #include "game/game_view.h"
 #include "history/history_run.h"
@@ -55,15 +56,6 @@ enum class GameAction : int {
   SpeedDown = 3,
   NoAction = 4,
   MissedKey = 5,
-};
-
-// The texts the words are expanded with: the romaji table and the ん setting of the
-// practice window, read at every choice of words, and whether a word takes every
-// spelling an input method does or only the table's.
-struct KeyRules {
-  const RomajiTexts& romaji;
-  NSpelling nSpelling;
-  bool flexibleRomaji = false;
 };
 
 // What the history keeps of the run under way.
@@ -100,7 +92,8 @@ class GameRun {
   // The caller sets keyPosition to 1.
   void ChooseSlotWords(const KeyRules& rules, RandomSource& random);
 
-  void Start(const KeyRules& rules, RandomSource& random);
+  // START: the plan's settings and four words; the countdown begins.
+  void Start(const GamePlan& plan, RandomSource& random);
   void Stop();
   // The abort command: the run stops and nothing of its last tick is heard again.
   void Abort();

@@ -11,8 +11,7 @@ namespace {
 
 // One sentence broken in two at its line break.
 inline constexpr const char* kDirectInputNotice = TR_NOOP("GameRun", "直接入力に\n切り替えて下さい");
-inline constexpr const char* kPausedNotice =
-    TR_NOOP("GameRun", "一時停止中　キーは受け付けません\nPause か Ctrl+P で再開");
+inline constexpr const char* kPausedNotice = TR_NOOP("GameRun", "一時停止中（キー無効）\nPause か Ctrl+P で再開");
 
 GameMessageLines SplitAtLineBreak(std::string_view text) {
   const size_t lineBreak = std::min(text.find('\n'), text.size());

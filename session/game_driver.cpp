@@ -74,7 +74,7 @@ void GameDriver::SyncTimers() {
 
 void GameDriver::Start() {
   if (run_.Phase() != RunPhase::Idle) return;
-  run_.Start(Rules(), session_.random());
+  run_.Start(GamePlan{run_.settings, Rules()}, session_.random());
   Changed();
 }
 

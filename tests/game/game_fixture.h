@@ -54,7 +54,7 @@ struct GameHarness {
 
   void Start(std::initializer_list<int> slotWords = {kKa, kSa, kTa, kMa}) {
     random.Queue(slotWords);
-    run.Start(Rules(), random);
+    run.Start(GamePlan{run.settings, Rules()}, random);
   }
   // Through the countdown: the tick that shows ０ lets keys count.
   void StartRunning(std::initializer_list<int> slotWords = {kKa, kSa, kTa, kMa}) {

@@ -237,10 +237,10 @@ TEST_F(GameDriverTest, ALanguageSwitchMidRunLeavesTheRunAsItWas) {
   const std::int64_t score = Run().score;
   session_->SetLanguageChoice(LanguageChoice::Japanese);
   ASSERT_EQ(session_->language(), DisplayLanguage::Japanese);
-  EXPECT_EQ(GameMessageText(Run().view).upper, "一時停止中　キーは受け付けません");
+  EXPECT_EQ(GameMessageText(Run().view).upper, "一時停止中（キー無効）");
   EXPECT_EQ(GameMessageText(Run().view).lower, "Pause か Ctrl+P で再開");
   session_->SetLanguageChoice(LanguageChoice::English);
-  EXPECT_EQ(GameMessageText(Run().view).upper, "PAUSED: keys are ignored");
+  EXPECT_EQ(GameMessageText(Run().view).upper, "PAUSED (no keys)");
   EXPECT_EQ(Run().view.message, before.message);
   EXPECT_EQ(Run().score, score);
   EXPECT_EQ(Run().Phase(), RunPhase::Paused);

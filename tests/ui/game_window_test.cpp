@@ -567,7 +567,7 @@ TEST_F(GameWindowTest, ThePauseKeyCtrlPAndLosingTheFocusPauseARun) {
     EXPECT_TRUE(Item(game, "pauseGameItem")->isChecked());
     EXPECT_TRUE(Item(game, "abortGameItem")->isEnabled());
     EXPECT_TRUE(Shown(game, "message1Label") && Shown(game, "message2Label"));
-    EXPECT_EQ(Text(game, "message1Label"), QStringLiteral("一時停止中　キーは受け付けません"));
+    EXPECT_EQ(Text(game, "message1Label"), QStringLiteral("一時停止中（キー無効）"));
     EXPECT_EQ(Text(game, "message2Label"), QStringLiteral("Pause か Ctrl+P で再開"));
     const QString typed = Text(game, "typedLabel");
     QTest::keyClicks(central, QString::fromStdString(Keys(driver.run(), 0)));

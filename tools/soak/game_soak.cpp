@@ -88,7 +88,7 @@ void PlayGameRun(Soak& soak, GameRun& s, const KeyRules& rules) {
                           std::to_string(s.settings.gameLevel) + ")";
   Typist& typist = soak.typist;
   typist.NewRun();
-  s.Start(rules, soak.random);
+  s.Start(GamePlan{s.settings, rules}, soak.random);
   std::int64_t& now = soak.clockMs;
   const std::int64_t start = now;
   std::int64_t nextTick = now + kGameTickMs;
