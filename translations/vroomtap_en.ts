@@ -62,9 +62,9 @@
 input method</translation>
     </message>
     <message>
-        <source>一時停止中&#x3000;キーは受け付けません
+        <source>一時停止中（キー無効）
 Pause か Ctrl+P で再開</source>
-        <translation>PAUSED: keys are ignored
+        <translation>PAUSED (no keys)
 Pause or Ctrl+P resumes</translation>
     </message>
 </context>
