@@ -1,6 +1,7 @@
 #include "windows/game_window.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include <QAction>
@@ -178,7 +179,13 @@ void GameWindow::ShowView() {
   }
   if (ui->countdownLabel->isHidden() == v.countdownVisible) ui->countdownLabel->setVisible(v.countdownVisible);
 
-  const GameMessageLines lines = GameMessageText(v);
+  // Put into words only when another message comes or the language changes.
+  const std::tuple message{v.message, v.messageEnd, v.messageLevel};
+  if (!viewShown_ || message != shown_.message) {
+    shown_.message = message;
+    shown_.lines = GameMessageText(v);
+  }
+  const GameMessageLines& lines = shown_.lines;
   const struct {
     QLabel* label;
     const std::string& text;
@@ -243,6 +250,10 @@ void GameWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     ui->retranslateUi(this);
     for (QLabel* label : {ui->levelCaption, ui->scoreCaption, ui->speedUnitCaption}) label->adjustSize();
+    // retranslateUi put the .ui's texts back: every caption again, the message in the
+    // new language.
+    shown_ = ShownCaptions{};
+    viewShown_ = false;
     ShowView();
     ShowMenus();
     ReloadLanguagePictures();

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include <QMainWindow>
 
@@ -76,6 +77,8 @@ class GameWindow : public QMainWindow {
     LabelText level, speed, distance, score, message1, message2, typed;
     std::array<LabelText, kSlotCount> words;
     int countdownDigit = 0;
+    std::tuple<GameMessage, GameEnd, int> message;
+    GameMessageLines lines;  // the message's, in the language it was put in
   } shown_;
   bool viewShown_ = false;  // every caption has been put in once
 

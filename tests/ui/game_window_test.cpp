@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include "core/word_list.h"
+#include "game/game_road.h"
 #include "session/session.h"
 #include "windows/game_window.h"
 #include "platform/bitmap_button.h"
@@ -259,6 +260,30 @@ TEST_F(GameWindowTest, ALanguageChangeReloadsThePicturesWithWordsInBothWindows) 
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(picture(cases[i].window, cases[i].name), japanese[i]) << cases[i].name;
   }
+}
+
+// The message lines read in the language of the moment: the ending on show, and the
+// pause, are put into words again when the language changes.
+TEST_F(GameWindowTest, TheMessageLinesFollowALanguageChange) {
+  GameWindow* game = OpenGame();
+  GameDriver& driver = game->driver();
+  StartRunning(game);
+  driver.run().enemyDistance = kEscapeDistance + 100;
+  Tick(game, 1);
+  ASSERT_EQ(Text(game, "message1Label"), QStringLiteral("敵に逃げ切られた････"));
+  session_.SetLanguageChoice(LanguageChoice::English);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Text(game, "message1Label"), QStringLiteral("The enemy got away..."));
+  EXPECT_TRUE(Shown(game, "message1Label"));
+
+  StartRunning(game);
+  driver.TogglePause();
+  EXPECT_EQ(Text(game, "message1Label"), QStringLiteral("PAUSED (no keys)"));
+  session_.SetLanguageChoice(LanguageChoice::Japanese);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Text(game, "message1Label"), QStringLiteral("一時停止中（キー無効）"));
+  EXPECT_EQ(Text(game, "message2Label"), QStringLiteral("Pause か Ctrl+P で再開"));
+  EXPECT_EQ(driver.run().Phase(), RunPhase::Paused);
 }
 
 TEST_F(GameWindowTest, OpensAgainWithEasyWordsLevelOneNoSpeedLossAndAFreshRoad) {
