@@ -207,7 +207,7 @@ TickResult PracticeRun::Tick(std::int64_t nowMs, RandomSource& rng, RecordTable&
     result.ran = pause_.state() == RunPause::State::Resuming || !pause_.Stopped();
     return result;
   }
-  result.ran = true;
+  result.ran = result.framed = true;
   nowMs = pause_.RunTime(nowMs);
   const ChaseTickEvents ev = ChaseTick(chase, Inputs(), nowMs, rng, frame);
   AddChaseTickCues(ev, chase, Inputs(), sound);
@@ -274,12 +274,12 @@ bool PracticeRun::Resume() {
   }
   view.bigCountdown = {kCountdownDigits[3], true};
   view.smallCountdown = {kCountdownDigits[3], true};
+  view.message.visible = false;  // the countdown takes its place, as at START
   return true;
 }
 
 // The countdown after a pause, on the labels only: the road stands until it ends.
 void PracticeRun::TickResumeCountdown(std::int64_t nowMs) {
-  frame.Clear();
   const int digit = pause_.TickResume(nowMs);
   if (digit < 0) return;
   if (digit > 0) {

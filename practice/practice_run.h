@@ -65,6 +65,7 @@ struct RunEnd {
 
 struct TickResult {
   bool ran = false;           // false: the run's timer was off and nothing happened
+  bool framed = false;        // frame holds this tick's picture of the road (not while it stands)
   std::optional<RunEnd> end;  // the run ended and was recorded in this tick
 };
 

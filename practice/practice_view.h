@@ -33,7 +33,7 @@ inline constexpr const char* kInitialStartPrompt = TR_NOOP("PracticeView", "STAR
 inline constexpr const char* kDirectInputNotice = TR_NOOP("PracticeView", "直接入力に切り替えて下さい");
 
 // While a run is paused: its keys count nothing.
-inline constexpr const char* kPausedNotice = TR_NOOP("PracticeView", "一時停止中（Pause キーか Ctrl+P で再開）");
+inline constexpr const char* kPausedNotice = TR_NOOP("PracticeView", "一時停止中　Ctrl+Pで再開");
 
 struct PracticeView {
   LabelView itemText{" ", false};  // the written form of the item (Shift-JIS)

@@ -114,19 +114,20 @@ void PracticeDriver::TypeKey(const TypedKey& key) {
 
 void PracticeDriver::Tick() {
   if (tickLog_) LogTick("tick");
+  const RunPhase phase = run_.Phase();
   const TickResult tick = run_.Tick(session_.Ticks(), session_.random(), session_.records());
   session_.sound().Play(run_.sound);  // the jingle of an end plays under the result notice
   SyncTimers();
   if (!tick.ran) return;
   emit viewChanged();
+  if (run_.Phase() != phase) emit controlsChanged();  // gone on after a pause, or ended
   if (tick.end) {
     session_.KeepFinishedRun(tick.end->history);  // before the notice: nothing is lost under it
-    emit controlsChanged();
     prompts_.ShowResultNotice({tick.end->message, tick.end->ranked, tick.end->rankInLine});
     emit runEnded();
   }
   // The tick that ended the run draws its frame once the notice has been closed.
-  emit frameReady();
+  if (tick.framed) emit frameReady();
 }
 
 void PracticeDriver::StepFlash() {

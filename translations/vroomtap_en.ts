@@ -739,8 +739,8 @@ Until then, items are chosen as in ordinary practice.</translation>
         <translation>Turn off your input method</translation>
     </message>
     <message>
-        <source>一時停止中（Pause キーか Ctrl+P で再開）</source>
-        <translation>Paused (Pause or Ctrl+P to go on)</translation>
+        <source>一時停止中&#x3000;Ctrl+Pで再開</source>
+        <translation>Paused: Ctrl+P to go on</translation>
     </message>
 </context>
 <context>

@@ -296,12 +296,16 @@ void PauseAMinute(RunDriver& d) {
   ASSERT_TRUE(run.Resume());
   EXPECT_EQ(run.Phase(), RunPhase::Resuming);
   EXPECT_EQ(run.view.bigCountdown, (LabelView{"３", true}));
+  EXPECT_FALSE(run.view.message.visible);  // the countdown in its place
   std::vector<std::string> digits;
   int beeps = 0;
   while (run.Phase() == RunPhase::Resuming) {
     EXPECT_EQ(d.Hit().outcome, KeyOutcome::Ignored);
-    ASSERT_TRUE(d.Tick().ran);
-    EXPECT_EQ(run.frame.Size(), 0);  // the road stands
+    const DrawList frame = run.frame;
+    const TickResult tick = d.Tick();
+    ASSERT_TRUE(tick.ran);
+    EXPECT_FALSE(tick.framed);  // the road stands, showing what it showed
+    EXPECT_EQ(run.frame.Size(), frame.Size());
     beeps += static_cast<int>(std::count(run.sound.begin(), run.sound.end(), SoundEffect::CountdownBeep));
     if (digits.empty() || digits.back() != run.view.bigCountdown.caption)
       digits.push_back(run.view.bigCountdown.caption);

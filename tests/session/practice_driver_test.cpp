@@ -249,10 +249,10 @@ TEST_F(PracticeDriverTest, ALanguageSwitchMidRunLeavesTheRunAsItWas) {
   const auto shown = [](const char* context, const LabelView& label) {
     return QCoreApplication::translate(context, label.caption.c_str()).toStdString();
   };
-  EXPECT_EQ(shown("PracticeView", Run().view.message), "一時停止中（Pause キーか Ctrl+P で再開）");
+  EXPECT_EQ(shown("PracticeView", Run().view.message), "一時停止中　Ctrl+Pで再開");
   EXPECT_EQ(shown("PracticeSettings", Run().view.culprit), "強盗");  // a lesson is typed at the word level
   session_->SetLanguageChoice(LanguageChoice::English);
-  EXPECT_EQ(shown("PracticeView", Run().view.message), "Paused (Pause or Ctrl+P to go on)");
+  EXPECT_EQ(shown("PracticeView", Run().view.message), "Paused: Ctrl+P to go on");
   EXPECT_EQ(shown("PracticeSettings", Run().view.culprit), "Robber");
 
   driver.TogglePause();

@@ -1101,6 +1101,82 @@ TEST_F(PracticeWindowTest, TypedKeysGoToTheRunAndAltCombinationsToTheMenus) {
   runMenu->hide();
 }
 
+// Pause from the keyboard (the Pause key and Ctrl+P, through the shortcut map as real keys
+// go) or the menu, and when the window loses the focus: the run holds, keys typed count
+// nothing and the message line says so; going on counts down from ３ first.
+TEST_F(PracticeWindowTest, PauseKeysTheMenuAndLosingTheFocusHoldTheRun) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  PracticeDriver& driver = form.driver();
+  QWidget* typingArea = Child("centralwidget");
+  auto* pauseItem = Child<QAction>("pauseAction");
+  EXPECT_FALSE(pauseItem->isEnabled());
+  form.startRun();
+  TickThroughCountdown();
+  const TypingState& typing = driver.run().typing;
+  const auto typeExpected = [&] { QTest::keyClick(typingArea, ExpectedKey()); };
+  typeExpected();
+  ASSERT_EQ(typing.hitCount, 1);
+  EXPECT_TRUE(pauseItem->isEnabled());
+
+  const auto expectPaused = [&](const char* how) {
+    SCOPED_TRACE(how);
+    EXPECT_EQ(driver.run().Phase(), RunPhase::Paused);
+    EXPECT_FALSE(driver.tickTimer->isActive());
+    EXPECT_TRUE(pauseItem->isChecked());
+    EXPECT_FALSE(Child("messageLabel")->isHidden());
+    EXPECT_EQ(Text("messageLabel"), QStringLiteral("一時停止中　Ctrl+Pで再開"));
+    const int hits = typing.hitCount;
+    typeExpected();
+    QTest::keyClick(typingArea, '#');
+    EXPECT_EQ(typing.hitCount, hits);
+    EXPECT_EQ(typing.missCount, 0);
+  };
+  const auto expectGoingOn = [&](const char* how) {
+    SCOPED_TRACE(how);
+    EXPECT_EQ(driver.run().Phase(), RunPhase::Resuming);
+    EXPECT_FALSE(Child("bigCountdownLabel")->isHidden());
+    EXPECT_EQ(Text("bigCountdownLabel"), QStringLiteral("３"));
+    for (int tick = 0; tick < 60; ++tick) Tick();
+    EXPECT_EQ(driver.run().Phase(), RunPhase::Running);
+    EXPECT_TRUE(Child("bigCountdownLabel")->isHidden());
+    EXPECT_FALSE(pauseItem->isChecked());
+    const int hits = typing.hitCount;
+    typeExpected();
+    EXPECT_EQ(typing.hitCount, hits + 1);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> press;
+  } pauses[] = {
+      {"the Pause key", [&] { QTest::keyClick(typingArea, Qt::Key_Pause); }},
+      {"Ctrl+P", [&] { QTest::keyClick(typingArea, Qt::Key_P, Qt::ControlModifier); }},
+      {"the menu item", [&] { pauseItem->trigger(); }},
+  };
+  for (const auto& pause : pauses) {
+    pause.press();
+    expectPaused(pause.name);
+    pause.press();
+    expectGoingOn(pause.name);
+  }
+
+  // Another window takes the focus: the run holds, and stays held when the focus is back.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  expectPaused("focus lost");
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_EQ(driver.run().Phase(), RunPhase::Paused);
+  QTest::keyClick(typingArea, Qt::Key_P, Qt::ControlModifier);
+  expectGoingOn("focus lost");
+  form.abortRun();
+  EXPECT_FALSE(pauseItem->isEnabled());
+}
+
 // The keyboard lights the key the key label shows next, from the end of the countdown to
 // the next item, and flashes a wrong key without moving the light.
 TEST_F(PracticeWindowTest, TheKeyboardGuideLightsTheNextKeyAndFlashesAMiss) {
