@@ -70,13 +70,15 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
   ui->gameViewMenu->addMenu(new LanguageMenu(session_, this));
 
   ui->roadView->setFrame(&road_.frameBuffer);
+  // A run under way, paused too, keeps its frame; between runs the car waits at the start.
   ui->roadView->onPaint = [this] {
+    const bool underWay = driver_.run().Phase() != RunPhase::Idle;
     if (frameFromTick_) {
       frameFromTick_ = false;
-      tickFrameOnShow_ = !driver_.run().tickEnabled;
+      tickFrameOnShow_ = !underWay;
       return;
     }
-    if (driver_.run().tickEnabled) return;
+    if (underWay) return;
     ComposeIdleFrame();
     // A label over the view asked for part of it; the rest still shows the ended run.
     if (tickFrameOnShow_) {

@@ -437,6 +437,22 @@ TEST_F(GameWindowTest, AClearAdvancesTheLevelTwoSecondsLater) {
   EXPECT_FALSE(Shown(game, "message2Label"));
 }
 
+// A paused run keeps its road on view, the car where it was, however often the view is
+// painted again (as the message lines over it ask).
+TEST_F(GameWindowTest, APausedRunKeepsItsRoadOnView) {
+  GameWindow* game = OpenGame();
+  StartRunning(game);
+  game->driver().run().speedStep = 3;
+  game->driver().run().playerX = 172;
+  Tick(game, 4);
+  QWidget* view = game->findChild<QWidget*>(QStringLiteral("roadView"));
+  view->grab();  // the tick's frame painted
+  const QImage frame = game->roadBitmaps().frameBuffer.copy();
+  game->driver().TogglePause();
+  for (int paint = 0; paint < 2; ++paint) EXPECT_EQ(Rgb32(view->grab().toImage()), frame) << paint;
+  EXPECT_EQ(game->roadBitmaps().frameBuffer, frame);
+}
+
 TEST_F(GameWindowTest, BetweenRunsTheViewShowsTheCarInItsStartingLane) {
   GameWindow* game = OpenGame();
   StartRunning(game);
