@@ -110,8 +110,16 @@ void GameDriver::TypeKey(const TypedKey& key) {
   LogWords();
 }
 
+// The menus are closed during a run; a choice that comes all the same leaves the checks
+// as the run has them.
+bool GameDriver::RefusedDuringARun() {
+  if (run_.Phase() == RunPhase::Idle) return false;
+  emit menusChanged();
+  return true;
+}
+
 void GameDriver::ChooseGameLevel(int level) {
-  if (run_.Phase() != RunPhase::Idle) return;
+  if (RefusedDuringARun()) return;
   run_.SetLevel(level);
   emit viewChanged();
   emit menusChanged();
@@ -119,7 +127,7 @@ void GameDriver::ChooseGameLevel(int level) {
 
 // The words on view stay until the next choice of words.
 void GameDriver::ChooseWordLevel(WordLevel level) {
-  if (run_.Phase() != RunPhase::Idle) return;
+  if (RefusedDuringARun()) return;
   const WordFileRead read = run_.ChooseWordLevel(level, BuiltInWordFile);
   emit menusChanged();
   const std::string notice = session_.wordFileNotices().NoticeFor(read);
@@ -127,7 +135,7 @@ void GameDriver::ChooseWordLevel(WordLevel level) {
 }
 
 void GameDriver::ChooseMissHandling(MissHandling handling) {
-  if (run_.Phase() != RunPhase::Idle) return;
+  if (RefusedDuringARun()) return;
   run_.ChooseMissHandling(handling);
   emit menusChanged();
 }

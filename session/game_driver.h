@@ -68,6 +68,7 @@ class GameDriver : public QObject {
 
  private:
   KeyRules Rules() const;
+  bool RefusedDuringARun();
   void
   Changed();  // after a step that cleared the sound first: the sound, the view and the menus, and the timers with them
   void SyncTimers();
