@@ -61,6 +61,12 @@
         <translation>Turn off your
 input method</translation>
     </message>
+    <message>
+        <source>一時停止中（キー無効）
+Pause か Ctrl+P で再開</source>
+        <translation>PAUSED (no keys)
+Pause or Ctrl+P resumes</translation>
+    </message>
 </context>
 <context>
     <name>GameWindow</name>
@@ -135,6 +141,10 @@ input method</translation>
     <message>
         <source>表示(&amp;V)</source>
         <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;P)</source>
+        <translation>&amp;Pause</translation>
     </message>
 </context>
 <context>

@@ -188,25 +188,25 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   form.chooseGame();
   GameWindow* game = form.findChild<GameWindow*>();
   ASSERT_NE(game, nullptr);
-  game->startGameRun();
+  game->driver().Start();
   const auto gameTick = [&] {
     now_ += 10;
-    game->onTick();
+    game->driver().Tick();
   };
-  while (!game->gameState().keysEnabled) gameTick();
+  while (!game->driver().run().keysEnabled) gameTick();
   int hits = 0;
   for (int key = 0; key < 40; ++key) {
-    const GameState& s = game->gameState();
+    const GameRun& s = game->driver().run();
     // The top word's next key always fits; every tenth key fits nothing.
-    game->onTypedKey(key % 10 == 9 ? '#' : static_cast<unsigned char>(s.slotKeys[0][s.keyPosition]));
+    game->driver().TypeKey(TypedKey(key % 10 == 9 ? '#' : s.slotKeys[0][s.keyPosition]));
     hits += key % 10 != 9;
     now_ += 120;
     gameTick();
   }
-  game->gameState().enemyDistance = kEscapeDistance + 100;  // the enemy gets away at the next tick
+  game->driver().run().enemyDistance = kEscapeDistance + 100;  // the enemy gets away at the next tick
   wall_ += minutes{1};
   gameTick();
-  ASSERT_FALSE(game->gameState().tickEnabled);
+  ASSERT_FALSE(game->driver().run().tickEnabled);
   EXPECT_EQ(testing::ReadAll(kRecordFile), FormatRecordFile(records));
   QCoreApplication::processEvents();
 
@@ -219,7 +219,7 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   EXPECT_EQ(chase.outcome, "escaped");
   EXPECT_EQ(chase.hits, hits);
   EXPECT_EQ(chase.misses, 4);
-  EXPECT_EQ(chase.points, static_cast<double>(game->gameState().score));
+  EXPECT_EQ(chase.points, static_cast<double>(game->driver().run().score));
   EXPECT_EQ(Sum(chase.keys, &KeyFigure::hits), hits);
   EXPECT_GT(chase.durationMs, 40 * 120);
   game->close();
