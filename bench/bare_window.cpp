@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   auto* label = new QLabel(QStringLiteral("日本語のタイピング練習　ローマ字で入力します"));
   label->setFont(vroomtap::PGothicFont(vroomtap::kWindowTextPx));
   window.setCentralWidget(label);
-  window.resize(473, 420);
+  window.resize(740, 440);  // the practice window's size, as its .ui gives it
   window.show();
   return app.exec();
 }

@@ -88,7 +88,7 @@ done
 time_ratio=$(ratio "$quiet_ms" "$bare_ms")
 quiet_ratio=$(ratio "$quiet_rss" "$bare_rss")
 sound_ratio=$(ratio "$sound_rss" "$bare_rss")
-printf 'load average at the start: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
+printf 'load average (1, 5, 15 min) as measured: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
 printf 'start-up to first window (median of %d): vroomtap %s ms (sound on %s ms), bare Qt window %s ms, ratio %s (goal 1.10)\n' \
   "$runs" "$quiet_ms" "$sound_ms" "$bare_ms" "$time_ratio"
 printf 'resident memory (median of %d) with the practice window up: vroomtap sound=0 %s MiB, ratio %s (goal 1.15); sound on %s MiB, ratio %s (goal 1.20); bare Qt window %s MiB\n' \
