@@ -164,6 +164,10 @@ input method</translation>
 Runs: %2
 Keys: %3</translation>
     </message>
+    <message>
+        <source>上達の記録を開けません（%1）。</source>
+        <translation>Progress cannot be opened (%1).</translation>
+    </message>
 </context>
 <context>
     <name>HistoryStatus</name>
