@@ -97,21 +97,19 @@ bool SoundPlayer::ReadSounds() {
   return true;
 }
 
-void SoundPlayer::Load() {
-  loadWanted_ = true;
-  if (!settings_.on || mixer_ || Failed()) return;
-  RegisterSoundResources();
-  mixer_ = std::make_unique<SoundMixer>();
-  if (!ReadSounds()) {
-    mixer_.reset();
-    return Fail("a sound cannot be read");
-  }
-}
+void SoundPlayer::Load() { loadWanted_ = true; }
 
 void SoundPlayer::OpenOutput() {
+  loadWanted_ = true;
   if (!settings_.on || loaded_ || Failed()) return;
-  Load();
-  if (!mixer_) return;
+  if (!mixer_) {
+    RegisterSoundResources();
+    mixer_ = std::make_unique<SoundMixer>();
+    if (!ReadSounds()) {
+      mixer_.reset();
+      return Fail("a sound cannot be read");
+    }
+  }
   QString problem;
   const auto makeOutput =
       reinterpret_cast<MakeSoundOutputFunction>(ResolveProgramModule("vroomtap-sound", kMakeSoundOutputName, problem));
@@ -142,8 +140,7 @@ void SoundPlayer::Configure(const SoundSettings& settings) {
   }
   settings_ = settings;
   if (!loaded_) {
-    if (loadWanted_) Load();  // the backend waits for the first sound
-    return;
+    return;  // the backend waits for the first sound
   }
   if (Failed()) return;
   mixer_->PostVolume(settings_.volume);

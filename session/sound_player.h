@@ -44,12 +44,12 @@ class SoundPlayer : public QObject {
   explicit SoundPlayer(QObject* parent = nullptr);
   ~SoundPlayer() override;
 
-  // Reads every sound, once, and lets sounds be played from then on; nothing with sound
-  // off (until it is turned on). Called once the first window has been painted:
+  // Lets sounds be played from then on. Called once the first window has been painted:
   // start-up does not wait.
   void Load();
-  // Loads the audio backend and starts the audio thread, which opens the stream: done
-  // by the first sound played after Load, or now.
+  // Reads every sound (once), loads the audio backend and starts the audio thread, which
+  // opens the stream; nothing with sound off. Done by the first sound played after Load,
+  // or now.
   void OpenOutput();
   void Configure(const SoundSettings& settings);
   const SoundSettings& Settings() const { return settings_; }
