@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Where the resident memory goes: the /proc/PID/smaps that bench/startup-memory.sh leaves
 # (VROOMTAP_SMAPS=DIR), summed by mapping (the file, or [heap], [anon] and the like), one
-# column a kind, largest difference from the bare window first.
+# column a kind, largest difference from the bare window first, and the totals.
 #   VROOMTAP_SMAPS=/tmp/maps bench/startup-memory.sh 1; bench/memory-by-mapping.sh /tmp/maps [LINES]
 set -euo pipefail
 dir=$1
@@ -25,6 +25,10 @@ done | awk -v kinds="${kinds[*]}" '
     head = sprintf("%-36s", "mapping (KiB resident)")
     foot = sprintf("%-36s", "total")
     for (i = 1; i <= n; ++i) { head = head sprintf(" %8s", k[i]); foot = foot sprintf(" %8d", total[k[i]]) }
-    print "999999999\t" head
-    print "-999999999\t" foot
-  }' | sort -t$'\t' -k1,1nr | cut -f2 | head -n "$((lines + 1))"
+    print head >"/dev/stderr"
+    print foot >"/dev/stderr"
+  }' 2>"$dir/.summary" | sort -t$'\t' -k1,1nr | cut -f2 | head -n "$lines" >"$dir/.lines"
+sed -n 1p "$dir/.summary"
+cat "$dir/.lines"
+sed -n 2p "$dir/.summary"
+rm -f "$dir/.summary" "$dir/.lines"
