@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "core/text_lookup.h"
 #include "history/history_store.h"
 #include "windows/progress_window.h"
 
@@ -15,10 +16,11 @@ class QWidget;
 namespace vroomtap {
 
 // The module's one entry, looked up by this name: a ProgressWindow, as its constructor
-// makes it.
-using MakeProgressWindowFunction = QDialog* (*)(HistoryStore& store, std::chrono::sys_seconds now,
-                                                std::chrono::seconds utcOffset, const ProgressChoices& choices,
-                                                QWidget* owner);
+// makes it. The module holds its own copy of the rules, whose texts it looks up through
+// programTexts, the program's own Tr, so that they are in the program's language.
+using MakeProgressWindowFunction = QDialog* (*)(TextLookup programTexts, HistoryStore& store,
+                                                std::chrono::sys_seconds now, std::chrono::seconds utcOffset,
+                                                const ProgressChoices& choices, QWidget* owner);
 inline constexpr const char* kMakeProgressWindowName = "vroomtap_make_progress_window";
 
 }  // namespace vroomtap

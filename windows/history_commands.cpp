@@ -42,7 +42,7 @@ void ShowProgress(QWidget* owner, HistoryKeeper& history, std::optional<RunMode>
   history.WriteWaitingRuns();
   const auto now = history.Now();
   const std::unique_ptr<QDialog> progress(
-      makeWindow(history.store(), now, LocalUtcOffset(now),
+      makeWindow(&Tr, history.store(), now, LocalUtcOffset(now),
                  ProgressChoices{ProgressPeriod::LastSixMonths, mode, ProgressFigure::Speed}, owner));
   RunModal(*progress);
 }
