@@ -1,5 +1,6 @@
 #include "platform/program_module.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -8,8 +9,12 @@ namespace vroomtap {
 QFunctionPointer ResolveProgramModule(const char* module, const char* entry, QString& problem) {
   const QString name = QStringLiteral("lib%1.so").arg(QLatin1String(module));
   QString reasons;
-  for (const char* dir : {VROOMTAP_MODULE_BUILT_DIR, VROOMTAP_MODULE_INSTALLED_DIR}) {
-    const QString path = QString::fromUtf8(dir) + QLatin1Char('/') + name;
+  // Where the program is installed first: a build tree that is still there may hold an
+  // older module.
+  const QString installed =
+      QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(VROOMTAP_MODULE_DIR_FROM_PROGRAM);
+  for (const QString& dir : {installed, QStringLiteral(VROOMTAP_MODULE_BUILT_DIR)}) {
+    const QString path = dir + QLatin1Char('/') + name;
     if (!QFileInfo::exists(path)) continue;
     // Never unloaded: what it made may live until the program ends.
     QLibrary library(path);

@@ -1,8 +1,8 @@
 #pragma once
 // The program's own modules: parts it loads the first time they are used rather than at
 // start, so that a library only they need (Qt Multimedia, Qt Charts) costs no start-up
-// time and no memory until then. A module is looked for in the build tree the program
-// was built in, then where it is installed.
+// time and no memory until then. A module is looked for where the program is installed
+// (libexec/vroomtap beside its bin/), then in the build tree it was built in.
 
 #include <QFunctionPointer>
 #include <QString>
