@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/installed_data.h"
 #include "core/text_lookup.h"
 
 namespace vroomtap {
@@ -100,11 +101,8 @@ std::vector<Morpheme> MecabAnalyzer::Analyze(std::string_view text) {
 }
 
 std::string FindOwnWordDictionary() {
-  std::error_code ec;
-  for (const char* path : {VROOMTAP_OWN_WORDS_BUILT, VROOMTAP_OWN_WORDS_INSTALLED}) {
-    if (std::filesystem::is_regular_file(path, ec)) return path;
-  }
-  return {};
+  const std::filesystem::path data = FindInstalledData(RunningProgramDirectory(), kOwnWordDictionary);
+  return data.empty() ? std::string() : (data / kOwnWordDictionary).string();
 }
 
 }  // namespace vroomtap

@@ -47,8 +47,11 @@ class MecabAnalyzer {
   std::unique_ptr<Handles> handles_;
 };
 
-// Our own word dictionary as the build made it, or "" when it is in neither the build
-// tree nor the installed data.
+// Our own word dictionary's file name among the shipped data.
+inline constexpr const char* kOwnWordDictionary = "own_words.dic";
+
+// Our own word dictionary, found with the running program's shipped data (see
+// core/installed_data.h), or "" when it is not there.
 std::string FindOwnWordDictionary();
 
 }  // namespace vroomtap

@@ -656,6 +656,13 @@ Keys: %3</translation>
     </message>
 </context>
 <context>
+    <name>PlayDirectory</name>
+    <message>
+        <source>遊ぶためのフォルダ %1 が使えません（%2）。</source>
+        <translation>The play directory %1 cannot be used (%2).</translation>
+    </message>
+</context>
+<context>
     <name>PracticeRun</name>
     <message>
         <source>Ｇｒｅａｔ!!</source>

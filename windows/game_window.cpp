@@ -32,6 +32,7 @@
 #include "windows/language_menu.h"
 #include "session/session.h"
 #include "platform/tick_log.h"
+#include "platform/window_placement.h"
 #include "platform/window_timer.h"
 #include "session/sound_player.h"
 #include "session/word_files.h"
@@ -76,6 +77,7 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
   DisableInputMethod(ui->centralwidget);
   ui->centralwidget->setFocusPolicy(Qt::StrongFocus);
   move(kWindowLeft, kWindowTop);
+  KeepInsideScreen(*this);
   for (QLabel* label : {ui->speedUpWordLabel, ui->steerLeftWordLabel, ui->steerRightWordLabel,
                         ui->speedDownWordLabel, ui->typedLabel, ui->distanceLabel}) {
     label->setGeometry(static_cast<ClickablePanel*>(label->parentWidget())->interiorRect());

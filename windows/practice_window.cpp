@@ -36,6 +36,7 @@
 #include "platform/road_view.h"
 #include "session/session.h"
 #include "platform/tick_log.h"
+#include "platform/window_placement.h"
 #include "platform/window_timer.h"
 #include "session/sound_player.h"
 #include "session/word_files.h"
@@ -120,6 +121,7 @@ void PracticeWindow::BuildWidgets() {
   ui->setupUi(this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(kWindowLeft, kWindowTop);
+  KeepInsideScreen(*this);
   DisableInputMethod(this);
   DisableInputMethod(ui->centralwidget);
   ui->centralwidget->setFocusPolicy(Qt::StrongFocus);
