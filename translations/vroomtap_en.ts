@@ -174,6 +174,10 @@ Pause or Ctrl+P resumes</translation>
 Runs: %2
 Keys: %3</translation>
     </message>
+    <message>
+        <source>上達の記録を開けません（%1）。</source>
+        <translation>Progress cannot be opened (%1).</translation>
+    </message>
 </context>
 <context>
     <name>HistoryStatus</name>
