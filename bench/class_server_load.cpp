@@ -52,9 +52,7 @@ std::string Query(PGconn* connection, const std::string& sql) {
   return text;
 }
 
-double Milliseconds(Clock::duration duration) {
-  return std::chrono::duration<double, std::milli>(duration).count();
-}
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
 double Percentile(std::vector<double> values, double share) {
   std::sort(values.begin(), values.end());
@@ -128,8 +126,8 @@ void Uploads(PGconn* admin, const std::string& scratch) {
         const char* values[kKeepRunParameterCount];
         for (int i = 0; i < kKeepRunParameterCount; ++i) values[i] = parameters[i].c_str();
         const Clock::time_point start = Clock::now();
-        PGresult* result = PQexecParams(connection, kKeepRunStatement, kKeepRunParameterCount, nullptr, values,
-                                        nullptr, nullptr, 0);
+        PGresult* result =
+            PQexecParams(connection, kKeepRunStatement, kKeepRunParameterCount, nullptr, values, nullptr, nullptr, 0);
         const double took = Milliseconds(Clock::now() - start);
         if (PQresultStatus(result) != PGRES_TUPLES_OK) {
           ++failures;
@@ -160,8 +158,9 @@ void Uploads(PGconn* admin, const std::string& scratch) {
   for (const std::string& id : ids) idList += (idList.size() > 1 ? "," : "") + id;
   idList += "}";
   const std::string kept = Query(admin, "SELECT count(*) FROM vroomtap.runs WHERE id = ANY ('" + idList + "'::uuid[])");
-  const std::string all = Query(admin, "SELECT count(*) || ' runs, ' || count(DISTINCT id) || ' ids, ' || "
-                                       "(SELECT count(*) FROM vroomtap.run_keys) || ' key rows' FROM vroomtap.runs");
+  const std::string all = Query(admin,
+                                "SELECT count(*) || ' runs, ' || count(DISTINCT id) || ' ids, ' || "
+                                "(SELECT count(*) FROM vroomtap.run_keys) || ' key rows' FROM vroomtap.runs");
   std::printf("uploads: %d students x %d runs through a pool of %d connections, in %.1f s (%.0f runs/s)\n", kStudents,
               kRunsEach, kPool, wallMs / 1000, ids.size() / (wallMs / 1000));
   std::printf("  sent %zu, failures %d, of the ids sent on the server: %s  on the server: %s", ids.size(),
@@ -186,8 +185,7 @@ void TimeQuery(PGconn* connection, const char* what, const std::string& sql) {
   }
   std::printf("%s: %s rows, median %.2f ms, slowest %.2f ms (client side, 50 runs)\n", what, rows.c_str(),
               Percentile(times, 0.5), Percentile(times, 1.0));
-  std::printf("EXPLAIN (ANALYZE, BUFFERS):\n%s\n",
-              Query(connection, "EXPLAIN (ANALYZE, BUFFERS) " + sql).c_str());
+  std::printf("EXPLAIN (ANALYZE, BUFFERS):\n%s\n", Query(connection, "EXPLAIN (ANALYZE, BUFFERS) " + sql).c_str());
 }
 
 void Ranking(PGconn* admin, const std::string& scratch) {
@@ -212,8 +210,11 @@ void Ranking(PGconn* admin, const std::string& scratch) {
         "       date_trunc('week', now()) + interval '7 days' - random() * interval '365 days', 'practice', "
         "       1 + i % 3, 500 + random() * 1000, 80 + random() * 250, 85 + random() * 15, 400, 10, "
         "       60000 + (random() * 120000)::int "
-        "FROM generate_series(0, " + std::to_string(kRuns - 1) + ") AS i "
-        "JOIN school s ON s.n = i % " + std::to_string(kClasses * kPerClass));
+        "FROM generate_series(0, " +
+            std::to_string(kRuns - 1) +
+            ") AS i "
+            "JOIN school s ON s.n = i % " +
+            std::to_string(kClasses * kPerClass));
   Query(admin, "ALTER TABLE vroomtap.runs ENABLE TRIGGER runs_note_best");
   Query(admin,
         "INSERT INTO vroomtap.student_bests SELECT student, class_id, max(speed) FROM vroomtap.runs GROUP BY 1, 2 "
@@ -221,10 +222,11 @@ void Ranking(PGconn* admin, const std::string& scratch) {
   Query(admin, "VACUUM ANALYZE vroomtap.runs");
   Query(admin, "VACUUM ANALYZE vroomtap.members");
   Query(admin, "VACUUM ANALYZE vroomtap.student_bests");
-  std::printf("on the server: %s", Query(admin, "SELECT count(*) || ' runs of ' || count(DISTINCT student) || "
-                                                "' students, ' || count(*) FILTER (WHERE finished_at >= "
-                                                "date_trunc('week', now())) || ' this week' FROM vroomtap.runs")
-                                           .c_str());
+  std::printf("on the server: %s", Query(admin,
+                                         "SELECT count(*) || ' runs of ' || count(DISTINCT student) || "
+                                         "' students, ' || count(*) FILTER (WHERE finished_at >= "
+                                         "date_trunc('week', now())) || ' this week' FROM vroomtap.runs")
+                                       .c_str());
 
   PGconn* student = PQconnectdb(students.front().c_str());
   if (PQstatus(student) != CONNECTION_OK) Die(PQerrorMessage(student));

@@ -25,12 +25,11 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-PgResult Run(PGconn* connection, const char* sql, const std::vector<std::string>& parameters,
-             std::string& error) {
+PgResult Run(PGconn* connection, const char* sql, const std::vector<std::string>& parameters, std::string& error) {
   std::vector<const char*> values;
   for (const std::string& parameter : parameters) values.push_back(parameter.c_str());
-  PgResult result(PQexecParams(connection, sql, static_cast<int>(values.size()), nullptr,
-                               values.data(), nullptr, nullptr, 0));
+  PgResult result(
+      PQexecParams(connection, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
   const ExecStatusType status = PQresultStatus(result.get());
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
     error = Trimmed(PQresultErrorMessage(result.get()));
@@ -43,8 +42,7 @@ PgResult Run(PGconn* connection, const char* sql, const std::vector<std::string>
 // Several statements without parameters, as one string.
 std::string RunScript(PGconn* connection, const char* sql) {
   PgResult result(PQexec(connection, sql));
-  if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
-    return Trimmed(PQresultErrorMessage(result.get()));
+  if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) return Trimmed(PQresultErrorMessage(result.get()));
   return {};
 }
 
@@ -85,8 +83,7 @@ std::string QuotedLiteral(PGconn* connection, const std::string& value) {
 }
 
 std::string ClassId(PGconn* connection, const std::string& className, std::string& error) {
-  PgResult result =
-      Run(connection, "SELECT id FROM vroomtap.classes WHERE name = $1", {className}, error);
+  PgResult result = Run(connection, "SELECT id FROM vroomtap.classes WHERE name = $1", {className}, error);
   if (!result) return {};
   if (PQntuples(result.get()) == 0) {
     error = "no class named \"" + className + "\": run init first";
@@ -97,12 +94,10 @@ std::string ClassId(PGconn* connection, const std::string& className, std::strin
 
 // A PostgreSQL role's name that tells nothing of the person: the class's and the
 // member's numbers.
-std::string MemberRoleName(PGconn* connection, const std::string& classId, MemberKind kind,
-                           std::string& error) {
+std::string MemberRoleName(PGconn* connection, const std::string& classId, MemberKind kind, std::string& error) {
   PgResult result = Run(connection, "SELECT nextval('vroomtap.member_numbers')", {}, error);
   if (!result) return {};
-  return "vroomtap_c" + classId + (kind == MemberKind::Student ? "_s" : "_t") +
-         PQgetvalue(result.get(), 0, 0);
+  return "vroomtap_c" + classId + (kind == MemberKind::Student ? "_s" : "_t") + PQgetvalue(result.get(), 0, 0);
 }
 
 std::string HostAsSeenFromHere(PGconn* connection) {
@@ -148,9 +143,8 @@ std::string InitClass(PGconn* connection, const std::string& className, bool& cr
   return {};
 }
 
-std::string AddClassMember(PGconn* connection, const std::string& className,
-                           const std::string& memberName, MemberKind kind,
-                           const MemberFiles& files, std::string& classFilePath) {
+std::string AddClassMember(PGconn* connection, const std::string& className, const std::string& memberName,
+                           MemberKind kind, const MemberFiles& files, std::string& classFilePath) {
   if (memberName.empty()) return "a name is needed";
   const std::string stem = Absolute(files.directory + "/" + SafeFileStem(memberName));
   classFilePath = stem + kClassFileSuffix;
@@ -175,8 +169,8 @@ std::string AddClassMember(PGconn* connection, const std::string& className,
   const std::string quotedVerifier = QuotedLiteral(connection, verifier);
   PQfreemem(verifier);
   const std::string group = kind == MemberKind::Student ? "vroomtap_students" : "vroomtap_teachers";
-  const std::string createRole = "CREATE ROLE " + QuotedIdentifier(connection, role) +
-                                 " LOGIN PASSWORD " + quotedVerifier + " IN ROLE " + group;
+  const std::string createRole =
+      "CREATE ROLE " + QuotedIdentifier(connection, role) + " LOGIN PASSWORD " + quotedVerifier + " IN ROLE " + group;
   if (!(error = RunScript(connection, createRole.c_str())).empty()) return error;
   if (!Run(connection,
            "INSERT INTO vroomtap.members (role_name, class_id, display_name, is_teacher) "
@@ -207,8 +201,7 @@ std::string AddClassMember(PGconn* connection, const std::string& className,
   return {};
 }
 
-std::string WriteClassReport(PGconn* connection, const std::string& className,
-                             std::ostream& out) {
+std::string WriteClassReport(PGconn* connection, const std::string& className, std::ostream& out) {
   std::string error;
   if (ClassId(connection, className, error).empty()) return error;
   PgResult runs = Run(connection, ClassReportSql(), {className}, error);
@@ -223,10 +216,9 @@ std::string WriteClassReport(PGconn* connection, const std::string& className,
 }
 
 std::string RandomPassword(int count) {
-  static constexpr char kAlphabet[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  constexpr int kLetters = sizeof kAlphabet - 1;            // 62
-  constexpr int kEvenLimit = 256 - 256 % kLetters;          // bytes at or past it are drawn again
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  constexpr int kLetters = sizeof kAlphabet - 1;    // 62
+  constexpr int kEvenLimit = 256 - 256 % kLetters;  // bytes at or past it are drawn again
   std::ifstream urandom("/dev/urandom", std::ios::binary);
   std::string password;
   while (static_cast<int>(password.size()) < count) {

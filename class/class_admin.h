@@ -38,13 +38,11 @@ struct MemberFiles {
 // A login role with a random password in the class, and the member's files in
 // files.directory: <name>.vroomtap-class and the password file <name>.pgpass (mode
 // 0600). Refuses a name the class has already, and files that exist.
-std::string AddClassMember(PGconn* connection, const std::string& className,
-                           const std::string& memberName, MemberKind kind,
-                           const MemberFiles& files, std::string& classFilePath);
+std::string AddClassMember(PGconn* connection, const std::string& className, const std::string& memberName,
+                           MemberKind kind, const MemberFiles& files, std::string& classFilePath);
 
 // student, finished_at, mode, points, speed, accuracy: a header and one line per run.
-std::string WriteClassReport(PGconn* connection, const std::string& className,
-                             std::ostream& out);
+std::string WriteClassReport(PGconn* connection, const std::string& className, std::ostream& out);
 
 // count characters drawn evenly from A-Z, a-z and 0-9 out of /dev/urandom; empty when it
 // cannot be read.

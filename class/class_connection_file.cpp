@@ -20,9 +20,9 @@ namespace {
 template <typename Connection>
 auto Fields(Connection& c) {
   using Field = std::pair<const char*, decltype(&c.host)>;
-  return std::array<Field, 7>{Field{"host", &c.host},       Field{"port", &c.port},
-                              Field{"dbname", &c.dbname},   Field{"user", &c.user},
-                              Field{"sslmode", &c.sslmode}, Field{"sslrootcert", &c.sslrootcert},
+  return std::array<Field, 7>{Field{"host", &c.host},        Field{"port", &c.port},
+                              Field{"dbname", &c.dbname},    Field{"user", &c.user},
+                              Field{"sslmode", &c.sslmode},  Field{"sslrootcert", &c.sslrootcert},
                               Field{"passfile", &c.passfile}};
 }
 
@@ -102,16 +102,12 @@ std::string WriteClassConnectionFile(const std::string& path, const ClassConnect
   return WriteNewPrivateFile(path, text);
 }
 
-std::string WritePasswordFile(const std::string& path, std::string_view user,
-                              std::string_view password) {
-  if (HoldsLineBreakOrNul(user) || HoldsLineBreakOrNul(password))
-    return "a line break in the role or password";
-  return WriteNewPrivateFile(
-      path, "*:*:*:" + PasswordFileField(user) + ":" + PasswordFileField(password) + "\n");
+std::string WritePasswordFile(const std::string& path, std::string_view user, std::string_view password) {
+  if (HoldsLineBreakOrNul(user) || HoldsLineBreakOrNul(password)) return "a line break in the role or password";
+  return WriteNewPrivateFile(path, "*:*:*:" + PasswordFileField(user) + ":" + PasswordFileField(password) + "\n");
 }
 
-std::optional<ClassConnection> ReadClassConnectionFile(const std::string& path,
-                                                       std::string& error) {
+std::optional<ClassConnection> ReadClassConnectionFile(const std::string& path, std::string& error) {
   std::ifstream in(path);
   if (!in) {
     error = path + ": " + std::strerror(errno);

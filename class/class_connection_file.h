@@ -31,14 +31,12 @@ std::string SafeFileStem(std::string_view name);
 
 // Both create the file and refuse one already there. Empty on success, else the reason.
 std::string WriteClassConnectionFile(const std::string& path, const ClassConnection& connection);
-std::string WritePasswordFile(const std::string& path, std::string_view user,
-                              std::string_view password);
+std::string WritePasswordFile(const std::string& path, std::string_view user, std::string_view password);
 
 // The [vroomtap] section of a connection file. A relative passfile is taken from the
 // file's directory, and so is an absolute one that is missing there but present beside
 // the file (the pair copied to another computer).
-std::optional<ClassConnection> ReadClassConnectionFile(const std::string& path,
-                                                       std::string& error);
+std::optional<ClassConnection> ReadClassConnectionFile(const std::string& path, std::string& error);
 
 // A libpq connection string naming every field, each value quoted.
 std::string ConnectionString(const ClassConnection& connection);

@@ -43,8 +43,7 @@ std::string TextArrayLiteral(const std::vector<std::string>& elements) {
   return literal + "}";
 }
 
-std::array<std::string, kKeepRunParameterCount> KeepRunParameters(std::string_view uploadId,
-                                                                  const HistoryRun& run) {
+std::array<std::string, kKeepRunParameterCount> KeepRunParameters(std::string_view uploadId, const HistoryRun& run) {
   std::vector<std::string> keyNames;
   for (const KeyFigure& key : run.keys) keyNames.push_back(KeyName(key.key));
   return {std::string(uploadId),
@@ -62,9 +61,8 @@ std::array<std::string, kKeepRunParameterCount> KeepRunParameters(std::string_vi
           TextArrayLiteral(keyNames),
           NumberArrayLiteral(run.keys, [](const KeyFigure& k) { return std::to_string(k.hits); }),
           NumberArrayLiteral(run.keys, [](const KeyFigure& k) { return std::to_string(k.misses); }),
-          NumberArrayLiteral(run.keys, [](const KeyFigure& k) {
-            return k.meanMs ? Number(*k.meanMs) : std::string("NULL");
-          })};
+          NumberArrayLiteral(run.keys,
+                             [](const KeyFigure& k) { return k.meanMs ? Number(*k.meanMs) : std::string("NULL"); })};
 }
 
 std::string RandomUuid() {

@@ -20,8 +20,7 @@ inline constexpr const char* kKeepRunStatement =
 inline constexpr int kKeepRunParameterCount = 16;
 
 // uploadId is a UUID in its text form.
-std::array<std::string, kKeepRunParameterCount> KeepRunParameters(std::string_view uploadId,
-                                                                  const HistoryRun& run);
+std::array<std::string, kKeepRunParameterCount> KeepRunParameters(std::string_view uploadId, const HistoryRun& run);
 
 // A PostgreSQL array literal of texts, every element quoted, so that any key name (a
 // comma, a brace, a quote, a backslash) arrives as it is.

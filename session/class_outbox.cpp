@@ -110,8 +110,7 @@ class Statement {
 }  // namespace
 
 ClassOutbox::ClassOutbox(const std::string& historyDbPath) {
-  if (sqlite3_open_v2(historyDbPath.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_open_v2(historyDbPath.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     error_ = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
     db_ = nullptr;

@@ -57,8 +57,7 @@ class ClassUploader::Connection {
     }
     const SteadyTime deadline = std::chrono::steady_clock::now() + owner_.options_.answerTimeout;
     PostgresPollingStatusType state = PGRES_POLLING_WRITING;
-    while (pq_->status(connection_) != CONNECTION_BAD && state != PGRES_POLLING_OK &&
-           state != PGRES_POLLING_FAILED) {
+    while (pq_->status(connection_) != CONNECTION_BAD && state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED) {
       if (!Wait(state == PGRES_POLLING_READING ? POLLIN : POLLOUT, deadline)) {
         problem = "the server does not answer";
         Close();
@@ -80,8 +79,8 @@ class ClassUploader::Connection {
     std::transform(parameters.begin(), parameters.end(), values.begin(),
                    [](const std::string& parameter) { return parameter.c_str(); });
     const SteadyTime deadline = std::chrono::steady_clock::now() + owner_.options_.answerTimeout;
-    if (!pq_->sendQueryParams(connection_, kKeepRunStatement, kKeepRunParameterCount, nullptr,
-                              values.data(), nullptr, nullptr, 0))
+    if (!pq_->sendQueryParams(connection_, kKeepRunStatement, kKeepRunParameterCount, nullptr, values.data(), nullptr,
+                              nullptr, 0))
       return Cut(problem);
     int flushed;
     while ((flushed = pq_->flush(connection_)) == 1)
@@ -117,7 +116,8 @@ class ClassUploader::Connection {
 
   bool Wait(short events, SteadyTime deadline) const {
     while (!owner_.Stopping()) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) return false;
       pollfd descriptor{.fd = pq_->socket(connection_), .events = events, .revents = 0};
       if (descriptor.fd < 0) return false;
@@ -134,8 +134,7 @@ class ClassUploader::Connection {
 };
 
 std::unique_ptr<ClassUploader> ClassUploader::StartIfSet(const std::string& historyDbPath,
-                                                         const std::string& classFilePath,
-                                                         ClassUploadOptions options) {
+                                                         const std::string& classFilePath, ClassUploadOptions options) {
   if (classFilePath.empty()) return nullptr;
   return std::make_unique<ClassUploader>(historyDbPath, classFilePath, std::move(options));
 }
@@ -233,9 +232,7 @@ ClassUploader::Round ClassUploader::SendWaiting(Connection& connection) {
           outbox_.MarkRefused(waiting.uploadId, problem);
           SetProblem(problem, true);
           break;
-        case Connection::Sent::Cut:
-          SetProblem(problem, false);
-          return Round::Failed;
+        case Connection::Sent::Cut: SetProblem(problem, false); return Round::Failed;
       }
     }
   }

@@ -40,11 +40,9 @@ class ClassUploader {
  public:
   // Null when classFilePath is empty: then nothing at all is opened, loaded or started.
   // Otherwise the outbox in historyDbPath is opened and the thread sends what waits in it.
-  static std::unique_ptr<ClassUploader> StartIfSet(const std::string& historyDbPath,
-                                                   const std::string& classFilePath,
+  static std::unique_ptr<ClassUploader> StartIfSet(const std::string& historyDbPath, const std::string& classFilePath,
                                                    ClassUploadOptions options = {});
-  ClassUploader(const std::string& historyDbPath, const std::string& classFilePath,
-                ClassUploadOptions options);
+  ClassUploader(const std::string& historyDbPath, const std::string& classFilePath, ClassUploadOptions options);
   // Stops the thread within a fraction of a second, an upload in flight abandoned; what
   // has not gone waits in history.db for the next start.
   ~ClassUploader();

@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
   } else {
     const MemberKind kind = command->verb == "add-student" ? MemberKind::Student : MemberKind::Teacher;
     std::string classFile;
-    error = vroomtap::AddClassMember(connection.get(), command->className, command->memberName, kind,
-                                     command->files, classFile);
+    error = vroomtap::AddClassMember(connection.get(), command->className, command->memberName, kind, command->files,
+                                     classFile);
     if (!error.empty()) return Fail(error);
     std::cout << classFile << "\n";
   }

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -98,8 +99,10 @@ class ClassServer : public ::testing::Test {
     ASSERT_EQ(InitClass(admin_, kClassB, created), "");
     const MemberFiles files{.directory = Env("VROOMTAP_PG_SCRATCH"), .host = "127.0.0.1", .caFile = ""};
     const std::map<std::string, std::pair<std::string, MemberKind>> members = {
-        {"alice", {kAlice, MemberKind::Student}},   {"bob", {kBob, MemberKind::Student}},
-        {"carol", {kCarol, MemberKind::Student}},   {"teacherA", {"Sensei A", MemberKind::Teacher}},
+        {"alice", {kAlice, MemberKind::Student}},
+        {"bob", {kBob, MemberKind::Student}},
+        {"carol", {kCarol, MemberKind::Student}},
+        {"teacherA", {"Sensei A", MemberKind::Teacher}},
         {"teacherB", {"Sensei B", MemberKind::Teacher}}};
     for (const auto& [who, member] : members) {
       const std::string& className = (who == "carol" || who == "teacherB") ? kClassB : kClassA;
@@ -137,9 +140,8 @@ class ClassServer : public ::testing::Test {
 TEST_F(ClassServer, AMemberFileReachesTheServerAsItsRoleAndHoldsNoPassword) {
   const std::string& file = classFiles_.at("alice");
   int status = 0;
-  const std::string user = RunCommand("PGSERVICEFILE=" + ShellQuoted(file) +
-                                          " PGSERVICE=vroomtap psql -XAtc 'SELECT current_user' 2>&1",
-                                      &status);
+  const std::string user = RunCommand(
+      "PGSERVICEFILE=" + ShellQuoted(file) + " PGSERVICE=vroomtap psql -XAtc 'SELECT current_user' 2>&1", &status);
   EXPECT_EQ(status, 0) << user;
   EXPECT_EQ(user, roles_.at("alice") + "\n");
 
@@ -175,6 +177,14 @@ TEST_F(ClassServer, TheToolRefusesWhatWouldOverwriteOrDoubleAMember) {
   EXPECT_EQ(status, 0) << dave;
   EXPECT_THAT(RunCommand(addToC + "Dave 2>&1", &status), HasSubstr("exists already"));
   EXPECT_NE(status, 0);
+  // With the server's CA named, the member's program insists on the server it names.
+  const std::string eve = RunCommand(addToC + "--ca ca.crt Eve 2>&1", &status);
+  ASSERT_EQ(status, 0) << eve;
+  std::string error;
+  const auto evesConnection = ReadClassConnectionFile(eve.substr(0, eve.size() - 1), error);
+  ASSERT_TRUE(evesConnection) << error;
+  EXPECT_EQ(evesConnection->sslmode, "verify-full");
+  EXPECT_EQ(evesConnection->sslrootcert, std::filesystem::current_path().string() + "/ca.crt");
   EXPECT_EQ(Admin("SELECT count(*) FROM vroomtap.members WHERE display_name = 'Dave'"), "1");
 }
 
@@ -185,7 +195,8 @@ TEST_F(ClassServer, ARunIsKeptOnceWhateverTimesItIsSent) {
   EXPECT_EQ(Admin("SELECT count(*) FROM vroomtap.runs WHERE id = '" + id + "'"), "1");
   EXPECT_EQ(Admin("SELECT count(*) FROM vroomtap.run_keys WHERE run_id = '" + id + "'"), "2");
   EXPECT_EQ(Admin("SELECT string_agg(key || ':' || coalesce(mean_ms::text, '-'), ' ' ORDER BY key) "
-                  "FROM vroomtap.run_keys WHERE run_id = '" + id + "'"),
+                  "FROM vroomtap.run_keys WHERE run_id = '" +
+                  id + "'"),
             "\\:- a:120.5");
   // Another student sending the same id keeps nothing of theirs over it.
   EXPECT_EQ(Try(As("bob"), KeepRun(id, 999)).first, "f");
@@ -201,16 +212,15 @@ TEST_F(ClassServer, WhatEachRoleMustNotDoIsRefused) {
   ASSERT_EQ(Try(As("alice"), KeepRun(aliceRun, 200)).first, "t");
   ASSERT_EQ(Try(As("bob"), KeepRun(bobRun, 180)).first, "t");
   ASSERT_EQ(Try(As("carol"), KeepRun(carolRun, 150)).first, "t");
-  const std::string columns =
-      " (id, finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms";
+  const std::string columns = " (id, finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms";
   const std::string values = ", now(), 'game', 1, 1, 1, 1, 1, 1, 1";
   struct Attempt {
     std::string who;
     std::string sql;
   } const refused[] = {
       // A student keeps runs only as themself, in their class, and changes none.
-      {"alice", "INSERT INTO vroomtap.runs" + columns + ", student) VALUES (gen_random_uuid()" + values +
-                    ", '" + roles_.at("bob") + "')"},
+      {"alice", "INSERT INTO vroomtap.runs" + columns + ", student) VALUES (gen_random_uuid()" + values + ", '" +
+                    roles_.at("bob") + "')"},
       {"alice", "INSERT INTO vroomtap.runs" + columns + ", class_id) VALUES (gen_random_uuid()" + values +
                     ", (SELECT class_id FROM vroomtap.runs LIMIT 1) + 1)"},
       {"alice", "UPDATE vroomtap.runs SET speed = 999"},
@@ -234,9 +244,7 @@ TEST_F(ClassServer, WhatEachRoleMustNotDoIsRefused) {
       {"teacherA", "DELETE FROM vroomtap.runs"},
       {"teacherA", "INSERT INTO vroomtap.runs" + columns + ") VALUES (gen_random_uuid()" + values + ")"},
       {"teacherB", "INSERT INTO vroomtap.assignments (class_id, title, body) VALUES (" +
-                       Admin("SELECT id FROM vroomtap.classes WHERE name = " +
-                             Literal(kClassA)) +
-                       ", 'x', 'y')"},
+                       Admin("SELECT id FROM vroomtap.classes WHERE name = " + Literal(kClassA)) + ", 'x', 'y')"},
   };
   for (const Attempt& attempt : refused)
     EXPECT_EQ(Try(As(attempt.who), attempt.sql).sqlstate, "42501") << attempt.who << ": " << attempt.sql;
@@ -292,8 +300,7 @@ TEST_F(ClassServer, TheReportListsTheClassRunsWithTheNamesAsGiven) {
   ASSERT_EQ(Try(As("bob"), KeepRun("0a1b2c3d-0000-4000-8000-0000000000b9", 123.25)).first, "t");
   int status = 0;
   const std::string csv = RunCommand(std::string(VROOMTAP_CLASS_TOOL) + " report " +
-                                         ShellQuoted(Env("VROOMTAP_PG_ADMIN")) + " --class " +
-                                         ShellQuoted(kClassA),
+                                         ShellQuoted(Env("VROOMTAP_PG_ADMIN")) + " --class " + ShellQuoted(kClassA),
                                      &status);
   ASSERT_EQ(status, 0) << csv;
   EXPECT_EQ(csv.substr(0, csv.find('\n') + 1), "student,finished_at,mode,points,speed,accuracy\r\n");
@@ -301,9 +308,7 @@ TEST_F(ClassServer, TheReportListsTheClassRunsWithTheNamesAsGiven) {
   EXPECT_THAT(csv, HasSubstr(",practice,10,123.25,97.5\r\n"));
   EXPECT_THAT(csv, HasSubstr("\"Alice\"\"; DROP ROLE vroomtap_admin; --\","));
   EXPECT_THAT(csv, Not(HasSubstr("Carol")));
-  EXPECT_EQ(Admin("SELECT count(*) FROM vroomtap.classes WHERE name = " +
-                  Literal(kClassA)),
-            "1");
+  EXPECT_EQ(Admin("SELECT count(*) FROM vroomtap.classes WHERE name = " + Literal(kClassA)), "1");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -173,8 +174,8 @@ bool LibpqMapped() {
 }
 
 int ThreadCount() {
-  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
-                                        std::filesystem::directory_iterator()));
+  return static_cast<int>(
+      std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator()));
 }
 
 TEST_F(ClassUpload, WithNoClassNothingIsLoadedOpenedOrStarted) {
@@ -199,16 +200,20 @@ TEST_F(ClassUpload, WithNoClassNothingIsLoadedOpenedOrStarted) {
 }
 
 TEST_F(ClassUpload, ARunArrivesWithItsFiguresAndTheStatusSaysWhen) {
-  const auto uploader = ClassUploader::StartIfSet(historyDb_, classFile_, QuickRetries());
+  ClassUploadOptions options = QuickRetries();
+  std::atomic<int> told{0};
+  options.statusChanged = [&told] { ++told; };
+  const auto uploader = ClassUploader::StartIfSet(historyDb_, classFile_, options);
   ASSERT_TRUE(uploader->Enqueue(SampleRun(1)));
   ASSERT_TRUE(uploader->Enqueue(SampleRun(2)));
   ASSERT_TRUE(Eventually([&] { return uploader->Status().waiting == 0; })) << uploader->Status().problem;
   const ClassUploadStatus status = uploader->Status();
+  EXPECT_GE(told.load(), 2);
   EXPECT_TRUE(status.connected);
   EXPECT_EQ(status.problem, "");
   ASSERT_TRUE(status.lastSent.has_value());
-  EXPECT_LE(std::chrono::abs(*status.lastSent - std::chrono::time_point_cast<std::chrono::seconds>(
-                                                    std::chrono::system_clock::now())),
+  EXPECT_LE(std::chrono::abs(*status.lastSent -
+                             std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now())),
             60s);
   ExpectEachRunOnServerOnce(2);
   EXPECT_EQ(AdminQuery("SELECT to_char(finished_at AT TIME ZONE 'UTC', 'YYYY-MM-DD HH24:MI:SS') || ' ' || "
@@ -216,10 +221,28 @@ TEST_F(ClassUpload, ARunArrivesWithItsFiguresAndTheStatusSaysWhen) {
                        "hits || ' ' || misses || ' ' || duration_ms || ' [' || outcome || ']' "
                        "FROM vroomtap.runs ORDER BY finished_at LIMIT 1"),
             "2026-05-28 20:27:40 game 2 101.5 151.25 97.125 301 1 60000 [escaped]");
-  EXPECT_EQ(AdminQuery("SELECT string_agg(key || '=' || k.hits || '/' || k.misses || '/' || coalesce(mean_ms::text, '-'), "
-                       "' ' ORDER BY key) FROM vroomtap.run_keys k JOIN vroomtap.runs r ON r.id = k.run_id "
-                       "WHERE r.level = 2"),
-            "\"=3/1/210.5 ,=2/0/- \\=1/1/99 ｱ=4/0/180");
+  EXPECT_EQ(
+      AdminQuery("SELECT string_agg(key || '=' || k.hits || '/' || k.misses || '/' || coalesce(mean_ms::text, '-'), "
+                 "' ' ORDER BY key) FROM vroomtap.run_keys k JOIN vroomtap.runs r ON r.id = k.run_id "
+                 "WHERE r.level = 2"),
+      "\"=3/1/210.5 ,=2/0/- \\=1/1/99 ｱ=4/0/180");
+}
+
+TEST_F(ClassUpload, ARunTheServerRefusesForGoodHoldsUpNoneBehindIt) {
+  HistoryRun impossible = SampleRun(1);
+  impossible.durationMs = -1;  // the server's check refuses it, however often it is sent
+  {
+    ClassOutbox outbox(historyDb_);
+    ASSERT_TRUE(outbox.Enqueue(impossible));
+    ASSERT_TRUE(outbox.Enqueue(SampleRun(2)));
+  }
+  const auto uploader = ClassUploader::StartIfSet(historyDb_, classFile_, QuickRetries());
+  ASSERT_TRUE(Eventually([&] { return uploader->Status().waiting == 0; })) << uploader->Status().problem;
+  EXPECT_EQ(ServerRunCount(), 1);
+  EXPECT_EQ(AdminQuery("SELECT level FROM vroomtap.runs"), "3");
+  int sent = 0;
+  EXPECT_EQ(OutboxIds(historyDb_, &sent).size(), 2u);
+  EXPECT_EQ(sent, 1);
 }
 
 TEST_F(ClassUpload, RunsWaitWhileTheServerIsDownAndGoWhenItIsBack) {
