@@ -32,6 +32,7 @@ CREATE TABLE IF NOT EXISTS class_outbox (
 );
 CREATE INDEX IF NOT EXISTS class_outbox_waiting ON class_outbox (upload_id)
   WHERE sent_at IS NULL AND refused IS NULL;
+CREATE INDEX IF NOT EXISTS class_outbox_by_sent_at ON class_outbox (sent_at);
 )sql";
 
 // One line a key: its name, hits, misses and mean milliseconds (empty when untimed),

@@ -16,10 +16,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "history/history_store.h"
 #include "session/class_outbox.h"
 #include "session/class_uploader.h"
 
@@ -197,6 +199,34 @@ TEST_F(ClassUpload, WithNoClassNothingIsLoadedOpenedOrStarted) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: something was loaded with no class; 2: libpq never loaded with one";
+}
+
+// The outbox may make history.db before the history does, or open it after: each finds
+// the other's tables as they left them.
+TEST_F(ClassUpload, TheOutboxAndTheHistoryShareHistoryDbInEitherOrder) {
+  for (const bool outboxFirst : {true, false}) {
+    SCOPED_TRACE(outboxFirst ? "outbox first" : "history first");
+    std::filesystem::remove_all(directory_);
+    std::filesystem::create_directories(directory_);
+    std::optional<ClassOutbox> outbox;
+    if (outboxFirst) outbox.emplace(historyDb_);
+    HistoryStore history;
+    const sys_seconds now = SampleRun(1).finishedAt;
+    const HistoryStatus opened = history.Open(historyDb_, now);
+    ASSERT_TRUE(opened.ok) << opened.detail;
+    if (!outboxFirst) outbox.emplace(historyDb_);
+    ASSERT_TRUE(outbox->IsOpen()) << outbox->Error();
+    ASSERT_TRUE(history.RecordRun(SampleRun(1)).ok);
+    ASSERT_TRUE(outbox->Enqueue(SampleRun(1)));
+    std::vector<HistoryRun> runs;
+    ASSERT_TRUE(history.LoadRunsWithKeys(TimeRange::Everything(), std::nullopt, runs).ok);
+    ASSERT_EQ(runs.size(), 1u);
+    const std::vector<OutboxRun> waiting = outbox->Waiting(10);
+    ASSERT_EQ(waiting.size(), 1u);
+    HistoryRun sent = waiting[0].run;
+    sent.id = runs[0].id;
+    EXPECT_EQ(sent, runs[0]);
+  }
 }
 
 TEST_F(ClassUpload, ARunArrivesWithItsFiguresAndTheStatusSaysWhen) {
