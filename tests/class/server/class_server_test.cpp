@@ -159,6 +159,26 @@ TEST_F(ClassServer, AMemberFileReachesTheServerAsItsRoleAndHoldsNoPassword) {
   EXPECT_EQ(classFiles_.at("carol"), Env("VROOMTAP_PG_SCRATCH") + "/_.._Carol.vroomtap-class");
 }
 
+TEST_F(ClassServer, AFileNamingTheServersCaConnectsOverVerifiedTls) {
+  if (Env("VROOMTAP_PG_CA").empty()) GTEST_SKIP() << "the test server has no TLS (no openssl)";
+  std::string path, error;
+  const MemberFiles files{
+      .directory = Env("VROOMTAP_PG_SCRATCH"), .host = "127.0.0.1", .caFile = Env("VROOMTAP_PG_CA")};
+  ASSERT_EQ(AddClassMember(admin_, kClassB, "TLS student", MemberKind::Student, files, path), "");
+  std::optional<ClassConnection> connection = ReadClassConnectionFile(path, error);
+  ASSERT_TRUE(connection) << error;
+  EXPECT_EQ(connection->sslmode, "verify-full");
+  PgConnection verified = ConnectToServer(ConnectionString(*connection), error);
+  ASSERT_TRUE(verified) << error;
+  EXPECT_EQ(Try(verified.get(), "SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()").first, "t");
+  // Another CA's word for the same server is not taken.
+  connection->sslrootcert = Env("VROOMTAP_PG_OTHER_CA");
+  EXPECT_FALSE(ConnectToServer(ConnectionString(*connection), error));
+  EXPECT_THAT(error, HasSubstr("certificate verify failed"));
+  // The ranking's counts below stay as they were.
+  Try(admin_, "DELETE FROM vroomtap.members WHERE display_name = 'TLS student'");
+}
+
 TEST_F(ClassServer, TheToolRefusesWhatWouldOverwriteOrDoubleAMember) {
   const std::string tool = std::string(VROOMTAP_CLASS_TOOL) + " ";
   const std::string server = ShellQuoted(Env("VROOMTAP_PG_ADMIN"));

@@ -275,6 +275,30 @@ TEST_F(ClassUpload, ARunTheServerRefusesForGoodHoldsUpNoneBehindIt) {
   EXPECT_EQ(sent, 1);
 }
 
+// A class file naming the server's CA: runs go over TLS to that server, and to no server
+// another CA vouches for.
+TEST_F(ClassUpload, WithTheServersCaRunsGoOnlyToTheServerItVouchesFor) {
+  if (Env("VROOMTAP_PG_CA").empty()) GTEST_SKIP() << "the test server has no TLS (no openssl)";
+  const std::string tool = std::string(VROOMTAP_CLASS_TOOL) + " add-student " + ShellQuoted(Env("VROOMTAP_PG_ADMIN")) +
+                           " --class 3B --host 127.0.0.1 --out " + ShellQuoted(directory_) + " --ca ";
+  const std::string trusting = RunCommand(tool + ShellQuoted(Env("VROOMTAP_PG_CA")) + " Jiro 2>&1");
+  const std::string misled = RunCommand(tool + ShellQuoted(Env("VROOMTAP_PG_OTHER_CA")) + " Saburo 2>&1");
+  ASSERT_TRUE(std::filesystem::exists(trusting)) << trusting;
+  ASSERT_TRUE(std::filesystem::exists(misled)) << misled;
+
+  const auto refused = ClassUploader::StartIfSet(directory_ + "/misled.db", misled, QuickRetries());
+  ASSERT_TRUE(refused->Enqueue(SampleRun(1)));
+  EXPECT_TRUE(Eventually([&] { return !refused->Status().problem.empty(); }));
+  EXPECT_THAT(refused->Status().problem, HasSubstr("certificate verify failed"));
+  EXPECT_EQ(refused->Status().waiting, 1);
+
+  const auto uploader = ClassUploader::StartIfSet(historyDb_, trusting, QuickRetries());
+  ASSERT_TRUE(uploader->Enqueue(SampleRun(2)));
+  ASSERT_TRUE(Eventually([&] { return uploader->Status().waiting == 0; })) << uploader->Status().problem;
+  EXPECT_EQ(ServerRunCount(), 1);
+  EXPECT_EQ(refused->Status().waiting, 1);
+}
+
 TEST_F(ClassUpload, RunsWaitWhileTheServerIsDownAndGoWhenItIsBack) {
   Server("stop");
   const auto uploader = ClassUploader::StartIfSet(historyDb_, classFile_, QuickRetries());
