@@ -92,7 +92,7 @@ std::string SafeFileStem(std::string_view name) {
 
 std::string WriteClassConnectionFile(const std::string& path, const ClassConnection& connection) {
   std::string text =
-      "# Vroomtap class connection: open it in Vroomtap (Settings, Class), or\n"
+      "# A Vroomtap class connection; keep it beside its password file. To try it:\n"
       "# PGSERVICEFILE=<this file> PGSERVICE=vroomtap psql\n"
       "[vroomtap]\n";
   for (const auto& [key, value] : Fields(connection)) {
