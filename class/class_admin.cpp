@@ -92,12 +92,17 @@ std::string ClassId(PGconn* connection, const std::string& className, std::strin
   return PQgetvalue(result.get(), 0, 0);
 }
 
-// A PostgreSQL role's name that tells nothing of the person: the class's and the
-// member's numbers.
+// A PostgreSQL role's name that tells nothing of the person: the database's, the
+// class's and the member's numbers. Roles belong to the whole cluster, so the database's
+// number keeps two databases' classes apart.
 std::string MemberRoleName(PGconn* connection, const std::string& classId, MemberKind kind, std::string& error) {
-  PgResult result = Run(connection, "SELECT nextval('vroomtap.member_numbers')", {}, error);
+  PgResult result = Run(connection,
+                        "SELECT (SELECT oid FROM pg_database WHERE datname = current_database()), "
+                        "nextval('vroomtap.member_numbers')",
+                        {}, error);
   if (!result) return {};
-  return "vroomtap_c" + classId + (kind == MemberKind::Student ? "_s" : "_t") + PQgetvalue(result.get(), 0, 0);
+  return std::string("vroomtap_d") + PQgetvalue(result.get(), 0, 0) + "_c" + classId +
+         (kind == MemberKind::Student ? "_s" : "_t") + PQgetvalue(result.get(), 0, 1);
 }
 
 std::string HostAsSeenFromHere(PGconn* connection) {

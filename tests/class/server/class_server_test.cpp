@@ -179,6 +179,39 @@ TEST_F(ClassServer, AFileNamingTheServersCaConnectsOverVerifiedTls) {
   Try(admin_, "DELETE FROM vroomtap.members WHERE display_name = 'TLS student'");
 }
 
+// What a school's IT would give a teacher: a role that may create roles and a database it
+// may create a schema in, and no superuser.
+TEST_F(ClassServer, ARoleThatMayCreateRolesIsAdministratorEnough) {
+  ASSERT_EQ(Try(admin_, "CREATE ROLE it_teacher LOGIN CREATEROLE PASSWORD 'it-pass'").sqlstate, "");
+  ASSERT_EQ(Try(admin_, "CREATE DATABASE school2").sqlstate, "");
+  ASSERT_EQ(Try(admin_, "GRANT CREATE ON DATABASE school2 TO it_teacher").sqlstate, "");
+  std::string error;
+  PgConnection itTeacher = ConnectToServer(
+      "host=127.0.0.1 port=" + Env("VROOMTAP_PG_PORT") + " dbname=school2 user=it_teacher password=it-pass", error);
+  ASSERT_TRUE(itTeacher) << error;
+  bool created = false;
+  ASSERT_EQ(InitClass(itTeacher.get(), "k", created), "");
+  const MemberFiles files{.directory = Env("VROOMTAP_PG_SCRATCH"), .host = "", .caFile = ""};
+  std::string studentFile, teacherFile;
+  ASSERT_EQ(AddClassMember(itTeacher.get(), "k", "k-student", MemberKind::Student, files, studentFile), "");
+  ASSERT_EQ(AddClassMember(itTeacher.get(), "k", "k-teacher", MemberKind::Teacher, files, teacherFile), "");
+  const auto connect = [&](const std::string& file) {
+    const auto connection = ReadClassConnectionFile(file, error);
+    return connection ? ConnectToServer(ConnectionString(*connection), error) : nullptr;
+  };
+  PgConnection student = connect(studentFile);
+  ASSERT_TRUE(student) << error;
+  PgConnection teacher = connect(teacherFile);
+  ASSERT_TRUE(teacher) << error;
+  EXPECT_EQ(Try(student.get(), KeepRun("0a1b2c3d-0000-4000-8000-0000000000e1", 222)).first, "t");
+  EXPECT_EQ(Try(student.get(), "UPDATE vroomtap.runs SET speed = 1").sqlstate, "42501");
+  EXPECT_EQ(Try(student.get(), "SELECT student || '/' || place FROM vroomtap.class_ranking").first, "k-student/1");
+  EXPECT_EQ(Try(teacher.get(), "SELECT count(*) FROM vroomtap.runs").first, "1");
+  std::ostringstream report;
+  EXPECT_EQ(WriteClassReport(itTeacher.get(), "k", report), "");
+  EXPECT_THAT(report.str(), HasSubstr("k-student,"));
+}
+
 TEST_F(ClassServer, TheToolRefusesWhatWouldOverwriteOrDoubleAMember) {
   const std::string tool = std::string(VROOMTAP_CLASS_TOOL) + " ";
   const std::string server = ShellQuoted(Env("VROOMTAP_PG_ADMIN"));
