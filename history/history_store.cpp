@@ -174,7 +174,7 @@ HistoryStore::Failure HistoryStore::Connect() {
     return {HistoryCause::NewerVersion, "user_version " + std::to_string(version)};
   }
   std::string text;
-  if ((rc = db.QueryText("PRAGMA journal_mode = WAL", text)) != SQLITE_OK) return Failure::Of(rc, db);
+  if ((rc = db.SwitchToWriteAheadLog(options_.busyTimeoutMs, text)) != SQLITE_OK) return Failure::Of(rc, db);
   // FULL: a run reported as kept is on the disk, even across a power cut. A 32 MB page
   // cache holds years of history, so a window opened twice reads it once. No memory
   // mapping: a file cut short by another process would then kill the program.

@@ -32,7 +32,8 @@ class HistoryStore {
   HistoryStore(const HistoryStore&) = delete;
   HistoryStore& operator=(const HistoryStore&) = delete;
 
-  // Opens or creates path, migrating an older layout. A damaged file is moved to
+  // Opens or creates path, migrating an older layout, waiting up to the busy timeout for
+  // another copy opening or writing it. A damaged file is moved to
   // "<path>.damaged-<now as YYYYMMDD-HHMMSS UTC>" and a new one started: the status is
   // then ok, with cause Damaged and the copy's name. A file of a newer program is left
   // alone and not opened.

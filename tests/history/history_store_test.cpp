@@ -13,6 +13,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "history/sqlite_database.h"
@@ -312,6 +313,24 @@ TEST_F(HistoryStoreTest, LockedAtOpenOpensAtTheNextRun) {
 
   Record(SampleRun(0, At(0)));
   EXPECT_TRUE(store_.IsOpen());
+  EXPECT_EQ(AllRuns(store_).size(), 1u);
+}
+
+// Two copies opening a new file at once: one is still making it when the other switches
+// it to the write-ahead log. SQLite refuses that switch at once rather than wait, so the
+// second copy must wait for the first by itself, well within its busy timeout.
+TEST_F(HistoryStoreTest, OpenWaitsForAnotherCopyMakingTheNewFile) {
+  SqliteDatabase other;
+  ASSERT_EQ(other.Open(path_, 50), SQLITE_OK);
+  ASSERT_EQ(other.Execute("BEGIN IMMEDIATE"), SQLITE_OK);
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    other.Execute("COMMIT");
+  });
+  const HistoryStatus opened = store_.Open(path_, At(0), {.busyTimeoutMs = 5000});
+  letGo.join();
+  EXPECT_TRUE(opened.ok) << opened.detail;
+  Record(SampleRun(0, At(0)));
   EXPECT_EQ(AllRuns(store_).size(), 1u);
 }
 
