@@ -18,9 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kCheckCacheKiB = 256;
+
 constexpr const char* kInsertRun =
     "INSERT INTO runs (finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome, set_name) "
     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
+constexpr const char* kFindRun =
+    "SELECT 1 FROM runs WHERE finished_at = ?1 AND mode = ?2 AND points = ?3 AND hits = ?4 AND misses = ?5 "
+    "AND duration_ms = ?6 LIMIT 1";
 constexpr const char* kInsertKey = "INSERT INTO key_stats (run_id, key, hits, misses, mean_ms) VALUES (?1, ?2, ?3, ?4, ?5)";
 // ?3 NULL: every mode. The time index serves the range either way.
 constexpr const char* kSelectRuns =
@@ -109,6 +114,7 @@ struct HistoryStore::Connection {
   SqliteDatabase db;  // first, so the statements are finalized before it closes
   SqliteStatement insertRun;
   SqliteStatement insertKey;
+  SqliteStatement findRun;
   SqliteStatement selectRuns;
   SqliteStatement selectKeys;
 };
@@ -135,7 +141,9 @@ HistoryStatus HistoryStore::Open(const std::string& path, sys_seconds now, const
 
 HistoryStatus HistoryStore::OpenOrStartAfresh(HistoryOperation operation, sys_seconds now) {
   const Failure failure = TryConnect();
-  if (failure.cause == HistoryCause::Damaged) return StartAfresh(operation, now, failure.detail);
+  if (failure.cause == HistoryCause::Damaged && options_.startAfreshWhenDamaged) {
+    return StartAfresh(operation, now, failure.detail);
+  }
   return MakeHistoryStatus(operation, failure.cause, failure.detail);
 }
 
@@ -173,17 +181,22 @@ HistoryStore::Failure HistoryStore::Connect() {
   if (version > kHistorySchemaVersion) {
     return {HistoryCause::NewerVersion, "user_version " + std::to_string(version)};
   }
+  // The check reads every page once: through a small cache, or the cache would grow to
+  // the whole file and stay that size while the program runs.
   std::string text;
-  if ((rc = db.SwitchToWriteAheadLog(options_.busyTimeoutMs, text)) != SQLITE_OK) return Failure::Of(rc, db);
-  // FULL: a run reported as kept is on the disk, even across a power cut. A 32 MB page
-  // cache holds years of history, so a window opened twice reads it once. No memory
-  // mapping: a file cut short by another process would then kill the program.
-  if ((rc = db.Execute("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA cache_size = -32768")) !=
-      SQLITE_OK) {
-    return Failure::Of(rc, db);
+  if (options_.checkAtOpen) {
+    if ((rc = db.Execute(("PRAGMA cache_size = -" + std::to_string(kCheckCacheKiB)).c_str())) != SQLITE_OK ||
+        (rc = db.QueryText("PRAGMA quick_check(1)", text)) != SQLITE_OK) {
+      return Failure::Of(rc, db);
+    }
+    if (text != "ok") return {HistoryCause::Damaged, "quick_check: " + text};
   }
-  if ((rc = db.QueryText("PRAGMA quick_check(1)", text)) != SQLITE_OK) return Failure::Of(rc, db);
-  if (text != "ok") return {HistoryCause::Damaged, "quick_check: " + text};
+  if ((rc = db.SwitchToWriteAheadLog(options_.busyTimeoutMs, text)) != SQLITE_OK) return Failure::Of(rc, db);
+  // FULL: a run reported as kept is on the disk, even across a power cut. No memory
+  // mapping: a file cut short by another process would then kill the program.
+  const std::string pragmas =
+      "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA cache_size = -" + std::to_string(options_.cacheKiB);
+  if ((rc = db.Execute(pragmas.c_str())) != SQLITE_OK) return Failure::Of(rc, db);
 
   switch (PrepareHistorySchema(db, rc)) {
     case SchemaResult::Ready:
@@ -197,8 +210,11 @@ HistoryStore::Failure HistoryStore::Connect() {
   }
 
   Connection& c = *connection_;
-  for (auto [statement, sql] : {std::pair{&c.insertRun, kInsertRun}, {&c.insertKey, kInsertKey},
-                                {&c.selectRuns, kSelectRuns}, {&c.selectKeys, kSelectKeys}}) {
+  for (auto [statement, sql] : {std::pair{&c.insertRun, kInsertRun},
+                                {&c.insertKey, kInsertKey},
+                                {&c.findRun, kFindRun},
+                                {&c.selectRuns, kSelectRuns},
+                                {&c.selectKeys, kSelectKeys}}) {
     if ((rc = statement->Prepare(db, sql)) != SQLITE_OK) {
       // A missing table or column under our own version number: not a file we can use.
       if ((rc & 0xFF) == SQLITE_ERROR) return {HistoryCause::Damaged, "not the history layout: " + db.ErrorMessage()};
@@ -210,7 +226,7 @@ HistoryStore::Failure HistoryStore::Connect() {
 
 HistoryStatus HistoryStore::RecordRun(const HistoryRun& run) { return RecordRuns(std::span(&run, 1)); }
 
-HistoryStatus HistoryStore::RecordRuns(std::span<const HistoryRun> runs) {
+HistoryStatus HistoryStore::RecordRuns(std::span<const HistoryRun> runs, bool skipKept) {
   if (runs.empty()) return {};
   const sys_seconds now = runs.back().finishedAt;
   std::string damagedCopy;
@@ -219,23 +235,42 @@ HistoryStatus HistoryStore::RecordRuns(std::span<const HistoryRun> runs) {
     if (!opened.ok) return opened;
     damagedCopy = opened.damagedCopy;
   }
-  Failure failure = WriteRuns(runs);
+  Failure failure = WriteRuns(runs, skipKept);
   if (failure.cause == HistoryCause::Damaged) {
     // Damage found while writing: keep the run in a new file rather than lose it.
     HistoryStatus reopened = StartAfresh(HistoryOperation::Record, now, failure.detail);
     if (!reopened.ok) return reopened;
     damagedCopy = reopened.damagedCopy;
-    failure = WriteRuns(runs);
+    failure = WriteRuns(runs, skipKept);
   }
   return MakeHistoryStatus(HistoryOperation::Record, failure.cause, failure.detail, damagedCopy);
 }
 
-HistoryStore::Failure HistoryStore::WriteRuns(std::span<const HistoryRun> runs) {
+HistoryStore::Failure HistoryStore::IsKept(const HistoryRun& run, bool& kept) {
+  StatementUse find(connection_->findRun);
+  find->BindText(1, FormatUtcTimestamp(run.finishedAt));
+  find->BindText(2, RunModeName(run.mode));
+  find->BindDouble(3, Finite(run.points));
+  find->BindInt(4, run.hits);
+  find->BindInt(5, run.misses);
+  find->BindInt(6, run.durationMs);
+  const int rc = find->Step();
+  kept = rc == SQLITE_ROW;
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return Failure::Of(rc, connection_->db);
+  return {};
+}
+
+HistoryStore::Failure HistoryStore::WriteRuns(std::span<const HistoryRun> runs, bool skipKept) {
   SqliteDatabase& db = connection_->db;
   SqliteTransaction transaction(db);
   int rc = transaction.Begin();
   if (rc != SQLITE_OK) return Failure::Of(rc, db);
   for (const HistoryRun& run : runs) {
+    bool kept = false;
+    if (skipKept) {
+      if (Failure failure = IsKept(run, kept)) return failure;
+      if (kept) continue;
+    }
     {
       StatementUse insert(connection_->insertRun);
       insert->BindText(1, FormatUtcTimestamp(run.finishedAt));

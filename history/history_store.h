@@ -21,8 +21,16 @@ inline constexpr const char* kHistoryFile = "history.db";
 
 struct HistoryOptions {
   // How long a write waits for another copy of the program to finish its own. A run's
-  // write takes a few milliseconds; the wait is on the window's thread, so it stays short.
+  // write takes a few milliseconds.
   int busyTimeoutMs = 2000;
+  // The file's integrity check at open; it reads every page, so it takes time that grows
+  // with the history (about 280 ms at 100,000 runs), always through a small cache.
+  bool checkAtOpen = true;
+  // A file found damaged is moved aside and a new one started; without this the store
+  // only says it is damaged, for a second connection that leaves that to the first.
+  bool startAfreshWhenDamaged = true;
+  // SQLite's page cache for this connection, which it keeps as long as it is open.
+  int cacheKiB = 2048;
 };
 
 class HistoryStore {
@@ -43,8 +51,10 @@ class HistoryStore {
   // One run, or several, in one transaction. A store whose Open failed tries again
   // first; a file found damaged on the way is moved aside (named by the last run's
   // finishedAt) and the runs written to the new one.
+  // skipKept: a run the file holds already (the same finish, mode and figures) is not
+  // written twice, for runs that may have been written before the program last ended.
   HistoryStatus RecordRun(const HistoryRun& run);
-  HistoryStatus RecordRuns(std::span<const HistoryRun> runs);
+  HistoryStatus RecordRuns(std::span<const HistoryRun> runs, bool skipKept = false);
 
   // Runs finished within range, of one mode or of all, oldest first, without their keys.
   HistoryStatus LoadRuns(const TimeRange& range, std::optional<RunMode> mode, std::vector<HistoryRun>& runs);
@@ -62,7 +72,8 @@ class HistoryStore {
   HistoryStatus StartAfresh(HistoryOperation operation, sys_seconds now, const std::string& damage);
   Failure TryConnect();  // Connect, closing again on failure
   Failure Connect();
-  Failure WriteRuns(std::span<const HistoryRun> runs);
+  Failure WriteRuns(std::span<const HistoryRun> runs, bool skipKept);
+  Failure IsKept(const HistoryRun& run, bool& kept);
   Failure ReadRuns(const TimeRange& range, std::optional<RunMode> mode, std::vector<HistoryRun>& runs);
   Failure ReadKeys(const TimeRange& range, std::optional<RunMode> mode, std::vector<HistoryRun>& runs);
   Failure ReadKeyTotals(const TimeRange& range, std::optional<RunMode> mode, std::vector<KeyTotal>& totals);

@@ -136,6 +136,12 @@ class HistoryWindowsTest : public ::testing::Test {
     wall_ += minutes{5};
   }
   std::vector<HistoryRun> Kept() { return StoredRuns(dir_.File(kHistoryFile)); }
+  // The history's writer has opened the file and gone through the runs kept, and what
+  // it found to tell has been told.
+  void AwaitHistory() {
+    session_->history().WaitForWrites(seconds{10});
+    QCoreApplication::processEvents();
+  }
 
   testing::TempDir dir_;
   fs::path previousDir_;
@@ -156,8 +162,7 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   const sys_seconds practiceEnd = wall_ - minutes{5};
   const PracticeRun& practice = form.run();
   const RecordTable& records = session_->records();
-  EXPECT_TRUE(Kept().empty()) << "written in the tick that ended the run";
-  QCoreApplication::processEvents();
+  AwaitHistory();
 
   std::vector<HistoryRun> kept = Kept();
   ASSERT_EQ(kept.size(), 1u);
@@ -206,7 +211,7 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   gameTick();
   ASSERT_FALSE(game->gameState().tickEnabled);
   EXPECT_EQ(testing::ReadAll(kRecordFile), FormatRecordFile(records));
-  QCoreApplication::processEvents();
+  AwaitHistory();
 
   kept = Kept();
   ASSERT_EQ(kept.size(), 2u);
@@ -274,7 +279,7 @@ TEST_F(HistoryWindowsTest, WeakKeyPracticeAimsAtTheKeysTheHistoryFindsWeak) {
   EXPECT_EQ(messages_.size(), 1u);
 
   PlayPracticeRun();
-  QCoreApplication::processEvents();
+  AwaitHistory();
   const std::vector<HistoryRun> kept = Kept();
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept[1].mode, RunMode::WeakKeys);
@@ -305,10 +310,10 @@ TEST_F(HistoryWindowsTest, AHistoryThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
 
     Start();
     EXPECT_TRUE(messages_.empty()) << "told while the window was being made";
-    QCoreApplication::processEvents();
+    AwaitHistory();
     for (int run = 0; run < 2; ++run) {
       PlayPracticeRun();
-      QCoreApplication::processEvents();
+      AwaitHistory();
     }
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_NE(messages_[0].find(c.told), std::string::npos) << messages_[0];
@@ -333,14 +338,14 @@ TEST_F(HistoryWindowsTest, AHistoryLockedAtStartKeepsTheRunsOnceFree) {
   ASSERT_EQ(other->Open(dir_.File(kHistoryFile), 50), 0);
   ASSERT_EQ(other->Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; CREATE TABLE t (x)"), 0);
   Start();
+  AwaitHistory();
   other.reset();
-  QCoreApplication::processEvents();
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].find("ほかに起動している Vroomtap が使用中です"), std::string::npos) << messages_[0];
   EXPECT_NE(messages_[0].find("練習はそのまま続けられます"), std::string::npos);
 
   PlayPracticeRun();
-  QCoreApplication::processEvents();
+  AwaitHistory();
   EXPECT_EQ(Kept().size(), 1u);
   EXPECT_EQ(messages_.size(), 1u);
 }
