@@ -115,7 +115,7 @@ std::vector<HistoryRun> ParsePendingRuns(std::string_view text) {
   std::vector<HistoryRun> runs;
   HistoryRun run;
   bool inRun = false;
-  // Only a line with its line end counts: a file cut short loses its last run whole.
+  // Only a line with its line end counts: a file cut short loses the run it cut.
   for (size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1)) {
     const std::vector<std::string_view> fields = Fields(text.substr(0, end));
     HistoryRun next;
@@ -130,7 +130,10 @@ std::vector<HistoryRun> ParsePendingRuns(std::string_view text) {
       return runs;  // the run being read may lack keys: it is dropped with the rest
     }
   }
-  if (inRun && text.empty()) runs.push_back(std::move(run));
+  // The run in hand is whole unless the cut line may be one of its keys.
+  constexpr std::string_view kRunLine = "run\t";
+  const bool cutInNextRun = text.size() >= kRunLine.size() ? text.starts_with(kRunLine) : kRunLine.starts_with(text);
+  if (inRun && cutInNextRun) runs.push_back(std::move(run));
   return runs;
 }
 

@@ -16,7 +16,7 @@ namespace vroomtap {
 std::string FormatPendingRuns(std::span<const HistoryRun> runs);
 
 // The runs of text, in order. A line that does not read (a file cut short, or one this
-// program did not write) ends the reading: the runs before it are returned, whole.
+// program did not write) ends the reading: the whole runs before it are returned.
 std::vector<HistoryRun> ParsePendingRuns(std::string_view text);
 
 }  // namespace vroomtap
