@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPen>
 #include <QPushButton>
+#include <QScreen>
 #include <QValueAxis>
 
 #include "platform/choice_box.h"
@@ -133,6 +134,16 @@ void ProgressWindow::BuildCharts() {
   weeks->setLocale(locale);
   bars->attachAxis(weekDateAxis_);
   bars->attachAxis(minutesAxis_);
+  // The bars' edges as a line of their own, in the pen the bars were given: an area
+  // strokes its outline as one closed path, which takes Qt about 0.3 s over the weeks of
+  // 19 years, where a line takes a few milliseconds.
+  weekEdges_ = new QLineSeries(weeks);
+  weekEdges_->setObjectName(QStringLiteral("weekEdges"));
+  weeks->addSeries(weekEdges_);
+  weekEdges_->setPen(bars->pen());
+  bars->setPen(Qt::NoPen);
+  weekEdges_->attachAxis(weekDateAxis_);
+  weekEdges_->attachAxis(minutesAxis_);
   weeks->legend()->hide();
 }
 
@@ -147,9 +158,14 @@ void ProgressWindow::LoadRuns() {
 void ProgressWindow::ShowPlan() {
   const ProgressPlan plan = PlanProgress(runs_, choices_.figure, choices_.period, now_, utcOffset_);
   runSeries_->setPointsVisible(plan.runs.size() <= kMostMarkedRuns);
-  runSeries_->replace(PointsOf(plan.runs));
-  averageSeries_->replace(PointsOf(plan.average));
+  // As many columns as the screen has pixels across, more than the chart ever has, so
+  // the thinned lines are the lines of every run.
+  const QScreen* screen = this->screen();
+  const int columns = screen != nullptr ? static_cast<int>(screen->size().width() * screen->devicePixelRatio()) : 3840;
+  runSeries_->replace(PointsOf(ThinnedForDrawing(plan.runs, plan.fromMs, plan.toMs, columns)));
+  averageSeries_->replace(PointsOf(ThinnedForDrawing(plan.average, plan.fromMs, plan.toMs, columns)));
   weekOutline_->replace(PointsOf(plan.weekBars));
+  weekEdges_->replace(weekOutline_->points());
 
   const QString dateFormat = plan.datesWithYear ? tr("yyyy/M", "date format: a month") : tr("M/d", "date format: a day");
   for (QDateTimeAxis* axis : {dateAxis_, weekDateAxis_}) {

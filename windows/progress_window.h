@@ -59,6 +59,7 @@ class ProgressWindow : public QDialog {
   QLineSeries* runSeries_ = nullptr;
   QLineSeries* averageSeries_ = nullptr;
   QLineSeries* weekOutline_ = nullptr;
+  QLineSeries* weekEdges_ = nullptr;
   QDateTimeAxis* dateAxis_ = nullptr;
   QDateTimeAxis* weekDateAxis_ = nullptr;
   QValueAxis* valueAxis_ = nullptr;
