@@ -4,6 +4,7 @@
 // transaction, so a crash loses at most the run being written; a damaged file is moved
 // aside and a new one started. No operation throws: each returns a HistoryStatus.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -67,6 +68,7 @@ class HistoryStore {
  private:
   struct Connection;
   struct Failure;
+  struct KeySum;
 
   HistoryStatus OpenOrStartAfresh(HistoryOperation operation, sys_seconds now);
   HistoryStatus StartAfresh(HistoryOperation operation, sys_seconds now, const std::string& damage);
@@ -77,6 +79,12 @@ class HistoryStore {
   Failure ReadRuns(const TimeRange& range, std::optional<RunMode> mode, std::vector<HistoryRun>& runs);
   Failure ReadKeys(const TimeRange& range, std::optional<RunMode> mode, std::vector<HistoryRun>& runs);
   Failure ReadKeyTotals(const TimeRange& range, std::optional<RunMode> mode, std::vector<KeyTotal>& totals);
+  // Into the sums of each key byte: the key rows of the runs finished from..to, and the
+  // monthly sums of the months after firstMonth and before lastMonth.
+  Failure SumKeyRows(const std::string& from, const std::string& to, std::optional<RunMode> mode,
+                     std::array<KeySum, 256>& sums);
+  Failure SumKeyMonths(const std::string& firstMonth, const std::string& lastMonth, std::optional<RunMode> mode,
+                       std::array<KeySum, 256>& sums);
   HistoryStatus Loaded(const Failure& failure);
 
   std::string path_;

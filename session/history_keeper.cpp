@@ -23,6 +23,7 @@ namespace {
 // The windows read beside the writer and never wait on it long: in the write-ahead log
 // a reader waits only while a new file is being made.
 constexpr int kReaderBusyTimeoutMs = 250;
+constexpr int kReaderWaitsForOpenMs = 1000;
 
 // The writer reads and writes a few pages a run; the check has a small cache of its own.
 constexpr int kWriterCacheKiB = 512;
@@ -68,6 +69,12 @@ bool HistoryKeeper::WaitForWrites(std::chrono::milliseconds most) {
 }
 
 HistoryStore& HistoryKeeper::store() {
+  if (!reader_.IsOpen()) {
+    // The writer makes, checks and brings up to date the file first; a window opened in
+    // the moments that takes waits for it, a locked file not much longer.
+    std::unique_lock lock(mutex_);
+    written_.wait_for(lock, std::chrono::milliseconds(kReaderWaitsForOpenMs), [this] { return !opening_; });
+  }
   const int generation = fileGeneration_.load();
   if (!reader_.IsOpen() || readerGeneration_ != generation) {
     reader_.Open(path_, clock_(),
