@@ -129,32 +129,6 @@ ProgressPlan PlanProgress(std::span<const HistoryRun> runs, ProgressFigure figur
   return plan;
 }
 
-std::vector<TimedValue> ThinnedForDrawing(const std::vector<TimedValue>& values, std::int64_t fromMs, std::int64_t toMs,
-                                          int columns) {
-  if (values.size() <= 4 * static_cast<size_t>(std::max(columns, 1)) || toMs <= fromMs) return values;
-  const double perColumn = static_cast<double>(toMs - fromMs) / columns;
-  const auto columnOf = [&](std::int64_t ms) {
-    return std::clamp<std::int64_t>(static_cast<std::int64_t>(static_cast<double>(ms - fromMs) / perColumn), 0,
-                                    columns - 1);
-  };
-  std::vector<TimedValue> thinned;
-  for (size_t first = 0; first < values.size();) {
-    const std::int64_t column = columnOf(values[first].ms);
-    size_t last = first, lowest = first, highest = first;
-    while (last + 1 < values.size() && columnOf(values[last + 1].ms) == column) {
-      ++last;
-      if (values[last].value < values[lowest].value) lowest = last;
-      if (values[last].value > values[highest].value) highest = last;
-    }
-    size_t kept[] = {first, std::min(lowest, highest), std::max(lowest, highest), last};
-    for (size_t n = 0; n < 4; ++n) {
-      if (n == 0 || kept[n] != kept[n - 1]) thinned.push_back(values[kept[n]]);
-    }
-    first = last + 1;
-  }
-  return thinned;
-}
-
 namespace {
 
 // The round tops an axis may have, as a multiple of a power of ten, with the step that

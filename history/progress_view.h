@@ -63,14 +63,6 @@ struct ProgressPlan {
 ProgressPlan PlanProgress(std::span<const HistoryRun> runs, ProgressFigure figure, ProgressPeriod period,
                           sys_seconds now, std::chrono::seconds utcOffset);
 
-// values along fromMs..toMs cut to what a line across that many pixel columns (or
-// more) draws: in each of columns equal slices of the time, its first, lowest, highest
-// and last value, in their order. A line through those covers the same pixels as one
-// through every value, at a fraction of the drawing; up to four values a slice are
-// kept as they are.
-std::vector<TimedValue> ThinnedForDrawing(const std::vector<TimedValue>& values, std::int64_t fromMs, std::int64_t toMs,
-                                          int columns);
-
 // The smallest of 1, 1.5, 2, 2.5, 3, 4, 5, 6 and 8 times a power of ten that is at
 // least value, so the line fills most of the chart; 10 for anything not above 0.
 double NiceCeiling(double value);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <chrono>
 #include <clocale>
 #include <cmath>
@@ -191,37 +189,6 @@ TEST(KeyFiguresView, TheFiveSlowestAndMostMissedAreNamed) {
   const std::vector<KeyTotal> untouched = {Total('a', 10, 0, std::nullopt)};
   EXPECT_EQ(SlowestKeysLine(untouched), "遅いキー：なし");
   EXPECT_EQ(MostMissedKeysLine(untouched), "ミスの多いキー：なし");
-}
-
-// Thinning keeps what a line draws: in every column its first, lowest, highest and last
-// value, in time order; a short line stays as it is.
-TEST(ThinnedForDrawing, KeepsEachColumnsEndsAndExtremesInOrder) {
-  std::vector<TimedValue> values;
-  for (int n = 0; n < 1000; ++n) values.push_back({n, static_cast<double>((n * 37) % 101)});
-  EXPECT_EQ(ThinnedForDrawing(values, 0, 1000, 250), values);
-
-  const std::vector<TimedValue> thinned = ThinnedForDrawing(values, 0, 1000, 10);
-  ASSERT_LE(thinned.size(), 40u);
-  EXPECT_TRUE(std::is_sorted(thinned.begin(), thinned.end(), [](auto& a, auto& b) { return a.ms < b.ms; }));
-  for (int column = 0; column < 10; ++column) {
-    SCOPED_TRACE(column);
-    const auto inColumn = [&](const std::vector<TimedValue>& all) {
-      std::vector<TimedValue> part;
-      for (const TimedValue& v : all) {
-        if (v.ms / 100 == column) part.push_back(v);
-      }
-      return part;
-    };
-    const std::vector<TimedValue> every = inColumn(values), kept = inColumn(thinned);
-    ASSERT_FALSE(kept.empty());
-    EXPECT_EQ(kept.front(), every.front());
-    EXPECT_EQ(kept.back(), every.back());
-    const auto byValue = [](auto& a, auto& b) { return a.value < b.value; };
-    EXPECT_EQ(std::min_element(kept.begin(), kept.end(), byValue)->value,
-              std::min_element(every.begin(), every.end(), byValue)->value);
-    EXPECT_EQ(std::max_element(kept.begin(), kept.end(), byValue)->value,
-              std::max_element(every.begin(), every.end(), byValue)->value);
-  }
 }
 
 }  // namespace
