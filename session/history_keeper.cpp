@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <utility>
 
 #include <QGuiApplication>
@@ -108,7 +107,7 @@ void HistoryKeeper::Write(std::chrono::sys_seconds openedAt) {
   opening_ = false;
   written_.notify_all();
 
-  auto retryAt = std::chrono::steady_clock::now();
+  auto retryAt = std::chrono::steady_clock::now() + options_.retryEvery;  // after a failed pending write
   const auto due = [this] { return stopping_ || (!waiting_.empty() && (!lastWriteFailed_ || runKeptSinceFailure_)); };
   while (!stopping_) {
     // A new run is as good a chance as the retry: the disk may have room again.
