@@ -23,6 +23,8 @@ namespace {
 // a reader waits only while a new file is being made.
 constexpr int kReaderBusyTimeoutMs = 250;
 constexpr int kReaderWaitsForOpenMs = 1000;
+// A run's write takes a few milliseconds, flushed to the disk; a slow disk, ten times that.
+constexpr int kMostWaitForAWrite = 500;
 
 // The writer reads and writes a few pages a run; the check has a small cache of its own.
 constexpr int kWriterCacheKiB = 512;
@@ -57,6 +59,12 @@ void HistoryKeeper::Keep(HistoryRun run) {
     runKeptSinceFailure_ = true;
   }
   wake_.notify_all();
+}
+
+void HistoryKeeper::WriteWaitingRuns() {
+  std::unique_lock lock(mutex_);
+  written_.wait_for(lock, std::chrono::milliseconds(kMostWaitForAWrite),
+                    [this] { return (!opening_ && !writing_ && waiting_.empty()) || lastWriteFailed_; });
 }
 
 bool HistoryKeeper::WaitForWrites(std::chrono::milliseconds most) {

@@ -48,11 +48,15 @@ class HistoryKeeper {
 
   // A run that ended by itself, its finishedAt set. Returns at once; the writer writes it.
   void Keep(HistoryRun run);
-  // Gives the writer up to most to open the file and write what was kept, so a window
-  // opened now shows it; no wait for runs it has tried and failed to write since the
-  // last run was kept (they wait for a later chance). True when nothing kept is still
-  // waiting.
-  bool WaitForWrites(std::chrono::milliseconds most = std::chrono::milliseconds(300));
+  // Gives the writer a moment (500 ms at most) to write what was kept, so a run is in
+  // history.db before the window goes on (its notice, a history window); no wait at all
+  // while writes fail (the file locked, the disk full): the runs then wait for a later
+  // chance.
+  void WriteWaitingRuns();
+  // Waits up to most for the writer to open the file and go through what was kept,
+  // trying again what failed before when a run has been kept since. True when nothing
+  // kept is still waiting.
+  bool WaitForWrites(std::chrono::milliseconds most);
 
   // Shows HistoryNotice(status) in a message box through the modal runner, unless
   // something has been told already.

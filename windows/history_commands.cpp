@@ -29,7 +29,7 @@ void Inform(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
 }  // namespace
 
 void ShowProgress(QWidget* owner, HistoryKeeper& history, std::optional<RunMode> mode) {
-  history.WaitForWrites();
+  history.WriteWaitingRuns();
   const auto now = history.Now();
   ProgressWindow progress(history.store(), now, LocalUtcOffset(now),
                           ProgressChoices{ProgressPeriod::LastSixMonths, mode, ProgressFigure::Speed}, owner);
@@ -37,13 +37,13 @@ void ShowProgress(QWidget* owner, HistoryKeeper& history, std::optional<RunMode>
 }
 
 void ShowKeyFigures(QWidget* owner, HistoryKeeper& history, KeyboardKind keyboard) {
-  history.WaitForWrites();
+  history.WriteWaitingRuns();
   KeyFiguresWindow keys(history.store(), history.Now(), ProgressPeriod::LastSixMonths, std::nullopt, keyboard, owner);
   RunModal(keys);
 }
 
 void ExportHistory(QWidget* owner, HistoryKeeper& history) {
-  history.WaitForWrites();
+  history.WriteWaitingRuns();
   const QString path = AskSaveFileName(
       owner, {QCoreApplication::translate("HistoryCommands", "記録の書き出し"), QDir::home().filePath(QString::fromLatin1(kSuggestedExportName)),
               QStringLiteral("CSV (*.csv)")});

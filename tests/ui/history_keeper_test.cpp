@@ -112,13 +112,15 @@ TEST_F(HistoryKeeperTest, RunsKeptWhileTheFileIsLockedAreWrittenOnceItIsFree) {
   EXPECT_EQ(told_.size(), 1u);
 }
 
-// The other copy lets go only after Keep has returned: a Keep that waited for the file
-// would wait out the busy timeout and fail, and its run would then wait an hour.
+// The other copy lets go only after Keep and WriteWaitingRuns have returned: had either
+// waited for the file, it would have waited out the busy timeout and failed, and the run
+// would then wait an hour.
 TEST_F(HistoryKeeperTest, KeepReturnsWithoutWaitingForTheFile) {
   auto keeper = MakeKeeper({.busyTimeoutMs = 20000, .retryEvery = 1h});
   OtherCopyWriting other(path_);
   ASSERT_TRUE(other.ok());
   keeper->Keep(SampleRun(0, At(0)));
+  keeper->WriteWaitingRuns();  // waits a moment only
   EXPECT_FALSE(keeper->WaitForWrites(50ms));
   other.LetGo();
   EXPECT_TRUE(keeper->WaitForWrites(10s));
@@ -149,8 +151,9 @@ TEST_F(HistoryKeeperTest, RunsTheEndCouldNotWriteGoInAtTheNextStartOnce) {
   EXPECT_EQ(Outcomes(path_), (std::vector<std::string>{"run 0", "run 1"}));
   EXPECT_FALSE(fs::exists(pending));
   keeper->Keep(SampleRun(2, At(2)));
-  keeper.reset();
+  keeper->WriteWaitingRuns();  // in the file before the window goes on
   EXPECT_EQ(Outcomes(path_), (std::vector<std::string>{"run 0", "run 1", "run 2"}));
+  keeper.reset();
   DeliverPosted();
   EXPECT_TRUE(told_.empty());
 }
