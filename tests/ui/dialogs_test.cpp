@@ -202,6 +202,14 @@ TEST(ChoiceDialogs, TheKeyboardChoosesAsTheMouseDoes) {
       EXPECT_EQ(again->result(), number);
       EXPECT_EQ(panel(*again, number)->bevelInner(), Bevel::Lowered) << number;
     }
+    // On a French keyboard the number row types & é " ' without Shift: its place chooses.
+    {
+      auto french = kind.make();
+      french->show();
+      QKeyEvent eacute(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, 11, 0, 0, QStringLiteral("é"));
+      QApplication::sendEvent(french->focusWidget(), &eacute);
+      EXPECT_EQ(french->result(), 2);
+    }
     // A digit with no choice of its own does nothing.
     auto again = kind.make();
     again->show();
@@ -365,7 +373,7 @@ class RankingList : public ::testing::Test {
 
 TEST_F(RankingList, EmptyRankingsShowNineZeros) {
   RecordTable cleared;
-  for (int row = 0; row < kHistoryRows; ++row) cleared.At(kSpeedColumn, row) = 100.0f + row;
+  for (int row = 0; row < kPastResultRows; ++row) cleared.At(kSpeedColumn, row) = 100.0f + row;
   ASSERT_TRUE(SaveRecordFile(cleared, PathOf("cleared.dat")));
   const QStringList zeros(9, QStringLiteral("0"));
   for (const char* file : {"cleared.dat", "missing.dat"}) {

@@ -119,16 +119,16 @@ class HistoryWindowsTest : public ::testing::Test {
   }
   void Tick() {
     now_ += kTickMs;
-    form_->onTick();
+    form_->driver().Tick();
   }
   // Plays a comprehensive or lesson run to its end, typing fast with a miss now and
   // then; the wall clock moves on five minutes.
   void PlayPracticeRun() {
     form_->startRun();
-    while (form_->run().chase.countingDown) Tick();
+    while (form_->driver().run().chase.countingDown) Tick();
     const int noticesBefore = notices_;
     for (int tick = 0; tick < 20000 && notices_ == noticesBefore; ++tick) {
-      const TypingState& t = form_->run().typing;
+      const TypingState& t = form_->driver().run().typing;
       form_->onTypedKey(tick % 7 == 3 ? '#' : static_cast<unsigned char>(t.NextKey()));
       now_ += 10;
       if (tick % 3 == 0) Tick();
@@ -161,8 +161,11 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   form.chooseLessons();
   PlayPracticeRun();
   const sys_seconds practiceEnd = wall_ - minutes{5};
-  const PracticeRun& practice = form.run();
+  const PracticeRun& practice = form.driver().run();
   const RecordTable& records = session_->records();
+  // Written in the tick that ended the run, before its notice: a program that dies under
+  // the notice keeps the run.
+  EXPECT_EQ(Kept().size(), 1u);
   AwaitHistory();
 
   std::vector<HistoryRun> kept = Kept();
@@ -192,25 +195,25 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   form.chooseGame();
   GameWindow* game = form.findChild<GameWindow*>();
   ASSERT_NE(game, nullptr);
-  game->startGameRun();
+  game->driver().Start();
   const auto gameTick = [&] {
     now_ += 10;
-    game->onTick();
+    game->driver().Tick();
   };
-  while (!game->gameState().keysEnabled) gameTick();
+  while (!game->driver().run().keysEnabled) gameTick();
   int hits = 0;
   for (int key = 0; key < 40; ++key) {
-    const GameState& s = game->gameState();
+    const GameRun& s = game->driver().run();
     // The top word's next key always fits; every tenth key fits nothing.
-    game->onTypedKey(key % 10 == 9 ? '#' : static_cast<unsigned char>(s.slotKeys[0][s.keyPosition]));
+    game->driver().TypeKey(TypedKey(key % 10 == 9 ? '#' : s.slotKeys[0][s.keyPosition]));
     hits += key % 10 != 9;
     now_ += 120;
     gameTick();
   }
-  game->gameState().enemyDistance = kEscapeDistance + 100;  // the enemy gets away at the next tick
+  game->driver().run().enemyDistance = kEscapeDistance + 100;  // the enemy gets away at the next tick
   wall_ += minutes{1};
   gameTick();
-  ASSERT_FALSE(game->gameState().tickEnabled);
+  ASSERT_FALSE(game->driver().run().tickEnabled);
   EXPECT_EQ(testing::ReadAll(kRecordFile), FormatRecordFile(records));
   AwaitHistory();
 
@@ -223,7 +226,7 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   EXPECT_EQ(chase.outcome, "escaped");
   EXPECT_EQ(chase.hits, hits);
   EXPECT_EQ(chase.misses, 4);
-  EXPECT_EQ(chase.points, static_cast<double>(game->gameState().score));
+  EXPECT_EQ(chase.points, static_cast<double>(game->driver().run().score));
   EXPECT_EQ(Sum(chase.keys, &KeyFigure::hits), hits);
   EXPECT_GT(chase.durationMs, 40 * 120);
   game->close();
@@ -254,7 +257,7 @@ TEST_F(HistoryWindowsTest, WeakKeyPracticeAimsAtTheKeysTheHistoryFindsWeak) {
   EXPECT_TRUE(comprehensiveButton->isLit());
   for (int start = 0; start < 2; ++start) {
     form.startRun();
-    EXPECT_FALSE(form.run().ItemWeightsOfRun().has_value());
+    EXPECT_FALSE(form.driver().run().ItemWeightsOfRun().has_value());
     form.abortRun();
   }
   ASSERT_EQ(messages_.size(), 1u) << "told once";
@@ -267,9 +270,9 @@ TEST_F(HistoryWindowsTest, WeakKeyPracticeAimsAtTheKeysTheHistoryFindsWeak) {
   slowT.keys = {{'a', 300, 0, 200.0}, {'i', 300, 0, 200.0}, {'t', 300, 0, 400.0}};
   ASSERT_TRUE(session_->history().store().RecordRun(slowT).ok);
   form.startRun();
-  const std::optional<ItemWeights>& weights = form.run().ItemWeightsOfRun();
+  const std::optional<ItemWeights>& weights = form.driver().run().ItemWeightsOfRun();
   ASSERT_TRUE(weights.has_value());
-  const WordList& words = form.run().wordList;
+  const WordList& words = form.driver().run().wordList;
   for (int i = 0; i < kWordCount; ++i) {
     std::string keys = " ";
     ExpandReading(words[i], keys, session_->romajiTexts(), session_->nSpelling());
