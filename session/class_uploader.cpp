@@ -156,13 +156,28 @@ ClassUploader::~ClassUploader() {
 }
 
 bool ClassUploader::Enqueue(const HistoryRun& run) {
-  const bool kept = outbox_.Enqueue(run);
+  if (!outbox_.IsOpen()) return false;
   {
     std::lock_guard lock(mutex_);
+    handedOver_.push_back(run);
     poked_ = true;
   }
   wake_.notify_all();
-  return kept;
+  return true;
+}
+
+void ClassUploader::StoreHandedOverRuns() {
+  std::vector<HistoryRun> runs;
+  {
+    std::lock_guard lock(mutex_);
+    runs.swap(handedOver_);
+  }
+  std::size_t stored = 0;
+  while (stored < runs.size() && outbox_.Enqueue(runs[stored])) ++stored;
+  if (stored == runs.size()) return;
+  std::lock_guard lock(mutex_);
+  handedOver_.insert(handedOver_.begin(), runs.begin() + static_cast<long>(stored), runs.end());
+  problem_ = outbox_.Error();
 }
 
 ClassUploadStatus ClassUploader::Status() const {
@@ -170,6 +185,7 @@ ClassUploadStatus ClassUploader::Status() const {
   status.waiting = outbox_.WaitingCount();
   status.lastSent = outbox_.LastSent();
   std::lock_guard lock(mutex_);
+  status.waiting += static_cast<int>(handedOver_.size());
   status.connected = connected_;
   status.problem = problem_;
   return status;
@@ -196,16 +212,22 @@ void ClassUploader::Run() {
   while (!stopping_) {
     poked_ = false;
     lock.unlock();
+    StoreHandedOverRuns();
     const Round round = SendWaiting(connection);
     lock.lock();
     if (round == Round::Failed) {
-      wake_.wait_for(lock, retry, [this] { return stopping_; });
+      // A new run cuts the wait short: it goes into the outbox at once, and may find the
+      // server back.
+      wake_.wait_for(lock, retry, [this] { return stopping_ || poked_; });
       retry = std::min(retry * 2, options_.longestRetry);
     } else {
       retry = options_.firstRetry;
       wake_.wait(lock, [this] { return stopping_ || poked_; });
     }
   }
+  lock.unlock();
+  // What was handed over at the last moment waits in history.db for the next start.
+  StoreHandedOverRuns();
 }
 
 ClassUploader::Round ClassUploader::SendWaiting(Connection& connection) {

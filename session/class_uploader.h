@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "history/history_run.h"
 #include "session/class_outbox.h"
@@ -49,8 +50,9 @@ class ClassUploader {
   ClassUploader(const ClassUploader&) = delete;
   ClassUploader& operator=(const ClassUploader&) = delete;
 
-  // A finished run, already kept in the history: into the outbox, and the thread woken.
-  // Quick, and never waits on the network. False when history.db cannot be written.
+  // A finished run, already kept in the history: handed to the thread, which puts it in
+  // the outbox first and then sends it. Never waits on history.db or the network. False
+  // when history.db could not be opened for the outbox.
   bool Enqueue(const HistoryRun& run);
 
   ClassUploadStatus Status() const;
@@ -60,6 +62,8 @@ class ClassUploader {
   enum class Round { Done, Failed };
 
   void Run();
+  // Puts the runs handed over into the outbox; those it cannot write stay handed over.
+  void StoreHandedOverRuns();
   Round SendWaiting(Connection& connection);
   void SetProblem(const std::string& problem, bool connected);
   bool Stopping() const;
@@ -72,6 +76,7 @@ class ClassUploader {
   std::condition_variable wake_;
   bool stopping_ = false;
   bool poked_ = false;
+  std::vector<HistoryRun> handedOver_;  // not in the outbox yet
   bool connected_ = false;
   std::string problem_;
   std::thread thread_;

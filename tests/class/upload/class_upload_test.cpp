@@ -299,6 +299,16 @@ TEST_F(ClassUpload, WithTheServersCaRunsGoOnlyToTheServerItVouchesFor) {
   EXPECT_EQ(refused->Status().waiting, 1);
 }
 
+TEST_F(ClassUpload, RunsHandedOverAsTheProgramClosesWaitInHistoryDb) {
+  {
+    const auto uploader = ClassUploader::StartIfSet(historyDb_, directory_ + "/no such file", QuickRetries());
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(uploader->Enqueue(SampleRun(i)));
+  }
+  int sent = 0;
+  EXPECT_EQ(OutboxIds(historyDb_, &sent).size(), 200u);
+  EXPECT_EQ(sent, 0);
+}
+
 TEST_F(ClassUpload, RunsWaitWhileTheServerIsDownAndGoWhenItIsBack) {
   Server("stop");
   const auto uploader = ClassUploader::StartIfSet(historyDb_, classFile_, QuickRetries());
