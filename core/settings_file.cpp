@@ -19,6 +19,8 @@ struct Setting {
   const char* key;
   bool (*read)(std::string_view value, ProgramSettings& settings);
   std::string (*write)(const ProgramSettings& settings);
+  // An empty value is a choice too (a class left): its line is written, not kept as it was.
+  bool emptyIsChosen = false;
 };
 
 // On or off; a field that may be unset (std::optional<bool>) writes "" while it is, so it
@@ -89,6 +91,14 @@ constexpr Setting NumberSetting(const char* key) {
           [](const ProgramSettings& settings) { return std::to_string(settings.*Field); }};
 }
 
+// A path, as it is after the '=' (blanks at either end cut); empty when none.
+constexpr Setting kClassFileSetting{"class_file",
+                                    [](std::string_view value, ProgramSettings& settings) {
+                                      settings.classFile = value;
+                                      return true;
+                                    },
+                                    [](const ProgramSettings& settings) { return settings.classFile; }, true};
+
 // Every setting the file holds. A new one is a member of ProgramSettings and a line here.
 constexpr Setting kSettings[] = {
     BoolSetting<&ProgramSettings::flexibleRomaji>("flexible_romaji"),
@@ -100,6 +110,7 @@ constexpr Setting kSettings[] = {
     BoolSetting<&ProgramSettings::keyClick>("key_click"),
     NumberSetting<&ProgramSettings::soundVolume, 0, 100>("sound_volume"),
     BoolSetting<&ProgramSettings::showReading>("show_reading"),
+    kClassFileSetting,
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -154,7 +165,7 @@ SaveStatus SettingsFile::Save(const SaveCalls& calls) const {
     const auto pair = Split(line);
     const Setting* setting = pair ? Known(pair->key) : nullptr;
     // A setting that is unset (it writes "") leaves the line as the user wrote it.
-    if (setting && !setting->write(settings).empty()) {
+    if (setting && (setting->emptyIsChosen || !setting->write(settings).empty())) {
       content += Line(*setting, settings);
     } else {
       content += line;

@@ -33,6 +33,8 @@ struct ProgramSettings {
   // The item's reading in hiragana above it; unset until the user chooses, and then it
   // follows the language (ShowsReading).
   std::optional<bool> showReading;
+  // The class's connection file the runs are sent with; empty when in no class.
+  std::string classFile;
 };
 
 // Whether the reading shows: as the user chose, else on in English (a learner cannot read

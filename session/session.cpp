@@ -14,8 +14,9 @@
 #include "history/history_time.h"
 #include "platform/bitmap_resources.h"
 #include "platform/clock.h"
-#include "session/history_keeper.h"
 #include "platform/modal_runner.h"
+#include "session/class_uploader.h"
+#include "session/history_keeper.h"
 #include "platform/shift_jis.h"
 #include "session/sound_player.h"
 #include "session/translations.h"
@@ -59,9 +60,11 @@ Session::Session(Options options)
   nSpelling_ = NSpellingFromSettingCell(records_);
   sound_ = std::make_unique<SoundPlayer>();
   sound_->Configure(SoundSettingsOf(settingsFile_.settings));
+  StartClassUploader();
 }
 
 Session::~Session() {
+  classUploader_.reset();                         // its thread may still tell this session of its status
   UsePictureLanguage(DisplayLanguage::Japanese);  // as the translations go with the session
 }
 
@@ -92,10 +95,28 @@ HistoryKeeper& Session::history() {
 
 void Session::KeepFinishedRun(HistoryRun run) {
   run.finishedAt = Now();
+  if (classUploader_) classUploader_->Enqueue(run);
   HistoryKeeper& keeper = history();
   keeper.Keep(std::move(run));
   keeper.WriteWaitingRuns();
   SaveRecordsIfChanged();
+}
+
+void Session::StartClassUploader() {
+  ClassUploadOptions options;
+  // Told on the uploader's thread: passed on through this session's event queue.
+  options.statusChanged = [this] {
+    QMetaObject::invokeMethod(this, &Session::classStatusChanged, Qt::QueuedConnection);
+  };
+  classUploader_ = ClassUploader::StartIfSet(kHistoryFile, settingsFile_.settings.classFile, std::move(options));
+}
+
+void Session::SetClassFile(const std::string& path) {
+  classUploader_.reset();
+  settingsFile_.settings.classFile = path;
+  SaveSettings();
+  StartClassUploader();
+  emit classStatusChanged();
 }
 
 void Session::SetNSpelling(NSpelling nSpelling) {

@@ -36,6 +36,7 @@ class QWidget;
 
 namespace vroomtap {
 
+class ClassUploader;
 class HistoryKeeper;
 class ProgramTranslations;
 class SoundPlayer;
@@ -101,6 +102,11 @@ class Session : public QObject {
   // when the table holds what the file does not (a failed save told as every save's is).
   // A program that dies under the result notice loses nothing of the run.
   void KeepFinishedRun(HistoryRun run);
+  // The class the runs are sent to, from settings.ini's class_file: none when unset.
+  ClassUploader* classUploader() { return classUploader_.get(); }
+  // Joins the class of a connection file (empty: leaves the class), kept in settings.ini,
+  // the uploader stopped and started at once.
+  void SetClassFile(const std::string& path);
   // The one sound player, configured from settings.ini; it loads nothing until Load().
   SoundPlayer& sound() { return *sound_; }
   RandomSource& random() { return random_; }
@@ -120,6 +126,8 @@ class Session : public QObject {
   // A setting both windows show changed (settings.ini's, the ん setting, the language):
   // an open window shows it at once, whichever window changed it.
   void settingChanged();
+  // The class uploader's status may have changed (told on the windows' thread).
+  void classStatusChanged();
 
  private:
   struct DamagedFile {
@@ -134,6 +142,7 @@ class Session : public QObject {
     SaveStatus status;
   };
 
+  void StartClassUploader();
   void LoadRomajiTable();
   void ApplyLanguage();
   // Copies a damaged file aside before it is first written over; the copy's failure is
@@ -164,6 +173,7 @@ class Session : public QObject {
   std::unique_ptr<ProgramTranslations> translations_;
   DisplayLanguage language_ = DisplayLanguage::Japanese;
   std::unique_ptr<HistoryKeeper> history_;
+  std::unique_ptr<ClassUploader> classUploader_;  // stopped before the history closes
   std::unique_ptr<SoundPlayer> sound_;
   WordFileNotices wordFileNotices_;
   SaveNotices saveNotices_;

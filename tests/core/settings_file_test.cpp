@@ -274,5 +274,30 @@ TEST(SettingsFile, AnUnreadableFileGivesTheDefaultsAndAFailedSaveSaysSo) {
   EXPECT_FALSE(SettingsFile(dir.File("missing/settings.ini")).Save());
 }
 
+// Joining a class writes its path; leaving it must empty the line, not keep the old path.
+TEST(SettingsFile, TheClassFileIsAPathAndLeavingTheClassEmptiesItsLine) {
+  TempDir dir;
+  SettingsFile file(dir.Write("settings.ini", "sound=0\nclass_file = /home/a b/3B=1.vroomtap-class \r\n"));
+  ASSERT_TRUE(file.Load());
+  EXPECT_EQ(file.settings.classFile, "/home/a b/3B=1.vroomtap-class");
+
+  file.settings.classFile.clear();
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(dir.File("settings.ini")), "sound=0\nclass_file=\n");
+  ASSERT_TRUE(file.Load());
+  EXPECT_EQ(file.settings.classFile, "");
+
+  file.settings.classFile = "/srv/花子.vroomtap-class";
+  ASSERT_TRUE(file.Save());
+  SettingsFile again(dir.File("settings.ini"));
+  ASSERT_TRUE(again.Load());
+  EXPECT_EQ(again.settings.classFile, "/srv/花子.vroomtap-class");
+
+  SettingsFile fresh(dir.File("fresh.ini"));  // never in a class: no line at all
+  fresh.settings.sound = false;
+  ASSERT_TRUE(fresh.Save());
+  EXPECT_EQ(ReadAll(dir.File("fresh.ini")), "sound=0\n");
+}
+
 }  // namespace
 }  // namespace vroomtap
