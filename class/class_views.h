@@ -22,7 +22,7 @@ inline constexpr const char* kRankingSql =
 inline constexpr const char* kAssignmentsSql =
     "SELECT a.id, a.title, a.body, to_char(a.published_at AT TIME ZONE 'UTC', 'YYYY-MM-DD HH24:MI'), "
     "(SELECT count(*) FROM vroomtap.runs r WHERE r.set_name = a.title AND r.student = current_user "
-    "AND r.finished_at >= a.published_at) "
+    "AND r.finished_at >= date_trunc('second', a.published_at)) "
     "FROM vroomtap.assignments a ORDER BY a.published_at DESC, a.id DESC";
 
 // Each student's weeks (Monday's date): runs, mean speed, mean accuracy; of the runs the

@@ -80,7 +80,7 @@ ClassView ReadClassView(const std::string& classFile) {
   view.teacher = !teacher.rows.empty() && teacher.rows[0][0] == "t";
   view.ranking = reader.Query(kRankingSql);
   view.assignments = reader.Query(kAssignmentsSql);
-  view.weeks = reader.Query(kWeeksSql);
+  if (view.teacher) view.weeks = reader.Query(kWeeksSql);
   view.missedKeys = reader.Query(kMissedKeysSql);
   if (!reader.ok()) {
     view = ClassView{};

@@ -25,8 +25,8 @@ struct ClassView {
   bool teacher = false;
   ClassTable ranking;      // kRankingSql's columns
   ClassTable assignments;  // kAssignmentsSql's
-  ClassTable weeks;        // kWeeksSql's: a student gets their own runs only
-  ClassTable missedKeys;   // kMissedKeysSql's: likewise
+  ClassTable weeks;        // kWeeksSql's: a teacher's only
+  ClassTable missedKeys;   // kMissedKeysSql's: a student's are their own
 };
 
 ClassView ReadClassView(const std::string& classFile);

@@ -105,14 +105,22 @@ void Session::KeepFinishedRun(HistoryRun run) {
 void Session::StartClassUploader() {
   ClassUploadOptions options;
   // Told on the uploader's thread: passed on through this session's event queue.
-  options.statusChanged = [this] {
-    QMetaObject::invokeMethod(this, &Session::classStatusChanged, Qt::QueuedConnection);
+  options.statusChanged = [this, number = ++classUploaderNumber_](const ClassUploadStatus& status) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, number, status] {
+          if (number != classUploaderNumber_) return;
+          classStatus_ = status;
+          emit classStatusChanged();
+        },
+        Qt::QueuedConnection);
   };
   classUploader_ = ClassUploader::StartIfSet(kHistoryFile, settingsFile_.settings.classFile, std::move(options));
 }
 
 void Session::SetClassFile(const std::string& path) {
   classUploader_.reset();
+  classStatus_ = {};
   settingsFile_.settings.classFile = path;
   SaveSettings();
   StartClassUploader();

@@ -29,6 +29,7 @@
 #include "core/word_source.h"
 #include "history/history_run.h"
 #include "records/record_table.h"
+#include "session/class_uploader.h"
 
 #include <QObject>
 
@@ -36,7 +37,6 @@ class QWidget;
 
 namespace vroomtap {
 
-class ClassUploader;
 class HistoryKeeper;
 class ProgramTranslations;
 class SoundPlayer;
@@ -104,6 +104,8 @@ class Session : public QObject {
   void KeepFinishedRun(HistoryRun run);
   // The class the runs are sent to, from settings.ini's class_file: none when unset.
   ClassUploader* classUploader() { return classUploader_.get(); }
+  // As the uploader last told it; all zero when in no class.
+  const ClassUploadStatus& classStatus() const { return classStatus_; }
   // Joins the class of a connection file (empty: leaves the class), kept in settings.ini,
   // the uploader stopped and started at once.
   void SetClassFile(const std::string& path);
@@ -174,6 +176,8 @@ class Session : public QObject {
   DisplayLanguage language_ = DisplayLanguage::Japanese;
   std::unique_ptr<HistoryKeeper> history_;
   std::unique_ptr<ClassUploader> classUploader_;  // stopped before the history closes
+  ClassUploadStatus classStatus_;
+  int classUploaderNumber_ = 0;  // a status told by an uploader since stopped is not shown
   std::unique_ptr<SoundPlayer> sound_;
   WordFileNotices wordFileNotices_;
   SaveNotices saveNotices_;
