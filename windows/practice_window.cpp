@@ -1,12 +1,9 @@
 #include "windows/practice_window.h"
 
-#include <utility>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 
@@ -28,6 +25,7 @@
 #include "session/session.h"
 #include "session/sound_player.h"
 #include "windows/about_dialog.h"
+#include "windows/class_commands.h"
 #include "windows/game_window.h"
 #include "windows/history_commands.h"
 #include "windows/keyboard_guide_strip.h"
@@ -96,6 +94,7 @@ void PracticeWindow::BuildWidgets() {
                     [this](const std::string& name) { chooseOwnText(name); });
   });
   ui->viewMenu->addMenu(new LanguageMenu(session_, this));
+  new ClassCommands(this, ui->settingsMenu, ui->recordsMenu, session_);  // and the status bar
   ShowSettings();
 
   ui->roadView->setFrame(&road_.frameBuffer);
