@@ -24,6 +24,207 @@
     </message>
 </context>
 <context>
+    <name>ClassCommands</name>
+    <message>
+        <source>クラスの接続ファイルを開く</source>
+        <translation>Open a class connection file</translation>
+    </message>
+    <message>
+        <source>クラスの接続ファイル (*.vroomtap-class);;すべてのファイル (*)</source>
+        <translation>Class connection files (*.vroomtap-class);;All files (*)</translation>
+    </message>
+    <message>
+        <source>クラス(&amp;C)...</source>
+        <translation>&amp;Class...</translation>
+    </message>
+    <message>
+        <source>クラスをやめる(&amp;V)</source>
+        <translation>Lea&amp;ve the class</translation>
+    </message>
+    <message>
+        <source>クラスの成績(&amp;C)...</source>
+        <translation>&amp;Class...</translation>
+    </message>
+    <message>
+        <source>クラス</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>クラスの接続ファイルとして読めません: %1</source>
+        <translation>This is not a class connection file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassStatusLine</name>
+    <message>
+        <source>まだ送っていません</source>
+        <translation>nothing sent yet</translation>
+    </message>
+    <message>
+        <source>最後の送信 %1</source>
+        <translation>last sent %1</translation>
+    </message>
+    <message>
+        <source>クラス: 送信待ちなし・%1</source>
+        <translation>Class: no runs waiting · %1</translation>
+    </message>
+    <message>
+        <source>クラス: 送信待ち %1 件・%2</source>
+        <translation>Class: %1 runs waiting · %2</translation>
+    </message>
+    <message>
+        <source>（サーバーにつながりません）</source>
+        <translation> (the server cannot be reached)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>順位</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>今週の最高速度</source>
+        <translation>Best speed this week</translation>
+    </message>
+    <message>
+        <source>今週の練習（分）</source>
+        <translation>Minutes this week</translation>
+    </message>
+    <message>
+        <source>今週の回数</source>
+        <translation>Runs this week</translation>
+    </message>
+    <message>
+        <source>最高速度</source>
+        <translation>Best speed</translation>
+    </message>
+    <message>
+        <source>課題</source>
+        <translation>Assignment</translation>
+    </message>
+    <message>
+        <source>出した日（UTC）</source>
+        <translation>Published (UTC)</translation>
+    </message>
+    <message>
+        <source>練習した回数</source>
+        <translation>Your runs on it</translation>
+    </message>
+    <message>
+        <source>週</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>平均速度</source>
+        <translation>Mean speed</translation>
+    </message>
+    <message>
+        <source>平均正確率（%）</source>
+        <translation>Mean accuracy (%)</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>ミス</source>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <source>打鍵</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <source>ミス率（%）</source>
+        <translation>Miss rate (%)</translation>
+    </message>
+    <message>
+        <source>週ごと</source>
+        <translation>Weeks</translation>
+    </message>
+    <message>
+        <source>よく間違えるキー</source>
+        <translation>Keys missed most</translation>
+    </message>
+    <message>
+        <source>クラスのサーバーから読んでいます…</source>
+        <translation>Reading from the class server…</translation>
+    </message>
+    <message>
+        <source>クラス</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>CSVに書き出す…</source>
+        <translation>Export to CSV…</translation>
+    </message>
+    <message>
+        <source>課題を出す…</source>
+        <translation>Publish an assignment…</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>クラスのサーバーから読めませんでした: %1</source>
+        <translation>The class server could not be read: %1</translation>
+    </message>
+    <message>
+        <source>先生として見ています。</source>
+        <translation>You see the class as its teacher.</translation>
+    </message>
+    <message>
+        <source>今週の順位と課題です。</source>
+        <translation>This week&apos;s ranking and your assignments.</translation>
+    </message>
+    <message>
+        <source>CSVに書き出す</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>書き出せませんでした: %1</source>
+        <translation>Could not write %1</translation>
+    </message>
+    <message>
+        <source>課題にする自分の文章がありません。先に「自分の文章」で作ってください。</source>
+        <translation>You have no own texts to publish. Make one under My texts first.</translation>
+    </message>
+    <message>
+        <source>課題を出す</source>
+        <translation>Publish an assignment</translation>
+    </message>
+    <message>
+        <source>クラスに出す自分の文章:</source>
+        <translation>Own text to publish for the class:</translation>
+    </message>
+    <message>
+        <source>課題を出せませんでした: %1</source>
+        <translation>The assignment could not be published: %1</translation>
+    </message>
+    <message>
+        <source>「%1」を課題に出しました。</source>
+        <translation>“%1” is published as an assignment.</translation>
+    </message>
+</context>
+<context>
     <name>ClearRecordsDialog</name>
     <message>
         <source>クリア確認</source>

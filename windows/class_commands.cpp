@@ -18,23 +18,18 @@
 #include "windows/class_window.h"
 
 namespace vroomtap {
-namespace {
-
-QString ClassCommandText(const char* text) { return QCoreApplication::translate("ClassCommands", text); }
-
-}  // namespace
-
 ClassCommands::ClassCommands(QMainWindow* window, QMenu* settingsMenu, QMenu* recordsMenu, Session& session)
     : QObject(window), window_(window), session_(session) {
   setObjectName(QStringLiteral("classCommands"));
   askClassFile = [this] {
     return QFileDialog::getOpenFileName(
-        window_, ClassCommandText("クラスの接続ファイルを開く"), QString(),
-        ClassCommandText("クラスの接続ファイル (*.vroomtap-class);;すべてのファイル (*)"));
+        window_, QCoreApplication::translate("ClassCommands", "クラスの接続ファイルを開く"), QString(),
+        QCoreApplication::translate("ClassCommands", "クラスの接続ファイル (*.vroomtap-class);;すべてのファイル (*)"));
   };
   settingsMenu->addSeparator();
   joinAction_ = settingsMenu->addAction(QString(), this, &ClassCommands::joinClass);
   leaveAction_ = settingsMenu->addAction(QString(), this, &ClassCommands::leaveClass);
+  recordsMenu->addSeparator();
   showAction_ = recordsMenu->addAction(QString(), this, &ClassCommands::showClass);
   window_->setStatusBar(new ClassStatusLine(session_, window_));
   window_->installEventFilter(this);
@@ -44,9 +39,9 @@ ClassCommands::ClassCommands(QMainWindow* window, QMenu* settingsMenu, QMenu* re
 }
 
 void ClassCommands::ShowTexts() {
-  joinAction_->setText(ClassCommandText("クラス…"));
-  leaveAction_->setText(ClassCommandText("クラスをやめる"));
-  showAction_->setText(ClassCommandText("クラス…"));
+  joinAction_->setText(QCoreApplication::translate("ClassCommands", "クラス(&C)..."));
+  leaveAction_->setText(QCoreApplication::translate("ClassCommands", "クラスをやめる(&V)"));
+  showAction_->setText(QCoreApplication::translate("ClassCommands", "クラスの成績(&C)..."));
   const bool inClass = session_.classUploader() != nullptr;
   leaveAction_->setEnabled(inClass);
   showAction_->setEnabled(inClass);
@@ -63,9 +58,9 @@ void ClassCommands::joinClass() {
   const std::string path = std::filesystem::absolute(chosen.toStdString()).string();
   std::string problem;
   if (!ReadClassConnectionFile(path, problem)) {
-    QMessageBox::warning(
-        window_, ClassCommandText("クラス"),
-        ClassCommandText("クラスの接続ファイルとして読めません: %1").arg(QString::fromStdString(problem)));
+    QMessageBox::warning(window_, QCoreApplication::translate("ClassCommands", "クラス"),
+                         QCoreApplication::translate("ClassCommands", "クラスの接続ファイルとして読めません: %1")
+                             .arg(QString::fromStdString(problem)));
     return;
   }
   session_.SetClassFile(path);

@@ -1,7 +1,7 @@
 #pragma once
 // The class in the practice window's menus: 設定 → クラス… joins a class by its
 // connection file (kept as class_file in settings.ini, the uploader started at once),
-// 設定 → クラスをやめる leaves it, and 成績 → クラス… opens the class window. The window's
+// 設定 → クラスをやめる leaves it, and 成績 → クラスの成績… opens the class window. The window's
 // status bar says how the uploads go.
 
 #include <functional>

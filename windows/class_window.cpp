@@ -89,7 +89,7 @@ void ClassWindow::refresh() {
   if (reading_) return;
   reading_ = true;
   refreshButton_->setEnabled(false);
-  state_->setText(ClassWindowText("クラスのサーバーから読んでいます…"));
+  state_->setText(QCoreApplication::translate("ClassWindow", "クラスのサーバーから読んでいます…"));
   OnClassThread(
       this, [file = classFile_] { return ReadClassView(file); }, [this](ClassView view) { Show(std::move(view)); });
 }
@@ -127,11 +127,11 @@ void ClassWindow::FillTable(const Table& table, int ownRowColumn) {
 }
 
 void ClassWindow::ShowTexts() {
-  setWindowTitle(ClassWindowText("クラス"));
-  refreshButton_->setText(ClassWindowText("更新"));
-  exportButton_->setText(ClassWindowText("CSVに書き出す…"));
-  publishButton_->setText(ClassWindowText("課題を出す…"));
-  closeButton_->setText(ClassWindowText("閉じる"));
+  setWindowTitle(QCoreApplication::translate("ClassWindow", "クラス"));
+  refreshButton_->setText(QCoreApplication::translate("ClassWindow", "更新"));
+  exportButton_->setText(QCoreApplication::translate("ClassWindow", "CSVに書き出す…"));
+  publishButton_->setText(QCoreApplication::translate("ClassWindow", "課題を出す…"));
+  closeButton_->setText(QCoreApplication::translate("ClassWindow", "閉じる"));
   const char* titles[] = {QT_TRANSLATE_NOOP("ClassWindow", "順位"), QT_TRANSLATE_NOOP("ClassWindow", "課題"),
                           QT_TRANSLATE_NOOP("ClassWindow", "週ごと"),
                           QT_TRANSLATE_NOOP("ClassWindow", "よく間違えるキー")};
@@ -146,11 +146,11 @@ void ClassWindow::ShowTexts() {
   publishButton_->setVisible(view_.teacher);
   if (reading_) return;
   if (!view_.problem.empty()) {
-    state_->setText(
-        ClassWindowText("クラスのサーバーから読めませんでした: %1").arg(QString::fromStdString(view_.problem)));
+    state_->setText(QCoreApplication::translate("ClassWindow", "クラスのサーバーから読めませんでした: %1")
+                        .arg(QString::fromStdString(view_.problem)));
   } else {
-    state_->setText(view_.teacher ? ClassWindowText("先生として見ています。")
-                                  : ClassWindowText("今週の順位と課題です。"));
+    state_->setText(view_.teacher ? QCoreApplication::translate("ClassWindow", "先生として見ています。")
+                                  : QCoreApplication::translate("ClassWindow", "今週の順位と課題です。"));
   }
 }
 
@@ -162,9 +162,9 @@ void ClassWindow::changeEvent(QEvent* event) {
 void ClassWindow::exportCsv() {
   const int index = tabs_->currentIndex();
   if (index < 0) return;
-  const QString path =
-      AskSaveFileName(this, {ClassWindowText("CSVに書き出す"), tabs_->tabText(index) + QStringLiteral(".csv"),
-                             ClassWindowText("CSV (*.csv)")});
+  const QString path = AskSaveFileName(this, {QCoreApplication::translate("ClassWindow", "CSVに書き出す"),
+                                              tabs_->tabText(index) + QStringLiteral(".csv"),
+                                              QCoreApplication::translate("ClassWindow", "CSV (*.csv)")});
   if (path.isEmpty()) return;
   std::vector<std::string> headers;
   for (const char* header : tables_[index].headers) headers.push_back(ClassWindowText(header).toStdString());
@@ -176,20 +176,25 @@ void ClassWindow::exportCsv() {
   std::ofstream out(path.toStdString(), std::ios::binary);
   WriteClassTableCsv(out, headers, shown);
   out.close();
-  if (!out) QMessageBox::warning(this, windowTitle(), ClassWindowText("書き出せませんでした: %1").arg(path));
+  if (!out)
+    QMessageBox::warning(this, windowTitle(),
+                         QCoreApplication::translate("ClassWindow", "書き出せませんでした: %1").arg(path));
 }
 
 void ClassWindow::publishAssignment() {
   QStringList sets;
   for (const std::string& name : ListTextSets()) sets << QString::fromStdString(name);
   if (sets.isEmpty()) {
-    QMessageBox::information(this, windowTitle(),
-                             ClassWindowText("課題にする自分の文章がありません。先に「自分の文章」で作ってください。"));
+    QMessageBox::information(
+        this, windowTitle(),
+        QCoreApplication::translate("ClassWindow",
+                                    "課題にする自分の文章がありません。先に「自分の文章」で作ってください。"));
     return;
   }
   bool chosen = false;
-  const QString name = QInputDialog::getItem(this, ClassWindowText("課題を出す"),
-                                             ClassWindowText("クラスに出す自分の文章:"), sets, 0, false, &chosen);
+  const QString name = QInputDialog::getItem(this, QCoreApplication::translate("ClassWindow", "課題を出す"),
+                                             QCoreApplication::translate("ClassWindow", "クラスに出す自分の文章:"),
+                                             sets, 0, false, &chosen);
   if (!chosen) return;
   const std::string title = name.toStdString();
   const std::string text = SetFileBytes(TextSetPath(title));
@@ -200,10 +205,11 @@ void ClassWindow::publishAssignment() {
         publishButton_->setEnabled(true);
         if (!problem.empty()) {
           QMessageBox::warning(this, windowTitle(),
-                               ClassWindowText("課題を出せませんでした: %1").arg(QString::fromStdString(problem)));
+                               QCoreApplication::translate("ClassWindow", "課題を出せませんでした: %1")
+                                   .arg(QString::fromStdString(problem)));
           return;
         }
-        state_->setText(ClassWindowText("「%1」を課題に出しました。").arg(name));
+        state_->setText(QCoreApplication::translate("ClassWindow", "「%1」を課題に出しました。").arg(name));
         refresh();
       });
 }

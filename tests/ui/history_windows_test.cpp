@@ -361,7 +361,7 @@ TEST_F(HistoryWindowsTest, TheRecordsMenuEndsWithTheHistoryItems) {
   QStringList texts;
   for (QAction* item : records->actions()) texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
   EXPECT_EQ(texts, (QStringList{"過去成績(&A)...", "ランキング(&K)...", "-", "成績のクリア", "-", "上達の記録(&P)...",
-                                "キー別成績(&Y)...", "記録の書き出し(&E)..."}));
+                                "キー別成績(&Y)...", "記録の書き出し(&E)...", "-", "クラスの成績(&C)..."}));
   form.startRun();
   EXPECT_FALSE(records->menuAction()->isEnabled());
   form.abortRun();
