@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMessageBox>
 
 #include "class/class_connection_file.h"
 #include "platform/modal_runner.h"
@@ -31,6 +30,9 @@ ClassCommands::ClassCommands(QMainWindow* window, QMenu* settingsMenu, QMenu* re
   leaveAction_ = settingsMenu->addAction(QString(), this, &ClassCommands::leaveClass);
   recordsMenu->addSeparator();
   showAction_ = recordsMenu->addAction(QString(), this, &ClassCommands::showClass);
+  joinAction_->setObjectName(QStringLiteral("classJoinAction"));
+  leaveAction_->setObjectName(QStringLiteral("classLeaveAction"));
+  showAction_->setObjectName(QStringLiteral("classWindowAction"));
   window_->setStatusBar(new ClassStatusLine(session_, window_));
   window_->installEventFilter(this);
   connect(&session_, &Session::classStatusChanged, this, &ClassCommands::ShowTexts);
@@ -58,9 +60,9 @@ void ClassCommands::joinClass() {
   const std::string path = std::filesystem::absolute(chosen.toStdString()).string();
   std::string problem;
   if (!ReadClassConnectionFile(path, problem)) {
-    QMessageBox::warning(window_, QCoreApplication::translate("ClassCommands", "クラス"),
-                         QCoreApplication::translate("ClassCommands", "クラスの接続ファイルとして読めません: %1")
-                             .arg(QString::fromStdString(problem)));
+    TellAboutClass(window_, true,
+                   QCoreApplication::translate("ClassCommands", "クラスの接続ファイルとして読めません: %1")
+                       .arg(QString::fromStdString(problem)));
     return;
   }
   session_.SetClassFile(path);

@@ -29,6 +29,7 @@ ClassStatusLine::ClassStatusLine(Session& session, QWidget* parent)
     : QStatusBar(parent), session_(session), line_(new QLabel(this)) {
   setObjectName(QStringLiteral("classStatusLine"));
   setSizeGripEnabled(false);
+  line_->setObjectName(QStringLiteral("classStatusText"));
   addWidget(line_, 1);
   connect(&session_, &Session::classStatusChanged, this, &ClassStatusLine::Show);
   Show();

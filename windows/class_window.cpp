@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "own_text/text_set.h"
+#include "platform/modal_runner.h"
 #include "platform/save_file_dialog.h"
 
 namespace vroomtap {
@@ -32,6 +33,12 @@ std::string SetFileBytes(const std::string& path) {
 }
 
 }  // namespace
+
+void TellAboutClass(QWidget* owner, bool warning, const QString& text) {
+  QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information,
+                  QCoreApplication::translate("ClassWindow", "クラス"), text, QMessageBox::Ok, owner);
+  RunModal(box);
+}
 
 ClassWindow::ClassWindow(std::string classFile, QWidget* parent) : QDialog(parent), classFile_(std::move(classFile)) {
   setObjectName(QStringLiteral("classWindow"));
@@ -177,18 +184,16 @@ void ClassWindow::exportCsv() {
   WriteClassTableCsv(out, headers, shown);
   out.close();
   if (!out)
-    QMessageBox::warning(this, windowTitle(),
-                         QCoreApplication::translate("ClassWindow", "書き出せませんでした: %1").arg(path));
+    TellAboutClass(this, true, QCoreApplication::translate("ClassWindow", "書き出せませんでした: %1").arg(path));
 }
 
 void ClassWindow::publishAssignment() {
   QStringList sets;
   for (const std::string& name : ListTextSets()) sets << QString::fromStdString(name);
   if (sets.isEmpty()) {
-    QMessageBox::information(
-        this, windowTitle(),
-        QCoreApplication::translate("ClassWindow",
-                                    "課題にする自分の文章がありません。先に「自分の文章」で作ってください。"));
+    TellAboutClass(this, false,
+                   QCoreApplication::translate(
+                       "ClassWindow", "課題にする自分の文章がありません。先に「自分の文章」で作ってください。"));
     return;
   }
   bool chosen = false;
@@ -204,9 +209,9 @@ void ClassWindow::publishAssignment() {
       [this, name](const std::string& problem) {
         publishButton_->setEnabled(true);
         if (!problem.empty()) {
-          QMessageBox::warning(this, windowTitle(),
-                               QCoreApplication::translate("ClassWindow", "課題を出せませんでした: %1")
-                                   .arg(QString::fromStdString(problem)));
+          TellAboutClass(this, true,
+                         QCoreApplication::translate("ClassWindow", "課題を出せませんでした: %1")
+                             .arg(QString::fromStdString(problem)));
           return;
         }
         state_->setText(QCoreApplication::translate("ClassWindow", "「%1」を課題に出しました。").arg(name));

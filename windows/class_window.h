@@ -18,6 +18,9 @@ class QTableWidget;
 
 namespace vroomtap {
 
+// A message box of the class's, shown as every dialog is (RunModal).
+void TellAboutClass(QWidget* owner, bool warning, const QString& text);
+
 class ClassWindow : public QDialog {
   Q_OBJECT
 
