@@ -46,10 +46,6 @@
         <translation>&amp;Class...</translation>
     </message>
     <message>
-        <source>クラス</source>
-        <translation>Class</translation>
-    </message>
-    <message>
         <source>クラスの接続ファイルとして読めません: %1</source>
         <translation>This is not a class connection file: %1</translation>
     </message>
