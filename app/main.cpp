@@ -15,6 +15,7 @@
 #include "platform/error_box.h"
 #include "platform/help_viewer.h"
 #include "platform/program_version.h"
+#include "session/play_directory_claim.h"
 #include "session/session.h"
 #include "platform/startup_probe.h"
 #include "session/termination_signals.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vroomtap.Vroomtap"));
   app.setProperty("helpFile", QString::fromLatin1(vroomtap::kHelpFile));
   app.setWindowIcon(ProgramIcon());
+
+  // A copy already on this play directory comes to the front instead; this one reads nothing.
+  const vroomtap::PlayDirectoryClaim claim;
+  if (!claim.taken()) return EXIT_SUCCESS;
 
   try {
     vroomtap::Session session;

@@ -22,9 +22,6 @@
 namespace vroomtap {
 namespace {
 
-const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new testing::DesktopApplicationEnvironment("desktop_tests"));
-
 enum class Clipboard { Empty, PictureOnly, Text };
 
 void FillClipboard(Clipboard contents) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -20,6 +21,7 @@ class DesktopApplicationEnvironment : public ::testing::Environment {
   explicit DesktopApplicationEnvironment(const char* programName) : programName_(programName) {}
 
   static bool OnRealDisplay() { return display_ && !display_->name().empty(); }
+  static std::string DisplayName() { return display_ ? display_->name() : std::string(); }
 
   void SetUp() override {
     if (QCoreApplication::instance()) return;

@@ -1,0 +1,176 @@
+// The program itself, started as the user starts it, on an X server of the test's own:
+// two copies on one play directory, and the ways a session can end under it (a kill, the
+// display going away). The windows are found and worked with xdotool.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "tests/support/desktop_application.h"
+#include "tests/support/private_display.h"
+
+namespace vroomtap {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::CommandOutput;
+using testing::DesktopApplicationEnvironment;
+using testing::EndChild;
+using testing::WaitForExit;
+
+constexpr const char* kModeChoiceTitle = "モード選択";
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+// A play directory with the shipped files, speaking Japanese whatever the machine's
+// locale, since the windows are found by their Japanese titles.
+class ProgramPlayDirectory {
+ public:
+  explicit ProgramPlayDirectory(const std::string& settings = {}) {
+    for (const auto& entry : std::filesystem::directory_iterator(VROOMTAP_DATA_DIR)) {
+      if (entry.path().extension() == ".dat") {
+        std::filesystem::copy_file(entry.path(), path() + "/" + entry.path().filename().string());
+      }
+    }
+    std::ofstream(path() + "/settings.ini") << "language=ja\n" << settings;
+  }
+  std::string path() const { return dir_.path().toStdString(); }
+  std::string file(const char* name) const { return path() + "/" + name; }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+class ProgramCopy {
+ public:
+  ProgramCopy(const ProgramPlayDirectory& play, const std::string& display, const testing::Environment& more = {})
+      : display_(display), log_(play.file("program.log")) {
+    testing::Environment env = {{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}, {"LANG", "C.UTF-8"}};
+    env.insert(env.end(), more.begin(), more.end());
+    pid_ = testing::Spawn({VROOMTAP_PROGRAM}, log_, env, play.path());
+  }
+  ~ProgramCopy() { EndChild(pid_); }
+  ProgramCopy(const ProgramCopy&) = delete;
+  ProgramCopy& operator=(const ProgramCopy&) = delete;
+
+  pid_t pid() const { return pid_; }
+  const std::string& log() const { return log_; }
+
+  // The id of this copy's window with the title (a pattern), once it is mapped; empty if
+  // none comes within the timeout.
+  std::string WaitForWindow(const std::string& title, std::chrono::milliseconds timeout = 20s) const {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    do {
+      const std::string found = Xdotool("search --all --onlyvisible --pid " + std::to_string(pid_) + " --name " +
+                                        Quoted(title) + " 2>/dev/null | head -1");
+      if (!found.empty()) return found;
+      std::this_thread::sleep_for(100ms);
+    } while (std::chrono::steady_clock::now() < until);
+    return {};
+  }
+
+  std::string Xdotool(const std::string& arguments) const {
+    return CommandOutput("DISPLAY=" + display_ + " xdotool " + arguments);
+  }
+
+  // The wait status once it has ended, or -1 while it still runs after the timeout.
+  int WaitForEnd(std::chrono::milliseconds timeout) {
+    const int status = WaitForExit(pid_, timeout);
+    if (status != -1) pid_ = -1;
+    return status;
+  }
+
+  void Kill(int signal) { ::kill(pid_, signal); }
+
+ private:
+  std::string display_;
+  std::string log_;
+  pid_t pid_ = -1;
+};
+
+bool Exited(int status) { return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+std::string Describe(int status) {
+  if (status == -1) return "still running";
+  if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+  return "exited with " + std::to_string(WEXITSTATUS(status));
+}
+
+class SessionProcesses : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!DesktopApplicationEnvironment::OnRealDisplay() || !testing::ProgramOnPath("xdotool")) {
+      GTEST_SKIP() << "needs Xvfb and xdotool";
+    }
+    display_ = DesktopApplicationEnvironment::DisplayName();
+  }
+
+  // The pid of the program that owns the window with the keyboard focus ("" for none).
+  std::string FocusedPid(const ProgramCopy& copy) const {
+    return copy.Xdotool("getwindowfocus getwindowpid 2>/dev/null");
+  }
+
+  std::string display_;
+};
+
+TEST_F(SessionProcesses, ASecondCopyOnADirectoryInUseBringsTheFirstToTheFrontAndEnds) {
+  ProgramPlayDirectory play;
+  ProgramCopy first(play, display_);
+  ASSERT_FALSE(first.WaitForWindow(kModeChoiceTitle).empty()) << testing::ReadWholeFile(first.log());
+
+  // Another program's window has the keyboard: this test's own.
+  QWidget elsewhere;
+  elsewhere.setWindowTitle(QStringLiteral("elsewhere"));
+  elsewhere.resize(200, 100);
+  elsewhere.show();
+  const auto until = std::chrono::steady_clock::now() + 5s;
+  while (FocusedPid(first) != std::to_string(::getpid()) && std::chrono::steady_clock::now() < until) {
+    elsewhere.activateWindow();
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_EQ(FocusedPid(first), std::to_string(::getpid()));
+
+  ProgramCopy second(play, display_);
+  const int status = second.WaitForEnd(10s);
+  EXPECT_TRUE(Exited(status)) << "the second copy " << Describe(status);
+  EXPECT_TRUE(second.WaitForWindow(kModeChoiceTitle, 0ms).empty()) << "the second copy showed a window";
+
+  // The first copy's mode choice, the window it was showing, has the keyboard now.
+  const auto raised = std::chrono::steady_clock::now() + 5s;
+  while (FocusedPid(first) != std::to_string(first.pid()) && std::chrono::steady_clock::now() < raised) {
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_EQ(FocusedPid(first), std::to_string(first.pid()));
+  EXPECT_EQ(first.WaitForEnd(0ms), -1) << "the first copy ended";
+}
+
+TEST_F(SessionProcesses, ALockLeftByAKilledCopyDoesNotBlock) {
+  ProgramPlayDirectory play;
+  {
+    ProgramCopy killed(play, display_);
+    ASSERT_FALSE(killed.WaitForWindow(kModeChoiceTitle).empty()) << testing::ReadWholeFile(killed.log());
+    killed.Kill(SIGKILL);
+    EXPECT_TRUE(WIFSIGNALED(killed.WaitForEnd(5s)));
+  }
+  EXPECT_TRUE(std::filesystem::exists(play.file("vroomtap.lock")));  // left behind, as a crash leaves it
+
+  ProgramCopy next(play, display_);
+  EXPECT_FALSE(next.WaitForWindow(kModeChoiceTitle).empty()) << testing::ReadWholeFile(next.log());
+  EXPECT_EQ(next.WaitForEnd(0ms), -1) << "the next copy ended";
+}
+
+}  // namespace
+}  // namespace vroomtap
