@@ -17,8 +17,10 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "records/record_table.h"
 #include "tests/support/desktop_application.h"
 #include "tests/support/private_display.h"
+#include "tests/support/private_sound_server.h"
 
 namespace vroomtap {
 namespace {
@@ -93,11 +95,40 @@ class ProgramCopy {
 
   void Kill(int signal) { ::kill(pid_, signal); }
 
+  void Click(const std::string& window, int x, int y) const {
+    Xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+  }
+
+  // Waits for a line of the log (VROOMTAP_TICK_LOG) to start with the text.
+  bool WaitForLogLine(const std::string& start, std::chrono::milliseconds timeout) const {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    do {
+      const std::string log = testing::ReadWholeFile(log_);
+      if (log.rfind(start, 0) == 0 || log.find("\n" + start) != std::string::npos) return true;
+      std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
+  }
+
  private:
   std::string display_;
   std::string log_;
   pid_t pid_ = -1;
 };
+
+// Comprehensive practice chosen in the mode choice, and START pressed: the chase is on
+// once its countdown is over. Where to click is where bench/key-click-latency.sh clicks.
+void StartAChase(const ProgramCopy& copy) {
+  const std::string mode = copy.WaitForWindow(kModeChoiceTitle);
+  ASSERT_FALSE(mode.empty()) << testing::ReadWholeFile(copy.log());
+  std::this_thread::sleep_for(1s);  // the choices take clicks once the dialog has been painted
+  copy.Click(mode, 144, 172);
+  const std::string window = copy.WaitForWindow("^Vroomtap");
+  ASSERT_FALSE(window.empty()) << testing::ReadWholeFile(copy.log());
+  std::this_thread::sleep_for(500ms);
+  copy.Click(window, 239, 273);
+  ASSERT_TRUE(copy.WaitForLogLine("vroomtap next-key", 10s)) << testing::ReadWholeFile(copy.log());
+}
 
 bool Exited(int status) { return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
@@ -170,6 +201,26 @@ TEST_F(SessionProcesses, ALockLeftByAKilledCopyDoesNotBlock) {
   ProgramCopy next(play, display_);
   EXPECT_FALSE(next.WaitForWindow(kModeChoiceTitle).empty()) << testing::ReadWholeFile(next.log());
   EXPECT_EQ(next.WaitForEnd(0ms), -1) << "the next copy ended";
+}
+
+TEST_F(SessionProcesses, TheDisplayGoingAwayMidChaseWithSoundOnEndsTheProgramCleanlyWithItsRecords) {
+  testing::PrivateSoundServer sound;
+  if (!sound.ready()) GTEST_SKIP() << "no PulseAudio here";
+  testing::PrivateDisplay display;  // this one goes, so not the test's own
+  ASSERT_FALSE(display.name().empty());
+  ProgramPlayDirectory play;
+  ProgramCopy copy(play, display.name(), {{"PULSE_SERVER", sound.address()}, {"VROOMTAP_TICK_LOG", "1"}});
+  StartAChase(copy);
+  std::this_thread::sleep_for(4500ms);  // the countdown, and a second of the chase
+  ASSERT_TRUE(sound.Playing()) << testing::ReadWholeFile(copy.log());
+  ASSERT_FALSE(std::filesystem::exists(play.file("rank.dat")));
+
+  display.Kill();
+  const int status = copy.WaitForEnd(20s);
+  EXPECT_TRUE(Exited(status)) << Describe(status) << "\n" << testing::ReadWholeFile(copy.log());
+  // Written at the end, as a logout writes it: the records and the "ん" setting.
+  RecordTable records{};
+  EXPECT_TRUE(LoadRecordFile(records, kRecordRows, play.file("rank.dat")).whole);
 }
 
 }  // namespace
