@@ -1,5 +1,7 @@
 #include "game/miss_flash.h"
 
+#include "core/miss_flash.h"
+
 namespace vroomtap {
 
 void StartMissFlash(GameState& state) {
@@ -10,7 +12,7 @@ void StartMissFlash(GameState& state) {
 void StepMissFlash(GameState& state) {
   if (!state.flashEnabled) return;
   state.flashCount += 1;
-  state.view.sideStrips = state.flashCount % 2 == 1 ? kFlashColour : kStripColour;
+  state.view.sideStrips = FlashStepLit(kGameFlash, state.flashCount) ? kFlashColour : kStripColour;
   if (state.flashCount >= kFlashSteps) state.flashEnabled = false;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The side strips flash yellow twice after a mistyped key.
 
+#include "core/miss_flash.h"
 #include "game/game_state.h"
 
 namespace vroomtap {
 
-inline constexpr int kFlashSteps = 4;
+inline constexpr int kFlashSteps = kGameFlash.steps;
 
 // Restarts the flash from its first step (a miss during a flash starts it again).
 void StartMissFlash(GameState& state);

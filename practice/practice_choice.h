@@ -41,6 +41,12 @@ struct ChoiceResult {
 
 ChoiceResult Choose(const PracticeSettings& settings, PracticeChoice choice);
 
+// A value of a menu family, as its item's data gives it: the level, or the factor of the
+// fleeing car's distance or of the time limit.
+ChoiceResult ChooseLevel(const PracticeSettings& settings, PracticeLevel level);
+ChoiceResult ChooseDistance(const PracticeSettings& settings, float factor);
+ChoiceResult ChooseTime(const PracticeSettings& settings, float factor);
+
 // PLAYモード → 自分の文章 → setName: comprehensive practice drawing its items from that set.
 ChoiceResult ChooseOwnText(const PracticeSettings& settings, const std::string& setName);
 

@@ -652,6 +652,15 @@ Keys: %3</translation>
     </message>
 </context>
 <context>
+    <name>PracticeItems</name>
+    <message>
+        <source>苦手キーを見つけるには、直近30日の記録がまだ足りません（%1打鍵以上の記録が要ります）。
+それまでは、ふつうの総合練習と同じように出題します。</source>
+        <translation>There is not enough from the last 30 days yet to find your weak keys (%1 keys are needed).
+Until then, items are chosen as in ordinary practice.</translation>
+    </message>
+</context>
+<context>
     <name>PracticeRun</name>
     <message>
         <source>Ｇｒｅａｔ!!</source>
@@ -718,6 +727,10 @@ Keys: %3</translation>
     <message>
         <source>直接入力に切り替えて下さい</source>
         <translation>Turn off your input method</translation>
+    </message>
+    <message>
+        <source>一時停止中&#x3000;Ctrl+Pで再開</source>
+        <translation>Paused: Ctrl+P to go on</translation>
     </message>
 </context>
 <context>
@@ -906,6 +919,10 @@ Keys: %3</translation>
         <source>読みがなを表示(&amp;R)</source>
         <translation>Show &amp;reading</translation>
     </message>
+    <message>
+        <source>一時停止(&amp;P)</source>
+        <translation>&amp;Pause</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1076,6 +1093,17 @@ Keys: %3</translation>
     <message>
         <source>&#x3000;正解率:3位</source>
         <translation>  Accuracy: 3rd</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsCommands</name>
+    <message>
+        <source>過去成績をクリアします</source>
+        <translation>Clearing past results</translation>
+    </message>
+    <message>
+        <source>ランキングをクリアします</source>
+        <translation>Clearing the ranking</translation>
     </message>
 </context>
 <context>
@@ -1267,23 +1295,6 @@ Quitting without saving loses what could not be saved.</translation>
     <message>
         <source>「%1」を保存しました（%2 項目、%3）。PLAYモード → 自分の文章 から練習できます。</source>
         <translation>Saved 「%1」 (items: %2, %3). Practise it from Play mode → Your own text.</translation>
-    </message>
-</context>
-<context>
-    <name>vroomtap::PracticeWindow</name>
-    <message>
-        <source>苦手キーを見つけるには、直近30日の記録がまだ足りません（%1打鍵以上の記録が要ります）。
-それまでは、ふつうの総合練習と同じように出題します。</source>
-        <translation>There is not enough from the last 30 days yet to find your weak keys (%1 keys are needed).
-Until then, items are chosen as in ordinary practice.</translation>
-    </message>
-    <message>
-        <source>過去成績をクリアします</source>
-        <translation>Clearing past results</translation>
-    </message>
-    <message>
-        <source>ランキングをクリアします</source>
-        <translation>Clearing the ranking</translation>
     </message>
 </context>
 <context>

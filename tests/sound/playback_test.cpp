@@ -183,12 +183,12 @@ class Playback : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitFor([&] { return monitor.Started(); }, 5000));
     QTest::qWait(300);
     form_->startRun();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form_->run().AcceptsKeys(); }, 6000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form_->driver().run().AcceptsKeys(); }, 6000));
     for (int key = 0; key < 15; ++key) {
-      form_->onTypedKey(form_->run().typing.NextKey());
+      form_->onTypedKey(form_->driver().run().typing.NextKey());
       QTest::qWait(100);
     }
-    EXPECT_TRUE(form_->run().InRun());
+    EXPECT_TRUE(form_->driver().run().InRun());
     std::vector<std::int16_t> heard = monitor.Stop();
     form_->abortRun();
     return heard;

@@ -118,16 +118,16 @@ class HistoryWindowsTest : public ::testing::Test {
   }
   void Tick() {
     now_ += kTickMs;
-    form_->onTick();
+    form_->driver().Tick();
   }
   // Plays a comprehensive or lesson run to its end, typing fast with a miss now and
   // then; the wall clock moves on five minutes.
   void PlayPracticeRun() {
     form_->startRun();
-    while (form_->run().chase.countingDown) Tick();
+    while (form_->driver().run().chase.countingDown) Tick();
     const int noticesBefore = notices_;
     for (int tick = 0; tick < 20000 && notices_ == noticesBefore; ++tick) {
-      const TypingState& t = form_->run().typing;
+      const TypingState& t = form_->driver().run().typing;
       form_->onTypedKey(tick % 7 == 3 ? '#' : static_cast<unsigned char>(t.NextKey()));
       now_ += 10;
       if (tick % 3 == 0) Tick();
@@ -154,9 +154,11 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   form.chooseLessons();
   PlayPracticeRun();
   const sys_seconds practiceEnd = wall_ - minutes{5};
-  const PracticeRun& practice = form.run();
+  const PracticeRun& practice = form.driver().run();
   const RecordTable& records = session_->records();
-  EXPECT_TRUE(Kept().empty()) << "written in the tick that ended the run";
+  // Written in the tick that ended the run, before its notice: a program that dies under
+  // the notice keeps the run.
+  EXPECT_EQ(Kept().size(), 1u);
   QCoreApplication::processEvents();
 
   std::vector<HistoryRun> kept = Kept();
@@ -248,7 +250,7 @@ TEST_F(HistoryWindowsTest, WeakKeyPracticeAimsAtTheKeysTheHistoryFindsWeak) {
   EXPECT_TRUE(comprehensiveButton->isLit());
   for (int start = 0; start < 2; ++start) {
     form.startRun();
-    EXPECT_FALSE(form.run().ItemWeightsOfRun().has_value());
+    EXPECT_FALSE(form.driver().run().ItemWeightsOfRun().has_value());
     form.abortRun();
   }
   ASSERT_EQ(messages_.size(), 1u) << "told once";
@@ -261,9 +263,9 @@ TEST_F(HistoryWindowsTest, WeakKeyPracticeAimsAtTheKeysTheHistoryFindsWeak) {
   slowT.keys = {{'a', 300, 0, 200.0}, {'i', 300, 0, 200.0}, {'t', 300, 0, 400.0}};
   ASSERT_TRUE(session_->history().store().RecordRun(slowT).ok);
   form.startRun();
-  const std::optional<ItemWeights>& weights = form.run().ItemWeightsOfRun();
+  const std::optional<ItemWeights>& weights = form.driver().run().ItemWeightsOfRun();
   ASSERT_TRUE(weights.has_value());
-  const WordList& words = form.run().wordList;
+  const WordList& words = form.driver().run().wordList;
   for (int i = 0; i < kWordCount; ++i) {
     std::string keys = " ";
     ExpandReading(words[i], keys, session_->romajiTexts(), session_->nSpelling());

@@ -113,7 +113,7 @@ void PlayPracticeRun(Soak& soak, PracticeRun& practice) {
   const RomajiTexts romaji = RomajiTextsOf(table);
 
   const RecordTable before = soak.records;
-  practice.StartPracticeRun(settings, words, romaji, soak.random);
+  practice.Start(WordFilePlan(settings, words), romaji, soak.random);
   typist.NewRun();
   // One run in ten is aborted with the menu part way.
   const std::int64_t abortAtTick = typist.Chance(0.1) ? 60 + typist.Pick(2000) : -1;
@@ -143,7 +143,7 @@ void PlayPracticeRun(Soak& soak, PracticeRun& practice) {
     now = nextTick;
     nextTick += kTickMs;
     ++ticks;
-    if (practice.flash.enabled) practice.flash.Step();
+    if (practice.flash.Running()) practice.flash.Step();
     const TickResult tick = practice.Tick(now, soak.random, soak.records);
     if (practice.frame.Size() >= DrawList::kCapacity) soak.Fail(run + ": a frame ran out of room");
     if (!practice.AcceptsKeys()) nextKey = now + typist.NextGapMs();
