@@ -10,12 +10,16 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <algorithm>
 #include <string>
 #include <thread>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <sqlite3.h>
 
 #include "records/record_table.h"
 #include "tests/support/desktop_application.h"
@@ -130,6 +134,61 @@ void StartAChase(const ProgramCopy& copy) {
   ASSERT_TRUE(copy.WaitForLogLine("vroomtap next-key", 10s)) << testing::ReadWholeFile(copy.log());
 }
 
+// Types the key the run asks for, each once the program has taken the one before (the
+// log names the next key after every key; one not taken is typed again), until a second window of the program is up:
+// the result notice. Its id, or empty if the run did not end within the timeout.
+std::string TypeUntilTheResultNotice(const ProgramCopy& copy, std::chrono::milliseconds timeout) {
+  const std::map<char, std::string> keyNames = {
+      {'-', "minus"}, {',', "comma"}, {'.', "period"}, {'\'', "apostrophe"}, {' ', "space"}};
+  const std::string prefix = "vroomtap next-key ";
+  size_t asked = 0;  // next-key lines answered
+  auto lastLook = std::chrono::steady_clock::now(), typedAt = lastLook;
+  const auto until = lastLook + timeout;
+  while (std::chrono::steady_clock::now() < until) {
+    const std::string log = testing::ReadWholeFile(copy.log());
+    size_t lines = 0, last = std::string::npos;
+    for (size_t at = log.find(prefix); at != std::string::npos; at = log.find(prefix, at + 1)) {
+      ++lines;
+      last = at;
+    }
+    // A key typed in the countdown is not taken: asked again after a while.
+    const bool unanswered = std::chrono::steady_clock::now() - typedAt > 300ms;
+    if ((lines > asked || unanswered) && last != std::string::npos && last + prefix.size() < log.size()) {
+      asked = lines;
+      typedAt = std::chrono::steady_clock::now();
+      const char key = log[last + prefix.size()];
+      const auto named = keyNames.find(key);
+      copy.Xdotool("key --delay 0 " + (named != keyNames.end() ? named->second : std::string(1, key)));
+    } else {
+      std::this_thread::sleep_for(2ms);
+    }
+    if (std::chrono::steady_clock::now() - lastLook > 500ms) {
+      lastLook = std::chrono::steady_clock::now();
+      const std::string windows =
+          copy.Xdotool("search --all --onlyvisible --pid " + std::to_string(copy.pid()) + " --name '.*' 2>/dev/null");
+      const size_t lineEnd = windows.rfind('\n');
+      if (lineEnd != std::string::npos) return windows.substr(lineEnd + 1);
+    }
+  }
+  return {};
+}
+
+// The runs history.db holds (-1 when it cannot be read).
+int HistoryRuns(const std::string& path) {
+  sqlite3* db = nullptr;
+  int runs = -1;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* count = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM runs", -1, &count, nullptr) == SQLITE_OK &&
+        sqlite3_step(count) == SQLITE_ROW) {
+      runs = sqlite3_column_int(count, 0);
+    }
+    sqlite3_finalize(count);
+  }
+  sqlite3_close(db);
+  return runs;
+}
+
 bool Exited(int status) { return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
 std::string Describe(int status) {
@@ -201,6 +260,25 @@ TEST_F(SessionProcesses, ALockLeftByAKilledCopyDoesNotBlock) {
   ProgramCopy next(play, display_);
   EXPECT_FALSE(next.WaitForWindow(kModeChoiceTitle).empty()) << testing::ReadWholeFile(next.log());
   EXPECT_EQ(next.WaitForEnd(0ms), -1) << "the next copy ended";
+}
+
+TEST_F(SessionProcesses, ARunFinishedBeforeAKillWhileItsNoticeIsUpIsKept) {
+  ProgramPlayDirectory play("sound=0\n");
+  ProgramCopy copy(play, display_, {{"VROOMTAP_TICK_LOG", "1"}});
+  StartAChase(copy);
+  ASSERT_FALSE(TypeUntilTheResultNotice(copy, 150s).empty())
+      << "no result notice; windows: "
+      << copy.Xdotool("search --all --onlyvisible --pid " + std::to_string(copy.pid()) +
+                      " --name '.*' getwindowname %@ 2>&1")
+      << "\n"
+      << testing::ReadWholeFile(copy.log()).substr(0, 2000);
+
+  copy.Kill(SIGKILL);
+  EXPECT_TRUE(WIFSIGNALED(copy.WaitForEnd(5s)));
+  RecordTable records{};
+  ASSERT_TRUE(LoadRecordFile(records, kRecordRows, play.file("rank.dat")).whole) << "rank.dat lacks the run";
+  EXPECT_GT(records.At(kSpeedColumn, kHistoryRows - 1), 0.0f) << "the newest run has no speed";
+  EXPECT_EQ(HistoryRuns(play.file("history.db")), 1);
 }
 
 TEST_F(SessionProcesses, TheDisplayGoingAwayMidChaseWithSoundOnEndsTheProgramCleanlyWithItsRecords) {
