@@ -22,7 +22,7 @@
 #include <sqlite3.h>
 
 #include "records/record_table.h"
-#include "tests/support/desktop_application.h"
+#include "tests/support/x11_application.h"
 #include "tests/support/private_display.h"
 #include "tests/support/private_sound_server.h"
 
@@ -31,7 +31,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::CommandOutput;
-using testing::DesktopApplicationEnvironment;
+using testing::X11ApplicationEnvironment;
 using testing::EndChild;
 using testing::WaitForExit;
 
@@ -200,10 +200,10 @@ std::string Describe(int status) {
 class SessionProcesses : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!DesktopApplicationEnvironment::OnRealDisplay() || !testing::ProgramOnPath("xdotool")) {
+    if (!X11ApplicationEnvironment::OnRealDisplay() || !testing::ProgramOnPath("xdotool")) {
       GTEST_SKIP() << "needs Xvfb and xdotool";
     }
-    display_ = DesktopApplicationEnvironment::DisplayName();
+    display_ = X11ApplicationEnvironment::DisplayName();
   }
 
   // The pid of the program that owns the window with the keyboard focus ("" for none).

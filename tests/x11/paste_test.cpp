@@ -14,7 +14,7 @@
 
 #include "core/romaji_table.h"
 #include "session/session.h"
-#include "tests/support/desktop_application.h"
+#include "tests/support/x11_application.h"
 #include "tests/support/play_directory.h"
 #include "windows/own_text_window.h"
 #include "windows/romaji_table_editor.h"
@@ -76,7 +76,7 @@ void PasteInto(Box* box, const PasteCase& paste) {
 class Pasting : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!testing::DesktopApplicationEnvironment::OnRealDisplay()) GTEST_SKIP() << "no Xvfb here";
+    if (!testing::X11ApplicationEnvironment::OnRealDisplay()) GTEST_SKIP() << "no Xvfb here";
   }
 };
 

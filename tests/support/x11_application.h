@@ -16,9 +16,9 @@
 
 namespace vroomtap::testing {
 
-class DesktopApplicationEnvironment : public ::testing::Environment {
+class X11ApplicationEnvironment : public ::testing::Environment {
  public:
-  explicit DesktopApplicationEnvironment(const char* programName) : programName_(programName) {}
+  explicit X11ApplicationEnvironment(const char* programName) : programName_(programName) {}
 
   static bool OnRealDisplay() { return display_ && !display_->name().empty(); }
   static std::string DisplayName() { return display_ ? display_->name() : std::string(); }
