@@ -113,9 +113,17 @@ void Session::ReloadRomajiTable() {
 void Session::LoadRomajiTable() {
   const RomajiFileRead read = vroomtap::LoadRomajiTable(romajiTable_);
   romajiTexts_ = RomajiTextsOf(romajiTable_);
+  std::string untypable = RomajiUntypableFault(read, TokenAsShown(read.firstUntypableToken));
+  // The same entry is told once, however often the file is read again; a new one is told.
+  if (untypable == toldUntypableRomaji_) untypable.clear();
+  if (!untypable.empty()) toldUntypableRomaji_ = untypable;
   damagedRomaji_.pending = read && !read.whole();
-  if (!damagedRomaji_.pending) return;
+  if (!damagedRomaji_.pending) {
+    if (!untypable.empty()) Tell(untypable + "\n" + Tr("Session", "設定 → ローマ字設定で直してください。"));
+    return;
+  }
   damagedRomaji_.fault = RomajiFileFault(read, TokenAsShown(read.firstBadToken)) + "\n" +
+                         (untypable.empty() ? std::string() : untypable + "\n") +
                          Tr("Session", "表がずれているかもしれません。設定 → ローマ字設定で確かめてください。");
   (void)KeepDamaged(damagedRomaji_);  // told there; a copy that fails is tried again before the save
 }

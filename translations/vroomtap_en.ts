@@ -1127,6 +1127,10 @@ Until then, items are chosen as in ordinary practice.</translation>
         <source>%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」は長すぎて使えません。</source>
         <translation>%1 should have %2 entries but has %3: 「%5」 on line %4 is too long to use.</translation>
     </message>
+    <message>
+        <source>%1 の %2 行目の「%3」（%4）には、キーで打てない文字があります。この項目は打てません。</source>
+        <translation>「%3」 (%4) on line %2 of %1 holds a character no key types: that item cannot be typed.</translation>
+    </message>
 </context>
 <context>
     <name>RomajiTableEditor</name>
@@ -1215,6 +1219,10 @@ Quitting without saving loses what could not be saved.</translation>
     <message>
         <source>保存せずに終了(&amp;Q)</source>
         <translation>&amp;Quit without saving</translation>
+    </message>
+    <message>
+        <source>設定 → ローマ字設定で直してください。</source>
+        <translation>Mend it in Options → Romaji table.</translation>
     </message>
 </context>
 <context>
@@ -1340,6 +1348,10 @@ Quitting without saving loses what could not be saved.</translation>
     <message>
         <source>赤い欄は保存できません（空・空白・19バイト超・使えない文字）。直してから閉じてください。</source>
         <translation>The red boxes cannot be saved (empty, a space, over 19 bytes, a bad character). Correct them, then close.</translation>
+    </message>
+    <message>
+        <source>キーで打てない文字があります。この項目は打てません</source>
+        <translation>A character no key types: this item cannot be typed</translation>
     </message>
 </context>
 </TS>

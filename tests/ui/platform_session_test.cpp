@@ -310,6 +310,44 @@ TEST_F(SessionFiles, ADamagedFileIsCopiedAsideAndToldOnce) {
   EXPECT_EQ(told_.size(), 2u);
 }
 
+// An entry no key can type is told at load as a stray token is, once however often the
+// file is read again, and the table keeps it in its place.
+TEST_F(SessionFiles, ARomajiEntryNoKeyCanTypeIsToldOnceAtLoad) {
+  RomajiTexts texts = DefaultRomajiTexts();
+  texts[1] = "i\x82\xA0";  // い and a full-width あ
+  std::string roma;
+  for (const std::string& text : texts) roma += text + "\n";
+  std::ofstream(kRomajiFile, std::ios::binary) << roma;
+
+  Session& session = Open();
+  EXPECT_EQ(session.romajiTexts(), texts);
+  ASSERT_EQ(told_.size(), 1u);
+  EXPECT_TRUE(
+      told_[0].contains(QStringLiteral("roma.dat の 2 行目の「iあ」（69 82 A0）には、キーで打てない文字があります")))
+      << told_[0].toStdString();
+  EXPECT_FALSE(fs::exists(std::string(kRomajiFile) + ".damaged-20261215-183000")) << "the file is not damaged";
+
+  // Changed elsewhere in the file, the same entry still there: not told again.
+  texts[0] = "aa";
+  const auto rewrite = [&texts](int seconds) {
+    std::string content;
+    for (const std::string& text : texts) content += text + "\n";
+    std::ofstream(kRomajiFile, std::ios::binary | std::ios::trunc) << content;
+    fs::last_write_time(kRomajiFile, fs::file_time_type::clock::now() + std::chrono::seconds(seconds));
+  };
+  rewrite(2);
+  session.ReloadRomajiTable();
+  EXPECT_EQ(session.romajiTexts()[0], "aa");
+  EXPECT_EQ(told_.size(), 1u);
+  // Another entry that cannot be typed is told.
+  texts[1] = "i";
+  texts[2] = "\x83\x45";  // ウ
+  rewrite(4);
+  session.ReloadRomajiTable();
+  ASSERT_EQ(told_.size(), 2u);
+  EXPECT_TRUE(told_[1].contains(QStringLiteral("3 行目の「ウ」（83 45）"))) << told_[1].toStdString();
+}
+
 // A damaged file whose copy cannot be made is not written over: the save fails as the
 // copy did, and goes through once the copy can be made.
 TEST_F(SessionFiles, ADamagedFileIsNotWrittenOverUntilItsCopyIsMade) {

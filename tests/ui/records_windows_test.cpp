@@ -455,6 +455,36 @@ TEST_F(RomajiEditor, ARefusedTextKeepsTheWindowOpenMarkedAndTheFileUntouched) {
   }
 }
 
+// A box holding what no key can type is marked from the start, in a colour of its own and
+// with a note, but does not hold the window: the file keeps what it had. Mended, the mark
+// goes; typed in again, it comes back.
+TEST_F(RomajiEditor, AnEntryNoKeyCanTypeIsMarkedAndKeptAsItIs) {
+  RomajiTexts texts = DefaultRomajiTexts();
+  texts[0] = "a\x82\xA0";  // a and a full-width あ
+  texts[1] = "\xB2";       // ｲ, a kana keyboard's key
+  Write("roma.dat", OnePerLine(texts));
+  const auto marked = [](QLineEdit* box) {
+    const QColor base = box->palette().color(QPalette::Base);
+    return base != QColor(Qt::white) && base.green() > 150 && !box->toolTip().isEmpty();
+  };
+  {
+    Session session;
+    RomajiTableEditor form(session);
+    form.show();
+    EXPECT_TRUE(marked(Box(form, 1)));
+    EXPECT_FALSE(marked(Box(form, 2)));
+    EXPECT_FALSE(marked(Box(form, 3)));
+    const QString before = Box(form, 3)->text();
+    Box(form, 3)->setText(before + QStringLiteral("う"));
+    EXPECT_TRUE(marked(Box(form, 3)));
+    Box(form, 3)->setText(before);
+    EXPECT_FALSE(marked(Box(form, 3)));
+    form.finishEditing();
+    EXPECT_FALSE(form.isVisible());
+  }
+  EXPECT_EQ(Read("roma.dat"), OnePerLine(texts));
+}
+
 TEST_F(RomajiEditor, MendingTheMarkedBoxLetsTheWindowClose) {
   Session session;
   RomajiTableEditor form(session);
