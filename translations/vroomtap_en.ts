@@ -542,8 +542,16 @@ Keys: %3</translation>
         <translation>Cannot read your text 「%1」 (%2).</translation>
     </message>
     <message>
-        <source>自分の文章「%1」の %2 行は項目として読めないため使いません。残りの %3 項目で練習します。</source>
-        <translation>Your text 「%1」: %2 line(s) do not read as items and are left out. Practising with the other %3.</translation>
+        <source>自分の文章「%1」の %2 行は項目として読めないため使いません。</source>
+        <translation>Your text 「%1」: %2 line(s) do not read as items and are left out.</translation>
+    </message>
+    <message>
+        <source>自分の文章「%1」の項目は %2 個までしか使えないため、その先の %3 項目は使いません。</source>
+        <translation>Your text 「%1」: only its first %2 items can be used; the %3 after them are left out.</translation>
+    </message>
+    <message>
+        <source>%1 項目で練習します。</source>
+        <translation>Practising with %1 item(s).</translation>
     </message>
 </context>
 <context>
