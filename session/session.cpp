@@ -55,6 +55,13 @@ Session::Session(Options options)
     damagedRecords_.pending = true;
     damagedRecords_.fault = Tr("RecordTable", kRecordFileFault);
     (void)KeepDamaged(damagedRecords_);  // told there; a copy that fails is tried again before the save
+  } else if (read.openError != 0) {
+    // A rank.dat that is there but cannot be read (a loop of links) is moved aside before
+    // the first save puts a new one in its place, and the user hears of it.
+    damagedRecords_.pending = true;
+    damagedRecords_.fault = Fill(Tr("Session", "%1 を読めません（%2）。記録は空の表から始めます。"),
+                                 {kRecordFile, ReadReason(read.openError)});
+    (void)KeepDamaged(damagedRecords_);
   }
   nSpelling_ = NSpellingFromSettingCell(records_);
   sound_ = std::make_unique<SoundPlayer>();

@@ -1199,6 +1199,18 @@ Until then, items are chosen as in ordinary practice.</translation>
         <translation>Could not save %1 (%2).
 What was not saved is kept and written at the next save.</translation>
     </message>
+    <message>
+        <source>シンボリックリンクが循環しています</source>
+        <translation>its symbolic links go round in a loop</translation>
+    </message>
+    <message>
+        <source>読むことが許されていません</source>
+        <translation>reading it is not allowed</translation>
+    </message>
+    <message>
+        <source>読み込みに失敗しました（エラー番号 %1）</source>
+        <translation>reading failed (error number %1)</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
@@ -1231,6 +1243,10 @@ Quitting without saving loses what could not be saved.</translation>
     <message>
         <source>設定 → ローマ字設定で直してください。</source>
         <translation>Mend it in Options → Romaji table.</translation>
+    </message>
+    <message>
+        <source>%1 を読めません（%2）。記録は空の表から始めます。</source>
+        <translation>%1 cannot be read (%2). The records start from an empty table.</translation>
     </message>
 </context>
 <context>

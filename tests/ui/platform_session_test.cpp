@@ -310,6 +310,38 @@ TEST_F(SessionFiles, ADamagedFileIsCopiedAsideAndToldOnce) {
   EXPECT_EQ(told_.size(), 2u);
 }
 
+// A rank.dat that is there but cannot be read, a loop of symbolic links, is told at start
+// and moved aside as it is; the next save puts a new file in its place. A link to a file
+// not made yet is no fault: the save makes the file at the link's end.
+TEST_F(SessionFiles, ARecordFileThatCannotBeReadIsToldAndMovedAside) {
+  fs::create_symlink("rank.dat.other", kRecordFile);
+  fs::create_symlink(kRecordFile, "rank.dat.other");
+
+  Session& session = Open();
+  ASSERT_EQ(told_.size(), 1u);
+  EXPECT_TRUE(told_[0].contains(QStringLiteral("rank.dat を読めません（シンボリックリンクが循環しています）")))
+      << told_[0].toStdString();
+  EXPECT_TRUE(told_[0].contains(QStringLiteral("rank.dat.damaged-20261215-183000"))) << told_[0].toStdString();
+  EXPECT_TRUE(fs::is_symlink("rank.dat.damaged-20261215-183000"));
+  EXPECT_EQ(fs::read_symlink("rank.dat.damaged-20261215-183000"), "rank.dat.other");
+
+  session.SaveRecords();
+  EXPECT_EQ(told_.size(), 1u);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(kRecordFile)));
+  RecordTable table{};
+  EXPECT_TRUE(LoadRecordFile(table).whole);
+
+  session_.reset();
+  told_.clear();
+  fs::remove(kRecordFile);
+  fs::create_symlink("synced/rank.dat", kRecordFile);
+  fs::create_directory("synced");
+  Open().SaveRecords();
+  EXPECT_TRUE(told_.empty()) << told_.front().toStdString();
+  EXPECT_TRUE(fs::is_symlink(kRecordFile));
+  EXPECT_TRUE(fs::is_regular_file("synced/rank.dat"));
+}
+
 // An entry no key can type is told at load as a stray token is, once however often the
 // file is read again, and the table keeps it in its place.
 TEST_F(SessionFiles, ARomajiEntryNoKeyCanTypeIsToldOnceAtLoad) {
