@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
@@ -234,8 +235,13 @@ void Session::TellFailure(const char* fileName, const SaveStatus& status) {
 }
 
 void Session::Tell(const std::string& text) {
+  // Over the window the user is in (a modal one first, the romaji editor saving): a box
+  // of no owner is a window of its own, which a window manager may stack anywhere, behind
+  // the modal window that waits for it among others.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (!owner) owner = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), QString::fromStdString(text),
-                  QMessageBox::Ok);
+                  QMessageBox::Ok, owner);
   RunModal(box);
 }
 

@@ -302,12 +302,14 @@ TEST_F(PastResults, ValuesBeyondTheScaleStayInTheFrameMarkedWithTheirFigure) {
 
 class RomajiEditor : public InTempDir {
  protected:
-  // Message boxes: what the session tells about roma.dat.
+  // Message boxes: what the session tells about roma.dat, and over which window.
   std::vector<QString> told_;
+  std::vector<QWidget*> toldOver_;
   ModalAnswererGuard answerer_ = SetModalAnswerer([this](QDialog& dialog) {
     auto* box = qobject_cast<QMessageBox*>(&dialog);
     if (!box) ADD_FAILURE() << "unexpected dialog " << dialog.metaObject()->className();
     if (box) told_.push_back(box->text());
+    if (box) toldOver_.push_back(box->parentWidget());
     return int(QMessageBox::Ok);
   });
 
@@ -584,6 +586,7 @@ TEST_F(RomajiEditor, ATableThatCannotBeWrittenKeepsTheWindowOpenOnceWithTheEdits
   Session session;
   {
     RomajiTableEditor form(session);
+    form.setWindowModality(Qt::ApplicationModal);  // as the practice window opens it
     form.show();
     Box(form, 1)->setText("aa");
     form.finishEditing();
@@ -594,6 +597,7 @@ TEST_F(RomajiEditor, ATableThatCannotBeWrittenKeepsTheWindowOpenOnceWithTheEdits
     EXPECT_TRUE(note->text().startsWith(QStringLiteral("roma.dat を保存できません"))) << note->text().toStdString();
     ASSERT_EQ(told_.size(), 1u);
     EXPECT_TRUE(told_[0].startsWith(QStringLiteral("roma.dat を保存できませんでした")));
+    EXPECT_EQ(toldOver_[0], &form) << "the box is a window of its own, not over the editor";
 
     form.finishEditing();
     EXPECT_FALSE(form.isVisible());
