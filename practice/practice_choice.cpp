@@ -12,7 +12,7 @@ void SetPlayMode(ChoiceResult& r, PlayMode playMode) {
 
 void SetLevel(ChoiceResult& r, PracticeLevel level) {
   r.settings.level = level;
-  r.culprit = FleeingCarKind(level);
+  r.fleeingCar = FleeingCarKind(level);
 }
 
 }  // namespace

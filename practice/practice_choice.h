@@ -33,7 +33,7 @@ enum class PracticeChoice {
 struct ChoiceResult {
   PracticeSettings settings;
   const char* caption = nullptr;  // the window's new title; nullptr leaves it
-  const char* culprit = nullptr;  // the fleeing car's kind, when a level was chosen
+  const char* fleeingCar = nullptr;  // the fleeing car's kind, when a level was chosen
   ControlStates controls;
   bool openGame = false;  // the game window takes over from the practice window
   std::string ownTextCaption;  // the window's new title after ChooseOwnText (caption is null then)

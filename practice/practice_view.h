@@ -51,7 +51,7 @@ struct PracticeView {
   LabelView accuracy{"100"};  // while typing
   LabelView gap{"0"};         // to the fleeing car
   LabelView carSpeed{"0"};    // the patrol car's, km/h
-  LabelView culprit{kUnknownFleeingCar};  // the fleeing car's kind; context "PracticeSettings"
+  LabelView fleeingCar{kUnknownFleeingCar};  // the fleeing car's kind; context "PracticeSettings"
   // Of the three item labels. Points, as the larger sentence items need smaller type; the
   // defaults are the window's 32, 32 and 24 pixels.
   ItemLabelLayout itemTextLayout{24, 24}, itemKeysLayout{24, 24}, keysLeftLayout{24, 18};
@@ -64,6 +64,6 @@ struct PracticeView {
 void SetItemLayout(PracticeView& v, PracticeLevel level);
 
 // The fleeing car's kind, whenever the level changes.
-inline void ShowFleeingCarKind(PracticeView& v, PracticeLevel level) { v.culprit.caption = FleeingCarKind(level); }
+inline void ShowFleeingCarKind(PracticeView& v, PracticeLevel level) { v.fleeingCar.caption = FleeingCarKind(level); }
 
 }  // namespace vroomtap

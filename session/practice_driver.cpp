@@ -148,7 +148,7 @@ void PracticeDriver::ChooseOwnText(const std::string& setName) { Apply(vroomtap:
 
 void PracticeDriver::Apply(const ChoiceResult& result) {
   settings_ = result.settings;
-  if (result.culprit) run_.view.culprit.caption = result.culprit;
+  if (result.fleeingCar) run_.view.fleeingCar.caption = result.fleeingCar;
   emit viewChanged();
   emit controlsChanged();
   emit choiceMade(result);

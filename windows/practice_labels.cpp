@@ -7,6 +7,8 @@
 #include <QLabel>
 
 #include "platform/figure_label.h"
+#include "session/practice_driver.h"
+#include "session/session.h"
 #include "ui_practice_window.h"
 
 namespace vroomtap {
@@ -43,7 +45,9 @@ int ReadingPixelSize(QFont font, const QString& text, int room) {
 
 }  // namespace
 
-PracticeLabels::PracticeLabels(Ui::PracticeWindow& ui) : ui_(ui), itemTextTop_(ui.itemTextLabel->y()) {
+PracticeLabels::PracticeLabels(Ui::PracticeWindow& ui, const PracticeDriver& driver, Session& session, QObject* parent)
+    : QObject(parent), ui_(ui), driver_(driver), session_(session), itemTextTop_(ui.itemTextLabel->y()) {
+  connect(&driver, &PracticeDriver::viewChanged, this, &PracticeLabels::Show);
   bindings_ = {
       {ui.itemTextLabel, &PracticeView::itemText, true, true, nullptr},
       {ui.itemKeysLabel, &PracticeView::itemKeys, true, true, nullptr},
@@ -57,7 +61,7 @@ PracticeLabels::PracticeLabels(Ui::PracticeWindow& ui) : ui_(ui), itemTextTop_(u
       {ui.accuracyLabel, &PracticeView::accuracy, false, false, nullptr},
       {ui.gapLabel, &PracticeView::gap, false, true, nullptr},
       {ui.carSpeedLabel, &PracticeView::carSpeed, false, false, nullptr},
-      {ui.culpritLabel, &PracticeView::culprit, false, true, "PracticeSettings"},
+      {ui.culpritLabel, &PracticeView::fleeingCar, false, true, "PracticeSettings"},
   };
   for (Binding& binding : bindings_) {
     // A word that happens to look like markup is still shown as it is.
@@ -87,7 +91,9 @@ void PracticeLabels::Forget() {
   for (Binding& binding : bindings_) binding.text.Forget();
 }
 
-void PracticeLabels::Show(const PracticeView& view, bool readingOn) {
+void PracticeLabels::Show() {
+  const PracticeView& view = driver_.run().view;
+  const bool readingOn = ShowsReading(session_.settings(), session_.language());
   for (Binding& binding : bindings_) {
     const LabelView& shown = view.*binding.field;
     if (binding.text.Show(*binding.label, shown.caption, binding.shiftJis, binding.context)) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QObject>
+
 #include "platform/label_text.h"
 #include "practice/practice_view.h"
 
@@ -17,13 +19,20 @@ class PracticeWindow;
 
 namespace vroomtap {
 
-class PracticeLabels {
+class PracticeDriver;
+class Session;
+
+// Follows the driver's view by itself: a key's way from the driver to the labels does not
+// pass through the window.
+class PracticeLabels : public QObject {
+  Q_OBJECT
+
  public:
   // The labels of ui, as its setupUi left them.
-  explicit PracticeLabels(Ui::PracticeWindow& ui);
+  PracticeLabels(Ui::PracticeWindow& ui, const PracticeDriver& driver, Session& session, QObject* parent);
 
-  // Shows view; the reading line where readingOn.
-  void Show(const PracticeView& view, bool readingOn);
+  // Shows the driver's view, the reading line where the session's setting has it.
+  void Show();
   // The labels may hold other texts now (a new language): the next Show puts every one in.
   void Forget();
 
@@ -42,6 +51,8 @@ class PracticeLabels {
   void ShowReading(const LabelView& reading, bool on);
 
   Ui::PracticeWindow& ui_;
+  const PracticeDriver& driver_;
+  Session& session_;
   std::vector<Binding> bindings_;
   std::string shownReading_;  // the reading label's text, as the run gave it
   int itemTextTop_ = 0;       // where the item's written form sits without its reading

@@ -106,7 +106,7 @@ void PracticeWindow::BuildWidgets() {
       LogTick("frame");
     }
   };
-  labels_ = std::make_unique<PracticeLabels>(*ui);
+  labels_ = new PracticeLabels(*ui, driver_, session_, this);
 }
 
 void PracticeWindow::setVisible(bool visible) {
@@ -198,7 +198,7 @@ void PracticeWindow::MakeRadioFamilies() {
 
 // What the driver emits, shown: nothing here decides anything about the run.
 void PracticeWindow::ConnectDriver() {
-  connect(&driver_, &PracticeDriver::viewChanged, this, &PracticeWindow::ShowView);
+  connect(&driver_, &PracticeDriver::viewChanged, this, &PracticeWindow::FollowView);
   connect(&driver_, &PracticeDriver::controlsChanged, this, &PracticeWindow::ShowControls);
   connect(&driver_, &PracticeDriver::choiceMade, this, &PracticeWindow::ShowChoice);
   connect(&driver_, &PracticeDriver::frameReady, this, &PracticeWindow::ShowFrame);
@@ -209,12 +209,15 @@ void PracticeWindow::ConnectDriver() {
   connect(&session_, &Session::settingChanged, this, &PracticeWindow::ShowSettings);
 }
 
+// The labels follow the view by themselves (PracticeLabels); the window follows with what
+// the view says of the keys.
 void PracticeWindow::ShowView() {
-  const PracticeView& view = driver_.run().view;
-  const bool readingOn = ShowsReading(session_.settings(), session_.language());
-  ui->showReadingAction->setChecked(readingOn);
-  labels_->Show(view, readingOn);
-  SetKeyPreview(view.keyPreview);
+  labels_->Show();
+  FollowView();
+}
+
+void PracticeWindow::FollowView() {
+  SetKeyPreview(driver_.run().view.keyPreview);
   keyboardGuide_.LightKey(GuideKeyOf(driver_.run()));
 }
 
@@ -262,8 +265,9 @@ void PracticeWindow::ShowChoice(const ChoiceResult& result) {
 
 // The session's settings as the menus show them, whichever window changed them.
 void PracticeWindow::ShowSettings() {
-  if (!labels_ && !ui) return;
+  if (!ui) return;
   ui->flexibleRomajiAction->setChecked(session_.settings().flexibleRomaji);
+  ui->showReadingAction->setChecked(ShowsReading(session_.settings(), session_.language()));
   ShowChosen(keyboardFamily_, session_.keyboardLayout());  // a keyboard never chosen is the language's
   ShowKeyboardGuide();
   if (labels_) ShowView();  // the reading follows its setting

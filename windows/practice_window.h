@@ -4,6 +4,7 @@
 // and the choices on show, and renders what the driver emits; what both windows share is
 // the session's.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -113,6 +114,7 @@ class PracticeWindow : public QMainWindow {
   // The buttons and captions again, in the pictures' language (UsePictureLanguage).
   void reloadLanguagePictures();
   void ShowView();
+  void FollowView();
   void ShowControls();
   void ShowChoice(const ChoiceResult& result);
   void ShowSettings();  // the session's settings, whichever window changed them
@@ -128,7 +130,7 @@ class PracticeWindow : public QMainWindow {
   Session& session_;
   WindowPrompts prompts_{*this};
   PracticeDriver driver_;
-  std::unique_ptr<PracticeLabels> labels_;
+  PracticeLabels* labels_ = nullptr;  // the window's child
   RoadBitmaps road_;
   SpriteSet sprites_;
   QActionGroup* modeFamily_ = nullptr;

@@ -22,7 +22,7 @@ void ShowRanking(QWidget* owner, const RecordTable& records) {
 
 void AskToClearPastResults(QWidget* owner, RecordTable& records) {
   if (ConfirmClear(owner, QCoreApplication::translate("RecordsCommands", "過去成績をクリアします"))) {
-    ClearHistory(records);
+    ClearPastResults(records);
   }
 }
 

@@ -122,13 +122,13 @@ TEST_F(PracticeRunTest, ItemLayoutAndFleeingCarFollowTheLevel) {
   EXPECT_EQ(run.view.itemTextLayout, (ItemLabelLayout{10, 18}));
   EXPECT_EQ(run.view.itemKeysLayout, (ItemLabelLayout{10, 16}));
   EXPECT_EQ(run.view.keysLeftLayout, (ItemLabelLayout{5, 16}));
-  EXPECT_EQ(run.view.culprit.caption, "元レーサー");
+  EXPECT_EQ(run.view.fleeingCar.caption, "元レーサー");
   run.Abort();
   Start(Lesson(3));
   EXPECT_EQ(run.view.itemTextLayout, (ItemLabelLayout{24, 24}));
   EXPECT_EQ(run.view.itemKeysLayout, (ItemLabelLayout{24, 24}));
   EXPECT_EQ(run.view.keysLeftLayout, (ItemLabelLayout{24, 18}));
-  EXPECT_EQ(run.view.culprit.caption, "強盗");
+  EXPECT_EQ(run.view.fleeingCar.caption, "強盗");
 }
 
 TEST_F(PracticeRunTest, NoItemFollowsItselfAcrossRuns) {

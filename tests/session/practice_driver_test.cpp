@@ -250,10 +250,10 @@ TEST_F(PracticeDriverTest, ALanguageSwitchMidRunLeavesTheRunAsItWas) {
     return QCoreApplication::translate(context, label.caption.c_str()).toStdString();
   };
   EXPECT_EQ(shown("PracticeView", Run().view.message), "一時停止中　Ctrl+Pで再開");
-  EXPECT_EQ(shown("PracticeSettings", Run().view.culprit), "強盗");  // a lesson is typed at the word level
+  EXPECT_EQ(shown("PracticeSettings", Run().view.fleeingCar), "強盗");  // a lesson is typed at the word level
   session_->SetLanguageChoice(LanguageChoice::English);
   EXPECT_EQ(shown("PracticeView", Run().view.message), "Paused: Ctrl+P to go on");
-  EXPECT_EQ(shown("PracticeSettings", Run().view.culprit), "Robber");
+  EXPECT_EQ(shown("PracticeSettings", Run().view.fleeingCar), "Robber");
 
   driver.TogglePause();
   PlayToTheEnd();

@@ -60,10 +60,10 @@ void CheckRecorded(Soak& soak, const RecordTable& before, const RunEnd& end, con
   auto fail = [&](const std::string& what) { soak.Fail(run + ": " + what); };
   bool anyPlace = false;
   for (int c = 0; c < kColumnCount; ++c) {
-    for (int r = 0; r + 1 < kHistoryRows; ++r) {
+    for (int r = 0; r + 1 < kPastResultRows; ++r) {
       if (after.At(c, r) != before.At(c, r + 1)) fail("history not shifted by one");
     }
-    if (after.At(c, kHistoryRows - 1) != figures[c]) fail("row 9 is not the run's figures");
+    if (after.At(c, kPastResultRows - 1) != figures[c]) fail("row 9 is not the run's figures");
     if (!std::isfinite(figures[c]) || figures[c] < 0) fail("a figure is negative or not finite");
     const std::array<float, kRanks> expected = TopThree(before, c, figures[c]);
     for (int i = 0; i < kRanks; ++i) {
