@@ -277,7 +277,7 @@ TEST_F(SessionProcesses, ARunFinishedBeforeAKillWhileItsNoticeIsUpIsKept) {
   EXPECT_TRUE(WIFSIGNALED(copy.WaitForEnd(5s)));
   RecordTable records{};
   ASSERT_TRUE(LoadRecordFile(records, kRecordRows, play.file("rank.dat")).whole) << "rank.dat lacks the run";
-  EXPECT_GT(records.At(kSpeedColumn, kHistoryRows - 1), 0.0f) << "the newest run has no speed";
+  EXPECT_GT(records.At(kSpeedColumn, kPastResultRows - 1), 0.0f) << "the newest run has no speed";
   EXPECT_EQ(HistoryRuns(play.file("history.db")), 1);
 }
 
