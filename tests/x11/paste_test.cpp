@@ -91,6 +91,17 @@ TEST_F(Pasting, ABareTextBoxPastesOnlyText) {
   }
 }
 
+// X11's middle click pastes the selection, which nobody holds here.
+TEST_F(Pasting, AMiddleClickWithNothingSelectedAnywherePastesNothing) {
+  QPlainTextEdit plain;
+  plain.show();
+  plain.setPlainText(QStringLiteral("x"));
+  QGuiApplication::clipboard()->clear(QClipboard::Selection);
+  QCoreApplication::processEvents();
+  QTest::mouseClick(plain.viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+  EXPECT_EQ(plain.toPlainText().toStdString(), "x");
+}
+
 TEST_F(Pasting, TheOwnTextWindowsBoxesPasteOnlyText) {
   OwnTextWindow window(DefaultRomajiTexts(), NSpelling::AlwaysTableEntry);
   for (const PasteCase& paste : kPasteCases) {
