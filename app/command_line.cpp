@@ -9,17 +9,19 @@ namespace vroomtap {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: vroomtap [--version | --help]\n"
+    "Usage: vroomtap [--play-directory | --version | --help]\n"
     "\n"
     "Vroomtap: practise Japanese touch typing in romaji. A patrol car chases a fleeing\n"
     "car down a scrolling road, faster the better you type.\n"
     "\n"
-    "The program reads and writes its files in the working directory (word lists,\n"
-    "roma.dat, rank.dat, history.db); the vroomtap-play launcher starts it in\n"
-    "${XDG_DATA_HOME:-~/.local/share}/vroomtap with the shipped data.\n"
+    "The program reads and writes its files (word lists, roma.dat, rank.dat,\n"
+    "history.db) in the working directory when it holds them; otherwise, and always\n"
+    "with --play-directory (as the vroomtap-play launcher starts it), in\n"
+    "${XDG_DATA_HOME:-~/.local/share}/vroomtap, given the shipped data there first.\n"
     "\n"
-    "  --version  print the version and exit\n"
-    "  --help     print this help and exit\n";
+    "  --play-directory  play in that directory wherever started\n"
+    "  --version         print the version and exit\n"
+    "  --help            print this help and exit\n";
 
 }  // namespace
 
@@ -34,12 +36,27 @@ CommandLineAction HandleCommandLine(int argc, char** argv, std::FILE* out, std::
       std::fputs(kUsage, out);
       return CommandLineAction::Exit;
     }
+    if (std::strcmp(arg, kUserPlayDirectoryOption) == 0) continue;
     if (std::strncmp(arg, "--", 2) == 0) {
       std::fprintf(err, "vroomtap: unknown option %s\n(vroomtap --help tells the options)\n", arg);
       return CommandLineAction::ExitWithError;
     }
   }
   return CommandLineAction::RunProgram;
+}
+
+bool NamesQtPlatform(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-platform") == 0) return true;
+  }
+  return false;
+}
+
+bool AsksForUserPlayDirectory(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], kUserPlayDirectoryOption) == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace vroomtap

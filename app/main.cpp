@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 #include <QIcon>
 #include <QPixmap>
@@ -14,7 +15,9 @@
 #include "platform/bitmap_resources.h"
 #include "platform/error_box.h"
 #include "platform/help_viewer.h"
+#include "platform/platform_plugin_check.h"
 #include "platform/program_version.h"
+#include "session/play_directory.h"
 #include "session/play_directory_claim.h"
 #include "session/session.h"
 #include "platform/startup_probe.h"
@@ -41,6 +44,12 @@ int main(int argc, char** argv) {
     case vroomtap::CommandLineAction::ExitWithError: return EXIT_FAILURE;
     case vroomtap::CommandLineAction::RunProgram: break;
   }
+  // Told plainly, with the package to install, instead of Qt's abort.
+  if (const std::string package = vroomtap::MissingPlatformPackage(vroomtap::CurrentDisplayEnvironment());
+      !package.empty() && !vroomtap::NamesQtPlatform(argc, argv)) {
+    std::fputs(vroomtap::MissingPlatformPackageMessage(package).c_str(), stderr);
+    return EXIT_FAILURE;
+  }
   if (vroomtap::TickLogOn()) vroomtap::LogTick("start");
   vroomtap::VroomtapApplication app(argc, argv);
   vroomtap::InstallStartupProbe(app);
@@ -50,6 +59,13 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vroomtap.Vroomtap"));
   app.setProperty("helpFile", QString::fromLatin1(vroomtap::kHelpFile));
   app.setWindowIcon(ProgramIcon());
+  // Started from a terminal or a menu elsewhere: the files are read and written in the
+  // play directory, never in whatever directory that was.
+  if (const std::string problem = vroomtap::EnterPlayDirectory(vroomtap::AsksForUserPlayDirectory(argc, argv));
+      !problem.empty()) {
+    vroomtap::ShowErrorBox(QString::fromStdString(problem));
+    return EXIT_FAILURE;
+  }
 
   // A copy already on this play directory comes to the front instead; this one reads nothing.
   const vroomtap::PlayDirectoryClaim claim;

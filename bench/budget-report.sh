@@ -15,6 +15,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${VROOMTAP_BENCH_BUILD:-build-bench}
+source tools/ensure-packages.sh
+vroomtap_ensure_packages python3 || exit 1
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target vroomtap-bench -j 2 >/dev/null

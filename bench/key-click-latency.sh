@@ -14,6 +14,7 @@ root=$(pwd)
 keys=${1:-40}
 source bench/window-bench.sh
 vroomtap_window_bench pulse || exit 1
+vroomtap_ensure_packages python3 || exit 1
 (cd "$play" && VROOMTAP_TICK_LOG=1 exec "$root/$build/vroomtap" 2>"$work/vroomtap.log") &
 app_pid=$!
 mode=$(xdotool search --sync --name 'モード選択' | head -1)

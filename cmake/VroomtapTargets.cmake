@@ -4,6 +4,8 @@ function(vroomtap_rules_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
+    # Position-independent, as the program's modules (platform/program_module.h) link them.
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     set(scope PUBLIC)
   else()
     add_library(${name} INTERFACE)
@@ -25,7 +27,8 @@ function(vroomtap_test_suite name)
   # The test sources themselves are built unoptimised: at -O2 (and more so under the
   # sanitizers) GoogleTest's assertions take most of their compile time. The code under
   # test keeps the build's optimisation.
-  target_compile_options(${name} PRIVATE -O0)
+  # (_FORTIFY_SOURCE wants optimisation, and the tests are not what is shipped.)
+  target_compile_options(${name} PRIVATE -O0 -U_FORTIFY_SOURCE)
   target_compile_definitions(${name} PRIVATE
     VROOMTAP_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VROOMTAP_DATA_DIR="${PROJECT_SOURCE_DIR}/data"

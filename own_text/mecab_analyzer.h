@@ -28,6 +28,9 @@ class MecabAnalyzer {
   // Opens MeCab with the dictionary in dictionaryDir and, when userDictionary is not
   // empty, our own word dictionary. Returns none with problem set (a sentence for the
   // user that names the package) when the dictionary cannot be used.
+  // Whether dictionaryDir holds a dictionary, without loading it; problem set as Open
+  // sets it when it does not.
+  static bool DictionaryPresent(const std::string& dictionaryDir, std::string& problem);
   static std::unique_ptr<MecabAnalyzer> Open(const std::string& dictionaryDir, const std::string& userDictionary,
                                              std::string& problem);
   ~MecabAnalyzer();
@@ -44,8 +47,11 @@ class MecabAnalyzer {
   std::unique_ptr<Handles> handles_;
 };
 
-// Our own word dictionary as the build made it, or "" when it is in neither the build
-// tree nor the installed data.
+// Our own word dictionary's file name among the shipped data.
+inline constexpr const char* kOwnWordDictionary = "own_words.dic";
+
+// Our own word dictionary, found with the running program's shipped data (see
+// core/installed_data.h), or "" when it is not there.
 std::string FindOwnWordDictionary();
 
 }  // namespace vroomtap

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "platform/clickable_panel.h"
+#include "platform/keys.h"
 
 namespace vroomtap {
 
@@ -26,8 +27,7 @@ void ChoiceDialog::keyPressEvent(QKeyEvent* event) {
     default:
       break;
   }
-  if (!(event->modifiers() & ~Qt::KeypadModifier) && event->text().size() == 1) {
-    const int digit = event->text().at(0).digitValue();
+  if (const std::optional<int> digit = ChoiceDigitOf(*event)) {
     for (const auto& [panel, number] : choices_) {
       if (digit == number) {
         Choose(panel, number);

@@ -2,7 +2,8 @@
 // A dialog that asks for one of a few choices, each a panel: a click on a panel chooses
 // it, and so does the keyboard (the choices take the focus in turn with Tab or the
 // arrows, Return, Enter or Space chooses the one with the focus, and a choice's digit
-// chooses it). Closing the dialog, by its close box or Escape, answers kClosed.
+// chooses it, by its place on the number row too, as ChoiceDigitOf takes it). Closing
+// the dialog, by its close box or Escape, answers kClosed.
 
 #include <utility>
 #include <vector>

@@ -11,8 +11,10 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "platform/shift_jis.h"
+#include "platform/window_placement.h"
 
 namespace vroomtap {
 
@@ -38,6 +40,7 @@ QTextBrowser* ViewerOf(QWidget* owner) {
   if (!owner) viewer->setAttribute(Qt::WA_DeleteOnClose);
   viewer->setOpenExternalLinks(false);
   viewer->resize(640, 560);
+  KeepInsideScreen(*viewer);
   for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
     QObject::connect(new QShortcut(keys, viewer), &QShortcut::activated, viewer, &QWidget::close);
   }
@@ -67,10 +70,11 @@ bool HasAnchor(const QTextDocument& document, const QString& name) {
 void LoadHelp(QTextBrowser& viewer, const QString& helpFile, DisplayLanguage language) {
   viewer.setWindowTitle(QCoreApplication::translate("HelpViewer", "ヘルプ"));
   // Never a path from outside: the bare name, in the working directory.
-  QString name = QFileInfo(helpFile).fileName();
-  if (const QString translated = HelpFileIn(name, language); QDir::current().exists(translated)) {
-    name = translated;
-  }
+  // The help in the language, else the Japanese help; when neither is there, the message
+  // names the one the language reads.
+  const QString japanese = QFileInfo(helpFile).fileName();
+  const QString translated = HelpFileIn(japanese, language);
+  const QString name = QDir::current().exists(translated) || !QDir::current().exists(japanese) ? translated : japanese;
   const QString path = QDir::current().filePath(name);
   QFile file(path);
   if (!name.isEmpty() && file.open(QIODevice::ReadOnly)) {
@@ -90,6 +94,20 @@ void ScrollToTopic(QTextBrowser& viewer, int context) {
   }
 }
 
+// Some desktops (sway as it comes) refuse a window the focus it asks for and only mark it:
+// an open help that is still not in front a moment later is shown anew, as a new window
+// comes up in front there.
+constexpr int kActivationWaitMs = 300;
+
+void ShowAgainWhereRefused(QWidget& viewer) {
+  QTimer::singleShot(kActivationWaitMs, &viewer, [&viewer] {
+    if (!viewer.isVisible() || viewer.isActiveWindow()) return;
+    viewer.hide();
+    viewer.show();
+    viewer.activateWindow();
+  });
+}
+
 }  // namespace
 
 QString HelpFileIn(const QString& helpFile, DisplayLanguage language) {
@@ -102,10 +120,12 @@ QString HelpFileIn(const QString& helpFile, DisplayLanguage language) {
 
 QTextBrowser* ShowHelp(QWidget* owner, const QString& helpFile, int context, DisplayLanguage language) {
   QTextBrowser* viewer = ViewerOf(owner);
+  const bool open = viewer->isVisible();
   LoadHelp(*viewer, helpFile, language);
   viewer->show();
   viewer->raise();
   viewer->activateWindow();
+  if (open) ShowAgainWhereRefused(*viewer);
   ScrollToTopic(*viewer, context);
   return viewer;
 }

@@ -19,8 +19,8 @@ QString ApplicationHelpFile();
 // the file has no such anchor). Only the file's bare name counts: it is read from the
 // working directory. In English the English help is read where it is there, the help
 // file's name with ".en" before its extension ("Roadguide.en.hlp"), else the help file
-// itself. A missing file is said in the window. One window per owner, reused; Escape or
-// Ctrl+W closes it.
+// itself. A missing file is said in the window. One window per owner, reused and brought
+// to the front; Escape or Ctrl+W closes it.
 // Returns that window.
 QTextBrowser* ShowHelp(QWidget* owner, const QString& helpFile, int context,
                        DisplayLanguage language = DisplayLanguage::Japanese);

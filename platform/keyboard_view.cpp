@@ -135,7 +135,7 @@ Look MapLook(const std::optional<double>& value, const KeyMap& map) {
 }  // namespace
 
 KeyboardView::KeyboardView(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted
+  // Every pixel is painted, but not Qt::WA_OpaquePaintEvent: see RoadView.
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   flashTimer_.setSingleShot(true);
   flashTimer_.setTimerType(Qt::PreciseTimer);

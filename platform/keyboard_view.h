@@ -21,6 +21,9 @@
 namespace vroomtap {
 
 class KeyboardView : public QWidget {
+  // A QObject of its own, so that a window's guides are found by their class.
+  Q_OBJECT
+
  public:
   enum class Mode { Guide, Map };
 

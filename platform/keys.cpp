@@ -46,7 +46,22 @@ bool Composed(char32_t code) {
          (code >= 0x20000 && code <= 0x3FFFF);   // kanji of the supplementary planes
 }
 
+// The number row's keys as X11 and Wayland number them (evdev codes + 8): 1 to 9, then 0.
+constexpr quint32 kNumberRowOne = 10;
+constexpr quint32 kNumberRowZero = 19;
+
 }  // namespace
+
+std::optional<int> ChoiceDigitOf(const QKeyEvent& event) {
+  if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return std::nullopt;
+  if (event.text().size() == 1 && event.text().at(0).isDigit()) {
+    const int digit = event.text().at(0).digitValue();
+    if (digit >= 0 && digit <= 9) return digit;
+  }
+  const quint32 code = event.nativeScanCode();
+  if (code >= kNumberRowOne && code <= kNumberRowZero) return static_cast<int>((code - kNumberRowOne + 1) % 10);
+  return std::nullopt;
+}
 
 std::optional<TypedKey> TypedKeyOf(const QKeyEvent& event) {
   switch (event.key()) {

@@ -23,6 +23,12 @@ std::optional<TypedKey> TypedKeyOf(const QKeyEvent& event);
 // composed by an input method and is one composed key, whatever else it holds.
 std::vector<TypedKey> TypedKeysOfCommit(const QString& committed);
 
+// The digit a key chooses in a list of numbered choices: the digit it types, alone or with
+// Shift, on the number row or the keypad; or else the digit of its place on the number
+// row, so that a layout with other characters there (French: & é " ' ( - è _ ç à)
+// chooses as well. Nothing for any other key, or with Ctrl, Alt or Meta held.
+std::optional<int> ChoiceDigitOf(const QKeyEvent& event);
+
 // Turns the input method off for a typing window, so keys arrive as romaji letters
 // rather than as composed kana.
 void DisableInputMethod(QWidget* widget);

@@ -4,9 +4,10 @@
 
 namespace vroomtap {
 
-RoadView::RoadView(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);  // the frame covers the whole box
-}
+// Not Qt::WA_OpaquePaintEvent, though the frame covers the whole box: under GNOME on
+// Wayland, with Qt 6.4 drawing the title bar, such widgets were seen left unpainted, holes
+// in the window. Painting the background under the frame costs little.
+RoadView::RoadView(QWidget* parent) : QWidget(parent) {}
 
 void RoadView::paintEvent(QPaintEvent*) {
   if (onPaint) onPaint();

@@ -1,6 +1,7 @@
 #include "session/word_files.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 
@@ -18,6 +19,14 @@ std::string BuiltInWordFile(const std::string& name) {
   if (name.empty() || !file.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = file.readAll();
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+std::vector<std::string> BuiltInWordFileNames() {
+  RegisterWordListResources();
+  std::vector<std::string> names;
+  for (const QString& name : QDir(QStringLiteral(":/words")).entryList(QDir::Files))
+    names.push_back(name.toStdString());
+  return names;
 }
 
 void ReportWordFile(const WordFileRead& read, WordFileNotices& notices, QWidget* parent) {

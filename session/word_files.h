@@ -3,6 +3,7 @@
 // for a play directory's file.
 
 #include <string>
+#include <vector>
 
 #include "core/word_source.h"
 
@@ -13,6 +14,9 @@ namespace vroomtap {
 // The bytes of the shipped word file of that name ("word0.dat" … "normal.dat"), built into
 // the program; "" for any other name.
 std::string BuiltInWordFile(const std::string& name);
+
+// The names of the shipped word files, as above.
+std::vector<std::string> BuiltInWordFileNames();
 
 // Shows what the notices have to say about this read, if anything, in a message box
 // through the modal runner.

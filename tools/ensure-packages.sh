@@ -11,7 +11,8 @@ VROOMTAP_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
   clang-14 libclang-rt-14-dev
-  appstream desktop-file-utils dpkg-dev
+  appstream desktop-file-utils dpkg-dev file lintian
+  qt6-wayland
 )
 
 vroomtap_missing_packages() {

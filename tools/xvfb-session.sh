@@ -1,10 +1,14 @@
 # Sourced by the scripts that look at real windows (bench/startup-memory.sh,
 # tools/scale-screenshots.sh): starts a private Xvfb of the given size, points DISPLAY at
-# it and leaves its pid in xvfb_pid for the caller's clean-up.
+# it and leaves its pid in xvfb_pid for the caller's clean-up. Installs what that needs
+# as root (tools/ensure-packages.sh).
 #   vroomtap_start_xvfb WIDTHxHEIGHT
 # VROOMTAP_XVFB_DISPLAY (say :93) picks the display, where other people's servers may
 # stand on the numbers a random pick could hit.
+source "$(dirname "${BASH_SOURCE[0]}")/ensure-packages.sh"
 vroomtap_start_xvfb() {
+  # The server, xdpyinfo, and what the callers drive and photograph the windows with.
+  vroomtap_ensure_packages xvfb x11-utils xdotool imagemagick || return 1
   local display=${VROOMTAP_XVFB_DISPLAY:-:$((90 + RANDOM % 200))}
   if xdpyinfo -display "$display" >/dev/null 2>&1; then
     echo "display $display is taken" >&2

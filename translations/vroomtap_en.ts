@@ -61,6 +61,12 @@
         <translation>Turn off your
 input method</translation>
     </message>
+    <message>
+        <source>一時停止中（キー無効）
+Pause か Ctrl+P で再開</source>
+        <translation>PAUSED (no keys)
+Pause or Ctrl+P resumes</translation>
+    </message>
 </context>
 <context>
     <name>GameWindow</name>
@@ -136,6 +142,10 @@ input method</translation>
         <source>表示(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
+    <message>
+        <source>一時停止(&amp;P)</source>
+        <translation>&amp;Pause</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -163,6 +173,10 @@ input method</translation>
 
 Runs: %2
 Keys: %3</translation>
+    </message>
+    <message>
+        <source>上達の記録を開けません（%1）。</source>
+        <translation>Progress cannot be opened (%1).</translation>
     </message>
 </context>
 <context>
@@ -657,6 +671,13 @@ Keys: %3</translation>
     <message>
         <source>９回前</source>
         <translation>9 ago</translation>
+    </message>
+</context>
+<context>
+    <name>PlayDirectory</name>
+    <message>
+        <source>遊ぶためのフォルダ %1 が使えません（%2）。</source>
+        <translation>The play directory %1 cannot be used (%2).</translation>
     </message>
 </context>
 <context>

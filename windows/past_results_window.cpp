@@ -7,6 +7,7 @@
 #include "platform/bitmap_resources.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
+#include "platform/window_placement.h"
 #include "ui_past_results_window.h"
 
 namespace vroomtap {
@@ -61,6 +62,7 @@ PastResultsWindow::PastResultsWindow(const RecordTable& records, QWidget* owner)
   ui->setupUi(this);
   setFixedSize(558, 413);
   move(251, 182);
+  KeepInsideScreen(*this);
 
   SetBackground(ui->chartPanel, Qt::white);
   for (QPushButton* b : {ui->pointsButton, ui->speedButton, ui->accuracyButton}) {

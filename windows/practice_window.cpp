@@ -3,7 +3,6 @@
 #include <utility>
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
@@ -23,6 +22,7 @@
 #include "platform/modal_runner.h"
 #include "platform/road_view.h"
 #include "platform/tick_log.h"
+#include "platform/window_placement.h"
 #include "practice/next_key_guide.h"
 #include "practice/practice_history.h"
 #include "session/session.h"
@@ -83,6 +83,7 @@ void PracticeWindow::BuildWidgets() {
   ui->setupUi(this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(kWindowLeft, kWindowTop);
+  KeepInsideScreen(*this);
   DisableInputMethod(this);
   DisableInputMethod(ui->centralwidget);
   ui->centralwidget->setFocusPolicy(Qt::StrongFocus);

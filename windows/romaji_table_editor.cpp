@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "session/session.h"
 #include "platform/shift_jis.h"
+#include "platform/window_placement.h"
 #include "ui_romaji_table_editor.h"
 
 namespace vroomtap {
@@ -45,6 +46,7 @@ RomajiTableEditor::RomajiTableEditor(Session& session, QWidget* owner)
   ui->setupUi(this);
   setFixedSize(723, 493);
   move(172, 103);
+  KeepInsideScreen(*this);
 
   for (QWidget* page : {ui->secondPage, ui->firstPage}) SetBackground(page, kPageColour);
   for (QPushButton* button : {ui->previousPageButton, ui->finishButton, ui->nextPageButton}) {

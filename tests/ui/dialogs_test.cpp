@@ -202,6 +202,14 @@ TEST(ChoiceDialogs, TheKeyboardChoosesAsTheMouseDoes) {
       EXPECT_EQ(again->result(), number);
       EXPECT_EQ(panel(*again, number)->bevelInner(), Bevel::Lowered) << number;
     }
+    // On a French keyboard the number row types & é " ' without Shift: its place chooses.
+    {
+      auto french = kind.make();
+      french->show();
+      QKeyEvent eacute(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, 11, 0, 0, QStringLiteral("é"));
+      QApplication::sendEvent(french->focusWidget(), &eacute);
+      EXPECT_EQ(french->result(), 2);
+    }
     // A digit with no choice of its own does nothing.
     auto again = kind.make();
     again->show();

@@ -60,6 +60,55 @@ TEST(ModalRunner, WithoutAnAnswererTheDialogRunsItsOwnLoop) {
   EXPECT_FALSE(dialog.isVisible());
 }
 
+// The window activated as the system does it on a click, and what follows from it done.
+void Activate(QWidget& window) {
+  window.activateWindow();
+  QApplication::processEvents();
+  QApplication::processEvents();
+}
+
+// A click on the window a modal dialog blocks, where the desktop lets that window rise,
+// hands the activation to the dialog; a window the dialog does not block keeps it.
+TEST(ModalRunner, ActivatingABlockedWindowBringsTheDialogToTheFront) {
+  QWidget window, other;
+  window.show();
+  other.show();
+  for (const Qt::WindowModality modality : {Qt::ApplicationModal, Qt::WindowModal}) {
+    SCOPED_TRACE(modality == Qt::ApplicationModal ? "application-modal" : "window-modal");
+    QDialog dialog(&window);
+    dialog.setWindowModality(modality);
+    dialog.show();
+    const ModalDialogInFront inFront(dialog);
+    Activate(dialog);
+    Activate(window);
+    EXPECT_EQ(QApplication::activeWindow(), &dialog);
+
+    // A window-modal dialog leaves the other windows to themselves.
+    Activate(other);
+    EXPECT_EQ(QApplication::activeWindow(), modality == Qt::ApplicationModal ? &dialog : &other);
+    dialog.hide();
+  }
+}
+
+// RunModal keeps its dialog in front, the inner one of two nested dialogs.
+TEST(ModalRunner, TheInnerOfNestedDialogsIsBroughtToTheFront) {
+  QWidget window;
+  window.show();
+  QDialog outer(&window), inner(&outer);
+  QWidget* activeAfterClick = nullptr;
+  QTimer::singleShot(0, &outer, [&] {
+    QTimer::singleShot(0, &inner, [&] {
+      Activate(window);
+      activeAfterClick = QApplication::activeWindow();
+      inner.done(2);
+    });
+    RunModal(inner);
+    outer.done(1);
+  });
+  EXPECT_EQ(RunModal(outer), 1);
+  EXPECT_EQ(activeAfterClick, &inner);
+}
+
 // An object whose handler throws on the first events it gets.
 class Faulty : public QObject {
  public:
@@ -152,6 +201,9 @@ TEST_F(Help, AMissingFileIsSaidInTheWindow) {
   EXPECT_TRUE(viewer->isVisible());
   EXPECT_TRUE(viewer->isWindow());
   EXPECT_EQ(viewer->toPlainText(), QStringLiteral("ヘルプファイル Roadguide.hlp が見つかりません。"));
+  // In English it names the English help, the file English reads, not the Japanese one.
+  ShowHelp(&owner, QStringLiteral("Roadguide.hlp"), 0, DisplayLanguage::English);
+  EXPECT_EQ(viewer->toPlainText(), QStringLiteral("ヘルプファイル Roadguide.en.hlp が見つかりません。"));
 }
 
 TEST_F(Help, OpensAtTopicZeroAndReusesItsWindow) {
@@ -185,6 +237,18 @@ TEST_F(Help, EscapeOrCtrlWClosesTheWindow) {
     QTest::keyClick(viewer, keys.key(), keys.keyboardModifiers());
     EXPECT_FALSE(viewer->isVisible()) << QKeySequence(keys).toString().toStdString();
   }
+}
+
+// F1 with the help open behind its window brings the help to the front.
+TEST_F(Help, ShowingAnOpenHelpBringsItToTheFront) {
+  QWidget owner;
+  owner.show();
+  QTextBrowser* viewer = ShowHelp(&owner, QStringLiteral("Roadguide.hlp"), 0);
+  Activate(owner);
+  ASSERT_EQ(QApplication::activeWindow(), &owner);
+  EXPECT_EQ(ShowHelp(&owner, QStringLiteral("Roadguide.hlp"), 0), viewer);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), viewer);
 }
 
 TEST_F(Help, OnlyTheBareNameIsReadFromTheWorkingDirectory) {

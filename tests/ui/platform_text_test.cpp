@@ -117,6 +117,41 @@ TEST(Keys, EachKeyIsItsShiftJisByteOrAForeignKeyWithItsText) {
   }
 }
 
+// The key codes are X11's and Wayland's: the number row is 10 (1) to 19 (0), the keypad's
+// 1 is 87, the letter Q (A on a French keyboard) 24.
+TEST(Keys, AChoiceDigitIsTypedOrTakenFromTheNumberRowsPlace) {
+  constexpr int kNone = -1;
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char16_t* text;
+    quint32 scanCode;
+    int digit;
+  } cases[] = {
+      {Qt::Key_1, Qt::NoModifier, u"1", 10, 1},          // US and Japanese
+      {Qt::Key_1, Qt::KeypadModifier, u"1", 87, 1},      // the keypad
+      {Qt::Key_Ampersand, Qt::NoModifier, u"&", 10, 1},  // French, the 1 key alone
+      {Qt::Key_1, Qt::ShiftModifier, u"1", 10, 1},       // French, with Shift
+      {Qt::Key_Eacute, Qt::NoModifier, u"é", 11, 2},
+      {Qt::Key_QuoteDbl, Qt::NoModifier, u"\"", 12, 3},
+      {Qt::Key_Apostrophe, Qt::NoModifier, u"'", 13, 4},
+      {Qt::Key_Agrave, Qt::NoModifier, u"à", 19, 0},
+      {Qt::Key_Exclam, Qt::ShiftModifier, u"!", 10, 1},     // US Shift+1
+      {Qt::Key_5, Qt::NoModifier, u"5", 0, 5},              // a key made by a program
+      {Qt::Key_Ampersand, Qt::NoModifier, u"&", 0, kNone},  // ... has no place
+      {Qt::Key_1, Qt::ControlModifier, u"1", 10, kNone},
+      {Qt::Key_Ampersand, Qt::AltModifier, u"&", 10, kNone},
+      {Qt::Key_A, Qt::NoModifier, u"a", 24, kNone},
+      {Qt::Key_Minus, Qt::NoModifier, u"-", 20, kNone},  // beside the row
+      {Qt::Key_Escape, Qt::NoModifier, u"", 9, kNone},   // before it
+  };
+  for (const auto& c : cases) {
+    const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.scanCode, 0, 0, QString::fromUtf16(c.text));
+    const std::optional<int> digit = ChoiceDigitOf(event);
+    EXPECT_EQ(digit.value_or(kNone), c.digit) << QString::fromUtf16(c.text).toStdString() << " " << c.scanCode;
+  }
+}
+
 TEST(Keys, TypingWindowsTurnTheInputMethodOff) {
   QWidget window;
   window.setAttribute(Qt::WA_InputMethodEnabled, true);

@@ -9,6 +9,8 @@ cd "$(dirname "$0")/../.."
 src=data/src
 on_purpose=$src/readings-on-purpose.tsv
 
+source tools/ensure-packages.sh
+vroomtap_ensure_packages mecab || exit 2
 if ! command -v mecab >/dev/null; then
   echo "check-readings: needs mecab and mecab-ipadic-utf8" >&2
   exit 2
