@@ -18,6 +18,7 @@
 #include "platform/platform_plugin_check.h"
 #include "platform/program_version.h"
 #include "session/play_directory.h"
+#include "session/play_directory_claim.h"
 #include "session/session.h"
 #include "platform/startup_probe.h"
 #include "session/termination_signals.h"
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
     vroomtap::ShowErrorBox(QString::fromStdString(problem));
     return EXIT_FAILURE;
   }
+
+  // A copy already on this play directory comes to the front instead; this one reads nothing.
+  const vroomtap::PlayDirectoryClaim claim;
+  if (!claim.taken()) return EXIT_SUCCESS;
 
   try {
     vroomtap::Session session;

@@ -155,6 +155,7 @@ class Session : public QObject {
   ChangedFileReader romajiFile_{kRomajiFile};
   std::optional<RomajiTexts> unsavedRomaji_;  // the editor's, not yet in roma.dat
   DamagedFile damagedRomaji_{kRomajiFile};
+  std::string toldUntypableRomaji_;  // the last entry no key can type that was told
   RecordTable records_;
   std::optional<RecordTable> recordsInFile_;  // what rank.dat holds, as far as is known
   DamagedFile damagedRecords_{kRecordFile};
