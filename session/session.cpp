@@ -103,6 +103,9 @@ void Session::KeepFinishedRun(HistoryRun run) {
   HistoryKeeper& keeper = history();
   keeper.Keep(std::move(run));
   keeper.WriteWaitingRuns();
+  // Not written within that moment (the file locked, the disk full): the run goes to the
+  // pending file before the notice shows, so a kill while it is up loses nothing.
+  keeper.KeepWaitingForNextStart();
   SaveRecordsIfChanged();
 }
 
@@ -204,6 +207,8 @@ std::vector<Session::FailedSave> Session::SaveEverythingUnsaved() {
 }
 
 void Session::SaveBeforeExit(QWidget* parent) {
+  // The process may end right after this (the display gone: no destructor runs).
+  if (history_) history_->KeepWaitingForNextStart();
   for (std::vector<FailedSave> failed = SaveEverythingUnsaved(); !failed.empty(); failed = SaveEverythingUnsaved()) {
     if (unattended_) {
       // A question would hold up the logout for ever: the journal keeps what was lost.
