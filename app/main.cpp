@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include <QIcon>
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include "app/command_line.h"
+#include "core/profile_folders.h"
 #include "platform/application.h"
 #include "platform/bitmap_resources.h"
 #include "platform/error_box.h"
@@ -23,6 +25,7 @@
 #include "session/termination_signals.h"
 #include "platform/tick_log.h"
 #include "windows/practice_window.h"
+#include "windows/profile_commands.h"
 
 namespace {
 
@@ -67,17 +70,30 @@ int main(int argc, char** argv) {
   }
 
   try {
-    vroomtap::Session session;
-    vroomtap::PracticeWindow form(session);
-    // Nobody may be there to answer a question about a file that cannot be saved.
-    const vroomtap::TerminationSignals endOnSignal([&] {
-      session.EndWithoutAsking();
-      form.close();
-    });
-    // Closed, or ended by a signal, while the mode choice was up: the window saves as it goes.
-    if (!form.askPlayMode() || endOnSignal.received()) return EXIT_SUCCESS;
-    if (form.shownAtStart()) form.show();
-    return app.exec();
+    // With more than one profile the user says whose files to open.
+    vroomtap::ProfileFolders profiles;
+    const std::optional<std::string> profile = vroomtap::AskProfileAtStart(profiles);
+    if (!profile) return EXIT_SUCCESS;
+    // A switch of profile closes the window, which leaves the event loop as any close does,
+    // and the next profile's session and window start as the program did.
+    return vroomtap::PlayProfiles(profiles, *profile, {},
+                                  [&app](vroomtap::Session& session, vroomtap::PracticeWindow& form) {
+                                    // Nobody may be there to answer a question about a file that cannot be saved.
+                                    const vroomtap::TerminationSignals endOnSignal([&] {
+                                      session.EndWithoutAsking();
+                                      form.close();
+                                    });
+                                    // Closed, or ended by a signal, while the mode choice was up: the window saves as
+                                    // it goes.
+                                    if (!form.askPlayMode() || endOnSignal.received()) {
+                                      session.EndWithoutAsking();
+                                      return EXIT_SUCCESS;
+                                    }
+                                    if (form.shownAtStart()) form.show();
+                                    const int code = app.exec();
+                                    if (endOnSignal.received()) session.EndWithoutAsking();
+                                    return code;
+                                  });
   } catch (const std::exception& error) {
     vroomtap::ShowErrorBox(QString::fromUtf8(error.what()));
   } catch (...) {

@@ -38,18 +38,20 @@ Session::Session(Options options)
     : ticks_(options.ticks ? std::move(options.ticks) : TickSource(TickCountMs)),
       clock_(options.clock ? std::move(options.clock) : WallClock(SystemNow)),
       saveCalls_(std::move(options.saveCalls)),
+      profileDirectory_(std::move(options.profileDirectory)),
       random_(MakeClockSeededRandom()),
       romajiTable_(DefaultRomajiTable()),
       romajiTexts_(RomajiTextsOf(romajiTable_)) {
   // A save killed mid-write leaves its temporary file beside the file it was writing.
-  RemoveLeftoverTemporaryFiles(".", {kRecordFile, kRomajiFile, kSettingsFile});
+  RemoveLeftoverTemporaryFiles(profileDirectory_.empty() ? std::string(".") : profileDirectory_.string(),
+                               {kRecordFile, kRomajiFile, kSettingsFile});
 
   // The language first: what is told from here on is told in it.
   settingsFile_.Load();
   translations_ = std::make_unique<ProgramTranslations>();
   ApplyLanguage();
   ReloadRomajiTable();
-  const RecordFileRead read = LoadRecordFile(records_);
+  const RecordFileRead read = LoadRecordFile(records_, kRecordRows, ProfileFile(kRecordFile));
   if (read.whole) recordsInFile_ = records_;
   if (read && !read.whole) {
     damagedRecords_.pending = true;
@@ -85,8 +87,12 @@ KeyboardKind Session::keyboardLayout() const {
   return settingsFile_.settings.keyboardLayout.value_or(DefaultKeyboardLayout(language_));
 }
 
+std::string Session::ProfileFile(const char* name) const {
+  return profileDirectory_.empty() ? std::string(name) : (profileDirectory_ / name).string();
+}
+
 HistoryKeeper& Session::history() {
-  if (!history_) history_ = std::make_unique<HistoryKeeper>(kHistoryFile, clock_);
+  if (!history_) history_ = std::make_unique<HistoryKeeper>(ProfileFile(kHistoryFile), clock_);
   return *history_;
 }
 
@@ -111,7 +117,7 @@ void Session::ReloadRomajiTable() {
 }
 
 void Session::LoadRomajiTable() {
-  const RomajiFileRead read = vroomtap::LoadRomajiTable(romajiTable_);
+  const RomajiFileRead read = vroomtap::LoadRomajiTable(romajiTable_, ProfileFile(kRomajiFile));
   romajiTexts_ = RomajiTextsOf(romajiTable_);
   damagedRomaji_.pending = read && !read.whole();
   if (!damagedRomaji_.pending) return;
@@ -123,7 +129,7 @@ void Session::LoadRomajiTable() {
 SaveStatus Session::KeepDamaged(DamagedFile& file) {
   if (!file.pending) return {};
   std::string copy;
-  const SaveStatus kept = KeepDamagedCopy(file.name, FormatCompactUtc(Now()), copy, saveCalls_);
+  const SaveStatus kept = KeepDamagedCopy(file.path, FormatCompactUtc(Now()), copy, saveCalls_);
   if (!kept) return kept;
   file.pending = false;
   if (!file.told) {
@@ -135,7 +141,7 @@ SaveStatus Session::KeepDamaged(DamagedFile& file) {
 
 SaveStatus Session::WriteRecords() {
   SaveStatus status = KeepDamaged(damagedRecords_);
-  if (status) status = SaveRecordFile(records_, kRecordFile, saveCalls_);
+  if (status) status = SaveRecordFile(records_, ProfileFile(kRecordFile), saveCalls_);
   if (status) recordsInFile_ = records_;
   return status;
 }
@@ -148,7 +154,7 @@ SaveStatus Session::WriteSettings() {
 
 SaveStatus Session::WriteRomajiTable(const RomajiTexts& texts) {
   SaveStatus status = KeepDamaged(damagedRomaji_);
-  if (status) status = vroomtap::SaveRomajiTable(texts, kRomajiFile, saveCalls_);
+  if (status) status = vroomtap::SaveRomajiTable(texts, ProfileFile(kRomajiFile), saveCalls_);
   if (status) {
     unsavedRomaji_.reset();
   } else {
