@@ -17,6 +17,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -149,6 +150,16 @@ TEST_F(ProfilesTest, TwoProfilesKeepTheirRunsApartAndASwitchSavesTheFirstOnesFil
     EXPECT_EQ(RecordedRuns("."), 1);
     EXPECT_EQ(HistoryRuns("."), 1u);
     EXPECT_TRUE(session.settings().flexibleRomaji);  // 花子's own settings
+    // Her own texts are hers alone.
+    fs::create_directories("texts");
+    fs::create_directories("profiles/花子/texts");
+    std::ofstream("texts/theirs.tsv") << "猫\tねこ\n";
+    std::ofstream("profiles/花子/texts/mine.tsv") << "犬\tいぬ\n";
+    auto* ownTexts = form.findChild<QMenu*>(QStringLiteral("ownTextMenu"));
+    emit ownTexts->aboutToShow();
+    QStringList listed;
+    for (const QAction* item : ownTexts->actions()) listed << item->text();
+    EXPECT_EQ(listed, QStringList{QStringLiteral("mine")});
     PlayRun(form);
     PlayRun(form);
     form.close();
