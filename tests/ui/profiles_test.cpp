@@ -183,6 +183,37 @@ TEST_F(ProfilesTest, TwoProfilesKeepTheirRunsApartAndASwitchSavesTheFirstOnesFil
   EXPECT_EQ(ProfileFolders().lastChosen(), "花子");
 }
 
+TEST_F(ProfilesTest, ASessionKeepsToItsProfilesFolderForWhatItCleansAndCopiesAside) {
+  fs::create_directories("profiles/花子");
+  std::ofstream("rank.dat") << "top\n";
+  std::ofstream("rank.dat.tmp-AbC123") << "the first profile's own leftover";
+  std::ofstream("profiles/花子/rank.dat") << "1\n2\nbroken\n";
+  std::ofstream("profiles/花子/rank.dat.tmp-XyZ789") << "left by a killed save";
+  std::vector<std::string> told;
+  const auto answers = SetModalAnswerer([&](QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) told.push_back(box->text().toStdString());
+    return static_cast<int>(QMessageBox::Ok);
+  });
+  {
+    Session::Options options = Options();
+    options.profileDirectory = "profiles/花子";
+    Session session(options);
+    session.SaveRecords();
+  }
+  EXPECT_EQ(told.size(), 1u);  // the damaged file, copied aside
+  EXPECT_FALSE(fs::exists("profiles/花子/rank.dat.tmp-XyZ789"));
+  EXPECT_TRUE(fs::exists("rank.dat.tmp-AbC123"));
+  EXPECT_EQ(testing::ReadAll("rank.dat"), "top\n");
+  int copies = 0;
+  for (const auto& entry : fs::directory_iterator("profiles/花子")) {
+    if (entry.path().filename().string().starts_with("rank.dat.damaged-")) {
+      ++copies;
+      EXPECT_EQ(testing::ReadAll(entry.path().string()), "1\n2\nbroken\n");
+    }
+  }
+  EXPECT_EQ(copies, 1);
+}
+
 TEST_F(ProfilesTest, TheStartUpQuestionOffersTheLastChosenInItsLanguageAndKeepsTheChoice) {
   ProfileFolders profiles;
   const std::string first = profiles.firstName();
