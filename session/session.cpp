@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
@@ -57,6 +58,13 @@ Session::Session(Options options)
     damagedRecords_.pending = true;
     damagedRecords_.fault = Tr("RecordTable", kRecordFileFault);
     (void)KeepDamaged(damagedRecords_);  // told there; a copy that fails is tried again before the save
+  } else if (read.openError != 0) {
+    // A rank.dat that is there but cannot be read (a loop of links) is moved aside before
+    // the first save puts a new one in its place, and the user hears of it.
+    damagedRecords_.pending = true;
+    damagedRecords_.fault = Fill(Tr("Session", "%1 を読めません（%2）。記録は空の表から始めます。"),
+                                 {kRecordFile, ReadReason(read.openError)});
+    (void)KeepDamaged(damagedRecords_);
   }
   nSpelling_ = NSpellingFromSettingCell(records_);
   sound_ = std::make_unique<SoundPlayer>();
@@ -119,9 +127,17 @@ void Session::ReloadRomajiTable() {
 void Session::LoadRomajiTable() {
   const RomajiFileRead read = vroomtap::LoadRomajiTable(romajiTable_, ProfileFile(kRomajiFile));
   romajiTexts_ = RomajiTextsOf(romajiTable_);
+  std::string untypable = RomajiUntypableFault(read, TokenAsShown(read.firstUntypableToken));
+  // The same entry is told once, however often the file is read again; a new one is told.
+  if (untypable == toldUntypableRomaji_) untypable.clear();
+  if (!untypable.empty()) toldUntypableRomaji_ = untypable;
   damagedRomaji_.pending = read && !read.whole();
-  if (!damagedRomaji_.pending) return;
+  if (!damagedRomaji_.pending) {
+    if (!untypable.empty()) Tell(untypable + "\n" + Tr("Session", "設定 → ローマ字設定で直してください。"));
+    return;
+  }
   damagedRomaji_.fault = RomajiFileFault(read, TokenAsShown(read.firstBadToken)) + "\n" +
+                         (untypable.empty() ? std::string() : untypable + "\n") +
                          Tr("Session", "表がずれているかもしれません。設定 → ローマ字設定で確かめてください。");
   (void)KeepDamaged(damagedRomaji_);  // told there; a copy that fails is tried again before the save
 }
@@ -225,8 +241,13 @@ void Session::TellFailure(const char* fileName, const SaveStatus& status) {
 }
 
 void Session::Tell(const std::string& text) {
+  // Over the window the user is in (a modal one first, the romaji editor saving): a box
+  // of no owner is a window of its own, which a window manager may stack anywhere, behind
+  // the modal window that waits for it among others.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (!owner) owner = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), QString::fromStdString(text),
-                  QMessageBox::Ok);
+                  QMessageBox::Ok, owner);
   RunModal(box);
 }
 

@@ -176,6 +176,7 @@ class Session : public QObject {
   ChangedFileReader romajiFile_{ProfileFile(kRomajiFile)};
   std::optional<RomajiTexts> unsavedRomaji_;  // the editor's, not yet in roma.dat
   DamagedFile damagedRomaji_{kRomajiFile, ProfileFile(kRomajiFile)};
+  std::string toldUntypableRomaji_;  // the last entry no key can type that was told
   RecordTable records_;
   std::optional<RecordTable> recordsInFile_;  // what rank.dat holds, as far as is known
   DamagedFile damagedRecords_{kRecordFile, ProfileFile(kRecordFile)};

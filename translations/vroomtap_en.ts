@@ -556,8 +556,16 @@ Keys: %3</translation>
         <translation>Cannot read your text 「%1」 (%2).</translation>
     </message>
     <message>
-        <source>自分の文章「%1」の %2 行は項目として読めないため使いません。残りの %3 項目で練習します。</source>
-        <translation>Your text 「%1」: %2 line(s) do not read as items and are left out. Practising with the other %3.</translation>
+        <source>自分の文章「%1」の %2 行は項目として読めないため使いません。</source>
+        <translation>Your text 「%1」: %2 line(s) do not read as items and are left out.</translation>
+    </message>
+    <message>
+        <source>自分の文章「%1」の項目は %2 個までしか使えないため、その先の %3 項目は使いません。</source>
+        <translation>Your text 「%1」: only its first %2 items can be used; the %3 after them are left out.</translation>
+    </message>
+    <message>
+        <source>%1 項目で練習します。</source>
+        <translation>Practising with %1 item(s).</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1250,10 @@ Until then, items are chosen as in ordinary practice.</translation>
         <source>%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」は長すぎて使えません。</source>
         <translation>%1 should have %2 entries but has %3: 「%5」 on line %4 is too long to use.</translation>
     </message>
+    <message>
+        <source>%1 の %2 行目の「%3」（%4）には、キーで打てない文字があります。この項目は打てません。</source>
+        <translation>「%3」 (%4) on line %2 of %1 holds a character no key types: that item cannot be typed.</translation>
+    </message>
 </context>
 <context>
     <name>RomajiTableEditor</name>
@@ -1302,6 +1314,18 @@ Until then, items are chosen as in ordinary practice.</translation>
         <translation>Could not save %1 (%2).
 What was not saved is kept and written at the next save.</translation>
     </message>
+    <message>
+        <source>シンボリックリンクが循環しています</source>
+        <translation>its symbolic links go round in a loop</translation>
+    </message>
+    <message>
+        <source>読むことが許されていません</source>
+        <translation>reading it is not allowed</translation>
+    </message>
+    <message>
+        <source>読み込みに失敗しました（エラー番号 %1）</source>
+        <translation>reading failed (error number %1)</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
@@ -1330,6 +1354,14 @@ Quitting without saving loses what could not be saved.</translation>
     <message>
         <source>保存せずに終了(&amp;Q)</source>
         <translation>&amp;Quit without saving</translation>
+    </message>
+    <message>
+        <source>設定 → ローマ字設定で直してください。</source>
+        <translation>Mend it in Options → Romaji table.</translation>
+    </message>
+    <message>
+        <source>%1 を読めません（%2）。記録は空の表から始めます。</source>
+        <translation>%1 cannot be read (%2). The records start from an empty table.</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1520,10 @@ Their records, history, settings, romaji table and own texts will all be gone, a
     <message>
         <source>赤い欄は保存できません（空・空白・19バイト超・使えない文字）。直してから閉じてください。</source>
         <translation>The red boxes cannot be saved (empty, a space, over 19 bytes, a bad character). Correct them, then close.</translation>
+    </message>
+    <message>
+        <source>キーで打てない文字があります。この項目は打てません</source>
+        <translation>A character no key types: this item cannot be typed</translation>
     </message>
 </context>
 </TS>
