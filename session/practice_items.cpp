@@ -20,14 +20,14 @@ std::optional<RunPlan> PracticeItems::PlanFor(const PracticeSettings& runSetting
 
 std::optional<RunPlan> PracticeItems::OwnTextPlanFor(const PracticeSettings& runSettings) {
   const std::string& name = runSettings.ownTextSet;
-  LoadedTextSet set = LoadTextSet(name, session_.romajiTexts());
+  LoadedTextSet set = LoadTextSet(name, session_.romajiTexts(), session_.profileDirectory().string());
   const QString shownName = QString::fromStdString(name);
   if (set.items.empty()) {
     const QString text =
         (set.opened
              ? QCoreApplication::translate("OwnTextCommands", "自分の文章「%1」には練習できる項目がありません（%2）。")
              : QCoreApplication::translate("OwnTextCommands", "自分の文章「%1」を読めません（%2）。"))
-            .arg(shownName, QString::fromStdString(TextSetPath(name)));
+            .arg(shownName, QString::fromStdString(TextSetPath(name, session_.profileDirectory().string())));
     prompts_.ShowMessage(PromptTone::Warning, text.toStdString());
     return std::nullopt;
   }

@@ -39,18 +39,20 @@ Session::Session(Options options)
     : ticks_(options.ticks ? std::move(options.ticks) : TickSource(TickCountMs)),
       clock_(options.clock ? std::move(options.clock) : WallClock(SystemNow)),
       saveCalls_(std::move(options.saveCalls)),
+      profileDirectory_(std::move(options.profileDirectory)),
       random_(MakeClockSeededRandom()),
       romajiTable_(DefaultRomajiTable()),
       romajiTexts_(RomajiTextsOf(romajiTable_)) {
   // A save killed mid-write leaves its temporary file beside the file it was writing.
-  RemoveLeftoverTemporaryFiles(".", {kRecordFile, kRomajiFile, kSettingsFile});
+  RemoveLeftoverTemporaryFiles(profileDirectory_.empty() ? std::string(".") : profileDirectory_.string(),
+                               {kRecordFile, kRomajiFile, kSettingsFile});
 
   // The language first: what is told from here on is told in it.
   settingsFile_.Load();
   translations_ = std::make_unique<ProgramTranslations>();
   ApplyLanguage();
   ReloadRomajiTable();
-  const RecordFileRead read = LoadRecordFile(records_);
+  const RecordFileRead read = LoadRecordFile(records_, kRecordRows, ProfileFile(kRecordFile));
   if (read.whole) recordsInFile_ = records_;
   if (read && !read.whole) {
     damagedRecords_.pending = true;
@@ -93,8 +95,12 @@ KeyboardKind Session::keyboardLayout() const {
   return settingsFile_.settings.keyboardLayout.value_or(DefaultKeyboardLayout(language_));
 }
 
+std::string Session::ProfileFile(const char* name) const {
+  return profileDirectory_.empty() ? std::string(name) : (profileDirectory_ / name).string();
+}
+
 HistoryKeeper& Session::history() {
-  if (!history_) history_ = std::make_unique<HistoryKeeper>(kHistoryFile, clock_);
+  if (!history_) history_ = std::make_unique<HistoryKeeper>(ProfileFile(kHistoryFile), clock_);
   return *history_;
 }
 
@@ -122,7 +128,7 @@ void Session::ReloadRomajiTable() {
 }
 
 void Session::LoadRomajiTable() {
-  const RomajiFileRead read = vroomtap::LoadRomajiTable(romajiTable_);
+  const RomajiFileRead read = vroomtap::LoadRomajiTable(romajiTable_, ProfileFile(kRomajiFile));
   romajiTexts_ = RomajiTextsOf(romajiTable_);
   std::string untypable = RomajiUntypableFault(read, TokenAsShown(read.firstUntypableToken));
   // The same entry is told once, however often the file is read again; a new one is told.
@@ -142,7 +148,7 @@ void Session::LoadRomajiTable() {
 SaveStatus Session::KeepDamaged(DamagedFile& file) {
   if (!file.pending) return {};
   std::string copy;
-  const SaveStatus kept = KeepDamagedCopy(file.name, FormatCompactUtc(Now()), copy, saveCalls_);
+  const SaveStatus kept = KeepDamagedCopy(file.path, FormatCompactUtc(Now()), copy, saveCalls_);
   if (!kept) return kept;
   file.pending = false;
   if (!file.told) {
@@ -154,7 +160,7 @@ SaveStatus Session::KeepDamaged(DamagedFile& file) {
 
 SaveStatus Session::WriteRecords() {
   SaveStatus status = KeepDamaged(damagedRecords_);
-  if (status) status = SaveRecordFile(records_, kRecordFile, saveCalls_);
+  if (status) status = SaveRecordFile(records_, ProfileFile(kRecordFile), saveCalls_);
   if (status) recordsInFile_ = records_;
   return status;
 }
@@ -167,7 +173,7 @@ SaveStatus Session::WriteSettings() {
 
 SaveStatus Session::WriteRomajiTable(const RomajiTexts& texts) {
   SaveStatus status = KeepDamaged(damagedRomaji_);
-  if (status) status = vroomtap::SaveRomajiTable(texts, kRomajiFile, saveCalls_);
+  if (status) status = vroomtap::SaveRomajiTable(texts, ProfileFile(kRomajiFile), saveCalls_);
   if (status) {
     unsavedRomaji_.reset();
   } else {

@@ -952,6 +952,100 @@ Until then, items are chosen as in ordinary practice.</translation>
         <source>一時停止(&amp;P)</source>
         <translation>&amp;Pause</translation>
     </message>
+    <message>
+        <source>ユーザー(&amp;P)...</source>
+        <translation>Us&amp;ers...</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDialog</name>
+    <message>
+        <source>ユーザー</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>だれが練習しますか？</source>
+        <translation>Who is practising?</translation>
+    </message>
+    <message>
+        <source>新しいユーザー(&amp;N)...</source>
+        <translation>&amp;New user...</translation>
+    </message>
+    <message>
+        <source>名前を変える(&amp;R)...</source>
+        <translation>&amp;Rename...</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)...</source>
+        <translation>&amp;Delete...</translation>
+    </message>
+    <message>
+        <source>使っているユーザーを削除するには、先にほかのユーザーに切り替えてください。</source>
+        <translation>To delete the user in use, switch to another user first.</translation>
+    </message>
+    <message>
+        <source>開始(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>終了(&amp;Q)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>名前を入れてください。</source>
+        <translation>Enter a name.</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます。</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>名前に「/」「\」や制御文字は使えません。</source>
+        <translation>A name cannot hold “/”, “\” or control characters.</translation>
+    </message>
+    <message>
+        <source>名前に使えない文字があります。</source>
+        <translation>The name has a character that cannot be used.</translation>
+    </message>
+    <message>
+        <source>名前は「.」で始められません。</source>
+        <translation>A name cannot begin with “.”.</translation>
+    </message>
+    <message>
+        <source>名前の前後に空白は使えません。</source>
+        <translation>A name cannot begin or end with a space.</translation>
+    </message>
+    <message>
+        <source>ユーザー1</source>
+        <translation>User 1</translation>
+    </message>
+    <message>
+        <source>「%1」という名前のユーザーはもうあります。</source>
+        <translation>There is already a user named “%1”.</translation>
+    </message>
+    <message>
+        <source>ユーザー「%1」のフォルダを作れません（%2）。</source>
+        <translation>The folder of user “%1” cannot be made (%2).</translation>
+    </message>
+    <message>
+        <source>ユーザー「%1」が見つかりません。</source>
+        <translation>User “%1” is not there.</translation>
+    </message>
+    <message>
+        <source>ユーザー「%1」の名前を変えられません（%2）。</source>
+        <translation>User “%1” cannot be renamed (%2).</translation>
+    </message>
+    <message>
+        <source>最初のユーザー「%1」は削除できません。</source>
+        <translation>The first user, “%1”, cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>ユーザー「%1」を削除できません（%2）。</source>
+        <translation>User “%1” cannot be deleted (%2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1348,6 +1442,39 @@ Quitting without saving loses what could not be saved.</translation>
     <message>
         <source>「%1」を保存しました（%2 項目、%3）。PLAYモード → 自分の文章 から練習できます。</source>
         <translation>Saved 「%1」 (items: %2, %3). Practise it from Play mode → Your own text.</translation>
+    </message>
+</context>
+<context>
+    <name>vroomtap::ProfileDialog</name>
+    <message>
+        <source>練習する人ごとに、記録、履歴、設定、ローマ字の表、自分の文章が別に残ります。</source>
+        <translation>Each person who practises keeps their own records, history, settings, romaji table and own texts.</translation>
+    </message>
+    <message>
+        <source>切り替える(&amp;S)</source>
+        <translation>&amp;Switch</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>%1（使用中）</source>
+        <translation>%1 (in use)</translation>
+    </message>
+    <message>
+        <source>新しいユーザーの名前:</source>
+        <translation>Name of the new user:</translation>
+    </message>
+    <message>
+        <source>「%1」の新しい名前:</source>
+        <translation>New name for “%1”:</translation>
+    </message>
+    <message>
+        <source>ユーザー「%1」を削除しますか？
+その記録、履歴、設定、ローマ字の表と自分の文章はすべて消え、元に戻せません。</source>
+        <translation>Delete user “%1”?
+Their records, history, settings, romaji table and own texts will all be gone, and cannot be brought back.</translation>
     </message>
 </context>
 <context>

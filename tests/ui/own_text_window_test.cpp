@@ -71,9 +71,11 @@ class OwnTextWindowTest : public ::testing::Test {
 
   PracticeWindow& Start() {
     form_.reset();
-    session_ = std::make_unique<Session>(Session::Options{[this] { return now_; }, [] {
-      return std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::June / 11 / 2024}};
-    }, {}});
+    session_ = std::make_unique<Session>(
+        Session::Options{[this] { return now_; },
+                         [] { return std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::June / 11 / 2024}}; },
+                         {},
+                         {}});
     form_ = std::make_unique<PracticeWindow>(*session_);
     form_->askPlayMode();
     return *form_;

@@ -67,7 +67,7 @@ class SessionFiles : public ::testing::Test {
       }
       return ::write(fd, data, size);
     };
-    session_ = std::make_unique<Session>(Session::Options{nullptr, [] { return kNow; }, calls});
+    session_ = std::make_unique<Session>(Session::Options{nullptr, [] { return kNow; }, calls, {}});
     return *session_;
   }
 

@@ -31,9 +31,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::CommandOutput;
-using testing::X11ApplicationEnvironment;
 using testing::EndChild;
 using testing::WaitForExit;
+using testing::X11ApplicationEnvironment;
 
 constexpr const char* kModeChoiceTitle = "モード選択";
 
