@@ -132,7 +132,8 @@ void Session::StartClassUploader() {
         },
         Qt::QueuedConnection);
   };
-  classUploader_ = ClassUploader::StartIfSet(kHistoryFile, settingsFile_.settings.classFile, std::move(options));
+  classUploader_ =
+      ClassUploader::StartIfSet(ProfileFile(kHistoryFile), settingsFile_.settings.classFile, std::move(options));
 }
 
 void Session::SetClassFile(const std::string& path) {

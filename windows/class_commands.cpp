@@ -73,7 +73,7 @@ void ClassCommands::leaveClass() { session_.SetClassFile(""); }
 
 void ClassCommands::showClass() {
   if (!session_.classUploader()) return;
-  ClassWindow window(session_.settings().classFile, window_);
+  ClassWindow window(session_.settings().classFile, session_.profileDirectory().string(), window_);
   RunModal(window);
 }
 
@@ -82,8 +82,8 @@ void ClassCommands::FetchAssignments() {
   if (classFile.empty()) return;
   OnClassThread(
       this, [classFile] { return ReadClassView(classFile); },
-      [](const ClassView& view) {
-        if (view.problem.empty() && !view.teacher) KeepAssignmentsAsTextSets(view.assignments);
+      [setDirectory = session_.profileDirectory().string()](const ClassView& view) {
+        if (view.problem.empty() && !view.teacher) KeepAssignmentsAsTextSets(view.assignments, setDirectory);
       });
 }
 

@@ -40,7 +40,8 @@ void TellAboutClass(QWidget* owner, bool warning, const QString& text) {
   RunModal(box);
 }
 
-ClassWindow::ClassWindow(std::string classFile, QWidget* parent) : QDialog(parent), classFile_(std::move(classFile)) {
+ClassWindow::ClassWindow(std::string classFile, std::string setDirectory, QWidget* parent)
+    : QDialog(parent), classFile_(std::move(classFile)), setDirectory_(std::move(setDirectory)) {
   setObjectName(QStringLiteral("classWindow"));
   resize(640, 420);
   auto* layout = new QVBoxLayout(this);
@@ -106,7 +107,7 @@ void ClassWindow::Show(ClassView view) {
   refreshButton_->setEnabled(true);
   view_ = std::move(view);
   // A student's program keeps the assignments as sets of its own texts (自分の文章).
-  if (view_.problem.empty() && !view_.teacher) KeepAssignmentsAsTextSets(view_.assignments);
+  if (view_.problem.empty() && !view_.teacher) KeepAssignmentsAsTextSets(view_.assignments, setDirectory_);
   ShowTexts();
   emit viewShown();
 }
@@ -189,7 +190,7 @@ void ClassWindow::exportCsv() {
 
 void ClassWindow::publishAssignment() {
   QStringList sets;
-  for (const std::string& name : ListTextSets()) sets << QString::fromStdString(name);
+  for (const std::string& name : ListTextSets(setDirectory_)) sets << QString::fromStdString(name);
   if (sets.isEmpty()) {
     TellAboutClass(this, false,
                    QCoreApplication::translate(
@@ -202,7 +203,7 @@ void ClassWindow::publishAssignment() {
                                              sets, 0, false, &chosen);
   if (!chosen) return;
   const std::string title = name.toStdString();
-  const std::string text = SetFileBytes(TextSetPath(title));
+  const std::string text = SetFileBytes(TextSetPath(title, setDirectory_));
   publishButton_->setEnabled(false);
   OnClassThread(
       this, [file = classFile_, title, text] { return PublishAssignment(file, title, text); },

@@ -25,7 +25,8 @@ class ClassWindow : public QDialog {
   Q_OBJECT
 
  public:
-  ClassWindow(std::string classFile, QWidget* parent);
+  // setDirectory: the profile's play directory, whose texts/ the assignments go into.
+  ClassWindow(std::string classFile, std::string setDirectory, QWidget* parent);
 
   // Asks the server again; the tables fill in when the answer comes.
   void refresh();
@@ -52,6 +53,7 @@ class ClassWindow : public QDialog {
   void publishAssignment();
 
   std::string classFile_;
+  std::string setDirectory_;
   ClassView view_;
   bool reading_ = false;
   QLabel* state_;

@@ -20,6 +20,7 @@
 
 #include "history/history_store.h"
 #include "own_text/text_set.h"
+#include "session/class_outbox.h"
 #include "session/class_reader.h"
 #include "session/class_uploader.h"
 #include "session/session.h"
@@ -170,6 +171,20 @@ TEST_F(ClassProgram, ARunKeptByTheSessionReachesTheServerAndTheWindowsHearOfIt) 
   EXPECT_FALSE(session.classStatus().lastSent.has_value());
   session.KeepFinishedRun(SampleRun(99));
   EXPECT_EQ(testing::ReadAll(kSettingsFile), "class_file=\n");
+}
+
+// A profile's runs wait in the profile's own history.db, not the play directory's.
+TEST_F(ClassProgram, AProfilesRunsWaitInItsOwnHistoryDb) {
+  testing::PlayDirectory play(testing::PlayDirectory::Contents::Empty);
+  std::filesystem::create_directories("profiles/Ben");
+  std::ofstream("profiles/Ben/settings.ini") << "class_file=" << ben_ << "\n";
+  Session session({.profileDirectory = "profiles/Ben"});
+  ASSERT_NE(session.classUploader(), nullptr);
+  session.KeepFinishedRun(SampleRun(77));
+  ASSERT_TRUE(EventuallyWithEvents([&] { return session.classStatus().lastSent.has_value(); }))
+      << session.classUploader()->Status().problem;
+  EXPECT_FALSE(std::filesystem::exists(kHistoryFile));
+  EXPECT_EQ(ClassOutbox("profiles/Ben/history.db").LastSent(), session.classStatus().lastSent);
 }
 
 TEST_F(ClassProgram, WithNoClassTheSessionStartsNoUploader) {
