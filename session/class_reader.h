@@ -46,8 +46,10 @@ void OnClassThread(QObject* context, Work work, Done done) {
   QPointer<QObject> guard(context);
   std::thread([guard, work = std::move(work), done = std::move(done)]() mutable {
     auto answer = std::make_shared<decltype(work())>(work());
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) return;  // the program ended while the server was asked
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
+        application,
         [guard, done = std::move(done), answer]() mutable {
           if (guard) done(std::move(*answer));
         },
