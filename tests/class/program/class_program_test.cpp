@@ -16,10 +16,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include "history/history_store.h"
 #include "own_text/text_set.h"
+#include "platform/save_file_dialog.h"
 #include "session/class_outbox.h"
 #include "session/class_reader.h"
 #include "session/class_uploader.h"
@@ -27,6 +31,7 @@
 #include "tests/core/temp_dir.h"
 #include "tests/support/play_directory.h"
 #include "tests/support/test_application.h"
+#include "windows/class_window.h"
 
 namespace vroomtap {
 namespace {
@@ -264,6 +269,39 @@ TEST_F(ClassProgram, ATeachersAssignmentReachesTheirStudentsOnlyAndTheirRunsOnIt
   ben = ReadClassView(ben_);
   ASSERT_EQ(ben.assignments.rows.size(), 1u);
   EXPECT_EQ(ben.assignments.rows[0][4], "2");
+}
+
+// The class window as the teacher sees it: the four tables, filled from the server on a
+// thread of its own, and the one shown exported as CSV; a student's shows two.
+TEST_F(ClassProgram, TheTeachersClassWindowShowsTheClassAndExportsItAsCsv) {
+  AdminQuery("DELETE FROM vroomtap.runs; DELETE FROM vroomtap.student_bests");
+  KeepRunsAs(aiko_, {SampleRun(150)});
+  KeepRunsAs(ben_, {SampleRun(200)});
+  testing::TempDir play;
+  ClassWindow window(sato_, play.File(""), nullptr);
+  QSignalSpy shown(&window, &ClassWindow::viewShown);
+  ASSERT_TRUE(EventuallyWithEvents([&] { return shown.count() == 1; }));
+  auto* tabs = window.findChild<QTabWidget*>();
+  ASSERT_EQ(tabs->count(), 4);
+  auto* ranking = qobject_cast<QTableWidget*>(tabs->widget(0));
+  ASSERT_EQ(ranking->rowCount(), 2);
+  EXPECT_EQ(ranking->item(0, 1)->text(), QStringLiteral("Ben"));
+  EXPECT_EQ(ranking->item(0, 2)->text(), QStringLiteral("200.0"));
+
+  tabs->setCurrentIndex(0);
+  const std::string csv = play.File("ranking.csv");
+  const SaveFileAnswererGuard answer =
+      SetSaveFileAnswerer([&](const SaveFileQuestion&) { return QString::fromStdString(csv); });
+  for (QPushButton* button : window.findChildren<QPushButton*>())
+    if (button->text().startsWith(QStringLiteral("CSV"))) button->click();
+  EXPECT_EQ(testing::ReadAll(csv),
+            "順位,名前,今週の最高速度,今週の練習（分）,今週の回数,最高速度\r\n1,Ben,200.0,1.5,1,200.0\r\n"
+            "2,Aiko,150.0,1.5,1,150.0\r\n");
+
+  ClassWindow student(aiko_, play.File(""), nullptr);
+  QSignalSpy studentShown(&student, &ClassWindow::viewShown);
+  ASSERT_TRUE(EventuallyWithEvents([&] { return studentShown.count() == 1; }));
+  EXPECT_EQ(student.findChild<QTabWidget*>()->count(), 2);
 }
 
 TEST(ClassTableCsv, FieldsAreQuotedAsTheHistoryExportQuotesThem) {
