@@ -219,6 +219,14 @@
         <source>「%1」を課題に出しました。</source>
         <translation>“%1” is published as an assignment.</translation>
     </message>
+    <message>
+        <source>ランキング</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>課題の一覧</source>
+        <translation>Assignments</translation>
+    </message>
 </context>
 <context>
     <name>ClearRecordsDialog</name>

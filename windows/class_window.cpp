@@ -140,8 +140,8 @@ void ClassWindow::ShowTexts() {
   exportButton_->setText(QCoreApplication::translate("ClassWindow", "CSVに書き出す…"));
   publishButton_->setText(QCoreApplication::translate("ClassWindow", "課題を出す…"));
   closeButton_->setText(QCoreApplication::translate("ClassWindow", "閉じる"));
-  const char* titles[] = {QT_TRANSLATE_NOOP("ClassWindow", "順位"), QT_TRANSLATE_NOOP("ClassWindow", "課題"),
-                          QT_TRANSLATE_NOOP("ClassWindow", "週ごと"),
+  const char* titles[] = {QT_TRANSLATE_NOOP("ClassWindow", "ランキング"),
+                          QT_TRANSLATE_NOOP("ClassWindow", "課題の一覧"), QT_TRANSLATE_NOOP("ClassWindow", "週ごと"),
                           QT_TRANSLATE_NOOP("ClassWindow", "よく間違えるキー")};
   // A student sees the ranking and the assignments; the weeks and the keys are a teacher's.
   const int shown = view_.teacher ? 4 : 2;
