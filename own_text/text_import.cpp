@@ -9,6 +9,7 @@
 #include "core/shift_jis_text.h"
 #include "core/text_lookup.h"
 #include "core/word_list.h"
+#include "own_text/aozora_text.h"
 #include "own_text/mecab_analyzer.h"
 #include "own_text/numerals.h"
 
@@ -90,6 +91,48 @@ std::optional<std::string_view> PunctuationReading(std::string_view surface) {
   return std::nullopt;
 }
 
+// Half-width katakana (and the marks among them) as the full-width characters they
+// stand for, a voiced or semi-voiced mark joined to the kana before it.
+std::string WidenedKatakana(std::string_view text) {
+  static constexpr std::u32string_view kWide =
+      U"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラ"
+      U"リルレロワン゛゜";
+  static constexpr std::u32string_view kVoiceable = U"カキクケコサシスセソタチツテトハヒフヘホウ";
+  static constexpr std::u32string_view kHalfVoiceable = U"ハヒフヘホ";
+  std::u32string wide;
+  for (size_t at = 0; at < text.size();) {
+    size_t length = 0;
+    const char32_t c = DecodeUtf8Char(text, at, length);
+    at += length;
+    if (c < 0xFF61 || c > 0xFF9F) {
+      wide.push_back(c);
+      continue;
+    }
+    const char32_t w = kWide[c - 0xFF61];
+    const char32_t before = wide.empty() ? 0 : wide.back();
+    if (w == U'゛' && kVoiceable.find(before) != std::u32string_view::npos) {
+      wide.back() = before == U'ウ' ? U'ヴ' : before + 1;
+    } else if (w == U'゜' && kHalfVoiceable.find(before) != std::u32string_view::npos) {
+      wide.back() = before + 2;
+    } else {
+      wide.push_back(w);
+    }
+  }
+  std::string out;
+  for (char32_t c : wide) AppendUtf8Char(out, c);
+  return out;
+}
+
+bool HasHalfWidthKatakana(std::string_view text) {
+  // U+FF61..U+FF9F are EF BD A1..EF BE 9F in UTF-8.
+  for (size_t at = text.find("\xEF"); at != std::string_view::npos && at + 2 < text.size();
+       at = text.find("\xEF", at + 1)) {
+    const auto second = static_cast<unsigned char>(text[at + 1]), third = static_cast<unsigned char>(text[at + 2]);
+    if ((second == 0xBD && third >= 0xA1) || (second == 0xBE && third <= 0x9F)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool KeysOfReading(std::string_view reading, const RomajiTexts& romaji, NSpelling nSpelling, std::string& keys,
@@ -132,6 +175,7 @@ bool KeysOfReading(std::string_view reading, const RomajiTexts& romaji, NSpellin
 }
 
 std::vector<std::string> SplitSentences(std::string_view text) {
+  constexpr size_t kLongSentenceBytes = 1500;
   static constexpr std::u32string_view kEnds = U"。！？!?．";
   static constexpr std::u32string_view kClosers = U"」』）)】〕\"'”’";
   std::vector<std::string> sentences;
@@ -153,6 +197,7 @@ std::vector<std::string> SplitSentences(std::string_view text) {
     current.clear();
   };
   bool ended = false;  // a sentence end seen; closers and further ends still belong to it
+  bool inRuby = false;
   for (size_t at = 0; at < text.size();) {
     size_t length = 0;
     const char32_t c = DecodeUtf8Char(text, at, length);
@@ -171,6 +216,16 @@ std::vector<std::string> SplitSentences(std::string_view text) {
     current.append(text.substr(at, length));
     ended = ended || end;
     at += length;
+    // A paragraph with no sentence end (pasted web text) is cut after a comma or space
+    // once it is long, and anywhere once it is very long, but never inside a ruby: the
+    // window reads a sentence at a time.
+    if (c == U'《') inRuby = true;
+    if (c == U'》') inRuby = false;
+    const bool pause = c == U'、' || c == U'，' || c == ' ' || c == U'　';
+    if (!inRuby && ((pause && current.size() >= kLongSentenceBytes) || current.size() >= 4 * kLongSentenceBytes)) {
+      flush();
+      ended = false;
+    }
   }
   flush();
   return sentences;
@@ -257,10 +312,29 @@ void TextImporter::ReadPlainText(std::string_view text, std::vector<Piece>& piec
 
 std::vector<TextImporter::Piece> TextImporter::Pieces(std::string_view sentence) const {
   std::vector<Piece> pieces;
+  const std::string widened = HasHalfWidthKatakana(sentence) ? WidenedKatakana(sentence) : std::string();
+  if (!widened.empty()) sentence = widened;
+  for (const RubySegment& segment : RubySegments(sentence)) {
+    // A ruby is the text's own reading, taken as a reader's correction; one that is not
+    // kana (a gloss) leaves the word to the dictionary.
+    if (!segment.ruby.empty() && IsKanaOnly(segment.ruby)) {
+      Piece piece;
+      piece.surface = segment.text;
+      piece.reading = KatakanaToHiragana(segment.ruby);
+      pieces.push_back(std::move(piece));
+    } else {
+      ReadPieces(segment.text, pieces);
+    }
+  }
+  FinishPieces(pieces);
+  return pieces;
+}
+
+void TextImporter::ReadPieces(std::string_view text, std::vector<Piece>& pieces) const {
   if (!analyzer_) {
-    ReadPlainText(sentence, pieces);
+    ReadPlainText(text, pieces);
   } else {
-    const std::vector<Morpheme> words = analyzer_->Analyze(sentence);
+    const std::vector<Morpheme> words = analyzer_->Analyze(text);
     for (size_t i = 0; i < words.size(); ++i) {
       const Morpheme& m = words[i];
       // A number in kanji, and the counter after it, read by our own rules.
@@ -301,6 +375,9 @@ std::vector<TextImporter::Piece> TextImporter::Pieces(std::string_view sentence)
       }
     }
   }
+}
+
+void TextImporter::FinishPieces(std::vector<Piece>& pieces) const {
   // A word may start with a small kana (a dictionary's cut through しゃしゃ); it belongs
   // to the word before it, so no item starts with one.
   for (size_t i = 1; i < pieces.size();) {
@@ -331,7 +408,6 @@ std::vector<TextImporter::Piece> TextImporter::Pieces(std::string_view sentence)
       piece.keys = piece.codes * 3;
     }
   }
-  return pieces;
 }
 
 bool TextImporter::Fits(const std::vector<Piece>& pieces, size_t first, size_t last) const {

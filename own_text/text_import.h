@@ -41,6 +41,7 @@ inline constexpr int kMaxItemKeys = 51;
 
 // The text cut into sentences: after 。！？ (and the closing brackets that follow them)
 // and at line breaks; white space at either end of a sentence is dropped, empty ones too.
+// A very long run without a sentence end is cut after a comma or a space.
 std::vector<std::string> SplitSentences(std::string_view text);
 
 class TextImporter {
@@ -61,6 +62,8 @@ class TextImporter {
  private:
   struct Piece;
   std::vector<Piece> Pieces(std::string_view sentence) const;
+  void ReadPieces(std::string_view text, std::vector<Piece>& pieces) const;
+  void FinishPieces(std::vector<Piece>& pieces) const;
   void ReadPlainText(std::string_view text, std::vector<Piece>& pieces) const;
   Piece KeyedPiece(std::string_view surface) const;
   OwnTextItem ItemOf(const std::vector<Piece>& pieces, size_t first, size_t last) const;

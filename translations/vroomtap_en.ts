@@ -475,14 +475,6 @@ Keys: %3</translation>
         <translation>This is not a text file (it looks binary). Choose a text file.</translation>
     </message>
     <message>
-        <source>文字コードが UTF-8 でも Shift-JIS でもありません。</source>
-        <translation>The text is neither UTF-8 nor Shift-JIS.</translation>
-    </message>
-    <message>
-        <source>%1 行目が長すぎます（%2 文字を超えています）。長い行は改行で分けてください。</source>
-        <translation>Line %1 is too long (over %2 characters). Break long lines.</translation>
-    </message>
-    <message>
         <source>文章が空です。</source>
         <translation>The text is empty.</translation>
     </message>
@@ -525,6 +517,10 @@ Keys: %3</translation>
     <message>
         <source>%1 に書き込めません。</source>
         <translation>Cannot write %1.</translation>
+    </message>
+    <message>
+        <source>%1 行目の %2 文字目に %3 として読めないバイトがあります（読めないところは全部で %4 か所）。</source>
+        <translation>Line %1, character %2 holds a byte that cannot be read as %3 (%4 such places in all).</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/shift_jis_text.h"
+#include "own_text/text_input.h"
 #include "own_text/mecab_analyzer.h"
 #include "tests/own_text/own_text_support.h"
 
@@ -136,6 +137,76 @@ TEST(TextImport, ACorrectedReadingGivesItsKeysOrItsFault) {
   std::string tooLong;
   for (int i = 0; i < 40; ++i) tooLong += "あ";
   EXPECT_EQ(importer.WithReading("長い", tooLong).mark, ItemMark::BadReading);
+}
+
+TEST(TextImport, AnAozoraFileIsItsStoryWithItsRubyAsReadings) {
+  const std::string file =
+      "吾輩は猫である\r\n夏目漱石\r\n\r\n"
+      "-------------------------------------------------------\r\n"
+      "【テキスト中に現れる記号について】\r\n\r\n《》：ルビ\r\n（例）吾輩《わがはい》\r\n"
+      "-------------------------------------------------------\r\n\r\n"
+      "［＃８字下げ］一［＃「一」は中見出し］\r\n\r\n"
+      "　吾輩《わがはい》は猫である。名前はまだ無い。\r\n"
+      "　どこで生れたかとんと｜見当《けんとう》がつかぬ。\r\n\r\n"
+      "底本：「夏目漱石全集１」ちくま文庫、筑摩書房\r\n　　　1987（昭和62）年9月29日第1刷発行\r\n";
+  std::string shiftJis, bad;
+  ASSERT_TRUE(Utf8ToShiftJis(file, shiftJis, bad));
+  const DecodedText decoded = DecodeTextInput(shiftJis);
+  ASSERT_TRUE(decoded.ok) << decoded.problem;
+
+  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  const std::vector<OwnTextItem> items = importer.ImportText(decoded.text);
+  std::vector<std::string> texts, readings;
+  for (const OwnTextItem& item : items) {
+    texts.push_back(item.text);
+    readings.push_back(item.reading);
+  }
+  EXPECT_THAT(texts, ::testing::ElementsAre("一", "吾輩は猫である。", "名前はまだ無い。",
+                                            "どこで生れたかとんと見当がつかぬ。"));
+  EXPECT_EQ(readings[1], "わがはいはねこである。");
+  EXPECT_EQ(readings[3], "どこでうまれたかとんとけんとうがつかぬ。");
+}
+
+TEST(TextImport, RubyNeedsABaseAndKana) {
+  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  const struct {
+    const char* text;
+    const char* shown;
+    const char* reading;
+  } cases[] = {
+      {"今日《こんにち》は", "今日は", "こんにちは"},    // the kanji run before 《
+      {"お土産《みやげ》を", "お土産を", "おみやげを"},  // hiragana ends the base
+      {"新しい｜東京駅《とうきょうえき》へ", "新しい東京駅へ", "あたらしいとうきょうえきへ"},
+      {"東京《トウキョウ》", "東京", "とうきょう"},  // katakana ruby read as hiragana
+      {"東京《Tokyo》", "東京", "とうきょう"},       // a gloss is no reading
+  };
+  for (const auto& c : cases) {
+    const OwnTextItem item = importer.ImportSentence(c.text)[0];
+    EXPECT_EQ(item.text, c.shown);
+    EXPECT_EQ(item.reading, c.reading) << c.text;
+  }
+}
+
+TEST(TextImport, HalfWidthKatakanaReadAsTheKatakanaTheyAre) {
+  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  const OwnTextItem item = importer.ImportSentence("ｺﾝﾋﾟｭｰﾀｰを起動します｡ｳﾞｧﾞ")[0];
+  EXPECT_EQ(item.text, "コンピューターを起動します。ヴァ゛");
+  EXPECT_EQ(item.reading.substr(0, item.reading.find("。")), "こんぴゅーたーをきどうします");
+}
+
+TEST(TextImport, ALongParagraphIsCutIntoItemsThatAllFit) {
+  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  std::string sentences, clauses;
+  while (sentences.size() < 5000 * 3) sentences += "駅前の本屋で新しい料理の本を買いました。";
+  while (clauses.size() < 5000 * 3) clauses += "駅前の本屋で新しい料理の本を買い、";
+  for (const std::string& paragraph : {sentences, clauses}) {
+    const DecodedText decoded = DecodeTextInput(paragraph);
+    ASSERT_TRUE(decoded.ok) << decoded.problem;
+    EXPECT_GT(SplitSentences(paragraph).size(), 1u);
+    const std::vector<OwnTextItem> items = importer.ImportText(decoded.text);
+    EXPECT_EQ(Joined(items), paragraph);
+    ExpectFits(items);
+  }
 }
 
 }  // namespace
