@@ -12,6 +12,7 @@
 #include "own_text/aozora_text.h"
 #include "own_text/mecab_analyzer.h"
 #include "own_text/numerals.h"
+#include "own_text/romaji_kana.h"
 
 namespace vroomtap {
 
@@ -39,9 +40,54 @@ bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n
 
 // A full-width letter, digit or mark as its ASCII character; others unchanged.
 char32_t Narrowed(char32_t c) { return c >= 0xFF01 && c <= 0xFF5E ? c - 0xFF01 + 0x21 : c; }
-bool IsLatinOrDigit(char32_t c) {
+
+// The key a character is typed with as it stands: printable ASCII as itself, a full-width
+// letter, digit or sign as its ASCII key, and the marks an input method takes from a key
+// (「」 from [ and ], ・ from /, 〜 from ~); '\0' for the others. The full-width comma and
+// stop are 、 and 。, as the table types them.
+char LiteralKeyOf(char32_t c) {
+  if (c == U'，' || c == U'．') return '\0';
   c = Narrowed(c);
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  if (c > ' ' && c <= '~') return static_cast<char>(c);
+  switch (c) {
+    case U'「': return '[';
+    case U'」': return ']';
+    case U'・': return '/';
+    case U'〜': return '~';
+    default: return '\0';
+  }
+}
+
+bool IsLiteral(char32_t c) { return LiteralKeyOf(c) != '\0'; }
+
+bool AllLiteral(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    size_t length = 0;
+    if (!IsLiteral(DecodeUtf8Char(text, at, length))) return false;
+    at += length;
+  }
+  return !text.empty();
+}
+
+// text cut at the runs of spaces that stand between two ASCII characters (apt-get install
+// perl): those are typed, as one space, and the pieces between them read on their own.
+std::vector<std::string_view> CutAtTypedSpaces(std::string_view text) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  for (size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at)) {
+    size_t end = at;
+    while (end < text.size() && text[end] == ' ') ++end;
+    const bool typed = at > start && end < text.size() && static_cast<unsigned char>(text[at - 1]) < 0x80 &&
+                       static_cast<unsigned char>(text[end]) < 0x80 && text[at - 1] != '\t' && text[end] != '\t';
+    if (typed) {
+      parts.push_back(text.substr(start, at - start));
+      parts.push_back(" ");
+      start = end;
+    }
+    at = end;
+  }
+  parts.push_back(text.substr(start));
+  return parts;
 }
 
 // Shift-JIS bytes of a character: one for ASCII and half-width katakana, two otherwise.
@@ -77,6 +123,7 @@ int KeyCount(const std::string& codes, const RomajiTexts& romaji, NSpelling nSpe
   const size_t n = std::min(codes.size(), sizeof word.reading - 1);
   std::memcpy(word.reading, codes.data(), n);
   word.readingLength = static_cast<int>(n);
+  word.ownCodes = 1;
   std::string out = " ";
   const int length = ExpandReading(word, out, romaji, nSpelling);
   if (keys) *keys = out.substr(1);
@@ -142,7 +189,7 @@ bool KeysOfReading(std::string_view reading, const RomajiTexts& romaji, NSpellin
     note = Tr("OwnText", "読みがありません。");
     return false;
   }
-  if (!EncodeReading(reading, codes, error)) {
+  if (!EncodeOwnReading(reading, codes, error)) {
     const size_t open = error.find('\''), close = error.rfind('\'');
     std::string bad = open < close ? error.substr(open + 1, close - open - 1) : error;
     // A small kana is named with the kana it belongs to: てぃ, not ぃ.
@@ -234,23 +281,14 @@ std::vector<std::string> SplitSentences(std::string_view text) {
 TextImporter::TextImporter(MecabAnalyzer* analyzer, const RomajiTexts& romaji, NSpelling nSpelling)
     : analyzer_(analyzer), romaji_(romaji), nSpelling_(nSpelling) {}
 
-// Letters and digits typed as the keys they are, where some table entry is typed with
-// that one key (a user's table may have one for 1 or x); the entry's kana is the reading.
+// Letters, digits and signs typed as the keys they are: the reading holds the keys.
 TextImporter::Piece TextImporter::KeyedPiece(std::string_view surface) const {
   Piece piece;
   piece.surface = surface;
   for (size_t at = 0; at < surface.size();) {
     size_t length = 0;
-    char32_t c = Narrowed(DecodeUtf8Char(surface, at, length));
-    if (c >= 'A' && c <= 'Z') c = c - 'A' + 'a';
-    const std::string key(1, static_cast<char>(c));
-    const auto entry = std::find(romaji_.begin(), romaji_.end(), key);
-    if (entry == romaji_.end()) {
-      piece.mark = ItemMark::CannotType;
-      AddNote(piece.note, Fill(Tr("OwnText", "「%1」はローマ字表で打てません。"), {surface.substr(at, length)}));
-    } else {
-      piece.reading += KanaOfEntry(static_cast<int>(entry - romaji_.begin()));
-    }
+    const char32_t c = DecodeUtf8Char(surface, at, length);
+    piece.reading += c == ' ' ? ' ' : LiteralKeyOf(c);
     at += length;
   }
   return piece;
@@ -263,7 +301,7 @@ void TextImporter::ReadPlainText(std::string_view text, std::vector<Piece>& piec
   auto kindOf = [](char32_t c) {
     if (IsKana(c)) return Kind::Kana;
     if (IsKanji(c)) return Kind::Kanji;
-    if (IsLatinOrDigit(c)) return Kind::Keyed;
+    if (IsLiteral(c)) return Kind::Keyed;
     if (IsSpace(c)) return Kind::Space;
     return Kind::Other;
   };
@@ -323,7 +361,13 @@ std::vector<TextImporter::Piece> TextImporter::Pieces(std::string_view sentence)
       piece.reading = KatakanaToHiragana(segment.ruby);
       pieces.push_back(std::move(piece));
     } else {
-      ReadPieces(segment.text, pieces);
+      for (std::string_view part : CutAtTypedSpaces(segment.text)) {
+        if (part == " ") {
+          pieces.push_back(KeyedPiece(" "));
+        } else {
+          ReadPieces(part, pieces);
+        }
+      }
     }
   }
   FinishPieces(pieces);
@@ -357,13 +401,7 @@ void TextImporter::ReadPieces(std::string_view text, std::vector<Piece>& pieces)
           continue;
         }
       }
-      bool keyed = true;
-      for (size_t at = 0; at < m.surface.size();) {
-        size_t length = 0;
-        if (!IsLatinOrDigit(DecodeUtf8Char(m.surface, at, length))) keyed = false;
-        at += length;
-      }
-      if (keyed && !m.surface.empty()) {
+      if (AllLiteral(m.surface)) {
         pieces.push_back(KeyedPiece(m.surface));
       } else if (m.known && !m.reading.empty() && !m.symbol) {
         Piece piece;
@@ -400,7 +438,7 @@ void TextImporter::FinishPieces(std::vector<Piece>& pieces) const {
       at += length;
     }
     std::string codes, error;
-    if (EncodeReading(piece.reading, codes, error)) {
+    if (EncodeOwnReading(piece.reading, codes, error)) {
       piece.codes = static_cast<int>(codes.size());
       piece.keys = KeyCount(codes, romaji_, NSpelling::AlwaysTableEntry, nullptr);
     } else {
@@ -503,7 +541,8 @@ std::vector<OwnTextItem> TextImporter::ImportText(std::string_view text) const {
 OwnTextItem TextImporter::WithReading(std::string text, std::string reading) const {
   OwnTextItem item;
   item.text = std::move(text);
-  item.reading = KatakanaToHiragana(reading);
+  std::string notKana;
+  item.reading = KatakanaToHiragana(ReadingFromTyped(reading, item.text, romaji_, notKana));
   std::string shiftJis, bad;
   if (!Utf8ToShiftJis(item.text, shiftJis, bad)) {
     item.mark = ItemMark::CannotShow;
@@ -511,6 +550,9 @@ OwnTextItem TextImporter::WithReading(std::string text, std::string reading) con
   } else if (shiftJis.size() > static_cast<size_t>(kMaxDisplayBytes)) {
     item.mark = ItemMark::CannotShow;
     item.note = Tr("OwnText", "一行に収まりません。");
+  } else if (!notKana.empty()) {
+    item.mark = ItemMark::BadReading;
+    item.note = Fill(Tr("OwnText", "「%1」をかなにできません。"), {notKana});
   } else if (!KeysOfReading(item.reading, romaji_, nSpelling_, item.keys, item.note)) {
     item.mark = ItemMark::BadReading;
   }

@@ -132,11 +132,11 @@ LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji) {
     const std::string_view text = line.substr(0, tab);
     const std::string_view reading = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
     WordRecord word{};
-    const bool good = tab != std::string_view::npos && reading.find('\t') == std::string_view::npos &&
-                      !text.empty() && !HasControl(text) && Utf8ToShiftJis(toShiftJis, text, display, bad) &&
-                      display.size() < sizeof word.display &&
-                      EncodeReading(HasKatakana(reading) ? KatakanaToHiragana(reading) : std::string(reading), codes, error) &&
-                      codes.size() < sizeof word.reading;
+    const bool good =
+        tab != std::string_view::npos && reading.find('\t') == std::string_view::npos && !text.empty() &&
+        !HasControl(text) && Utf8ToShiftJis(toShiftJis, text, display, bad) && display.size() < sizeof word.display &&
+        EncodeOwnReading(HasKatakana(reading) ? KatakanaToHiragana(reading) : std::string(reading), codes, error) &&
+        codes.size() < sizeof word.reading;
     if (!good) {
       ++set.skipped;
       continue;
@@ -144,6 +144,7 @@ LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji) {
     std::memcpy(word.display, display.data(), display.size());
     std::memcpy(word.reading, codes.data(), codes.size());
     word.readingLength = static_cast<std::int32_t>(codes.size());
+    word.ownCodes = 1;
     // ん always as its entry types the most keys: the entry is never shorter than "n".
     const int keys = KeysOf(word, romaji, NSpelling::AlwaysTableEntry);
     if (keys == 0 || keys > kMaxItemKeys || set.items.size() == static_cast<size_t>(kMaxSetItems)) {

@@ -443,10 +443,6 @@ Keys: %3</translation>
         <translation>No keys to type.</translation>
     </message>
     <message>
-        <source>「%1」はローマ字表で打てません。</source>
-        <translation>The romaji table cannot type 「%1」.</translation>
-    </message>
-    <message>
         <source>「%1」の読みが分かりません。</source>
         <translation>The reading of 「%1」 is not known.</translation>
     </message>
@@ -521,6 +517,10 @@ Keys: %3</translation>
     <message>
         <source>%1 行目の %2 文字目に %3 として読めないバイトがあります（読めないところは全部で %4 か所）。</source>
         <translation>Line %1, character %2 holds a byte that cannot be read as %3 (%4 such places in all).</translation>
+    </message>
+    <message>
+        <source>「%1」をかなにできません。</source>
+        <translation>“%1” does not spell any kana.</translation>
     </message>
 </context>
 <context>

@@ -47,10 +47,9 @@ TEST(TextImport, ReadsAParagraphWithNumbersAndOurOwnWords) {
   EXPECT_EQ(items[0].reading, "きょうはさんびゃくえんのぎゅうどんをたべた。");
   EXPECT_EQ(items[0].keys, "kyouhasanbyakuennogyuudonwotabeta.");
   EXPECT_EQ(items[0].mark, ItemMark::None);
-  // The ！ is shown but not typed: the item is kept and says so.
-  EXPECT_EQ(items[1].reading, "にわにゆりのはながろっぽんさいている");
-  EXPECT_EQ(items[1].mark, ItemMark::MarksNotTyped);
-  EXPECT_THAT(items[1].note, HasSubstr("！"));
+  // The ！ is typed as an input method takes it.
+  EXPECT_EQ(items[1].reading, "にわにゆりのはながろっぽんさいている!");
+  EXPECT_EQ(items[1].mark, ItemMark::None);
   EXPECT_EQ(items[2].reading, "せんたくものをほす");
   ExpectFits(items);
 }
@@ -80,20 +79,46 @@ TEST(TextImport, CutsALongSentenceAtCommasThenBetweenWords) {
   ExpectFits(cut);
 }
 
-TEST(TextImport, LettersAndDigitsAreTypedAsKeysOnlyWhereTheTableHasThem) {
-  TextImporter shipped(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
-  const OwnTextItem marked = shipped.ImportSentence("箱が３個ある")[0];
-  EXPECT_EQ(marked.mark, ItemMark::CannotType);
-  EXPECT_FALSE(marked.Kept());
-  EXPECT_THAT(marked.note, HasSubstr("３"));
+TEST(TextImport, LettersDigitsAndSignsAreTypedAsTheyAre) {
+  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  const struct {
+    const char* text;
+    const char* shown;
+    const char* keys;
+  } cases[] = {
+      {"30度", "30度", "30do"},
+      {"3人で1000円", "3人で1000円", "3ninde1000en"},
+      {"NHKのWi-Fi", "NHKのWi-Fi", "NHKnoWi-Fi"},
+      {"箱が３個ある", "箱が３個ある", "hakoga3koaru"},
+      {"apt-get install perl を実行", "apt-get install perlを実行", "apt-get install perlwojikkou"},
+      {"「はい」と言った・ＰＣ（1台）", "「はい」と言った・ＰＣ（1台）", "[hai]toitta/PC(1dai)"},
+      {"本当？", "本当？", "hontou?"},
+  };
+  for (const auto& c : cases) {
+    const OwnTextItem item = importer.ImportSentence(c.text)[0];
+    EXPECT_EQ(item.mark, ItemMark::None) << c.text << ": " << item.note;
+    EXPECT_EQ(item.text, c.shown);
+    EXPECT_EQ(item.keys, c.keys) << c.text;
+  }
+  // A mark no key types is shown and not typed.
+  const OwnTextItem quoted = importer.ImportSentence("『猫』")[0];
+  EXPECT_EQ(quoted.mark, ItemMark::MarksNotTyped);
+  EXPECT_EQ(quoted.keys, "neko");
+}
 
-  RomajiTexts withDigit = DefaultRomajiTexts();
-  withDigit[119] = "3";  // a typist's own table: ゔぉ typed as the key 3
-  TextImporter own(&SharedAnalyzer(), withDigit, NSpelling::TableEntryBeforeVowel);
-  for (const char* text : {"箱が３個ある", "箱が3個ある"}) {
-    const OwnTextItem item = own.ImportSentence(text)[0];
-    EXPECT_TRUE(item.Kept()) << item.note;
-    EXPECT_EQ(item.keys, "hakoga3koaru") << text;
+TEST(TextImport, KanaTheTableLacksAreTypedAsAnInputMethodSpellsThem) {
+  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  const struct {
+    const char* text;
+    const char* keys;
+  } cases[] = {
+      {"ディレクトリ", "dhirekutori"}, {"ウィンドウ", "windou"}, {"ソフトウェア", "sofutowea"},
+      {"パーティー", "pa-thi-"},       {"さぁ", "saxa"},         {"ツァラトゥストラ", "tsaratwusutora"},
+  };
+  for (const auto& c : cases) {
+    const OwnTextItem item = importer.ImportSentence(c.text)[0];
+    EXPECT_TRUE(item.Kept()) << c.text << ": " << item.note;
+    EXPECT_EQ(item.keys, c.keys) << c.text;
   }
 }
 
@@ -102,10 +127,10 @@ TEST(TextImport, UnknownKanjiWordsAreMarkedAndLeftOut) {
   const OwnTextItem item = importer.ImportSentence("哀")[0];
   EXPECT_EQ(item.mark, ItemMark::UnknownWord);
   EXPECT_FALSE(item.Kept());
-  // A kana the table has no unit for (てぃ) cannot be typed either.
-  const OwnTextItem party = importer.ImportSentence("パーティーに行く")[0];
-  EXPECT_EQ(party.mark, ItemMark::CannotType);
-  EXPECT_THAT(party.note, HasSubstr("てぃ"));
+  // A kana no unit types (a small ヵ) cannot be typed either.
+  const OwnTextItem small = importer.ImportSentence("一《いっゕ》")[0];
+  EXPECT_EQ(small.mark, ItemMark::CannotType);
+  EXPECT_THAT(small.note, HasSubstr("ゕ"));
 }
 
 TEST(TextImport, WithoutTheDictionaryKanaStillWorks) {
@@ -129,7 +154,7 @@ TEST(TextImport, ACorrectedReadingGivesItsKeysOrItsFault) {
   EXPECT_TRUE(good.Kept());
   const OwnTextItem katakana = importer.WithReading("今日", "キョウ");
   EXPECT_EQ(katakana.reading, "きょう");
-  for (const char* bad : {"", "kyou", "きょう!"}) {
+  for (const char* bad : {"", "きょう♪", "qqq"}) {
     const OwnTextItem item = importer.WithReading("今日", bad);
     EXPECT_EQ(item.mark, ItemMark::BadReading) << bad;
     EXPECT_FALSE(item.note.empty());
@@ -137,6 +162,34 @@ TEST(TextImport, ACorrectedReadingGivesItsKeysOrItsFault) {
   std::string tooLong;
   for (int i = 0; i < 40; ++i) tooLong += "あ";
   EXPECT_EQ(importer.WithReading("長い", tooLong).mark, ItemMark::BadReading);
+}
+
+TEST(TextImport, RomajiTypedAsAReadingBecomesKana) {
+  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  const struct {
+    const char* text;
+    const char* typed;
+    const char* reading;
+  } cases[] = {
+      {"私", "watashi", "わたし"},
+      {"今日は", "Konnichiha", "こんにちは"},
+      {"新聞", "shinbun", "しんぶん"},
+      {"原因", "gen'in", "げんいん"},
+      {"学校", "gakkou", "がっこう"},
+      {"ラーメン", "ra-men", "らーめん"},
+      {"ディスク", "dhisuku", "でぃすく"},
+      {"30度", "30do", "30ど"},
+      {"psqlを実行", "psqlwojikkou", "psqlをじっこう"},  // the text's own letters stay letters
+      {"Ｗｉ－Ｆｉ", "Wi-Fi", "Wi-Fi"},
+  };
+  for (const auto& c : cases) {
+    const OwnTextItem item = importer.WithReading(c.text, c.typed);
+    EXPECT_TRUE(item.Kept()) << c.typed << ": " << item.note;
+    EXPECT_EQ(item.reading, c.reading) << c.typed;
+  }
+  const OwnTextItem bad = importer.WithReading("日本放送協会", "NHK");
+  EXPECT_EQ(bad.mark, ItemMark::BadReading);
+  EXPECT_THAT(bad.note, HasSubstr("NHK"));
 }
 
 TEST(TextImport, AnAozoraFileIsItsStoryWithItsRubyAsReadings) {

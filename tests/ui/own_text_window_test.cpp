@@ -41,7 +41,7 @@ using ::testing::HasSubstr;
 
 const std::string kParagraph =
     "今日は三百円の牛丼を食べた。\n庭に百合の花が咲いている！洗濯物を干してから、駅前の本屋で新しい料理の本を買い、"
-    "友達と公園を散歩して、夜は家族と映画を見ました。箱が３個ある。";
+    "友達と公園を散歩して、夜は家族と映画を見ました。箱が哀個ある。";
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -109,7 +109,7 @@ TEST_F(OwnTextWindowTest, APastedParagraphBecomesASetThatARunIsTypedFrom) {
     ASSERT_GE(table->rowCount(), 5);
     EXPECT_EQ(table->item(0, 1)->text().toStdString(), "きょうはさんびゃくえんのぎゅうどんをたべた。");
     EXPECT_EQ(table->item(0, 2)->text().toStdString(), "kyouhasanbyakuennogyuudonwotabeta.");
-    // The ３ cannot be typed with the shipped table: marked, left out, counted above the table.
+    // The dictionary cannot read 哀個: marked, left out, counted above the table.
     const QString counts = window.findChild<QLabel*>("countLabel")->text();
     EXPECT_THAT(counts.toStdString(), HasSubstr("うち保存しないもの 1 項目"));
     const int last = table->rowCount() - 1;
@@ -128,7 +128,7 @@ TEST_F(OwnTextWindowTest, APastedParagraphBecomesASetThatARunIsTypedFrom) {
   form.openOwnTextWindow();
   const std::string saved = ReadAll(File("texts/日記.tsv"));
   EXPECT_THAT(saved, ::testing::StartsWith("今日は三百円の牛丼を食べた。\tきょうはさんびゃくえんのぎゅうどんをたべた。\n"));
-  EXPECT_THAT(saved, HasSubstr("箱が３個ある。\tはこがさんこある。\n"));
+  EXPECT_THAT(saved, HasSubstr("箱が哀個ある。\tはこがさんこある。\n"));
 
   // The set is offered in PLAYモード → 自分の文章, and choosing it says the level does not apply.
   auto* menu = form.findChild<QMenu*>("ownTextMenu");
@@ -211,7 +211,7 @@ TEST_F(OwnTextWindowTest, BadInputIsToldAndAFileIsReadInEitherEncoding) {
 
 TEST_F(OwnTextWindowTest, ASetWithNothingToTypeIsToldAtStartAndNoRunBegins) {
   fs::create_directory(File("texts"));
-  std::ofstream(File("texts/壊れた.tsv")) << "no tab\n漢字\tkanji\n";
+  std::ofstream(File("texts/壊れた.tsv")) << "no tab\n漢字\tかん字\n";
   PracticeWindow& form = Start();
   form.chooseOwnText("壊れた");
   form.startRun();
