@@ -1,10 +1,13 @@
-// The yardstick of bench/startup-memory.sh: the least a Qt Widgets program does to put a
-// window of the practice window's size on screen, with the same probe.
+// The yardstick of bench/startup-memory.sh: the least a Japanese Qt Widgets program does to
+// put a window of the practice window's size on screen, with the same probe: a label of
+// Japanese text in the program's face, so the fonts, their cache and the shaping it needs
+// are counted on both sides.
 
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 
+#include "platform/fonts.h"
 #include "platform/startup_probe.h"
 
 int main(int argc, char** argv) {
@@ -12,8 +15,10 @@ int main(int argc, char** argv) {
   vroomtap::InstallStartupProbe(app);
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("bare"));
-  window.setCentralWidget(new QLabel(QStringLiteral("bare Qt window")));
-  window.resize(473, 420);
+  auto* label = new QLabel(QStringLiteral("日本語のタイピング練習　ローマ字で入力します"));
+  label->setFont(vroomtap::PGothicFont(vroomtap::kWindowTextPx));
+  window.setCentralWidget(label);
+  window.resize(740, 440);  // the practice window's size, as its .ui gives it
   window.show();
   return app.exec();
 }

@@ -5,10 +5,11 @@
 
 #include "core/draw_list.h"
 #include "game/game_road.h"
+#include "game/game_run.h"
 
 namespace vroomtap {
 
-inline void ArmBusyTick(GameState& s) {
+inline void ArmBusyTick(GameRun& s) {
   s.tickEnabled = true;
   s.countdownActive = false;
   s.keysEnabled = true;
@@ -29,7 +30,7 @@ inline void ArmBusyTick(GameState& s) {
 }
 
 // Whether the armed tick really did all of that.
-inline bool WasBusy(const GameState& s, const DrawList& frame) {
+inline bool WasBusy(const GameRun& s, const DrawList& frame) {
   return s.dodgeLeftStep == 3 && s.crashState == kCrashSpinning && frame.Size() >= 7 && frame.Scroll() == 16;
 }
 

@@ -26,7 +26,7 @@ bool EnsureWidgetApplication() {
 // Ten runs that swing across each view's whole scale, a marker near every grid line.
 RecordTable SwingingHistory() {
   RecordTable table;
-  for (int row = 0; row < kHistoryRows; ++row) {
+  for (int row = 0; row < kPastResultRows; ++row) {
     table.At(kPointsColumn, row) = 30.0f * row + (row % 2 ? 40.0f : 0.0f);
     table.At(kSpeedColumn, row) = 60.0f + 30.0f * row;
     table.At(kAccuracyColumn, row) = 100.0f - 7.5f * row;

@@ -25,28 +25,28 @@ void FillBenchWords(WordList& list) {
 }
 
 struct RunningGame {
-  GameState state;
+  GameRun run;
   SeededRandom random{7};
   KeyRules rules{DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true};  // as the program starts
 
   RunningGame() {
-    FillBenchWords(state.gameWords);
-    StartGameRun(state, rules, random);
-    while (state.countdownActive) StepGameTick(state, random);
+    FillBenchWords(run.gameWords);
+    run.Start(GamePlan{run.settings, rules}, random);
+    while (run.countdownActive) run.Tick(0, random);
   }
 };
 
 void BM_GameTick(benchmark::State& bench) {
   RunningGame g;
   for (auto _ : bench) {
-    ArmBusyTick(g.state);
-    DrawList frame = StepGameTick(g.state, g.random);
+    ArmBusyTick(g.run);
+    DrawList frame = g.run.Tick(0, g.random);
     benchmark::DoNotOptimize(frame);
   }
   // Check once that the armed tick really was as busy as claimed.
-  ArmBusyTick(g.state);
-  const DrawList frame = StepGameTick(g.state, g.random);
-  if (!WasBusy(g.state, frame)) bench.SkipWithError("the armed tick was not busy");
+  ArmBusyTick(g.run);
+  const DrawList frame = g.run.Tick(0, g.random);
+  if (!WasBusy(g.run, frame)) bench.SkipWithError("the armed tick was not busy");
 }
 BENCHMARK(BM_GameTick);
 
@@ -55,10 +55,10 @@ BENCHMARK(BM_GameTick);
 void BM_HandleGameKey(benchmark::State& bench) {
   RunningGame g;
   for (auto _ : bench) {
-    const char key = g.state.slotKeys[0][g.state.keyPosition];
-    benchmark::DoNotOptimize(HandleGameKey(g.state, key, 0, g.rules, g.random));
+    const char key = g.run.slotKeys[0][g.run.keyPosition];
+    benchmark::DoNotOptimize(g.run.HandleKey(key, 0, g.rules, g.random));
   }
-  if (g.state.score < 0) bench.SkipWithError("a key meant to hit was a miss");
+  if (g.run.score < 0) bench.SkipWithError("a key meant to hit was a miss");
 }
 BENCHMARK(BM_HandleGameKey);
 

@@ -29,23 +29,23 @@ namespace {
 
 void BM_GameFrame(benchmark::State& bench) {
   EnsureBenchApplication();
-  GameState game;
+  GameRun game;
   SeededRandom random{2024};
   const KeyRules rules{DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel};
-  StartGameRun(game, rules, random);
+  game.Start(GamePlan{game.settings, rules}, random);
   RoadBitmaps road;
   SetRoadPicture(road, LoadBitmapResource(QStringLiteral("game_road")));
   const SpriteSet sprites = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
 
   for (auto _ : bench) {
     ArmBusyTick(game);
-    const DrawList frame = StepGameTick(game, random);
+    const DrawList frame = game.Tick(0, random);
     RenderDrawList(road, frame, sprites);
     benchmark::DoNotOptimize(road.frameBuffer.constBits());
     benchmark::ClobberMemory();
   }
   ArmBusyTick(game);
-  if (!WasBusy(game, StepGameTick(game, random))) bench.SkipWithError("the armed tick was not busy");
+  if (!WasBusy(game, game.Tick(0, random))) bench.SkipWithError("the armed tick was not busy");
 }
 BENCHMARK(BM_GameFrame);
 
@@ -68,18 +68,18 @@ void BM_GameFrameInWindow(benchmark::State& bench) {
   session.SetNSpelling(NSpelling::TableEntryBeforeVowel);
   auto* window = new GameWindow(session, owner, nullptr);
   window->show();
-  window->startGameRun();
+  window->driver().Start();
   QWidget* view = window->findChild<QWidget*>(QStringLiteral("roadView"));
 
   for (auto _ : bench) {
-    ArmBusyTick(window->gameState());
-    window->onTick();
+    ArmBusyTick(window->driver().run());
+    window->driver().Tick();
     view->repaint();
     benchmark::ClobberMemory();
   }
-  ArmBusyTick(window->gameState());
-  window->onTick();
-  if (window->gameState().dodgeLeftStep != 3) bench.SkipWithError("the armed tick was not busy");
+  ArmBusyTick(window->driver().run());
+  window->driver().Tick();
+  if (window->driver().run().dodgeLeftStep != 3) bench.SkipWithError("the armed tick was not busy");
   delete window;
   std::filesystem::current_path(previousDir);
 }

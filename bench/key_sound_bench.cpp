@@ -39,7 +39,7 @@ void BM_KeyWithSound(benchmark::State& state) {
   std::int64_t now = 0;
   PracticeSettings settings;
   settings.flexibleRomaji = true;
-  run.StartPracticeRun(settings, words, DefaultRomajiTexts(), rng);
+  run.Start(WordFilePlan(settings, words), DefaultRomajiTexts(), rng);
   while (run.chase.countingDown) run.Tick(now += kTickMs, rng, records);
   player.Play(run.sound);  // the siren on, as in a running chase
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_prose.h"
 #include "bench/bench_words.h"
 #include "bench/scratch_dir.h"
 #include "core/safe_file.h"
@@ -18,33 +19,13 @@
 namespace vroomtap {
 namespace {
 
-// About 100 KB of prose: the shipped sentences and phrases in turn, a paragraph every
-// five sentences.
-std::string HundredKilobyteText(int& sentences) {
-  std::string text;
-  sentences = 0;
-  while (text.size() < 100 * 1024) {
-    for (const char* list : {"word2", "word1", "normal"}) {
-      std::ifstream in(BenchDataFile("src/") + list + ".txt");
-      for (std::string line; std::getline(in, line) && text.size() < 100 * 1024;) {
-        if (line.empty() || line[0] == '#') continue;
-        std::string sentence = line.substr(0, line.find('\t'));
-        if (!sentence.ends_with("。")) sentence += "。";
-        text += sentence;
-        if (++sentences % 5 == 0) text += "\n";
-      }
-    }
-  }
-  return text;
-}
-
 void BM_ImportText100k(benchmark::State& state) {
   std::string problem;
   const std::unique_ptr<MecabAnalyzer> analyzer =
       MecabAnalyzer::Open(kIpaDictionaryDir, FindOwnWordDictionary(), problem);
   if (!analyzer) return state.SkipWithError(problem.c_str());
   int sentences = 0;
-  const std::string text = HundredKilobyteText(sentences);
+  const std::string text = BenchProse(100 * 1024, sentences);
   const TextImporter importer(analyzer.get(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
   size_t items = 0;
   for (auto _ : state) {

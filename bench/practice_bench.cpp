@@ -33,7 +33,7 @@ struct RunningRun {
   RunningRun() {
     PracticeSettings s;  // comprehensive, level 1: the fleeing car makes 6 a tick
     s.flexibleRomaji = true;  // as the program starts
-    run.StartPracticeRun(s, BenchWords(), DefaultRomajiTexts(), rng);
+    run.Start(WordFilePlan(s, BenchWords()), DefaultRomajiTexts(), rng);
     while (run.chase.countingDown) run.Tick(now += kTickMs, rng, records);
   }
 };

@@ -41,7 +41,7 @@ struct Chase {
   void Restart() {
     PracticeSettings settings;
     settings.distanceFactor = 3.0f;
-    run.StartPracticeRun(settings, words, DefaultRomajiTexts(), rng);
+    run.Start(WordFilePlan(settings, words), DefaultRomajiTexts(), rng);
     while (run.chase.countingDown) Tick();
     run.typing.hitCount = 10'000'000;
     for (int i = 0; i < 120; ++i) Tick();

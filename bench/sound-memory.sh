@@ -2,9 +2,10 @@
 # What sound costs in resident memory: Vroomtap with sound on against the same build with
 # sound=0, under its own Xvfb and a PulseAudio of its own with a null sink. VmRSS is read
 # as bench/startup-memory.sh reads it, half a second after the practice window is up (the
-# mode choice answered by a real click), plus a second for the sounds to be read and the
-# stream opened. Prints both medians and the growth (the goal: 3 MiB at most); exits
-# non-zero when the goal is missed.
+# mode choice answered by a real click), plus a second and a half after START is clicked:
+# the countdown's first beep reads the sounds, loads the audio backend and opens the
+# stream. Prints both medians and the growth (the goal: 3 MiB at most); exits non-zero
+# when the goal is missed.
 #   bench/sound-memory.sh [RUNS]        (5 unless given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +25,9 @@ measure() {
   xdotool mousemove --window "$window" 144 172 click 1
   for _ in $(seq 300); do grep -q '^shown [0-9]* Vroomtap' "$log" && break; sleep 0.02; done
   grep -q '^shown [0-9]* Vroomtap' "$log" || { echo "the practice window never showed:" >&2; cat "$log" >&2; exit 1; }
+  sleep 0.5
+  window=$(xdotool search --name '^Vroomtap' | head -1)
+  xdotool mousemove --window "$window" 239 273 click 1  # START
   sleep 1.5
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
   kill "$pid"

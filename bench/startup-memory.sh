@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
-# Start-up time and resident memory of Vroomtap against a bare Qt Widgets window, under
-# Xvfb, both built in Release and started the same way.
+# Start-up time and resident memory of Vroomtap against a bare Qt Widgets window with a
+# Japanese label in the program's face (bench/bare_window.cpp), under Xvfb and, for sound
+# on, a PulseAudio of its own with a null sink, all built in Release and started the same
+# way, in alternating rounds.
 #   bench/startup-memory.sh [RUNS]        (7 unless given)
 # Start-up: from just before the process is started to the first paint of its first
 # window (Vroomtap's mode choice; the bare window), as the programs' start-up probe
 # reports it. Memory: VmRSS half a second after Vroomtap's practice window is up (the
-# mode choice answered by a real click) and after the bare window is up.
-# Prints both medians and their ratios; exits non-zero when a ratio misses its goal
-# (start-up 1.10, memory 1.15).
+# mode choice answered by a real click) and after the bare window is up, Vroomtap once
+# with sound=0 and once with sound on.
+# Prints the medians and their ratios; exits non-zero when a ratio misses its goal
+# (start-up 1.10; memory 1.15 with sound=0, 1.20 with sound on).
+#   VROOMTAP_SMAPS=DIR also leaves DIR/<kind>.smaps, the last round's /proc/PID/smaps of
+#   each kind, for bench/memory-by-mapping.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 runs=${1:-7}
 source bench/window-bench.sh
-vroomtap_window_bench vroomtap vroomtap-bare-window || exit 1
+vroomtap_window_bench pulse vroomtap vroomtap-bare-window || exit 1
 
 # Waits until the probe log names a window (a pattern) and prints its time in µs.
 wait_shown() {
@@ -33,48 +38,59 @@ wait_shown() {
 
 rss_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
 
-# One start of a program: prints "startup_ms rss_kib".
+# One start of a program (bare, quiet: Vroomtap with sound=0, sound: with sound on):
+# prints "startup_ms rss_kib".
 measure() {
   local kind=$1 log=$work/probe.log start shown pid rss window
   : >"$log"
+  case $kind in
+    quiet) vroomtap_play_settings sound=0 ;;
+    sound) vroomtap_play_settings sound=1 ;;
+  esac
   start=$(date +%s%6N)
-  if [ "$kind" = vroomtap ]; then
-    (cd "$play" && VROOMTAP_STARTUP_PROBE=1 exec "$root/$build/vroomtap" 2>"$log") &
-  else
+  if [ "$kind" = bare ]; then
     VROOMTAP_STARTUP_PROBE=1 "$root/$build/bench/vroomtap-bare-window" 2>"$log" &
+  else
+    (cd "$play" && VROOMTAP_STARTUP_PROBE=1 exec "$root/$build/vroomtap" 2>"$log") &
   fi
   pid=$!
   shown=$(wait_shown "$log" "")
-  if [ "$kind" = vroomtap ]; then
+  if [ "$kind" != bare ]; then
     window=$(xdotool search --sync --name 'モード選択' | head -1)
     xdotool mousemove --window "$window" 144 172 click 1
     wait_shown "$log" 'Vroomtap' >/dev/null
   fi
   sleep 0.5
   rss=$(rss_kib "$pid")
+  if [ -n "${VROOMTAP_SMAPS:-}" ]; then cp "/proc/$pid/smaps" "$VROOMTAP_SMAPS/$kind.smaps"; fi
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   echo "$(( (shown - start) / 1000 )) $rss"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+mib() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
-: >"$work/vroomtap" ; : >"$work/bare"
-measure bare >/dev/null  # warm the file cache for both
-measure vroomtap >/dev/null
+kinds=(bare quiet sound)
+for kind in "${kinds[@]}"; do
+  : >"$work/$kind"
+  measure "$kind" >/dev/null  # warms the file cache
+done
 for _ in $(seq "$runs"); do
-  measure bare >>"$work/bare"
-  measure vroomtap >>"$work/vroomtap"
+  for kind in "${kinds[@]}"; do measure "$kind" >>"$work/$kind"; done
 done
 
-bare_ms=$(awk '{print $1}' "$work/bare" | median)
-app_ms=$(awk '{print $1}' "$work/vroomtap" | median)
-bare_rss=$(awk '{print $2}' "$work/bare" | median)
-app_rss=$(awk '{print $2}' "$work/vroomtap" | median)
-time_ratio=$(awk -v a="$app_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')
-rss_ratio=$(awk -v a="$app_rss" -v b="$bare_rss" 'BEGIN {printf "%.2f", a / b}')
-printf 'start-up to first window (median of %d): vroomtap %s ms, bare Qt window %s ms, ratio %s (goal 1.10)\n' \
-  "$runs" "$app_ms" "$bare_ms" "$time_ratio"
-printf 'resident memory (median of %d): vroomtap %.1f MiB with the practice window up, bare Qt window %.1f MiB, ratio %s (goal 1.15)\n' \
-  "$runs" "$(awk -v k="$app_rss" 'BEGIN {print k / 1024}')" "$(awk -v k="$bare_rss" 'BEGIN {print k / 1024}')" "$rss_ratio"
-awk -v t="$time_ratio" -v m="$rss_ratio" 'BEGIN {exit !(t <= 1.10 && m <= 1.15)}'
+for kind in "${kinds[@]}"; do
+  declare "${kind}_ms=$(awk '{print $1}' "$work/$kind" | median)"
+  declare "${kind}_rss=$(awk '{print $2}' "$work/$kind" | median)"
+done
+time_ratio=$(ratio "$quiet_ms" "$bare_ms")
+quiet_ratio=$(ratio "$quiet_rss" "$bare_rss")
+sound_ratio=$(ratio "$sound_rss" "$bare_rss")
+printf 'load average (1, 5, 15 min) as measured: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
+printf 'start-up to first window (median of %d): vroomtap %s ms (sound on %s ms), bare Qt window %s ms, ratio %s (goal 1.10)\n' \
+  "$runs" "$quiet_ms" "$sound_ms" "$bare_ms" "$time_ratio"
+printf 'resident memory (median of %d) with the practice window up: vroomtap sound=0 %s MiB, ratio %s (goal 1.15); sound on %s MiB, ratio %s (goal 1.20); bare Qt window %s MiB\n' \
+  "$runs" "$(mib "$quiet_rss")" "$quiet_ratio" "$(mib "$sound_rss")" "$sound_ratio" "$(mib "$bare_rss")"
+awk -v t="$time_ratio" -v q="$quiet_ratio" -v s="$sound_ratio" 'BEGIN {exit !(t <= 1.10 && q <= 1.15 && s <= 1.20)}'

@@ -4,6 +4,8 @@ function(vroomtap_rules_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
+    # Position-independent, as the program's modules (platform/program_module.h) link them.
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     set(scope PUBLIC)
   else()
     add_library(${name} INTERFACE)

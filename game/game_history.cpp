@@ -1,6 +1,7 @@
 #include "game/game_history.h"
 
 #include "core/typing_figures.h"
+#include "game/game_run.h"
 
 namespace vroomtap {
 
@@ -14,48 +15,23 @@ const char* GameEndName(GameEnd end) {
   return "";
 }
 
-std::optional<char> ExpectedGameKey(const GameState& state) {
-  std::optional<char> expected;
-  for (int i = 0; i < kSlotCount; ++i) {
-    if (state.slotEliminated[i] || state.slotMatchers[i].Complete()) continue;
-    const char key = state.slotMatchers[i].NextKey();
-    if (expected && *expected != key) return std::nullopt;
-    expected = key;
-  }
-  return expected;
-}
-
-void StartRunLog(GameRunLog& log) { log = GameRunLog{}; }
-
-void NoteHit(GameRunLog& log, char key, std::int64_t nowMs) {
-  ++log.hits;
-  log.keyTimes.OnHit(key, nowMs);
-}
-
-void NoteMiss(GameRunLog& log, std::optional<char> expectedKey) {
-  ++log.misses;
-  if (expectedKey) log.keyTimes.OnMiss(*expectedKey);
-}
-
-void NoteEnd(GameRunLog& log, GameEnd end) {
-  if (log.end == GameEnd::None) log.end = end;
-}
-
-std::optional<HistoryRun> AfterGameTick(GameState& state, std::int64_t nowMs) {
-  GameRunLog& log = state.log;
-  if (state.keysEnabled && !log.keysCounting) {
+std::optional<HistoryRun> GameRun::AfterTick(std::int64_t nowMs) {
+  const std::int64_t runMs = pause.RunTime(nowMs);
+  if (keysEnabled && !log.keysCounting) {
     log.keysCounting = true;
-    log.keysFromMs = nowMs;
-    log.keyTimes.Resume(nowMs);
+    log.keysFromMs = runMs;
+    log.keyTimes.Resume(runMs);
   }
+  // The first ending of a tick is how the run ended; a wreck that also lets the enemy
+  // escape in the same tick is a wreck.
   if (log.end == GameEnd::None || log.handedOver) return std::nullopt;
   log.handedOver = true;
 
   HistoryRun run;
   run.mode = RunMode::Game;
-  run.level = state.settings.gameLevel;
-  run.points = static_cast<double>(state.score);
-  run.durationMs = log.keysCounting ? nowMs - log.keysFromMs : 0;
+  run.level = settings.gameLevel;
+  run.points = static_cast<double>(score);
+  run.durationMs = log.keysCounting ? runMs - log.keysFromMs : 0;
   run.speed = KeysPerMinute(log.hits, run.durationMs);
   run.accuracy = AccuracyPercent(log.hits, log.misses);
   run.hits = log.hits;

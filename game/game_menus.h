@@ -1,28 +1,28 @@
 #pragma once
-// Which of the game window's menu items are enabled and checked, from the run state and
-// the settings. "ﾒﾆｭｰ(&M)" with its closing items and "ヘルプ(&H)" are always enabled.
+// Which of the game window's menu items are enabled, and the value each radio family has
+// chosen, from the run's phase and the settings. "ﾒﾆｭｰ(&M)" with its closing items and
+// "ヘルプ(&H)" are always enabled.
 
-#include "game/game_state.h"
+#include "core/run_phase.h"
+#include "game/game_settings.h"
 
 namespace vroomtap {
 
-enum class GameRunState { Idle, Countdown, Running };
-
-GameRunState RunStateOf(const GameState& state);
-
 struct GameMenuState {
-  bool startEnabled;     // the "ゲームスタート(&S)" item and the START button
-  bool abortEnabled;     // "ゲーム中断(&E)"
-  bool levelEnabled;     // the "ｹﾞｰﾑﾚﾍﾞﾙ(&L)" menu
-  bool wordLevelEnabled; // the "単語ﾚﾍﾞﾙ(&W)" menu
-  bool settingsEnabled;  // the "設定（&O)" menu
-  bool level1Checked, level2Checked, level3Checked;  // game levels 1, 2, 3
-  bool easyChecked, normalChecked;                   // easy or normal words
-  bool noLossChecked, speedLossChecked;              // what a miss costs
+  bool startEnabled;      // the "ゲームスタート(&S)" item and the START button
+  bool abortEnabled;      // "ゲーム中断(&E)"
+  bool pauseEnabled;      // pause and resume, during a run
+  bool paused;            // the pause item is checked
+  bool levelEnabled;      // the "ｹﾞｰﾑﾚﾍﾞﾙ(&L)" menu
+  bool wordLevelEnabled;  // the "単語ﾚﾍﾞﾙ(&W)" menu
+  bool settingsEnabled;   // the "設定（&O)" menu
+  int gameLevel;
+  WordLevel wordLevel;
+  MissHandling missHandling;
 
   bool operator==(const GameMenuState&) const = default;
 };
 
-GameMenuState GameMenus(const GameState& state);
+GameMenuState GameMenusOf(RunPhase phase, const GameSettings& settings);
 
 }  // namespace vroomtap

@@ -5,10 +5,7 @@
 #include <string>
 
 #include "core/countdown.h"
-#include "core/text_lookup.h"
-#include "game/game_history.h"
 #include "game/game_run.h"
-#include "game/pending_action.h"
 
 namespace vroomtap {
 
@@ -40,94 +37,100 @@ constexpr int kScoreBonusTicks = 5;
 
 bool IsSameWay(int car) { return car < 2; }
 
+// The first ending of a tick is how the run ended; a wreck that also lets the enemy
+// escape in the same tick is a wreck.
+void NoteEnd(GameRunLog& log, GameEnd end) {
+  if (log.end == GameEnd::None) log.end = end;
+}
+
+}  // namespace
+
 // A same-way car in lane x less than 100 pixels ahead of the enemy. Absent cars count
 // by the position they were left at.
-bool CarAheadOfEnemy(const GameState& s, int x) {
+bool GameRun::CarAheadOfEnemy(int x) const {
   for (int car = 0; car < 2; ++car) {
-    const int gap = s.enemyY - s.trafficY[car];
-    if (s.trafficX[car] == x && gap > 0 && gap < kDodgeReach) return true;
+    const int gap = enemyY - trafficY[car];
+    if (trafficX[car] == x && gap > 0 && gap < kDodgeReach) return true;
   }
   return false;
 }
 
 // One frame of a dodge; direction -1 to the outer lane, +1 back to the inner one. The
 // last frame settles the enemy in the other lane; it leaves the player's crash alone.
-void DodgeFrame(GameState& s, int direction, int& step, DrawList& frame) {
+void GameRun::DodgeFrame(int direction, int& step, DrawList& frame) {
   if (step < kDodgeFrames) {
-    s.enemyX += direction * kDodgeMoves[step - 1];
-    s.enemyY -= kDodgeRiseY;
-    frame.AddSprite(direction < 0 ? Sprite::EnemyTiltLeft : Sprite::EnemyTiltRight, s.enemyX, s.enemyY);
+    enemyX += direction * kDodgeMoves[step - 1];
+    enemyY -= kDodgeRiseY;
+    frame.AddSprite(direction < 0 ? Sprite::EnemyTiltLeft : Sprite::EnemyTiltRight, enemyX, enemyY);
     step += 1;
   } else {
-    s.enemyX = direction < 0 ? kEnemyOuterX : kEnemyInnerX;
-    frame.AddSprite(Sprite::Enemy, s.enemyX, s.enemyY);
+    enemyX = direction < 0 ? kEnemyOuterX : kEnemyInnerX;
+    frame.AddSprite(Sprite::Enemy, enemyX, enemyY);
     step = 0;
   }
 }
 
 // The enemy swerves round a car ahead of it, and is heard doing so.
-void StartDodge(GameState& s, int& step) {
+void GameRun::StartDodge(int& step) {
   step = 1;
-  s.sound.Play(SoundEffect::Dodge);
+  sound.Play(SoundEffect::Dodge);
 }
 
-void ShowEnding(GameState& s, GameEnd end) {
-  EndDirectInputNotice(s);  // an ending says more
-  s.view.message1 = EndingText(end, s.settings.gameLevel);
-  s.view.messageEnd = end;
-  s.view.messageLevel = s.settings.gameLevel;
-  s.view.message1Visible = true;
+void GameRun::ShowEnding(GameEnd end) {
+  EndDirectInputNotice();  // an ending says more
+  view.messageEnd = end;
+  view.messageLevel = settings.gameLevel;
+  ShowMessage(GameMessage::Ending, false);
 }
 
-void StepCountdown(GameState& s, DrawList& frame) {
-  if (s.countdownActive) {
-    const int digit = CountdownDigit(static_cast<int>(s.tickCount));
-    s.view.countdownDigit = digit;
-    if (CountdownDigitChanged(static_cast<int>(s.tickCount))) {
-      s.sound.Play(digit == 0 ? SoundEffect::StartBeep : SoundEffect::CountdownBeep);
+void GameRun::StepCountdown(DrawList& frame) {
+  if (countdownActive) {
+    const int digit = CountdownDigit(static_cast<int>(tickCount));
+    view.countdownDigit = digit;
+    if (CountdownDigitChanged(static_cast<int>(tickCount))) {
+      sound.Play(digit == 0 ? SoundEffect::StartBeep : SoundEffect::CountdownBeep);
     }
     if (digit == 0) {
-      s.countdownActive = false;
-      s.keysEnabled = true;
+      countdownActive = false;
+      keysEnabled = true;
     }
     // Part of the frame, so the new road does not hide the digit.
     frame.AddDigit(digit, kCountdownBoxX, kCountdownBoxY, kCountdownBoxWidth, kCountdownBoxHeight);
-  } else if (s.view.countdownVisible && s.tickCount == kCountdownHideTick) {
-    s.view.countdownVisible = false;
-    s.tickCount = 0;
+  } else if (view.countdownVisible && tickCount == kCountdownHideTick) {
+    view.countdownVisible = false;
+    tickCount = 0;
   }
 }
 
-void CheckEndings(GameState& s) {
-  if (s.enemyDistance > kEscapeDistance) {
-    NoteEnd(s.log, GameEnd::Escaped);
-    s.sound.Play(SoundEffect::Lost);
-    ShowEnding(s, GameEnd::Escaped);
-    StopGameRun(s);
+void GameRun::CheckEndings() {
+  if (enemyDistance > kEscapeDistance) {
+    NoteEnd(log, GameEnd::Escaped);
+    sound.Play(SoundEffect::Lost);
+    ShowEnding(GameEnd::Escaped);
+    Stop();
   }
-  if (s.enemyDistance < 0) {
-    NoteEnd(s.log, GameEnd::Cleared);
-    s.sound.Play(SoundEffect::Cleared);
-    ShowEnding(s, GameEnd::Cleared);
-    s.levelUpTicks = 0;
-    s.levelAdvanceEnabled = true;
-    StopGameRun(s);
+  if (enemyDistance < 0) {
+    NoteEnd(log, GameEnd::Cleared);
+    sound.Play(SoundEffect::Cleared);
+    ShowEnding(GameEnd::Cleared);
+    levelUpTicks = 0;
+    levelAdvanceEnabled = true;
+    Stop();
   }
 }
 
-void AddTickScore(GameState& s) {
-  s.score += s.speedStep;
-  if (s.tickCount % kScoreBonusTicks == 0 && !s.countdownActive) s.score += s.settings.gameLevel;
-  s.view.score = std::to_string(s.score);
+void GameRun::AddTickScore() {
+  score += speedStep;
+  if (tickCount % kScoreBonusTicks == 0 && !countdownActive) score += settings.gameLevel;
+  view.score = std::to_string(score);
 }
 
-}  // namespace
-
-void SpawnTrafficCar(GameState& s, RandomSource& random, DrawList& frame) {
-  const auto absent = [&](int car) { return s.trafficState[car] == 0; };
-  const auto clear = [&](int car) { return s.trafficY[car] > 0; };
+void GameRun::SpawnTrafficCar(RandomSource& random, DrawList& frame) {
+  const auto absent = [&](int car) { return trafficState[car] == 0; };
+  const auto clear = [&](int car) { return trafficY[car] > 0; };
   int car;
   bool mayEnter;
+  // clang-format off
   switch (random.Random(7)) {
     case 0: case 5: car = 0; mayEnter = absent(0) && clear(1); break;
     case 1: case 6: car = 1; mayEnter = absent(1) && clear(0); break;
@@ -135,80 +138,71 @@ void SpawnTrafficCar(GameState& s, RandomSource& random, DrawList& frame) {
     case 3: car = 3; mayEnter = absent(3) && clear(4) && clear(3); break;
     default: car = 4; mayEnter = absent(4) && clear(4) && clear(2); break;
   }
+  // clang-format on
   if (!mayEnter) return;
   const int lane = random.Random(2);
-  s.trafficState[car] = lane + 1;
-  s.trafficX[car] = IsSameWay(car) ? kSameWayX[lane] : kOncomingX[lane];
-  s.trafficY[car] = kTrafficEntryY;
-  frame.AddSprite(kTrafficSprites[car], s.trafficX[car], s.trafficY[car]);
+  trafficState[car] = lane + 1;
+  trafficX[car] = IsSameWay(car) ? kSameWayX[lane] : kOncomingX[lane];
+  trafficY[car] = kTrafficEntryY;
+  frame.AddSprite(kTrafficSprites[car], trafficX[car], trafficY[car]);
 }
 
-void MoveTrafficCar(GameState& s, int car, DrawList& frame) {
-  s.trafficY[car] += 2 * s.speedStep + (IsSameWay(car) ? -3 : 3);
-  frame.AddSprite(kTrafficSprites[car], s.trafficX[car], s.trafficY[car]);
-  if (s.trafficY[car] > kTrafficExitY) s.trafficState[car] = 0;
+void GameRun::MoveTrafficCar(int car, DrawList& frame) {
+  trafficY[car] += 2 * speedStep + (IsSameWay(car) ? -3 : 3);
+  frame.AddSprite(kTrafficSprites[car], trafficX[car], trafficY[car]);
+  if (trafficY[car] > kTrafficExitY) trafficState[car] = 0;
 }
 
-void MoveEnemy(GameState& s, DrawList& frame) {
-  s.enemyY = kEnemyStopY - s.enemyDistance / 2;
-  if (s.dodgeLeftStep == 0 && s.dodgeRightStep == 0) frame.AddSprite(Sprite::Enemy, s.enemyX, s.enemyY);
-  if (s.dodgeLeftStep == 0 && s.enemyX == kEnemyInnerX && CarAheadOfEnemy(s, kEnemyInnerX)) StartDodge(s, s.dodgeLeftStep);
-  if (s.dodgeLeftStep > 0) DodgeFrame(s, -1, s.dodgeLeftStep, frame);
-  if (s.dodgeRightStep == 0 && s.enemyX == kEnemyOuterX && CarAheadOfEnemy(s, kEnemyOuterX)) StartDodge(s, s.dodgeRightStep);
-  if (s.dodgeRightStep > 0) DodgeFrame(s, +1, s.dodgeRightStep, frame);
+void GameRun::MoveEnemy(DrawList& frame) {
+  enemyY = kEnemyStopY - enemyDistance / 2;
+  if (dodgeLeftStep == 0 && dodgeRightStep == 0) frame.AddSprite(Sprite::Enemy, enemyX, enemyY);
+  if (dodgeLeftStep == 0 && enemyX == kEnemyInnerX && CarAheadOfEnemy(kEnemyInnerX)) StartDodge(dodgeLeftStep);
+  if (dodgeLeftStep > 0) DodgeFrame(-1, dodgeLeftStep, frame);
+  if (dodgeRightStep == 0 && enemyX == kEnemyOuterX && CarAheadOfEnemy(kEnemyOuterX)) StartDodge(dodgeRightStep);
+  if (dodgeRightStep > 0) DodgeFrame(+1, dodgeRightStep, frame);
 }
 
-void CheckCollision(GameState& s) {
+void GameRun::CheckCollision() {
   for (int car : kCollisionOrder) {
-    if (std::abs(kGamePlayerY - s.trafficY[car]) < kCollisionReach &&
-        std::abs(s.playerX - s.trafficX[car]) < kCollisionReach && s.crashState != kCrashSpinning) {
-      s.crashState = kCrashSpinning;
-      s.sound.Play(SoundEffect::Crash);
+    if (std::abs(kGamePlayerY - trafficY[car]) < kCollisionReach &&
+        std::abs(playerX - trafficX[car]) < kCollisionReach && crashState != kCrashSpinning) {
+      crashState = kCrashSpinning;
+      sound.Play(SoundEffect::Crash);
       return;
     }
   }
 }
 
-void AnimateCrash(GameState& s, DrawList& frame) {
-  s.crashFrame += 1;
-  if (s.crashFrame < kCrashFrames) {
+void GameRun::AnimateCrash(DrawList& frame) {
+  crashFrame += 1;
+  if (crashFrame < kCrashFrames) {
     // Two ticks per picture, twice round; the mask whitens the car's shape, the picture
     // is then ANDed into it.
-    const int picture = (s.crashFrame - 1) / 2 % 4;
-    frame.AddSprite(static_cast<Sprite>(static_cast<int>(Sprite::SpinMask0) + picture), s.playerX, kPlayerTiltY,
+    const int picture = (crashFrame - 1) / 2 % 4;
+    frame.AddSprite(static_cast<Sprite>(static_cast<int>(Sprite::SpinMask0) + picture), playerX, kPlayerTiltY,
                     RasterOp::Or);
-    frame.AddSprite(static_cast<Sprite>(static_cast<int>(Sprite::Spin0) + picture), s.playerX, kPlayerTiltY,
+    frame.AddSprite(static_cast<Sprite>(static_cast<int>(Sprite::Spin0) + picture), playerX, kPlayerTiltY,
                     RasterOp::And);
     return;
   }
-  frame.AddSprite(Sprite::Player, s.playerX, kPlayerTiltY);
-  if (s.speedStep > 0) {
-    s.speedStep -= 1;
-    s.view.speed = std::to_string(std::int64_t{s.speedStep} * 10);
+  frame.AddSprite(Sprite::Player, playerX, kPlayerTiltY);
+  if (speedStep > 0) {
+    speedStep -= 1;
+    ShowSpeed();
   }
-  s.score -= kCrashPenalty;
-  s.crashCount += 1;
-  if (s.crashCount == kWreckCrashes) WreckCar(s);
-  s.crashFrame = 0;
-  s.crashState = 0;
+  score -= kCrashPenalty;
+  crashCount += 1;
+  if (crashCount == kWreckCrashes) WreckCar();
+  crashFrame = 0;
+  crashState = 0;
 }
 
-void WreckCar(GameState& s) {
-  s.tickEnabled = false;
-  NoteEnd(s.log, GameEnd::Wrecked);
-  s.sound.Play(SoundEffect::Lost);
-  ShowEnding(s, GameEnd::Wrecked);
-  StopGameRun(s);
-}
-
-std::string EndingText(GameEnd end, int level) {
-  switch (end) {
-    case GameEnd::Escaped: return Tr("GameRoad", "敵に逃げ切られた････");
-    case GameEnd::Cleared: return Fill(Tr("GameRoad", "LEVEL:%1  クリア!!"), {std::to_string(level)});
-    case GameEnd::Wrecked: return Tr("GameRoad", "車が大破しました！");
-    case GameEnd::None: break;
-  }
-  return {};
+void GameRun::WreckCar() {
+  tickEnabled = false;
+  NoteEnd(log, GameEnd::Wrecked);
+  sound.Play(SoundEffect::Lost);
+  ShowEnding(GameEnd::Wrecked);
+  Stop();
 }
 
 DrawList IdleGameFrame() {
@@ -217,37 +211,76 @@ DrawList IdleGameFrame() {
   return frame;
 }
 
-DrawList StepGameTick(GameState& s, RandomSource& random) {
+// The road as it stands: every car where the pause left it.
+DrawList GameRun::StandingRoad() const {
   DrawList frame;
-  s.sound.Clear();
-  s.tickCount += 1;
-  frame.SetScroll(2 * s.speedStep);
+  for (int car = 0; car < kTrafficCount; ++car) {
+    if (trafficState[car] != 0) frame.AddSprite(kTrafficSprites[car], trafficX[car], trafficY[car]);
+  }
+  if (enemyDistance < kEnemyAppearDistance) frame.AddSprite(Sprite::Enemy, enemyX, enemyY);
+  frame.AddSprite(Sprite::Player, playerX, kGamePlayerY);
+  return frame;
+}
+
+// The countdown after a pause, the road standing, until the start signal lets the run
+// go on; a pause in the opening countdown ends it with this one.
+DrawList GameRun::ResumeCountdownTick(std::int64_t nowMs) {
+  DrawList frame = StandingRoad();
+  const int digit = pause.TickResume(nowMs);
+  view.countdownDigit = digit;
+  if (digit == 0) {
+    sound.Play(SoundEffect::StartBeep);
+    keysEnabled = true;
+    if (countdownActive) {
+      countdownActive = false;
+      tickCount = kCountdownStartTick;
+    } else {
+      resumedTicks = 1;
+    }
+    sound.SetEngine(speedStep);
+  } else if (pause.ResumeDigitChanged()) {
+    sound.Play(SoundEffect::CountdownBeep);
+  }
+  frame.AddDigit(digit, kCountdownBoxX, kCountdownBoxY, kCountdownBoxWidth, kCountdownBoxHeight);
+  return frame;
+}
+
+DrawList GameRun::Tick(std::int64_t nowMs, RandomSource& random) {
+  sound.Clear();
+  if (pause.state() == RunPause::State::Resuming) return ResumeCountdownTick(nowMs);
+  // The ０ after a pause goes as the opening countdown's does.
+  if (resumedTicks > 0 && ++resumedTicks > kCountdownHideTick - kCountdownStartTick) {
+    resumedTicks = 0;
+    view.countdownVisible = false;
+  }
+  DrawList frame;
+  tickCount += 1;
+  frame.SetScroll(2 * speedStep);
   // The new frame covers the message lines of the last ending or level advance; the
   // direct-input notice stays its while.
-  if (s.directInputNoticeTicks == 0 || --s.directInputNoticeTicks == 0) {
-    s.view.message1Visible = false;
-    s.view.message2Visible = false;
+  if (directInputNoticeTicks == 0 || --directInputNoticeTicks == 0) {
+    view.message1Visible = false;
+    view.message2Visible = false;
   }
-  StepCountdown(s, frame);
+  StepCountdown(frame);
 
-  if (s.tickCount % kTrafficCheckTicks == 0 && s.speedStep > 0 &&
-      random.Random(10) < s.settings.gameLevel + 7) {
-    SpawnTrafficCar(s, random, frame);
+  if (tickCount % kTrafficCheckTicks == 0 && speedStep > 0 && random.Random(10) < settings.gameLevel + 7) {
+    SpawnTrafficCar(random, frame);
   }
   for (int car = 0; car < kTrafficCount; ++car) {
-    if (s.trafficState[car] != 0) MoveTrafficCar(s, car, frame);
+    if (trafficState[car] != 0) MoveTrafficCar(car, frame);
   }
-  if (s.enemyDistance < kEnemyAppearDistance) MoveEnemy(s, frame);
-  CarryOutPendingAction(s, frame);
-  CheckCollision(s);
-  if (s.crashState == kCrashSpinning) AnimateCrash(s, frame);
+  if (enemyDistance < kEnemyAppearDistance) MoveEnemy(frame);
+  CarryOutPendingAction(frame);
+  CheckCollision();
+  if (crashState == kCrashSpinning) AnimateCrash(frame);
 
   // These run on after a wreck in this tick: the distance label keeps the last distance.
-  if (!s.countdownActive) s.enemyDistance += s.settings.gameLevel + 3 - s.speedStep;
-  s.view.distance = std::to_string(s.enemyDistance);
-  CheckEndings(s);
-  AddTickScore(s);
-  if (s.tickEnabled) s.sound.SetEngine(s.speedStep);
+  if (!countdownActive) enemyDistance += settings.gameLevel + 3 - speedStep;
+  view.distance = std::to_string(enemyDistance);
+  CheckEndings();
+  AddTickScore();
+  if (tickEnabled) sound.SetEngine(speedStep);
   return frame;
 }
 

@@ -1,12 +1,7 @@
 #include "game/game_run.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string_view>
-
-#include "game/game_history.h"
-#include "game/game_road.h"
-#include "game/miss_flash.h"
 
 namespace vroomtap {
 
@@ -14,59 +9,30 @@ namespace {
 
 constexpr int kLevelAdvanceTick = 2;
 
-// The notice's one sentence on the two message lines, broken where its text breaks.
-void ShowDirectInputNotice(GameView& view) {
-  const std::string_view notice = Tr("GameRun", kGameDirectInputNotice);
-  const size_t lineBreak = std::min(notice.find('\n'), notice.size());
-  view.message1 = notice.substr(0, lineBreak);
-  view.message2 = notice.substr(std::min(lineBreak + 1, notice.size()));
-  view.messageEnd = GameEnd::None;
-}
-
 int StartDistance(int gameLevel) { return 1000 + 1000 * gameLevel; }
 
 // Through a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) when a short literal is
 // assigned to a std::string in place.
 void SetText(std::string& text, const char* value) { text = std::string(value); }
 
-void ShowSlotKeys(GameState& state, int slot) {
-  const std::string_view line = state.slotMatchers[slot].KeyLine();
-  state.slotKeys[slot].assign(1, ' ').append(line);
-  state.slotKeyLength[slot] = static_cast<int>(line.size()) + 1;
-}
-
 std::string DisplayText(const WordRecord& word) {
   return std::string(word.display, strnlen(word.display, sizeof word.display));
 }
 
-// Menus and START button follow from tickEnabled (see game_menus.h); here only the
-// labels a stop writes.
+// Menus and START button follow from tickEnabled (see Menus); here only the labels a
+// stop writes.
 void ResetStopLabels(GameView& view) {
   SetText(view.distance, "0");
   SetText(view.typed, " ");
   SetText(view.speed, "0");
 }
 
-void MissKey(GameState& state, const KeyRules& rules, RandomSource& random) {
-  if (state.settings.missHandling == MissHandling::SpeedLoss && state.speedStep > 0) {
-    state.speedStep -= 1;
-    state.view.speed = std::to_string(std::int64_t{state.speedStep} * 10);
-  }
-  StartMissFlash(state);
-  state.score -= kMissPenalty;
-  state.pendingAction = GameAction::MissedKey;
-  ChooseSlotWords(state, rules, random);
-  state.keyPosition = 1;
-}
-
 }  // namespace
 
-int LoadGameWords(GameState& state, const std::string& path) {
-  return ReadWordFile(path, state.gameWords);
-}
-
-WordFileRead LoadLevelWords(GameState& state, const BuiltInWords& builtIn) {
-  return ReadWordsForPlay(WordFileName(state.settings.wordLevel), builtIn, state.gameWords);
+GameRun::GameRun() {
+  gameWords.fill(FallbackWord());
+  slotKeys.fill(" ");
+  slotKeyLength.fill(1);
 }
 
 std::string WideLevelDigit(int level) {
@@ -78,174 +44,249 @@ std::string WideLevelDigit(int level) {
   return std::to_string(level);
 }
 
-void SetGameLevel(GameState& state, int level) {
+int GameRun::LoadWords(const std::string& path) { return ReadWordFile(path, gameWords); }
+
+WordFileRead GameRun::LoadLevelWords(const BuiltInWords& builtIn) {
+  return ReadWordsForPlay(WordFileName(settings.wordLevel), builtIn, gameWords);
+}
+
+void GameRun::SetLevel(int level) {
   if (level < kMinGameLevel || level > kMaxGameLevel) return;
-  state.settings.gameLevel = level;
-  state.view.level = WideLevelDigit(level);
+  settings.gameLevel = level;
+  view.level = WideLevelDigit(level);
 }
 
-WordFileRead ChooseWordLevel(GameState& state, WordLevel level, const BuiltInWords& builtIn) {
-  state.settings.wordLevel = level;
-  return LoadLevelWords(state, builtIn);
+WordFileRead GameRun::ChooseWordLevel(WordLevel level, const BuiltInWords& builtIn) {
+  settings.wordLevel = level;
+  return LoadLevelWords(builtIn);
 }
 
-void ChooseMissHandling(GameState& state, MissHandling handling) { state.settings.missHandling = handling; }
+void GameRun::ChooseMissHandling(MissHandling handling) { settings.missHandling = handling; }
 
-void ChooseSlotWords(GameState& state, const KeyRules& rules, RandomSource& random) {
+void GameRun::ShowSlotKeys(int slot) {
+  const std::string_view line = slotMatchers[slot].KeyLine();
+  slotKeys[slot].assign(1, ' ').append(line);
+  slotKeyLength[slot] = static_cast<int>(line.size()) + 1;
+}
+
+void GameRun::ChooseSlotWords(const KeyRules& rules, RandomSource& random) {
   for (int i = 0; i < kSlotCount; ++i) {
     int index;
     bool taken;
     do {
       index = random.Random(kWordCount);
       taken = false;
-      for (int j = 0; j < i; ++j) taken = taken || state.slotWordIndex[j] == index;
+      for (int j = 0; j < i; ++j) taken = taken || slotWordIndex[j] == index;
     } while (taken);
-    state.slotWordIndex[i] = index;
+    slotWordIndex[i] = index;
   }
   for (int i = 0; i < kSlotCount; ++i) {
-    state.slotMatchers[i].Start(state.gameWords[state.slotWordIndex[i]], rules.romaji, rules.nSpelling,
-                                rules.flexibleRomaji);
-    ShowSlotKeys(state, i);
-    state.slotEliminated[i] = false;
+    slotMatchers[i].Start(gameWords[slotWordIndex[i]], rules.romaji, rules.nSpelling, rules.flexibleRomaji);
+    ShowSlotKeys(i);
+    slotEliminated[i] = false;
   }
-  SetText(state.view.typed, " ");
+  SetText(view.typed, " ");
+  for (int i = 0; i < kSlotCount; ++i) view.words[i] = DisplayText(gameWords[slotWordIndex[i]]);
+}
+
+void GameRun::Start(const GamePlan& plan, RandomSource& random) {
+  settings = plan.settings;
+  ChooseSlotWords(plan.keys, random);
+  enemyDistance = StartDistance(settings.gameLevel);
+  tickCount = 0;
+  countdownActive = true;
+  keyPosition = 1;
+  view.countdownDigit = 3;
+  view.countdownVisible = true;
+  view.distance = std::to_string(enemyDistance);
+
+  speedStep = 0;
+  pendingAction = GameAction::NoAction;
+  steerLeftStep = 0;
+  steerRightStep = 0;
+  score = 0;
+  trafficState.fill(0);
+  crashCount = 0;
+  dodgeLeftStep = 0;
+  dodgeRightStep = 0;
+  crashFrame = 0;
+  crashState = 0;
+  enemyX = kEnemyStartX;
+  keysEnabled = false;
+  toldDirectInput = false;
+  pause = RunPause{};
+  resumedTicks = 0;
+
+  playerX = kGameStartX;
+  trafficY.fill(100);  // the x positions stay where the last run left them
+  log = GameRunLog{};
+
+  tickEnabled = true;
+  sound.Clear();
+  sound.SetEngine(0);
+}
+
+void GameRun::Stop() {
+  tickEnabled = false;
+  keysEnabled = false;
+  sound.EngineOff();
+  ResetStopLabels(view);
+  EndDirectInputNotice();
+  if (pause.Stopped()) {
+    pause = RunPause{};
+    view.message1Visible = view.message2Visible = false;
+  }
+  resumedTicks = 0;
+}
+
+void GameRun::Abort() {
+  sound.Clear();
+  Stop();
+}
+
+void GameRun::EndWithWindow() {
+  sound.Clear();
+  sound.EngineOff();
+  keysEnabled = false;
+  tickEnabled = false;
+  pause = RunPause{};
+  flash.Stop();
+  levelAdvanceEnabled = false;
+}
+
+void GameRun::Pause(std::int64_t nowMs) {
+  sound.Clear();
+  if (!tickEnabled) return;  // between runs, or paused already
+  pause.Pause(nowMs);
+  tickEnabled = false;
+  keysEnabled = false;
+  sound.EngineOff();
+  directInputNoticeTicks = 0;  // the pause says more
+  ShowMessage(GameMessage::Paused, true);
+}
+
+void GameRun::Resume() {
+  sound.Clear();
+  if (!pause.Resume()) return;
+  tickEnabled = true;
+  view.message1Visible = view.message2Visible = false;
+  view.message = GameMessage::None;
+  view.countdownDigit = 3;
+  view.countdownVisible = true;
+  sound.SetEngine(0);  // the road stands until the countdown ends
+}
+
+void GameRun::ShowMessage(GameMessage message, bool bothLines) {
+  view.message = message;
+  view.message1Visible = true;
+  view.message2Visible = bothLines;
+}
+
+void GameRun::EndDirectInputNotice() {
+  if (directInputNoticeTicks == 0) return;
+  directInputNoticeTicks = 0;
+  view.message1Visible = false;
+  view.message2Visible = false;
+}
+
+void GameRun::StepMissFlash() {
+  if (!flash.Running()) return;
+  view.sideStrips = flash.Step() ? kFlashColour : kStripColour;
+}
+
+void GameRun::MissKey(const KeyRules& rules, RandomSource& random) {
+  if (settings.missHandling == MissHandling::SpeedLoss && speedStep > 0) {
+    speedStep -= 1;
+    ShowSpeed();
+  }
+  flash.Restart();
+  score -= kMissPenalty;
+  pendingAction = GameAction::MissedKey;
+  ChooseSlotWords(rules, random);
+  keyPosition = 1;
+}
+
+std::optional<char> GameRun::ExpectedKey() const {
+  std::optional<char> expected;
   for (int i = 0; i < kSlotCount; ++i) {
-    state.view.words[i] = DisplayText(state.gameWords[state.slotWordIndex[i]]);
+    if (slotEliminated[i] || slotMatchers[i].Complete()) continue;
+    const char key = slotMatchers[i].NextKey();
+    if (expected && *expected != key) return std::nullopt;
+    expected = key;
   }
+  return expected;
 }
 
-void StartGameRun(GameState& state, const KeyRules& rules, RandomSource& random) {
-  ChooseSlotWords(state, rules, random);
-  state.enemyDistance = StartDistance(state.settings.gameLevel);
-  state.tickCount = 0;
-  state.countdownActive = true;
-  state.keyPosition = 1;
-  state.view.countdownDigit = 3;
-  state.view.countdownVisible = true;
-  state.view.distance = std::to_string(state.enemyDistance);
-
-  state.speedStep = 0;
-  state.pendingAction = GameAction::NoAction;
-  state.steerLeftStep = 0;
-  state.steerRightStep = 0;
-  state.score = 0;
-  state.trafficState.fill(0);
-  state.crashCount = 0;
-  state.dodgeLeftStep = 0;
-  state.dodgeRightStep = 0;
-  state.crashFrame = 0;
-  state.crashState = 0;
-  state.enemyX = kEnemyStartX;
-  state.keysEnabled = false;
-  state.toldDirectInput = false;
-
-  state.playerX = kGameStartX;
-  state.trafficY.fill(100);  // the x positions stay where the last run left them
-  StartRunLog(state.log);
-
-  state.tickEnabled = true;
-  state.sound.Clear();
-  state.sound.SetEngine(0);
-}
-
-void StopGameRun(GameState& state) {
-  state.tickEnabled = false;
-  state.keysEnabled = false;
-  state.sound.EngineOff();
-  ResetStopLabels(state.view);
-  EndDirectInputNotice(state);
-}
-
-void RetellMessages(GameState& state) {
-  GameView& view = state.view;
-  if (view.messageEnd != GameEnd::None) view.message1 = EndingText(view.messageEnd, view.messageLevel);
-  if (state.directInputNoticeTicks > 0) ShowDirectInputNotice(view);
-}
-
-void EndDirectInputNotice(GameState& state) {
-  if (state.directInputNoticeTicks == 0) return;
-  state.directInputNoticeTicks = 0;
-  state.view.message1Visible = false;
-  state.view.message2Visible = false;
-}
-
-void AbortGameRun(GameState& state) {
-  state.sound.Clear();
-  StopGameRun(state);
-}
-
-void EndGameWithWindow(GameState& state) {
-  state.sound.Clear();
-  state.sound.EngineOff();
-  state.keysEnabled = false;
-  state.tickEnabled = false;
-  state.flashEnabled = false;
-  state.levelAdvanceEnabled = false;
-}
-
-bool HandleGameKey(GameState& state, const TypedKey& key, std::int64_t nowMs, const KeyRules& rules,
-                   RandomSource& random) {
-  state.sound.Clear();
-  if (!state.keysEnabled) return false;
+bool GameRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const KeyRules& rules, RandomSource& random) {
+  sound.Clear();
+  if (!keysEnabled) return false;
   if (key.composed) {
-    if (!state.toldDirectInput) {
-      state.toldDirectInput = true;
-      ShowDirectInputNotice(state.view);
-      state.view.message1Visible = state.view.message2Visible = true;
-      state.directInputNoticeTicks = kDirectInputNoticeTicks;
+    if (!toldDirectInput) {
+      toldDirectInput = true;
+      ShowMessage(GameMessage::DirectInput, true);
+      directInputNoticeTicks = kDirectInputNoticeTicks;
     }
     return true;
   }
-  const std::optional<char> expected = ExpectedGameKey(state);
+  const std::optional<char> expected = ExpectedKey();
   bool hit = false;
   for (int i = 0; i < kSlotCount; ++i) {
     // A slot out of play stays out; a word already fully typed takes no key and is out.
-    const bool fits = !state.slotEliminated[i] && !key.foreign && state.slotMatchers[i].Type(key.byte);
+    const bool fits = !slotEliminated[i] && !key.foreign && slotMatchers[i].Type(key.byte);
     if (fits) {
       hit = true;
-      ShowSlotKeys(state, i);
+      ShowSlotKeys(i);
     } else {
-      state.slotEliminated[i] = true;
+      slotEliminated[i] = true;
     }
   }
-  state.sound.Play(hit ? SoundEffect::KeyClick : SoundEffect::Miss);
+  sound.Play(hit ? SoundEffect::KeyClick : SoundEffect::Miss);
   if (hit) {
-    state.keyPosition += 1;
-    state.view.typed += key.byte;
-    NoteHit(state.log, key.byte, nowMs);
+    keyPosition += 1;
+    view.typed += key.byte;
+    ++log.hits;
+    log.keyTimes.OnHit(key.byte, pause.RunTime(nowMs));
   } else {
-    NoteMiss(state.log, expected);
+    ++log.misses;
+    if (expected) log.keyTimes.OnMiss(*expected);
   }
   for (int i = 0; i < kSlotCount; ++i) {
-    if (!state.slotEliminated[i] && state.slotMatchers[i].Complete()) {
-      ChooseSlotWords(state, rules, random);
-      state.keyPosition = 1;
-      state.pendingAction = static_cast<GameAction>(i);
+    if (!slotEliminated[i] && slotMatchers[i].Complete()) {
+      ChooseSlotWords(rules, random);
+      keyPosition = 1;
+      pendingAction = static_cast<GameAction>(i);
       break;
     }
   }
-  if (!hit) MissKey(state, rules, random);
+  if (!hit) MissKey(rules, random);
   return true;
 }
 
-void StepLevelAdvance(GameState& state) {
-  state.sound.Clear();
-  if (!state.levelAdvanceEnabled) return;
-  state.levelUpTicks += 1;
-  if (state.levelUpTicks != kLevelAdvanceTick) return;
-  GameView& view = state.view;
-  if (state.settings.gameLevel < kMaxGameLevel) {
-    SetGameLevel(state, state.settings.gameLevel + 1);
-    state.sound.Play(SoundEffect::LevelUp);
-    view.message1 = "     LEVEL:" + std::to_string(state.settings.gameLevel);
-    view.message2 = "PUSH START BUTTON";
+void GameRun::StepLevelAdvance() {
+  sound.Clear();
+  if (!levelAdvanceEnabled) return;
+  levelUpTicks += 1;
+  if (levelUpTicks != kLevelAdvanceTick) return;
+  if (settings.gameLevel < kMaxGameLevel) {
+    SetLevel(settings.gameLevel + 1);
+    sound.Play(SoundEffect::LevelUp);
+    view.messageLevel = settings.gameLevel;
+    ShowMessage(GameMessage::NextLevel, true);
   } else {
-    view.message1 = "   HIGHEST LEVEL";
-    view.message2 = "      CLEAR!!";
+    ShowMessage(GameMessage::HighestLevel, true);
   }
-  view.message1Visible = true;
-  view.message2Visible = true;
-  state.levelAdvanceEnabled = false;
+  levelAdvanceEnabled = false;
 }
+
+RunPhase GameRun::Phase() const {
+  switch (pause.state()) {
+    case RunPause::State::Paused: return RunPhase::Paused;
+    case RunPause::State::Resuming: return RunPhase::Resuming;
+    case RunPause::State::Going: break;
+  }
+  return tickEnabled ? RunPhase::Running : RunPhase::Idle;
+}
+
+GameMenuState GameRun::Menus() const { return GameMenusOf(Phase(), settings); }
 
 }  // namespace vroomtap

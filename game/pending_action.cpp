@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/game_road.h"
+#include "game/game_run.h"
 
 namespace vroomtap {
 
@@ -18,70 +19,66 @@ constexpr Tilt TiltOfFrame(int frame) {
   return Tilt::Slight;
 }
 
-void ShowSpeed(GameState& state) {
-  state.view.speed = std::to_string(std::int64_t{state.speedStep} * 10);
-}
+}  // namespace
+
+void GameRun::ShowSpeed() { view.speed = std::to_string(std::int64_t{speedStep} * 10); }
 
 // One frame of a lane change; direction -1 is left, +1 right. The step counter stays
 // where it is when another action interrupts, so the next change that way resumes.
-void SteerFrame(GameState& state, int direction, int& step, DrawList& frame) {
-  state.playerX += direction * kLaneChangeMoves[step];
+void GameRun::SteerFrame(int direction, int& step, DrawList& frame) {
+  playerX += direction * kLaneChangeMoves[step];
   switch (TiltOfFrame(step)) {
     case Tilt::Slight:
-      frame.AddSprite(direction < 0 ? Sprite::SlightLeft : Sprite::SlightRight, state.playerX, kPlayerTiltY);
+      frame.AddSprite(direction < 0 ? Sprite::SlightLeft : Sprite::SlightRight, playerX, kPlayerTiltY);
       break;
     case Tilt::Steep:
-      frame.AddSprite(direction < 0 ? Sprite::SteepLeft : Sprite::SteepRight, state.playerX, kPlayerTiltY);
+      frame.AddSprite(direction < 0 ? Sprite::SteepLeft : Sprite::SteepRight, playerX, kPlayerTiltY);
       break;
-    case Tilt::Upright:
-      frame.AddSprite(Sprite::Player, state.playerX, kGamePlayerY);
-      break;
+    case Tilt::Upright: frame.AddSprite(Sprite::Player, playerX, kGamePlayerY); break;
   }
   step += 1;
   if (step == kLaneChangeFrames) {
     step = 0;
-    state.pendingAction = GameAction::NoAction;
+    pendingAction = GameAction::NoAction;
   }
 }
 
-}  // namespace
-
-void CarryOutPendingAction(GameState& state, DrawList& frame) {
-  const bool moving = state.speedStep > 0;
-  switch (state.pendingAction) {
+void GameRun::CarryOutPendingAction(DrawList& frame) {
+  const bool moving = speedStep > 0;
+  switch (pendingAction) {
     case GameAction::SpeedUp:
-      state.speedStep += 1;
-      ShowSpeed(state);
-      state.pendingAction = GameAction::NoAction;
+      speedStep += 1;
+      ShowSpeed();
+      pendingAction = GameAction::NoAction;
       return;
     case GameAction::SteerLeft:
       if (!moving) break;
-      if (state.playerX < kLeftmostSteerX) {
-        state.pendingAction = GameAction::NoAction;
+      if (playerX < kLeftmostSteerX) {
+        pendingAction = GameAction::NoAction;
       } else {
-        SteerFrame(state, -1, state.steerLeftStep, frame);
+        SteerFrame(-1, steerLeftStep, frame);
       }
       return;
     case GameAction::SteerRight:
       if (!moving) break;
-      if (state.playerX > kRightmostSteerX) {
-        state.pendingAction = GameAction::NoAction;
+      if (playerX > kRightmostSteerX) {
+        pendingAction = GameAction::NoAction;
       } else {
-        SteerFrame(state, +1, state.steerRightStep, frame);
+        SteerFrame(+1, steerRightStep, frame);
       }
       return;
     case GameAction::SpeedDown:
       if (!moving) break;
-      state.speedStep -= 1;
-      ShowSpeed(state);
-      state.pendingAction = GameAction::NoAction;
+      speedStep -= 1;
+      ShowSpeed();
+      pendingAction = GameAction::NoAction;
       return;
     case GameAction::NoAction:
     case GameAction::MissedKey:
       break;
   }
   // Standing in the lane (a steering or slowing word at a standstill stays pending).
-  if (state.crashState != kCrashSpinning) frame.AddSprite(Sprite::Player, state.playerX, kGamePlayerY);
+  if (crashState != kCrashSpinning) frame.AddSprite(Sprite::Player, playerX, kGamePlayerY);
 }
 
 }  // namespace vroomtap

@@ -45,13 +45,16 @@ struct MecabAnalyzer::Handles {
 MecabAnalyzer::MecabAnalyzer(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
 MecabAnalyzer::~MecabAnalyzer() = default;
 
+bool MecabAnalyzer::DictionaryPresent(const std::string& dictionaryDir, std::string& problem) {
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::path(dictionaryDir) / "sys.dic", ec)) return true;
+  problem = DictionaryProblem(dictionaryDir);
+  return false;
+}
+
 std::unique_ptr<MecabAnalyzer> MecabAnalyzer::Open(const std::string& dictionaryDir,
                                                    const std::string& userDictionary, std::string& problem) {
-  std::error_code ec;
-  if (!std::filesystem::exists(std::filesystem::path(dictionaryDir) / "sys.dic", ec)) {
-    problem = DictionaryProblem(dictionaryDir);
-    return nullptr;
-  }
+  if (!DictionaryPresent(dictionaryDir, problem)) return nullptr;
   // -r /dev/null: no mecabrc is read, so a user's own settings cannot change the readings.
   std::string args = "mecab -r /dev/null -d " + dictionaryDir;
   if (!userDictionary.empty()) args += " -u " + userDictionary;

@@ -28,6 +28,9 @@ class MecabAnalyzer {
   // Opens MeCab with the dictionary in dictionaryDir and, when userDictionary is not
   // empty, our own word dictionary. Returns none with problem set (a sentence for the
   // user that names the package) when the dictionary cannot be used.
+  // Whether dictionaryDir holds a dictionary, without loading it; problem set as Open
+  // sets it when it does not.
+  static bool DictionaryPresent(const std::string& dictionaryDir, std::string& problem);
   static std::unique_ptr<MecabAnalyzer> Open(const std::string& dictionaryDir, const std::string& userDictionary,
                                              std::string& problem);
   ~MecabAnalyzer();

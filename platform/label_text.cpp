@@ -1,16 +1,21 @@
 #include "platform/label_text.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "platform/shift_jis.h"
 
 namespace vroomtap {
 
-bool LabelText::Show(QLabel& label, const std::string& text, bool shiftJis) {
+bool LabelText::Show(QLabel& label, const std::string& text, bool shiftJis, const char* context) {
   if (current_ && text == shown_) return false;
   shown_ = text;
   current_ = true;
-  label.setText(shiftJis ? FromShiftJis(text) : QString::fromStdString(text));
+  if (context) {
+    label.setText(QCoreApplication::translate(context, text.c_str()));
+  } else {
+    label.setText(shiftJis ? FromShiftJis(text) : QString::fromStdString(text));
+  }
   return true;
 }
 

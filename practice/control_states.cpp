@@ -6,28 +6,23 @@ ControlStates ControlStatesFor(const PracticeSettings& s, RunPhase phase) {
   ControlStates c;
   const bool lesson = IsLessonMode(s);
 
-  c.lessonChecked = lesson;
-  c.comprehensiveChecked = s.playMode == PlayMode::Comprehensive && !s.weakKeys && !s.OwnText();
-  c.weakKeysChecked = s.playMode == PlayMode::Comprehensive && s.weakKeys;
-  c.comprehensiveButtonLit = c.weakKeysChecked;
-  c.gameChecked = s.playMode == PlayMode::Game;
-  c.wordLevelChecked = s.level == PracticeLevel::Word;
-  c.shortSentenceLevelChecked = s.level == PracticeLevel::ShortSentence;
-  c.sentenceLevelChecked = s.level == PracticeLevel::Sentence;
-  c.distanceHalfChecked = s.distanceFactor == 0.5f;
-  c.distanceNormalChecked = s.distanceFactor == 1.0f;
-  c.distanceDoubleChecked = s.distanceFactor == 2.0f;
-  c.distanceTripleChecked = s.distanceFactor == 3.0f;
-  c.timeShortChecked = s.timeFactor == 0.5f;
-  c.timeNormalChecked = s.timeFactor == 1.0f;
-  c.timeLongChecked = s.timeFactor == 2.0f;
+  c.modeChosen = lesson                         ? ModeItem::Lesson
+                 : s.playMode == PlayMode::Game ? ModeItem::Game
+                 : s.OwnText()                  ? ModeItem::None
+                 : s.weakKeys                   ? ModeItem::WeakKeys
+                                                : ModeItem::Comprehensive;
+  c.comprehensiveButtonLit = c.modeChosen == ModeItem::WeakKeys;
+  c.levelChosen = s.level;
+  c.distanceChosen = s.distanceFactor;
+  c.timeChosen = s.timeFactor;
 
   // The level menu is never touched by START, so during a run it keeps its idle state
   // (unreachable then, inside the disabled settings menu).
   c.levelMenuEnabled = !lesson && !s.OwnText();
-  if (phase == RunPhase::Running) {
+  if (IsUnderWay(phase)) {
     c.startItemEnabled = c.startButtonEnabled = false;
-    c.abortEnabled = true;
+    c.abortEnabled = c.pauseEnabled = true;
+    c.paused = IsPausedPhase(phase);
     c.playModeMenuEnabled = c.settingsMenuEnabled = c.recordsMenuEnabled = false;
     c.clearPastResultsEnabled = c.clearRankingsEnabled = false;
     c.wordLevelButtonEnabled = c.shortSentenceLevelButtonEnabled = c.sentenceLevelButtonEnabled = false;

@@ -1,17 +1,16 @@
 #pragma once
-// Which commands of the practice window are enabled and which menu items are checked,
+// Which commands of the practice window are enabled and which values its menus show chosen,
 // for the settings and the run's phase. The window applies this after every command,
 // START, the end of a run and an abort.
 
+#include "core/run_phase.h"
 #include "practice/practice_settings.h"
 
 namespace vroomtap {
 
-enum class RunPhase {
-  Idle,
-  Starting,  // START pressed, the run not begun: the lesson question may be open
-  Running,   // countdown or chase
-};
+// The play-mode menu's checked item; none for own-text practice, whose set is checked in
+// a menu of its own.
+enum class ModeItem { None, Lesson, Comprehensive, WeakKeys, Game };
 
 struct ControlStates {
   // Enabled.
@@ -30,12 +29,13 @@ struct ControlStates {
   // Lit as the current choice, yet enabled: weak-key practice is comprehensive practice,
   // and the button goes back to its ordinary choice of items.
   bool comprehensiveButtonLit = false;
-  // Checked.
-  bool lessonChecked = false, comprehensiveChecked = false, weakKeysChecked = false, gameChecked = false;
-  bool wordLevelChecked = false, shortSentenceLevelChecked = false, sentenceLevelChecked = false;
-  bool distanceHalfChecked = false, distanceNormalChecked = false, distanceDoubleChecked = false,
-       distanceTripleChecked = false;  // x0.5, x1, x2, x3
-  bool timeShortChecked = false, timeNormalChecked = false, timeLongChecked = false;  // x0.5, x1, x2
+  bool pauseEnabled = false;  // while a run is under way, paused or not
+  // Chosen: the value whose radio item is checked in each family.
+  ModeItem modeChosen = ModeItem::Comprehensive;
+  PracticeLevel levelChosen = PracticeLevel::ShortSentence;
+  float distanceChosen = 1.0f;  // x0.5, x1, x2, x3
+  float timeChosen = 1.0f;      // x0.5, x1, x2
+  bool paused = false;          // the pause item is checked
 
   bool operator==(const ControlStates&) const = default;
 };

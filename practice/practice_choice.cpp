@@ -12,7 +12,7 @@ void SetPlayMode(ChoiceResult& r, PlayMode playMode) {
 
 void SetLevel(ChoiceResult& r, PracticeLevel level) {
   r.settings.level = level;
-  r.culprit = FleeingCarKind(level);
+  r.fleeingCar = FleeingCarKind(level);
 }
 
 }  // namespace
@@ -41,15 +41,38 @@ ChoiceResult Choose(const PracticeSettings& settings, PracticeChoice choice) {
     case PracticeChoice::WordLevel: SetLevel(r, PracticeLevel::Word); break;
     case PracticeChoice::ShortSentenceLevel: SetLevel(r, PracticeLevel::ShortSentence); break;
     case PracticeChoice::SentenceLevel: SetLevel(r, PracticeLevel::Sentence); break;
-    case PracticeChoice::DistanceHalf: s.distanceFactor = 0.5f; break;
-    case PracticeChoice::DistanceNormal: s.distanceFactor = 1.0f; break;
-    case PracticeChoice::DistanceDouble: s.distanceFactor = 2.0f; break;
-    case PracticeChoice::DistanceTriple: s.distanceFactor = 3.0f; break;
-    case PracticeChoice::TimeShort: s.timeFactor = 0.5f; break;
-    case PracticeChoice::TimeNormal: s.timeFactor = 1.0f; break;
-    case PracticeChoice::TimeLong: s.timeFactor = 2.0f; break;
+    case PracticeChoice::DistanceHalf: return ChooseDistance(settings, 0.5f);
+    case PracticeChoice::DistanceNormal: return ChooseDistance(settings, 1.0f);
+    case PracticeChoice::DistanceDouble: return ChooseDistance(settings, 2.0f);
+    case PracticeChoice::DistanceTriple: return ChooseDistance(settings, 3.0f);
+    case PracticeChoice::TimeShort: return ChooseTime(settings, 0.5f);
+    case PracticeChoice::TimeNormal: return ChooseTime(settings, 1.0f);
+    case PracticeChoice::TimeLong: return ChooseTime(settings, 2.0f);
   }
   r.controls = ControlStatesFor(s, RunPhase::Idle);
+  return r;
+}
+
+ChoiceResult ChooseLevel(const PracticeSettings& settings, PracticeLevel level) {
+  switch (level) {
+    case PracticeLevel::Word: return Choose(settings, PracticeChoice::WordLevel);
+    case PracticeLevel::ShortSentence: return Choose(settings, PracticeChoice::ShortSentenceLevel);
+    case PracticeLevel::Sentence: break;
+  }
+  return Choose(settings, PracticeChoice::SentenceLevel);
+}
+
+ChoiceResult ChooseDistance(const PracticeSettings& settings, float factor) {
+  ChoiceResult r{settings};
+  r.settings.distanceFactor = factor;
+  r.controls = ControlStatesFor(r.settings, RunPhase::Idle);
+  return r;
+}
+
+ChoiceResult ChooseTime(const PracticeSettings& settings, float factor) {
+  ChoiceResult r{settings};
+  r.settings.timeFactor = factor;
+  r.controls = ControlStatesFor(r.settings, RunPhase::Idle);
   return r;
 }
 

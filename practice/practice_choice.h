@@ -33,13 +33,19 @@ enum class PracticeChoice {
 struct ChoiceResult {
   PracticeSettings settings;
   const char* caption = nullptr;  // the window's new title; nullptr leaves it
-  const char* culprit = nullptr;  // the fleeing car's kind, when a level was chosen
+  const char* fleeingCar = nullptr;  // the fleeing car's kind, when a level was chosen
   ControlStates controls;
   bool openGame = false;  // the game window takes over from the practice window
   std::string ownTextCaption;  // the window's new title after ChooseOwnText (caption is null then)
 };
 
 ChoiceResult Choose(const PracticeSettings& settings, PracticeChoice choice);
+
+// A value of a menu family, as its item's data gives it: the level, or the factor of the
+// fleeing car's distance or of the time limit.
+ChoiceResult ChooseLevel(const PracticeSettings& settings, PracticeLevel level);
+ChoiceResult ChooseDistance(const PracticeSettings& settings, float factor);
+ChoiceResult ChooseTime(const PracticeSettings& settings, float factor);
 
 // PLAYモード → 自分の文章 → setName: comprehensive practice drawing its items from that set.
 ChoiceResult ChooseOwnText(const PracticeSettings& settings, const std::string& setName);

@@ -93,7 +93,7 @@ void PracticeRun::ShowIdle() {
   view.itemReading.caption.clear();
   SetCaption(view.itemKeys.caption, " ");
   SetCaption(view.keysLeft.caption, " ");
-  view.message = {Tr("PracticeView", kStartPrompt), true};
+  view.message = {kStartPrompt, true};
   view.keyPreview = false;
   chase.acceptKeys = false;
 }
@@ -114,30 +114,31 @@ void PracticeRun::CancelStart() {
 }
 
 RunPhase PracticeRun::Phase() const {
-  if (InRun()) return RunPhase::Running;
+  if (InRun()) {
+    switch (pause_.state()) {
+      case RunPause::State::Paused: return RunPhase::Paused;
+      case RunPause::State::Resuming: return RunPhase::Resuming;
+      case RunPause::State::Going: break;
+    }
+    return RunPhase::Running;
+  }
   return starting_ ? RunPhase::Starting : RunPhase::Idle;
 }
 
-void PracticeRun::StartPracticeRun(const PracticeSettings& s, const WordList& list,
-                                   const RomajiTexts& romaji, RandomSource& rng,
-                                   const std::optional<ItemWeights>& weights) {
-  ownItems_.clear();
-  wordList = list;
-  Start(s, romaji, rng, weights);
-}
-
-void PracticeRun::StartOwnTextRun(const PracticeSettings& s, std::vector<WordRecord> items,
-                                  const RomajiTexts& romaji, RandomSource& rng) {
-  ownItems_ = std::move(items);
-  Start(s, romaji, rng, std::nullopt);
-}
-
-void PracticeRun::Start(const PracticeSettings& s, const RomajiTexts& romaji, RandomSource& rng,
-                        const std::optional<ItemWeights>& weights) {
+void PracticeRun::Start(const RunPlan& plan, const RomajiTexts& romaji, RandomSource& rng) {
+  if (const auto* file = std::get_if<WordFileItems>(&plan.items)) {
+    ownItems_.clear();
+    wordList = file->words;
+    weights_ = file->weights;
+  } else {
+    ownItems_ = std::get<OwnTextItems>(plan.items).items;
+    weights_.reset();
+  }
+  const PracticeSettings& s = plan.settings;
   starting_ = false;
   toldDirectInput_ = false;
+  pause_ = RunPause{};
   settings = s;
-  weights_ = weights;
   view.keyPreview = true;
   view.bigCountdown = {kCountdownDigits[3], true};
   view.smallCountdown = {kCountdownDigits[3], true};
@@ -167,14 +168,14 @@ KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const 
     // An input method is composing: nothing counts, and the typist is told why once.
     if (toldDirectInput_) return result;
     toldDirectInput_ = true;
-    view.message = {Tr("PracticeView", kDirectInputNotice), true};
+    view.message = {kDirectInputNotice, true};
     result.outcome = KeyOutcome::Told;
     return result;
   }
   if (!key.foreign && typing.matcher.Type(key.byte)) {
     result.outcome = KeyOutcome::Hit;
     sound.Play(SoundEffect::KeyClick);
-    keyTimes.OnHit(key.byte, nowMs);
+    keyTimes.OnHit(key.byte, pause_.RunTime(nowMs));
     view.message.visible = false;
     ShowKeyLine();
     ++typing.hitCount;
@@ -201,7 +202,13 @@ TickResult PracticeRun::Tick(std::int64_t nowMs, RandomSource& rng, RecordTable&
   TickResult result;
   sound.Clear();
   if (!chase.timerEnabled) return result;
-  result.ran = true;
+  if (pause_.Stopped()) {
+    TickResumeCountdown(nowMs);
+    result.ran = pause_.state() == RunPause::State::Resuming || !pause_.Stopped();
+    return result;
+  }
+  result.ran = result.framed = true;
+  nowMs = pause_.RunTime(nowMs);
   const ChaseTickEvents ev = ChaseTick(chase, Inputs(), nowMs, rng, frame);
   AddChaseTickCues(ev, chase, Inputs(), sound);
   if (ev.startSignal) keyTimes.StartRun(nowMs);
@@ -247,8 +254,47 @@ RunEnd PracticeRun::EndPracticeRun(RecordTable& records) {
   return end;
 }
 
+bool PracticeRun::Pause(std::int64_t nowMs) {
+  if (!InRun() || pause_.state() == RunPause::State::Paused) return false;
+  pause_.Pause(nowMs);
+  sound.Clear();
+  sound.SetSiren(0);
+  view.message = {kPausedNotice, true};
+  view.bigCountdown.visible = view.smallCountdown.visible = false;
+  return true;
+}
+
+bool PracticeRun::Resume() {
+  if (!pause_.Resume()) return false;
+  if (chase.countingDown) {
+    // Nothing has been timed yet: the opening countdown itself starts again.
+    chase.tickCount = 0;
+    pause_ = RunPause{};
+    view.message.visible = false;
+  }
+  view.bigCountdown = {kCountdownDigits[3], true};
+  view.smallCountdown = {kCountdownDigits[3], true};
+  view.message.visible = false;  // the countdown takes its place, as at START
+  return true;
+}
+
+// The countdown after a pause, on the labels only: the road stands until it ends.
+void PracticeRun::TickResumeCountdown(std::int64_t nowMs) {
+  const int digit = pause_.TickResume(nowMs);
+  if (digit < 0) return;
+  if (digit > 0) {
+    if (pause_.ResumeDigitChanged()) sound.Play(SoundEffect::CountdownBeep);
+    view.bigCountdown.caption = view.smallCountdown.caption = kCountdownDigits[digit];
+    return;
+  }
+  view.bigCountdown.visible = view.smallCountdown.visible = false;
+  view.message.visible = false;
+  sound.Play(SoundEffect::StartBeep);
+}
+
 void PracticeRun::Abort() {
   starting_ = false;  // also a START that found nothing to type
+  pause_ = RunPause{};
   sound.Clear();
   sound.SetSiren(0);
   chase.timerEnabled = false;

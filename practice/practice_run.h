@@ -21,9 +21,12 @@
 #include "keyboard/weak_key_choice.h"
 #include "practice/chase.h"
 #include "practice/control_states.h"
-#include "practice/miss_flash.h"
+#include "core/miss_flash.h"
+#include "core/run_pause.h"
+#include "core/run_phase.h"
 #include "practice/practice_settings.h"
 #include "practice/practice_view.h"
+#include "practice/run_plan.h"
 #include "practice/word_choice.h"
 #include "records/record_table.h"
 
@@ -62,6 +65,7 @@ struct RunEnd {
 
 struct TickResult {
   bool ran = false;           // false: the run's timer was off and nothing happened
+  bool framed = false;        // frame holds this tick's picture of the road (not while it stands)
   std::optional<RunEnd> end;  // the run ended and was recorded in this tick
 };
 
@@ -75,13 +79,10 @@ class PracticeRun {
   // The lesson question was closed without a choice: idle again, the prompt back.
   void CancelStart();
 
-  // START (after the lesson choice, see ChooseLesson). wordList is the file of
-  // WordFileFor(settings) as the caller read it. Starts the tick. With weights, every
-  // item of the run is drawn with them (PickWeightedWord) from the range it would have
-  // come from.
-  void StartPracticeRun(const PracticeSettings& settings, const WordList& wordList,
-                        const RomajiTexts& romaji, RandomSource& rng,
-                        const std::optional<ItemWeights>& weights = std::nullopt);
+  // START (after the lesson choice, see ChooseLesson): the run the plan names, its
+  // items from its word file (drawn with its weights, if any) or its own text. Starts the
+  // tick.
+  void Start(const RunPlan& plan, const RomajiTexts& romaji, RandomSource& rng);
 
   // One typed key at nowMs (the window's millisecond counter); ignored unless keys are
   // accepted (after the countdown, until the run ends or is aborted). romaji is the
@@ -95,17 +96,19 @@ class PracticeRun {
   // window shows the notice, then renders frame.
   TickResult Tick(std::int64_t nowMs, RandomSource& rng, RecordTable& records);
 
-  // START of own-text practice (settings.ownTextSet): the same run, its items drawn from
-  // items, the set as loaded, which must not be empty.
-  void StartOwnTextRun(const PracticeSettings& settings, std::vector<WordRecord> items, const RomajiTexts& romaji,
-                       RandomSource& rng);
-
   // Aborts the run: nothing is recorded.
   void Abort();
 
+  // The clock, the road and the countdown stand from nowMs, and keys are ignored with a
+  // line saying so; nothing unless a run is under way. Resume counts down from ３ (the
+  // ticks go on for it), then the run goes on where it stood, its time and speed without
+  // the pause. A pause during the opening countdown starts that countdown again.
+  bool Pause(std::int64_t nowMs);
+  bool Resume();
+
   // Countdown or running: START is disabled and the settings menus with it.
   bool InRun() const { return chase.timerEnabled; }
-  bool AcceptsKeys() const { return chase.timerEnabled && chase.acceptKeys; }
+  bool AcceptsKeys() const { return chase.timerEnabled && chase.acceptKeys && !pause_.Stopped(); }
   RunPhase Phase() const;
   // The weights this run draws its items with; none for an ordinary run.
   const std::optional<ItemWeights>& ItemWeightsOfRun() const { return weights_; }
@@ -115,14 +118,12 @@ class PracticeRun {
   SoundCues sound;  // of the last key, tick or abort
   ChaseState chase;
   TypingState typing;
-  MissFlash flash;
+  MissFlash flash{kPracticeFlash};
   PracticeSettings settings;  // as at START; the menus cannot change them during a run
   WordList wordList{};
   KeyTimingCollector keyTimes;  // every key of the run since the start signal
 
  private:
-  void Start(const PracticeSettings& settings, const RomajiTexts& romaji, RandomSource& rng,
-             const std::optional<ItemWeights>& weights);
   ItemRange CurrentRange(bool useHitCount) const;
   bool TakeItem(int index, const RomajiTexts& romaji);
   int PickItem(int previous, bool useHitCount, RandomSource& rng) const;
@@ -132,11 +133,13 @@ class PracticeRun {
   void ShowIdle();
   ChaseInputs Inputs() const;
   RunEnd EndPracticeRun(RecordTable& records);
+  void TickResumeCountdown(std::int64_t nowMs);
 
   bool starting_ = false;  // between PressStart and StartPracticeRun
   bool toldDirectInput_ = false;  // this run has asked for direct input
   std::optional<ItemWeights> weights_;  // this run's, when it aims at weak keys
   std::vector<WordRecord> ownItems_;    // this run's, when it draws from an own text
+  RunPause pause_;                      // this run's; the chase and the key times see its clock
 };
 
 }  // namespace vroomtap

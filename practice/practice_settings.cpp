@@ -22,9 +22,9 @@ std::string OwnTextCaption(const std::string& setName) {
 
 const char* FleeingCarKind(PracticeLevel level) {
   switch (level) {
-    case PracticeLevel::Word: return Tr("PracticeSettings", "強盗");
-    case PracticeLevel::ShortSentence: return Tr("PracticeSettings", "走り屋");
-    default: return Tr("PracticeSettings", "元レーサー");
+    case PracticeLevel::Word: return TR_NOOP("PracticeSettings", "強盗");
+    case PracticeLevel::ShortSentence: return TR_NOOP("PracticeSettings", "走り屋");
+    default: return TR_NOOP("PracticeSettings", "元レーサー");
   }
 }
 

@@ -57,7 +57,8 @@ void ChooseLesson(PracticeSettings& s, int lessonNo);
 // comprehensive practice, lesson0.dat..lesson3.dat for lessons 1..4.
 std::string WordFileFor(const PracticeSettings& s);
 
-// "強盗", "走り屋" or "元レーサー" for the three levels.
+// "強盗", "走り屋" or "元レーサー" for the three levels, in Japanese: the window looks it up
+// in the context "PracticeSettings" when it shows it.
 const char* FleeingCarKind(PracticeLevel level);
 
 // "Vroomtap（レッスン）", "Vroomtap（総合練習）", or the window's own "Vroomtap".

@@ -1,7 +1,10 @@
 #pragma once
 // What the practice window's labels show, kept by the run and copied into the widgets
 // by the window. The item's text holds the word list's Shift-JIS bytes, its keys and the
-// keys left the romaji as they are; every other caption is UTF-8.
+// keys left the romaji as they are; every other caption is UTF-8. The message line and the
+// fleeing car hold their Japanese source text (the kind of message, and the MISS line's
+// key as typed): the window translates them when it shows them, so a change of language
+// shows them again in the new one.
 
 #include <string>
 
@@ -23,11 +26,14 @@ struct ItemLabelLayout {
   bool operator==(const ItemLabelLayout&) const = default;
 };
 
-// Looked up in the context "PracticeView".
+// Looked up in the context "PracticeView" when shown.
 inline constexpr const char* kStartPrompt = TR_NOOP("PracticeView", "STARTボタンを押して下さい");
 inline constexpr const char* kInitialStartPrompt = TR_NOOP("PracticeView", "STARTボタンを押して下さい　");
 // When an input method composes kana instead of passing on the keys.
 inline constexpr const char* kDirectInputNotice = TR_NOOP("PracticeView", "直接入力に切り替えて下さい");
+
+// While a run is paused: its keys count nothing.
+inline constexpr const char* kPausedNotice = TR_NOOP("PracticeView", "一時停止中　Ctrl+Pで再開");
 
 struct PracticeView {
   LabelView itemText{" ", false};  // the written form of the item (Shift-JIS)
@@ -36,7 +42,7 @@ struct PracticeView {
   LabelView itemReading{"", false};
   LabelView itemKeys{" ", false};  // the whole key sequence with its leading space
   LabelView keysLeft{" ", false};  // keys still to type, typed ones blanked (fixed pitch)
-  LabelView message{Tr("PracticeView", kInitialStartPrompt), true};  // prompt and MISS! line
+  LabelView message{kInitialStartPrompt, true};  // prompt and MISS! line; context "PracticeView"
   LabelView bigCountdown{"３", false};   // large countdown digit over the road
   LabelView smallCountdown{"３", false};  // small countdown digit in the message line
   LabelView points{"0"};
@@ -45,17 +51,19 @@ struct PracticeView {
   LabelView accuracy{"100"};  // while typing
   LabelView gap{"0"};         // to the fleeing car
   LabelView carSpeed{"0"};    // the patrol car's, km/h
-  LabelView culprit{Tr("PracticeSettings", kUnknownFleeingCar)};  // the fleeing car's kind
+  LabelView fleeingCar{kUnknownFleeingCar};  // the fleeing car's kind; context "PracticeSettings"
   // Of the three item labels. Points, as the larger sentence items need smaller type; the
   // defaults are the window's 32, 32 and 24 pixels.
   ItemLabelLayout itemTextLayout{24, 24}, itemKeysLayout{24, 24}, keysLeftLayout{24, 18};
   bool keyPreview = false;  // the window hands typed keys to the run
+
+  bool operator==(const PracticeView&) const = default;
 };
 
 // The item labels' layout for a level: sentences smaller and further left.
 void SetItemLayout(PracticeView& v, PracticeLevel level);
 
 // The fleeing car's kind, whenever the level changes.
-inline void ShowFleeingCarKind(PracticeView& v, PracticeLevel level) { v.culprit.caption = FleeingCarKind(level); }
+inline void ShowFleeingCarKind(PracticeView& v, PracticeLevel level) { v.fleeingCar.caption = FleeingCarKind(level); }
 
 }  // namespace vroomtap

@@ -15,7 +15,7 @@ namespace vroomtap {
 
 inline constexpr int kChartWidth = 560;   // the chart area
 inline constexpr int kChartHeight = 385;
-inline constexpr int kChartPoints = kHistoryRows;
+inline constexpr int kChartPoints = kPastResultRows;
 // The frame's box: the plot. Markers, lines and figures stay inside it.
 inline constexpr int kPlotTop = 55;
 inline constexpr int kPlotBottom = 355;

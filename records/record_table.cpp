@@ -12,7 +12,7 @@ void ClearRows(RecordTable& table, int firstRow, int endRow) {
 
 }  // namespace
 
-void ClearHistory(RecordTable& table) { ClearRows(table, 0, kHistoryRows); }
+void ClearPastResults(RecordTable& table) { ClearRows(table, 0, kPastResultRows); }
 
 void ClearRankings(RecordTable& table) { ClearRows(table, kFirstRankRow, kFirstRankRow + 3); }
 

@@ -12,7 +12,7 @@
 namespace vroomtap {
 
 inline constexpr int kRecordRows = 16;
-inline constexpr int kHistoryRows = 10;  // rows 0..9, row 9 the newest run
+inline constexpr int kPastResultRows = 10;  // rows 0..9, row 9 the newest run
 inline constexpr int kSettingRow = 10;   // points column: the ん setting cell
 inline constexpr int kFirstRankRow = 11; // rows 11..13: first, second, third place
 inline constexpr const char* kRecordFile = "rank.dat";
@@ -65,7 +65,7 @@ struct RecordOutcome {
   std::string rankInLine;  // e.g. "　ﾎﾟｲﾝﾄ:1位　正解率:2位" (UTF-8), empty when no place taken
 };
 
-// Shifts the history by one, enters result as row 9, then tries each column's ranking.
+// Shifts the past results by one, enters result as row 9, then tries each column's ranking.
 // A figure that is not finite is entered as 0.
 RecordOutcome RecordRunResult(RecordTable& table, const RunResult& result);
 
@@ -73,7 +73,7 @@ RecordOutcome RecordRunResult(RecordTable& table, const RunResult& result);
 // taken (1..3) or 0.
 int InsertIntoRanking(RecordTable& table, int column, float value);
 
-void ClearHistory(RecordTable& table);   // rows 0..9 of every column
+void ClearPastResults(RecordTable& table);  // rows 0..9 of every column
 void ClearRankings(RecordTable& table);  // rows 11..13 of every column
 
 // The ん setting from the setting cell: exactly 0.0 -> AlwaysTableEntry, exactly 1.0 ->

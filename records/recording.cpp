@@ -42,9 +42,9 @@ int InsertIntoRanking(RecordTable& table, int column, float value) {
 
 RecordOutcome RecordRunResult(RecordTable& table, const RunResult& result) {
   for (auto& column : table.columns) {
-    for (int row = 0; row + 1 < kHistoryRows; ++row) column[row] = column[row + 1];
+    for (int row = 0; row + 1 < kPastResultRows; ++row) column[row] = column[row + 1];
   }
-  const int newest = kHistoryRows - 1;
+  const int newest = kPastResultRows - 1;
   table.At(kPointsColumn, newest) = Recordable(result.points);
   table.At(kSpeedColumn, newest) = Recordable(result.speed);
   table.At(kAccuracyColumn, newest) = Recordable(result.accuracy);

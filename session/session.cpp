@@ -90,9 +90,18 @@ HistoryKeeper& Session::history() {
   return *history_;
 }
 
+void Session::KeepFinishedRun(HistoryRun run) {
+  run.finishedAt = Now();
+  HistoryKeeper& keeper = history();
+  keeper.Keep(std::move(run));
+  keeper.WriteWaitingRuns();
+  SaveRecordsIfChanged();
+}
+
 void Session::SetNSpelling(NSpelling nSpelling) {
   nSpelling_ = nSpelling;
   StoreNSpellingInSettingCell(records_, nSpelling);
+  emit settingChanged();
 }
 
 void Session::ReloadRomajiTable() {
@@ -155,7 +164,10 @@ void Session::SaveRecordsIfChanged() {
   if (recordsInFile_ != records_) SaveRecords();
 }
 
-void Session::SaveSettings() { TellFailure(kSettingsFile, WriteSettings()); }
+void Session::SaveSettings() {
+  TellFailure(kSettingsFile, WriteSettings());
+  emit settingChanged();
+}
 
 SaveStatus Session::SaveRomajiTable(const RomajiTexts& texts) {
   const SaveStatus status = WriteRomajiTable(texts);

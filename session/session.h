@@ -27,7 +27,10 @@
 #include "core/save_status.h"
 #include "core/settings_file.h"
 #include "core/word_source.h"
+#include "history/history_run.h"
 #include "records/record_table.h"
+
+#include <QObject>
 
 class QWidget;
 
@@ -37,7 +40,9 @@ class HistoryKeeper;
 class ProgramTranslations;
 class SoundPlayer;
 
-class Session {
+class Session : public QObject {
+  Q_OBJECT
+
  public:
   using TickSource = std::function<std::int64_t()>;
   using WallClock = std::function<std::chrono::sys_seconds()>;
@@ -52,7 +57,7 @@ class Session {
   // directory) once what killed saves left there is gone. A damaged rank.dat or roma.dat
   // is copied aside and the user told, through the modal runner.
   explicit Session(Options options = {});
-  ~Session();
+  ~Session() override;
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -91,6 +96,11 @@ class Session {
   KeyboardKind keyboardLayout() const;
 
   HistoryKeeper& history();  // opened when first asked for
+  // A run that ended by itself, for either window, before anything is shown of it:
+  // stamped with the time it finished, written to the history at once, and rank.dat saved
+  // when the table holds what the file does not (a failed save told as every save's is).
+  // A program that dies under the result notice loses nothing of the run.
+  void KeepFinishedRun(HistoryRun run);
   // The one sound player, configured from settings.ini; it loads nothing until Load().
   SoundPlayer& sound() { return *sound_; }
   RandomSource& random() { return random_; }
@@ -105,6 +115,11 @@ class Session {
   // From now on nobody may be there to answer (a logout, a shutdown, Ctrl+C): closing
   // asks nothing, and what could not be saved is written to stderr instead.
   void EndWithoutAsking() { unattended_ = true; }
+
+ signals:
+  // A setting both windows show changed (settings.ini's, the ん setting, the language):
+  // an open window shows it at once, whichever window changed it.
+  void settingChanged();
 
  private:
   struct DamagedFile {

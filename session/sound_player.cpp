@@ -4,13 +4,12 @@
 #include <cstring>
 
 #include <QtGlobal>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QResource>
 #include <QThread>
 
 #include "core/sound_mixer.h"
-#include "session/sound_stream.h"
+#include "platform/program_module.h"
+#include "session/sound_output.h"
 
 // Outside the namespace, as Qt's resource registration wants.
 static void RegisterSoundResources() { Q_INIT_RESOURCE(sounds); }
@@ -18,26 +17,6 @@ static void RegisterSoundResources() { Q_INIT_RESOURCE(sounds); }
 namespace vroomtap {
 
 namespace {
-
-// Qt's audio backend says why it found no server in a line of its own; the player says
-// it in one line, so the backend's are held back while it looks for a device.
-QtMessageHandler previousHandler = nullptr;
-
-void QuietAudioBackend(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtWarningMsg || type == QtDebugMsg || type == QtInfoMsg) return;
-  if (previousHandler) {
-    previousHandler(type, context, message);
-  } else {
-    qt_message_output(type, context, message);
-  }
-}
-
-QAudioDevice DefaultOutput() {
-  previousHandler = qInstallMessageHandler(QuietAudioBackend);
-  QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  qInstallMessageHandler(previousHandler);
-  return device;
-}
 
 QString ResourceName(int sound) {
   if (sound < kSoundEffectCount) return QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(kSoundEffectNames[sound]));
@@ -80,7 +59,9 @@ SoundPlayer::~SoundPlayer() {
   if (!thread_) return;
   // The stream closes, and what was made on the audio thread goes, on that thread; then
   // the thread ends, before the mixer it reads from goes.
-  QMetaObject::invokeMethod(stream_.get(), &SoundStream::Close, Qt::BlockingQueuedConnection);
+  SoundOutput* stream = stream_.get();
+  QMetaObject::invokeMethod(
+      stream, [stream] { stream->Close(); }, Qt::BlockingQueuedConnection);
   thread_->quit();
   thread_->wait();
 }
@@ -116,17 +97,30 @@ bool SoundPlayer::ReadSounds() {
   return true;
 }
 
-void SoundPlayer::Load() {
+void SoundPlayer::Load() { loadWanted_ = true; }
+
+void SoundPlayer::OpenOutput() {
   loadWanted_ = true;
   if (!settings_.on || loaded_ || Failed()) return;
-  RegisterSoundResources();
-  const QAudioDevice device = DefaultOutput();
-  if (device.isNull()) return Fail("no audio output device");
-  mixer_ = std::make_unique<SoundMixer>();
-  if (!ReadSounds()) return Fail("a sound cannot be read");
+  if (!mixer_) {
+    RegisterSoundResources();
+    mixer_ = std::make_unique<SoundMixer>();
+    if (!ReadSounds()) {
+      mixer_.reset();
+      return Fail("a sound cannot be read");
+    }
+  }
+  QString problem;
+  const auto makeOutput =
+      reinterpret_cast<MakeSoundOutputFunction>(ResolveProgramModule("vroomtap-sound", kMakeSoundOutputName, problem));
+  if (!makeOutput) {
+    const std::string why = "the audio backend cannot be loaded (" + problem.toStdString() + ")";
+    return Fail(why.c_str());
+  }
+  stream_.reset(makeOutput(*mixer_, failed_));
+  if (!stream_) return Fail("no audio output device");
   thread_ = std::make_unique<QThread>();
   thread_->setObjectName(QStringLiteral("vroomtap sound"));
-  stream_ = std::make_unique<SoundStream>(*mixer_, device, failed_);
   stream_->moveToThread(thread_.get());
   // As urgent as the system lets a program make it: a late top-up is a gap in the sound.
   thread_->start(QThread::TimeCriticalPriority);
@@ -141,23 +135,29 @@ void SoundPlayer::Configure(const SoundSettings& settings) {
     Silence();
     settings_ = settings;
     // Sound off: the stream is closed, and the server hears nothing more from us.
-    if (loaded_) QMetaObject::invokeMethod(stream_.get(), &SoundStream::Stop, Qt::QueuedConnection);
+    if (loaded_) QMetaObject::invokeMethod(stream_.get(), [stream = stream_.get()] { stream->Stop(); });
     return;
   }
   settings_ = settings;
   if (!loaded_) {
-    if (loadWanted_) Load();
-    return;
+    return;  // the backend waits for the first sound
   }
   if (Failed()) return;
   mixer_->PostVolume(settings_.volume);
   mixer_->PostKeyClick(settings_.keyClick);
   // Opens the stream if sound was off, or takes the settings posted.
-  QMetaObject::invokeMethod(stream_.get(), &SoundStream::Start, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(stream_.get(), [stream = stream_.get()] { stream->Start(); });
 }
 
 void SoundPlayer::Play(const SoundCues& cues) {
-  if (!loaded_ || !settings_.on || cues.Empty() || failed_.load(std::memory_order_relaxed)) return;
+  if (!settings_.on || cues.Empty() || failed_.load(std::memory_order_relaxed)) return;
+  if (!loaded_) {
+    // The first sound: the backend is made now, and the stream, opening on the audio
+    // thread, plays what is posted meanwhile.
+    if (!loadWanted_) return;
+    OpenOutput();
+    if (!loaded_) return;
+  }
   mixer_->Post(cues);
   stream_->Wake();
   if (cues.Siren() != SoundCues::kUnchanged) sirenLevel_ = std::clamp(cues.Siren(), 0, kSirenLevelMax);

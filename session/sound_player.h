@@ -5,7 +5,9 @@
 // allocation, no lock and no waiting on the sound server; the audio thread mixes it in
 // within a few milliseconds.
 //
-// With sound off nothing of the audio backend is made. No output device, no sound
+// The audio backend (Qt Multimedia and the sound server's libraries, a module of their
+// own: session/sound_output.h) is loaded and the stream opened when the first sound is
+// played, not at start; with sound off nothing of it is made. No output device, no sound
 // server or a stream that fails: one line on standard error, and the program plays on in
 // silence.
 
@@ -24,7 +26,7 @@ class QThread;
 namespace vroomtap {
 
 class SoundMixer;
-class SoundStream;
+class SoundOutput;
 
 struct SoundSettings {
   bool on = true;
@@ -42,10 +44,13 @@ class SoundPlayer : public QObject {
   explicit SoundPlayer(QObject* parent = nullptr);
   ~SoundPlayer() override;
 
-  // Reads every sound, once, and starts the audio thread, which opens the stream; nothing
-  // with sound off (until it is turned on). Called once the first window has been
-  // painted: start-up does not wait.
+  // Lets sounds be played from then on. Called once the first window has been painted:
+  // start-up does not wait.
   void Load();
+  // Reads every sound (once), loads the audio backend and starts the audio thread, which
+  // opens the stream; nothing with sound off. Done by the first sound played after Load,
+  // or now.
+  void OpenOutput();
   void Configure(const SoundSettings& settings);
   const SoundSettings& Settings() const { return settings_; }
 
@@ -54,6 +59,7 @@ class SoundPlayer : public QObject {
   // Every sound stops (a window closes).
   void Silence();
 
+  // The audio backend is made (a sound has been played, or OpenOutput).
   bool Loaded() const { return loaded_; }
   // The stream is open and plays what is mixed (suspended while nothing sounds).
   bool Ready() const;
@@ -75,7 +81,7 @@ class SoundPlayer : public QObject {
   // Sounds the resource cannot lend as samples in place (compressed, or misaligned).
   std::vector<std::vector<std::int16_t>> copies_;
   std::unique_ptr<QThread> thread_;
-  std::unique_ptr<SoundStream> stream_;  // lives on thread_
+  std::unique_ptr<SoundOutput> stream_;  // lives on thread_
   int engineStep_ = -1;
   int sirenLevel_ = 0;
 };

@@ -61,6 +61,12 @@
         <translation>Turn off your
 input method</translation>
     </message>
+    <message>
+        <source>一時停止中（キー無効）
+Pause か Ctrl+P で再開</source>
+        <translation>PAUSED (no keys)
+Pause or Ctrl+P resumes</translation>
+    </message>
 </context>
 <context>
     <name>GameWindow</name>
@@ -136,6 +142,10 @@ input method</translation>
         <source>表示(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
+    <message>
+        <source>一時停止(&amp;P)</source>
+        <translation>&amp;Pause</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -163,6 +173,10 @@ input method</translation>
 
 Runs: %2
 Keys: %3</translation>
+    </message>
+    <message>
+        <source>上達の記録を開けません（%1）。</source>
+        <translation>Progress cannot be opened (%1).</translation>
     </message>
 </context>
 <context>
@@ -655,6 +669,15 @@ Keys: %3</translation>
     </message>
 </context>
 <context>
+    <name>PracticeItems</name>
+    <message>
+        <source>苦手キーを見つけるには、直近30日の記録がまだ足りません（%1打鍵以上の記録が要ります）。
+それまでは、ふつうの総合練習と同じように出題します。</source>
+        <translation>There is not enough from the last 30 days yet to find your weak keys (%1 keys are needed).
+Until then, items are chosen as in ordinary practice.</translation>
+    </message>
+</context>
+<context>
     <name>PracticeRun</name>
     <message>
         <source>Ｇｒｅａｔ!!</source>
@@ -721,6 +744,10 @@ Keys: %3</translation>
     <message>
         <source>直接入力に切り替えて下さい</source>
         <translation>Turn off your input method</translation>
+    </message>
+    <message>
+        <source>一時停止中&#x3000;Ctrl+Pで再開</source>
+        <translation>Paused: Ctrl+P to go on</translation>
     </message>
 </context>
 <context>
@@ -909,6 +936,10 @@ Keys: %3</translation>
         <source>読みがなを表示(&amp;R)</source>
         <translation>Show &amp;reading</translation>
     </message>
+    <message>
+        <source>一時停止(&amp;P)</source>
+        <translation>&amp;Pause</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1079,6 +1110,17 @@ Keys: %3</translation>
     <message>
         <source>&#x3000;正解率:3位</source>
         <translation>  Accuracy: 3rd</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsCommands</name>
+    <message>
+        <source>過去成績をクリアします</source>
+        <translation>Clearing past results</translation>
+    </message>
+    <message>
+        <source>ランキングをクリアします</source>
+        <translation>Clearing the ranking</translation>
     </message>
 </context>
 <context>
@@ -1270,23 +1312,6 @@ Quitting without saving loses what could not be saved.</translation>
     <message>
         <source>「%1」を保存しました（%2 項目、%3）。PLAYモード → 自分の文章 から練習できます。</source>
         <translation>Saved 「%1」 (items: %2, %3). Practise it from Play mode → Your own text.</translation>
-    </message>
-</context>
-<context>
-    <name>vroomtap::PracticeWindow</name>
-    <message>
-        <source>苦手キーを見つけるには、直近30日の記録がまだ足りません（%1打鍵以上の記録が要ります）。
-それまでは、ふつうの総合練習と同じように出題します。</source>
-        <translation>There is not enough from the last 30 days yet to find your weak keys (%1 keys are needed).
-Until then, items are chosen as in ordinary practice.</translation>
-    </message>
-    <message>
-        <source>過去成績をクリアします</source>
-        <translation>Clearing past results</translation>
-    </message>
-    <message>
-        <source>ランキングをクリアします</source>
-        <translation>Clearing the ranking</translation>
     </message>
 </context>
 <context>

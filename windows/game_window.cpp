@@ -1,25 +1,20 @@
 #include "windows/game_window.h"
 
 #include <algorithm>
-#include <optional>
+#include <tuple>
 #include <utility>
 
 #include <QAction>
-#include <QApplication>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
-#include <QPainter>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QTimer>
 
 #include "core/draw_list.h"
-#include "game/game_history.h"
-#include "game/game_menus.h"
 #include "game/game_road.h"
-#include "game/miss_flash.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
 #include "platform/clickable_panel.h"
@@ -27,15 +22,11 @@
 #include "platform/figure_label.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
-#include "session/history_keeper.h"
 #include "platform/keys.h"
-#include "windows/language_menu.h"
 #include "session/session.h"
-#include "platform/tick_log.h"
 #include "platform/window_placement.h"
-#include "platform/window_timer.h"
-#include "session/sound_player.h"
-#include "session/word_files.h"
+#include "windows/language_menu.h"
+#include "windows/radio_family.h"
 #include "windows/sound_dialog.h"
 #include "ui_game_window.h"
 
@@ -43,22 +34,12 @@ namespace vroomtap {
 namespace {
 
 constexpr int kWindowLeft = 303, kWindowTop = 52;
-constexpr int kGameTickMs = 10;
-// The flash asks for the shortest timer there is; four steps of 60 ms light the strips
-// twice for long enough to be seen and are over before a fast typist's next key.
-constexpr int kFlashStepMs = 60;
-constexpr int kLevelAdvanceMs = 1000;
-
 constexpr int kRoadWidth = 300;
 constexpr int kMessageLeft = 24;
 
 QColor ColourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-// Tick times and the words on view, for measuring the timer's pace and for scripted
-// play: VROOMTAP_TICK_LOG=1 writes them to stderr.
-
 }  // namespace
-
 
 GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> closed)
     : QMainWindow(&owner, Qt::Window),
@@ -66,7 +47,7 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
       session_(session),
       owner_(owner),
       closed_(std::move(closed)),
-      tickLog_(TickLogOn()) {
+      driver_(session, prompts_, this) {
   setFont(PGothicFont(12));
   ui->setupUi(this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -84,31 +65,22 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
   }
   for (QLabel* label : {ui->levelCaption, ui->scoreCaption, ui->speedUnitCaption}) label->adjustSize();
 
-  tickTimer = MakeWindowTimer(this, "tickTimer", kGameTickMs, Qt::PreciseTimer);
-  missFlashTimer = MakeWindowTimer(this, "missFlashTimer", kFlashStepMs);
-  levelAdvanceTimer = MakeWindowTimer(this, "levelAdvanceTimer", kLevelAdvanceMs);
-  connect(tickTimer, &QTimer::timeout, this, &GameWindow::onTick);
-  connect(missFlashTimer, &QTimer::timeout, this, &GameWindow::onMissFlashStep);
-  connect(levelAdvanceTimer, &QTimer::timeout, this, &GameWindow::onLevelAdvanceStep);
-  ConnectCommands();
-
+  WireCommands();
   LoadPictures();
-  // A word file that cannot be read is replaced by the program's own copy, and the user
-  // told once the window is on screen.
-  QTimer::singleShot(0, this, [this, read = LoadLevelWords(state_, BuiltInWordFile)] {
-    ReportWordFile(read, session_.wordFileNotices(), this);
-  });
+  driver_.LoadWords();
   ui->flexibleRomajiItem->setChecked(session_.settings().flexibleRomaji);
   ui->gameViewMenu->addMenu(new LanguageMenu(session_, this));
 
   ui->roadView->setFrame(&road_.frameBuffer);
+  // A run under way, paused too, keeps its frame; between runs the car waits at the start.
   ui->roadView->onPaint = [this] {
+    const bool underWay = driver_.run().Phase() != RunPhase::Idle;
     if (frameFromTick_) {
       frameFromTick_ = false;
-      tickFrameOnShow_ = !state_.tickEnabled;
+      tickFrameOnShow_ = !underWay;
       return;
     }
-    if (state_.tickEnabled) return;
+    if (underWay) return;
     ComposeIdleFrame();
     // A label over the view asked for part of it; the rest still shows the ended run.
     if (tickFrameOnShow_) {
@@ -117,12 +89,44 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
     }
   };
   ComposeIdleFrame();
-
   ShowView();
-  ApplyMenus();
+  ShowMenus();
 }
 
 GameWindow::~GameWindow() = default;
+
+void GameWindow::WireCommands() {
+  const std::pair<QAction*, void (GameDriver::*)()> commands[] = {
+      {ui->startGameItem, &GameDriver::Start},
+      {ui->abortGameItem, &GameDriver::Abort},
+      {ui->pauseGameItem, &GameDriver::TogglePause},
+  };
+  for (const auto& [item, command] : commands) connect(item, &QAction::triggered, &driver_, command);
+  connect(ui->startGameButton, &QAbstractButton::clicked, &driver_, &GameDriver::Start);
+  WireMenuItems(this, {{ui->endGameModeItem, &GameWindow::endGameMode}, {ui->endProgramItem, &GameWindow::endProgram}});
+  connect(ui->flexibleRomajiItem, &QAction::triggered, &driver_, &GameDriver::ChooseFlexibleRomaji);
+  connect(ui->soundItem, &QAction::triggered, this, [this] { ChooseSoundSettings(this, session_); });
+  connect(ui->helpItem, &QAction::triggered, this,
+          [this] { ShowHelp(this, ApplicationHelpFile(), 0, session_.language()); });
+  SetStartKeys(ui->startGameItem);
+  // Letters are typed, so the pause has no plain letter.
+  ui->pauseGameItem->setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::CTRL | Qt::Key_P)});
+
+  levelFamily_ = MakeRadioFamily<int>(this, {{ui->gameLevel1Item, 1}, {ui->gameLevel2Item, 2}, {ui->gameLevel3Item, 3}},
+                                      [this](int level) { driver_.ChooseGameLevel(level); });
+  wordLevelFamily_ =
+      MakeRadioFamily<WordLevel>(this, {{ui->easyWordsItem, WordLevel::Easy}, {ui->normalWordsItem, WordLevel::Normal}},
+                                 [this](WordLevel level) { driver_.ChooseWordLevel(level); });
+  missHandlingFamily_ = MakeRadioFamily<MissHandling>(
+      this, {{ui->noSpeedLossItem, MissHandling::None}, {ui->speedLossItem, MissHandling::SpeedLoss}},
+      [this](MissHandling handling) { driver_.ChooseMissHandling(handling); });
+
+  connect(&driver_, &GameDriver::viewChanged, this, &GameWindow::ShowView);
+  connect(&driver_, &GameDriver::menusChanged, this, &GameWindow::ShowMenus);
+  connect(&driver_, &GameDriver::frameReady, this, &GameWindow::ShowFrame);
+  connect(&session_, &Session::settingChanged, this,
+          [this] { ui->flexibleRomajiItem->setChecked(session_.settings().flexibleRomaji); });
+}
 
 // The game's own road and cars: the practice window's pictures are left as they are.
 void GameWindow::LoadPictures() {
@@ -130,49 +134,18 @@ void GameWindow::LoadPictures() {
   ui->topBar->setPixmap(LoadPicture("game_top_bar"));
   SetRoadPicture(road_, LoadBitmapResource(QStringLiteral("game_road")));
   sprites_ = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
-  reloadLanguagePictures();
+  ReloadLanguagePictures();
 }
 
-void GameWindow::reloadLanguagePictures() {
+void GameWindow::ReloadLanguagePictures() {
   const ButtonGlyphs start = LoadButtonGlyphs(QStringLiteral("button/game_start"));
   ui->startGameButton->setGlyphs(start.up, start.disabled, start.pressed);
-  const struct {
-    QLabel* image;
-    const char* picture;
-  } captions[] = {
-      {ui->speedCaption, "caption/game_speed.png"},
-      {ui->distanceCaption, "caption/game_distance.png"},
-      {ui->speedUpCaption, "caption/game_speed_up.png"},
-      {ui->steerLeftCaption, "caption/game_left.png"},
-      {ui->steerRightCaption, "caption/game_right.png"},
-      {ui->speedDownCaption, "caption/game_speed_down.png"},
+  const std::pair<QLabel*, const char*> captions[] = {
+      {ui->speedCaption, "caption/game_speed.png"},      {ui->distanceCaption, "caption/game_distance.png"},
+      {ui->speedUpCaption, "caption/game_speed_up.png"}, {ui->steerLeftCaption, "caption/game_left.png"},
+      {ui->steerRightCaption, "caption/game_right.png"}, {ui->speedDownCaption, "caption/game_speed_down.png"},
   };
-  for (const auto& caption : captions) caption.image->setPixmap(LoadPicture(caption.picture));
-}
-
-void GameWindow::ConnectCommands() {
-  WireMenuItems(this, {
-      {ui->startGameItem, &GameWindow::startGameRun},
-      {ui->abortGameItem, &GameWindow::abortGameRun},
-      {ui->endGameModeItem, &GameWindow::endGameMode},
-      {ui->endProgramItem, &GameWindow::endProgram},
-      {ui->gameLevel1Item, &GameWindow::chooseGameLevel1},
-      {ui->gameLevel2Item, &GameWindow::chooseGameLevel2},
-      {ui->gameLevel3Item, &GameWindow::chooseGameLevel3},
-      {ui->easyWordsItem, &GameWindow::chooseEasyWords},
-      {ui->normalWordsItem, &GameWindow::chooseNormalWords},
-      {ui->noSpeedLossItem, &GameWindow::chooseNoSpeedLoss},
-      {ui->speedLossItem, &GameWindow::chooseSpeedLoss},
-      {ui->flexibleRomajiItem, &GameWindow::chooseFlexibleRomaji},
-      {ui->soundItem, &GameWindow::chooseSound},
-      {ui->helpItem, &GameWindow::showHelp},
-  });
-  WireButtons(this, {{ui->startGameButton, &GameWindow::startGameRun}});
-  SetStartKeys(ui->startGameItem);
-}
-
-KeyRules GameWindow::Rules() const {
-  return KeyRules{session_.romajiTexts(), session_.nSpelling(), session_.settings().flexibleRomaji};
+  for (const auto& [image, picture] : captions) image->setPixmap(LoadPicture(picture));
 }
 
 // The message lines start at the left of their place and are centred there; a line too
@@ -183,9 +156,10 @@ void GameWindow::PlaceMessage(QLabel* label) {
   label->setGeometry((kRoadWidth - width) / 2, label->y(), width, label->sizeHint().height());
 }
 
-// Copies the rules' view into the widgets; a caption is decoded only when it changed.
+// Copies the run's view into the widgets; a caption is decoded only when it changed, and
+// the message is put into words in the language of the moment.
 void GameWindow::ShowView() {
-  const GameView& v = state_.view;
+  const GameView& v = driver_.run().view;
   // These three grow with their text.
   if (shown_.level.Show(*ui->levelDigitLabel, v.level, false)) ui->levelDigitLabel->adjustSize();
   // The figures are shown whole: speed up to its unit, score to its box's edge.
@@ -209,13 +183,20 @@ void GameWindow::ShowView() {
   }
   if (ui->countdownLabel->isHidden() == v.countdownVisible) ui->countdownLabel->setVisible(v.countdownVisible);
 
+  // Put into words only when another message comes or the language changes.
+  const std::tuple message{v.message, v.messageEnd, v.messageLevel};
+  if (!viewShown_ || message != shown_.message) {
+    shown_.message = message;
+    shown_.lines = GameMessageText(v);
+  }
+  const GameMessageLines& lines = shown_.lines;
   const struct {
     QLabel* label;
     const std::string& text;
     LabelText& shown;
     bool visible;
-  } messages[] = {{ui->message1Label, v.message1, shown_.message1, v.message1Visible},
-                  {ui->message2Label, v.message2, shown_.message2, v.message2Visible}};
+  } messages[] = {{ui->message1Label, lines.upper, shown_.message1, v.message1Visible},
+                  {ui->message2Label, lines.lower, shown_.message2, v.message2Visible}};
   for (const auto& m : messages) {
     if (m.shown.Show(*m.label, m.text, false)) PlaceMessage(m.label);
     if (m.label->isHidden() == m.visible) m.label->setVisible(m.visible);
@@ -225,61 +206,32 @@ void GameWindow::ShowView() {
   if (ui->leftStrip->color() != strips) ui->leftStrip->setColor(strips);
   if (ui->rightStrip->color() != strips) ui->rightStrip->setColor(strips);
   viewShown_ = true;
-  LogWords();
 }
 
-void GameWindow::ApplyMenus() {
-  const GameMenuState m = GameMenus(state_);
-  ui->startGameItem->setEnabled(m.startEnabled);
+void GameWindow::ShowMenus() {
+  const GameMenuState m = driver_.menus();
+  const std::pair<QAction*, bool> items[] = {
+      {ui->startGameItem, m.startEnabled},
+      {ui->abortGameItem, m.abortEnabled},
+      {ui->pauseGameItem, m.pauseEnabled},
+      {ui->gameLevelMenu->menuAction(), m.levelEnabled},
+      {ui->gameWordsMenu->menuAction(), m.wordLevelEnabled},
+      {ui->gameSettingsMenu->menuAction(), m.settingsEnabled},
+      {ui->gameViewMenu->menuAction(), m.settingsEnabled},  // the language is a setting too
+  };
+  for (const auto& [item, enabled] : items) item->setEnabled(enabled);
   ui->startGameButton->setEnabled(m.startEnabled);
-  ui->abortGameItem->setEnabled(m.abortEnabled);
-  ui->gameLevelMenu->menuAction()->setEnabled(m.levelEnabled);
-  ui->gameWordsMenu->menuAction()->setEnabled(m.wordLevelEnabled);
-  ui->gameSettingsMenu->menuAction()->setEnabled(m.settingsEnabled);
-  ui->gameViewMenu->menuAction()->setEnabled(m.settingsEnabled);  // the language is a setting too
-  ui->gameLevel1Item->setChecked(m.level1Checked);
-  ui->gameLevel2Item->setChecked(m.level2Checked);
-  ui->gameLevel3Item->setChecked(m.level3Checked);
-  ui->easyWordsItem->setChecked(m.easyChecked);
-  ui->normalWordsItem->setChecked(m.normalChecked);
-  ui->noSpeedLossItem->setChecked(m.noLossChecked);
-  ui->speedLossItem->setChecked(m.speedLossChecked);
+  ui->pauseGameItem->setChecked(m.paused);
+  ShowChosen(levelFamily_, m.gameLevel);
+  ShowChosen(wordLevelFamily_, m.wordLevel);
+  ShowChosen(missHandlingFamily_, m.missHandling);
 }
 
-// The timers run while the rules say so. A timer already running keeps its pace, as
-// when a miss comes during a flash.
-void GameWindow::SyncTimers() {
-  const struct {
-    QTimer* timer;
-    bool on;
-  } timers[] = {{tickTimer, state_.tickEnabled},
-                {missFlashTimer, state_.flashEnabled},
-                {levelAdvanceTimer, state_.levelAdvanceEnabled}};
-  for (const auto& t : timers) {
-    if (!t.on) {
-      t.timer->stop();
-    } else if (!t.timer->isActive()) {
-      t.timer->start();
-    }
-  }
-}
-
-void GameWindow::startGameRun() {
-  if (state_.tickEnabled) return;
-  StartGameRun(state_, Rules(), session_.random());
-  session_.sound().Play(state_.sound);
-  ShowView();
-  ApplyMenus();
-  SyncTimers();
-}
-
-void GameWindow::abortGameRun() {
-  if (!state_.tickEnabled) return;
-  AbortGameRun(state_);
-  session_.sound().Play(state_.sound);
-  ShowView();
-  ApplyMenus();
-  SyncTimers();
+// Composed off screen, then shown whole by one copy in the paint.
+void GameWindow::ShowFrame(const DrawList& frame) {
+  RenderDrawList(road_, frame, sprites_);
+  frameFromTick_ = true;
+  ui->roadView->update();
 }
 
 void GameWindow::endGameMode() { close(); }
@@ -287,96 +239,6 @@ void GameWindow::endGameMode() { close(); }
 void GameWindow::endProgram() {
   close();
   owner_.close();
-}
-
-void GameWindow::ApplyGameLevel(int level) {
-  SetGameLevel(state_, level);
-  ShowView();
-  ApplyMenus();
-}
-
-void GameWindow::chooseGameLevel1() { ApplyGameLevel(1); }
-void GameWindow::chooseGameLevel2() { ApplyGameLevel(2); }
-void GameWindow::chooseGameLevel3() { ApplyGameLevel(3); }
-
-// The words on view stay until the next choice of words.
-void GameWindow::ApplyWordLevel(WordLevel level) {
-  const WordFileRead read = ChooseWordLevel(state_, level, BuiltInWordFile);
-  ApplyMenus();
-  ReportWordFile(read, session_.wordFileNotices(), this);
-}
-
-void GameWindow::chooseEasyWords() { ApplyWordLevel(WordLevel::Easy); }
-void GameWindow::chooseNormalWords() { ApplyWordLevel(WordLevel::Normal); }
-
-void GameWindow::ApplyMissHandling(MissHandling handling) {
-  ChooseMissHandling(state_, handling);
-  ApplyMenus();
-}
-
-void GameWindow::chooseNoSpeedLoss() { ApplyMissHandling(MissHandling::None); }
-void GameWindow::chooseSpeedLoss() { ApplyMissHandling(MissHandling::SpeedLoss); }
-
-// Counts from the next choice of words: the settings menu is closed during a run.
-void GameWindow::chooseFlexibleRomaji() {
-  session_.settings().flexibleRomaji = ui->flexibleRomajiItem->isChecked();
-  session_.SaveSettings();
-}
-
-void GameWindow::chooseSound() { ChooseSoundSettings(this, session_); }
-
-void GameWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0, Language()); }
-
-DisplayLanguage GameWindow::Language() const { return session_.language(); }
-
-void GameWindow::onTypedKey(int key) {
-  if (key >= 0 && key <= 255) onTypedKey(TypedKey(static_cast<char>(key)));
-}
-
-void GameWindow::onTypedKey(const TypedKey& key) {
-  if (!state_.keysEnabled) return;
-  HandleGameKey(state_, key, session_.Ticks(), Rules(), session_.random());
-  session_.sound().Play(state_.sound);
-  ShowView();
-  SyncTimers();
-}
-
-void GameWindow::onTick() {
-  if (!state_.tickEnabled) {
-    SyncTimers();
-    return;
-  }
-  if (tickLog_) LogTick("game-tick");
-  const DrawList frame = StepGameTick(state_, session_.random());
-  session_.sound().Play(state_.sound);
-  if (std::optional<HistoryRun> finished = AfterGameTick(state_, session_.Ticks())) {
-    finished->finishedAt = session_.Now();
-    session_.history().Keep(std::move(*finished));  // written once this tick has returned
-    // A game run leaves the record table as it was; what an earlier save could not
-    // write goes now.
-    session_.SaveRecordsIfChanged();
-  }
-  // Composed off screen, then shown whole by one copy in the paint.
-  RenderDrawList(road_, frame, sprites_);
-  frameFromTick_ = true;
-  ui->roadView->update();
-  ShowView();
-  if (!state_.tickEnabled) ApplyMenus();
-  SyncTimers();
-}
-
-void GameWindow::onMissFlashStep() {
-  StepMissFlash(state_);
-  ShowView();
-  SyncTimers();
-}
-
-void GameWindow::onLevelAdvanceStep() {
-  StepLevelAdvance(state_);
-  session_.sound().Play(state_.sound);
-  ShowView();
-  ApplyMenus();
-  SyncTimers();
 }
 
 void GameWindow::ComposeIdleFrame() { RenderDrawList(road_, IdleGameFrame(), sprites_); }
@@ -392,29 +254,23 @@ void GameWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     ui->retranslateUi(this);
     for (QLabel* label : {ui->levelCaption, ui->scoreCaption, ui->speedUnitCaption}) label->adjustSize();
-    RetellMessages(state_);
+    // retranslateUi put the .ui's texts back: every caption again, the message in the
+    // new language.
+    shown_ = ShownCaptions{};
+    viewShown_ = false;
     ShowView();
-    ApplyMenus();
-    reloadLanguagePictures();
-    ReloadOpenHelp(this, ApplicationHelpFile(), Language());
+    ShowMenus();
+    ReloadLanguagePictures();
+    ReloadOpenHelp(this, ApplicationHelpFile(), session_.language());
   }
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) driver_.Pause();
   QMainWindow::changeEvent(event);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
-  EndGameWithWindow(state_);
-  session_.sound().Play(state_.sound);
-  SyncTimers();
+  driver_.Stop();
   event->accept();
   if (closed_) closed_();
-}
-
-void GameWindow::LogWords() {
-  if (!tickLog_ || state_.slotKeys == loggedKeys_) return;
-  loggedKeys_ = state_.slotKeys;
-  std::string words;
-  for (const std::string& keys : loggedKeys_) words += "|" + keys.substr(1);
-  LogTick("game-words", words);
 }
 
 }  // namespace vroomtap

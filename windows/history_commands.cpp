@@ -1,5 +1,6 @@
 #include "windows/history_commands.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,10 @@
 #include "platform/clock.h"
 #include "session/history_keeper.h"
 #include "platform/modal_runner.h"
+#include "platform/program_module.h"
 #include "platform/save_file_dialog.h"
 #include "windows/key_figures_window.h"
-#include "windows/progress_window.h"
+#include "windows/chart_windows.h"
 
 namespace vroomtap {
 
@@ -29,11 +31,20 @@ void Inform(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
 }  // namespace
 
 void ShowProgress(QWidget* owner, HistoryKeeper& history, std::optional<RunMode> mode) {
+  QString problem;
+  const auto makeWindow = reinterpret_cast<MakeProgressWindowFunction>(
+      ResolveProgramModule("vroomtap-charts", kMakeProgressWindowName, problem));
+  if (!makeWindow) {
+    Inform(owner, QMessageBox::Warning,
+           QCoreApplication::translate("HistoryCommands", "上達の記録を開けません（%1）。").arg(problem));
+    return;
+  }
   history.WriteWaitingRuns();
   const auto now = history.Now();
-  ProgressWindow progress(history.store(), now, LocalUtcOffset(now),
-                          ProgressChoices{ProgressPeriod::LastSixMonths, mode, ProgressFigure::Speed}, owner);
-  RunModal(progress);
+  const std::unique_ptr<QDialog> progress(
+      makeWindow(&Tr, history.store(), now, LocalUtcOffset(now),
+                 ProgressChoices{ProgressPeriod::LastSixMonths, mode, ProgressFigure::Speed}, owner));
+  RunModal(*progress);
 }
 
 void ShowKeyFigures(QWidget* owner, HistoryKeeper& history, KeyboardKind keyboard) {

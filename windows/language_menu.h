@@ -7,6 +7,7 @@
 #include "core/display_language.h"
 
 class QAction;
+class QActionGroup;
 
 namespace vroomtap {
 
@@ -29,6 +30,7 @@ class LanguageMenu : public QMenu {
   QAction* japanese_;
   QAction* english_;
   QAction* system_;
+  QActionGroup* choices_;  // each item's data the choice it makes
 };
 
 }  // namespace vroomtap

@@ -10,14 +10,6 @@
 #include "windows/own_text_window.h"
 
 namespace vroomtap {
-namespace {
-
-void Tell(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
-  QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, owner);
-  RunModal(box);
-}
-
-}  // namespace
 
 void OpenOwnTextWindow(QWidget* owner, const RomajiTexts& romaji, NSpelling nSpelling) {
   OwnTextWindow window(romaji, nSpelling, owner);
@@ -38,28 +30,6 @@ void FillOwnTextMenu(QMenu* menu, const std::string& current, const std::functio
     action->setChecked(name == current);
     QObject::connect(action, &QAction::triggered, menu, [choose, name] { choose(name); });
   }
-}
-
-std::optional<std::vector<WordRecord>> OwnTextLoader::LoadForRun(QWidget* owner, const std::string& name,
-                                                                 const RomajiTexts& romaji) {
-  LoadedTextSet set = LoadTextSet(name, romaji);
-  const QString shownName = QString::fromStdString(name);
-  if (set.items.empty()) {
-    Tell(owner, QMessageBox::Warning,
-         (set.opened ? QCoreApplication::translate("OwnTextCommands", "自分の文章「%1」には練習できる項目がありません（%2）。")
-                     : QCoreApplication::translate("OwnTextCommands", "自分の文章「%1」を読めません（%2）。"))
-             .arg(shownName, QString::fromStdString(TextSetPath(name))));
-    return std::nullopt;
-  }
-  if (set.skipped > 0 && toldSkipped_.insert(name).second) {
-    Tell(owner, QMessageBox::Information,
-         QCoreApplication::translate("OwnTextCommands",
-                                     "自分の文章「%1」の %2 行は項目として読めないため使いません。残りの %3 項目で練習します。")
-             .arg(shownName)
-             .arg(set.skipped)
-             .arg(set.items.size()));
-  }
-  return std::move(set.items);
 }
 
 }  // namespace vroomtap

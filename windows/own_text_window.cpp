@@ -1,6 +1,7 @@
 #include "windows/own_text_window.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -15,9 +16,10 @@
 namespace vroomtap {
 namespace {
 
-// Sentences a step reads: a few milliseconds of MeCab, so keys and clicks go through
-// between the steps of a long import.
-constexpr size_t kSentencesPerStep = 20;
+// How long a step reads sentences: keys and clicks go through between the steps of a
+// long import, and the window is drawn once a step, not once for every few sentences
+// (drawn that often, the drawing took ten times as long as the reading).
+constexpr qint64 kStepMs = 25;
 
 enum Column { TextColumn, ReadingColumn, KeysColumn, NoteColumn };
 
@@ -31,14 +33,20 @@ std::unique_ptr<MecabAnalyzer> OpenAnalyzer(QString& problem) {
   return analyzer;
 }
 
+QString DictionaryProblem() {
+  std::string problem;
+  return MecabAnalyzer::DictionaryPresent(kIpaDictionaryDir, problem) ? QString() : QString::fromStdString(problem);
+}
+
 }  // namespace
 
 OwnTextWindow::OwnTextWindow(const RomajiTexts& romaji, NSpelling nSpelling, QWidget* parent)
     : QDialog(parent),
       ui(std::make_unique<Ui::OwnTextWindow>()),
       romaji_(romaji),
-      analyzer_(OpenAnalyzer(dictionaryProblem_)),
-      importer_(analyzer_.get(), romaji_, nSpelling) {
+      nSpelling_(nSpelling),
+      dictionaryProblem_(DictionaryProblem()),
+      importer_(std::in_place, nullptr, romaji_, nSpelling) {
   ui->setupUi(this);
   ui->itemTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   ui->itemTable->setColumnWidth(TextColumn, 300);
@@ -61,7 +69,7 @@ OwnTextWindow::OwnTextWindow(const RomajiTexts& romaji, NSpelling nSpelling, QWi
   connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui->itemTable, &QTableWidget::itemChanged, this, &OwnTextWindow::ReadingEdited);
   connect(ui->nameEdit, &QLineEdit::textChanged, this, [this] { ShowCounts(); });
-  if (!analyzer_) ShowMessage(dictionaryProblem_ + tr("かなだけの文章は今のままでも練習できます。"));
+  if (!dictionaryProblem_.isEmpty()) ShowMessage(dictionaryProblem_ + tr("かなだけの文章は今のままでも練習できます。"));
 }
 
 OwnTextWindow::~OwnTextWindow() = default;
@@ -104,9 +112,12 @@ void OwnTextWindow::StartImport(const std::string& text) {
   sentences_ = SplitSentences(text);
   nextSentence_ = 0;
   items_.clear();
+  marked_ = leftOut_ = 0;
   filling_ = true;
   ui->itemTable->setRowCount(0);
   filling_ = false;
+  if (dictionaryProblem_.isEmpty()) analyzer_ = OpenAnalyzer(dictionaryProblem_);
+  importer_.emplace(analyzer_.get(), romaji_, nSpelling_);
   ShowMessage(analyzer_ ? QString() : dictionaryProblem_);
   ui->progressBar->setRange(0, static_cast<int>(sentences_.size()));
   ui->progressBar->setValue(0);
@@ -118,16 +129,21 @@ void OwnTextWindow::StartImport(const std::string& text) {
 }
 
 void OwnTextWindow::importStep() {
-  const size_t end = std::min(sentences_.size(), nextSentence_ + kSentencesPerStep);
-  for (; nextSentence_ < end; ++nextSentence_) {
-    for (OwnTextItem& item : importer_.ImportSentence(sentences_[nextSentence_])) {
+  QElapsedTimer step;
+  step.start();
+  const size_t firstNew = items_.size();
+  for (bool first = true; importing() && (first || !step.hasExpired(kStepMs)); first = false) {
+    for (OwnTextItem& item : importer_->ImportSentence(sentences_[nextSentence_++])) {
+      Count(item, 1);
       items_.push_back(std::move(item));
-      ShowItem(static_cast<int>(items_.size()) - 1);
     }
   }
+  ShowNewItems(firstNew);
   ui->progressBar->setValue(static_cast<int>(nextSentence_));
   if (!importing()) {
     importTimer->stop();
+    importer_.emplace(nullptr, romaji_, nSpelling_);
+    analyzer_.reset();
     ui->progressBar->setVisible(false);
     ui->readButton->setEnabled(true);
     ui->openFileButton->setEnabled(true);
@@ -135,24 +151,46 @@ void OwnTextWindow::importStep() {
   ShowCounts();
 }
 
-void OwnTextWindow::ShowItem(int row) {
-  const OwnTextItem& item = items_[static_cast<size_t>(row)];
+void OwnTextWindow::Count(const OwnTextItem& item, int step) {
+  marked_ += item.Marked() ? step : 0;
+  leftOut_ += item.Kept() ? 0 : step;
+}
+
+void OwnTextWindow::FillCell(QTableWidgetItem& cell, int column, const OwnTextItem& item) const {
+  switch (column) {
+    case TextColumn: cell.setText(QString::fromStdString(item.text)); break;
+    case ReadingColumn: cell.setText(QString::fromStdString(item.reading)); break;
+    case KeysColumn: cell.setText(QString::fromStdString(item.Kept() ? item.keys : std::string())); break;
+    default:
+      cell.setText(item.Kept() ? QString::fromStdString(item.note)
+                               : tr("保存しません: %1").arg(QString::fromStdString(item.note)));
+  }
+  // Only the reading is the user's to correct.
+  cell.setFlags(column == ReadingColumn ? cell.flags() | Qt::ItemIsEditable : cell.flags() & ~Qt::ItemIsEditable);
+  cell.setBackground(!item.Marked() ? QBrush() : item.Kept() ? QBrush(kNoteColour) : QBrush(kLeftOutColour));
+}
+
+void OwnTextWindow::ShowNewItems(size_t first) {
+  if (first == items_.size()) return;
   filling_ = true;
-  if (row >= ui->itemTable->rowCount()) ui->itemTable->setRowCount(row + 1);
-  const QString texts[] = {QString::fromStdString(item.text), QString::fromStdString(item.reading),
-                           QString::fromStdString(item.Kept() ? item.keys : std::string()),
-                           item.Kept() ? QString::fromStdString(item.note)
-                                       : tr("保存しません: %1").arg(QString::fromStdString(item.note))};
-  for (int column = TextColumn; column <= NoteColumn; ++column) {
-    QTableWidgetItem* cell = ui->itemTable->item(row, column);
-    if (!cell) {
-      cell = new QTableWidgetItem;
-      ui->itemTable->setItem(row, column, cell);
+  // The rows of a step made at once, each cell filled before it goes into the table: a
+  // long text is tens of thousands of rows, and a row inserted alone, or a cell changed
+  // in place, costs the table and its header a round of their own.
+  ui->itemTable->setRowCount(static_cast<int>(items_.size()));
+  for (size_t row = first; row < items_.size(); ++row) {
+    for (int column = TextColumn; column <= NoteColumn; ++column) {
+      auto* cell = new QTableWidgetItem;
+      FillCell(*cell, column, items_[row]);
+      ui->itemTable->setItem(static_cast<int>(row), column, cell);
     }
-    cell->setText(texts[column]);
-    // Only the reading is the user's to correct.
-    cell->setFlags(column == ReadingColumn ? cell->flags() | Qt::ItemIsEditable : cell->flags() & ~Qt::ItemIsEditable);
-    cell->setBackground(!item.Marked() ? QBrush() : item.Kept() ? QBrush(kNoteColour) : QBrush(kLeftOutColour));
+  }
+  filling_ = false;
+}
+
+void OwnTextWindow::ShowItem(int row) {
+  filling_ = true;
+  for (int column = TextColumn; column <= NoteColumn; ++column) {
+    FillCell(*ui->itemTable->item(row, column), column, items_[static_cast<size_t>(row)]);
   }
   filling_ = false;
 }
@@ -162,24 +200,21 @@ void OwnTextWindow::ReadingEdited(QTableWidgetItem* cell) {
   const int row = cell->row();
   if (row < 0 || static_cast<size_t>(row) >= items_.size()) return;
   OwnTextItem& item = items_[static_cast<size_t>(row)];
-  item = importer_.WithReading(item.text, cell->text().trimmed().toStdString());
+  Count(item, -1);
+  item = importer_->WithReading(item.text, cell->text().trimmed().toStdString());
+  Count(item, 1);
   ShowItem(row);
   ShowCounts();
 }
 
 void OwnTextWindow::ShowCounts() {
-  int marked = 0, leftOut = 0;
-  for (const OwnTextItem& item : items_) {
-    marked += item.Marked();
-    leftOut += !item.Kept();
-  }
-  const int kept = static_cast<int>(items_.size()) - leftOut;
-  ui->countLabel->setText(
-      items_.empty() ? QString()
-                     : tr("%1 項目　要確認 %2 項目（うち保存しないもの %3 項目）。読みは表の中で直せます。")
-                           .arg(items_.size())
-                           .arg(marked)
-                           .arg(leftOut));
+  const int kept = static_cast<int>(items_.size()) - leftOut_;
+  ui->countLabel->setText(items_.empty()
+                              ? QString()
+                              : tr("%1 項目　要確認 %2 項目（うち保存しないもの %3 項目）。読みは表の中で直せます。")
+                                    .arg(items_.size())
+                                    .arg(marked_)
+                                    .arg(leftOut_));
   ui->saveButton->setEnabled(!importing() && kept > 0 && !ui->nameEdit->text().trimmed().isEmpty());
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,19 +50,26 @@ class OwnTextWindow : public QDialog {
 
  private:
   void StartImport(const std::string& text);
+  void ShowNewItems(size_t first);
   void ShowItem(int row);
+  void FillCell(QTableWidgetItem& cell, int column, const OwnTextItem& item) const;
+  void Count(const OwnTextItem& item, int step);
   void ShowCounts();
   void ReadingEdited(QTableWidgetItem* cell);
   void ShowMessage(const QString& text);
 
   std::unique_ptr<Ui::OwnTextWindow> ui;
   const RomajiTexts& romaji_;
-  QString dictionaryProblem_;  // before analyzer_, which sets it as it is made
+  const NSpelling nSpelling_;
+  QString dictionaryProblem_;
+  // The dictionary (tens of megabytes) is loaded for an import and let go when it ends;
+  // a corrected reading needs only the importer.
   std::unique_ptr<MecabAnalyzer> analyzer_;
-  TextImporter importer_;
+  std::optional<TextImporter> importer_;
   std::vector<std::string> sentences_;
   size_t nextSentence_ = 0;
   std::vector<OwnTextItem> items_;
+  int marked_ = 0, leftOut_ = 0;  // of items_, kept as they change
   bool filling_ = false;  // the table is being filled, not edited by the user
 };
 

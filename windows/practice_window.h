@@ -1,32 +1,25 @@
 #pragma once
 // The main window: the item being typed, the result and chase panels, the road of the
-// chase, and the menus. It holds the run and the choices on show; what both windows
-// share is the session's. Every handler only wires widgets to the rules.
+// chase, and the menus. It wires its widgets to the practice driver, which holds the run
+// and the choices on show, and renders what the driver emits; what both windows share is
+// the session's.
 
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include <QImage>
 #include <QMainWindow>
-#include <QWidget>
 
-#include "core/display_language.h"
 #include "core/keyboard_kind.h"
 #include "core/typed_key.h"
-#include "core/word_list.h"
 #include "platform/key_preview.h"
-#include "platform/label_text.h"
 #include "platform/road_renderer.h"
-#include "practice/control_states.h"
-#include "practice/practice_choice.h"
-#include "practice/practice_run.h"
 #include "practice/practice_settings.h"
-#include "windows/own_text_commands.h"
+#include "session/practice_driver.h"
+#include "windows/keyboard_guide_strip.h"
+#include "windows/window_prompts.h"
 
-class QLabel;
-class QTimer;
+class QActionGroup;
 
 namespace Ui {
 class PracticeWindow;
@@ -35,8 +28,10 @@ class PracticeWindow;
 namespace vroomtap {
 
 class KeyboardView;
+class PracticeLabels;
 class Session;
 class SoundPlayer;
+struct ChoiceResult;
 
 class PracticeWindow : public QMainWindow {
   Q_OBJECT
@@ -49,30 +44,24 @@ class PracticeWindow : public QMainWindow {
   // user closed the choice: the program ends.
   bool askPlayMode();
   // Whether the entry point shows this window at start: not when the game took over.
-  bool shownAtStart() const { return settings_.playMode != PlayMode::Game; }
+  bool shownAtStart() const { return driver_.settings().playMode != PlayMode::Game; }
   // Showing it makes its widgets first, if the mode choice has not.
   void setVisible(bool visible) override;
 
   // Menu commands and buttons; a button shares its menu item's command.
-  void startRun();
-  void abortRun();
-  void quit();
-  void chooseLessons();
-  void chooseComprehensivePractice();
-  void chooseWeakKeyPractice();  // comprehensive practice aimed at the keys the history finds weak
-  void chooseOwnText(const std::string& setName);  // comprehensive practice from the user's own set
+  void startRun() { driver_.Start(); }
+  void abortRun() { driver_.Abort(); }
+  void togglePause() { driver_.TogglePause(); }  // the Pause key, Ctrl+P, 練習 → 一時停止
+  void quit() { close(); }
+  void chooseLessons() { driver_.Choose(PracticeChoice::Lessons); }
+  void chooseComprehensivePractice() { driver_.Choose(PracticeChoice::ComprehensivePractice); }
+  void chooseWeakKeyPractice() { driver_.Choose(PracticeChoice::WeakKeyPractice); }
+  void chooseOwnText(const std::string& setName) { driver_.ChooseOwnText(setName); }
   void openOwnTextWindow();  // 設定 → 自分の文章…
-  void chooseGame();
-  void chooseWordLevel();
-  void chooseShortSentenceLevel();
-  void chooseSentenceLevel();
-  void chooseDistanceHalf();    // the fleeing car's start x0.5
-  void chooseDistanceNormal();  // x1
-  void chooseDistanceDouble();  // x2
-  void chooseDistanceTriple();  // x3
-  void chooseTimeShort();       // the time limit x0.5
-  void chooseTimeNormal();      // x1
-  void chooseTimeLong();        // x2
+  void chooseGame() { driver_.Choose(PracticeChoice::Game); }
+  void chooseWordLevel() { driver_.ChooseLevel(PracticeLevel::Word); }
+  void chooseShortSentenceLevel() { driver_.ChooseLevel(PracticeLevel::ShortSentence); }
+  void chooseSentenceLevel() { driver_.ChooseLevel(PracticeLevel::Sentence); }
   void openRomajiTableEditor();
   void chooseNInput();          // how ん is typed
   void chooseFlexibleRomaji();  // every spelling an input method takes, or roma.dat's only
@@ -92,10 +81,8 @@ class PracticeWindow : public QMainWindow {
 
   // Window events.
   void onTypedKey(int key);  // a key typed as a byte
-  void onTypedKey(const TypedKey& key);
+  void onTypedKey(const TypedKey& key) { driver_.TypeKey(key); }
   void drawIdleRoad();
-  void onTick();
-  void onMissFlashTick();
   void shutDown();  // stops the timers and writes what the program closes with; once
 
   // Hides this window and opens the game window over it. The game window calls
@@ -104,79 +91,57 @@ class PracticeWindow : public QMainWindow {
   void gameWindowClosed();
 
   // What the tests look at.
+  PracticeDriver& driver() { return driver_; }
+  const PracticeSettings& settings() const { return driver_.settings(); }  // the choices on show
   const RoadBitmaps& roadBitmaps() const { return road_; }
   const SpriteSet& sprites() const { return sprites_; }
-  const PracticeSettings& settings() const { return settings_; }
-  const PracticeRun& run() const { return run_; }
   SoundPlayer& soundPlayer();  // the session's, which both windows' cues are heard through
   // The next-key guide; none until it is first turned on.
-  const KeyboardView* keyboardView() const { return keyboardView_; }
-  QTimer* tickTimer = nullptr;
-  QTimer* missFlashTimer = nullptr;
+  const KeyboardView* keyboardView() const { return keyboardGuide_.view(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;  // a new language: texts and pictures again
+  void changeEvent(QEvent* event) override;  // a new language: texts and pictures again; focus lost: pause
 
  private:
-  struct LabelBinding {
-    QLabel* label;
-    LabelView PracticeView::*field;
-    bool shiftJis;  // word-list bytes, decoded at the widget
-    bool autoSize;  // the label grows with its text
-    LabelText text{};
-    int figureRoom = 0;  // a figure: shown whole in this many pixels from its left edge
-  };
-
-  void RetranslateFromCode();
-  void FinishSetUp();   // widgets, pictures, idle frame and labels; once, before the window shows
+  void FinishSetUp();  // widgets, pictures, idle frame and labels; once, before the window shows
   void BuildWidgets();
+  void ConnectCommands();
+  void ConnectDriver();
+  void MakeRadioFamilies();
   void LoadPictures();
   // The buttons and captions again, in the pictures' language (UsePictureLanguage).
   void reloadLanguagePictures();
-  void RenderFrame(const DrawList& frame);
-  void ConnectCommands();
-  void BindLabels();
-  void ApplyControlStates(const ControlStates& c);
-  ControlStates CurrentControlStates() const;
-  void Apply(PracticeChoice choice);
-  void Apply(const ChoiceResult& result);
   void ShowView();
-  void ApplyItemLayout();
-  void ShowReading();
-  DisplayLanguage Language() const;  // the language the window speaks
-  void SetKeyPreview(bool on);
-  void ShowResultNotice(const RunEnd& end);
-  void LogNextKey();
+  void FollowView();
+  void ShowControls();
+  void ShowChoice(const ChoiceResult& result);
+  void ShowSettings();  // the session's settings, whichever window changed them
+  void ShowFrame();
+  void FlashPanels(bool lit);
+  void RenderFrame(const DrawList& frame);
   void DrawIdleFrame();
-  // The next-key guide: a strip under the window's own content, made the first time it
-  // is turned on, so a window that never shows it is the window as it always was.
-  void SetUpKeyboardGuide();
-  void ShowKeyboardGuide();  // on or off as the settings say for the play mode
-  void ShowGuideKey();
-  void FlashGuideMiss(const TypedKey& key);
-  // A weak-key run's weights, and once a run of the program that the history is too
-  // little to aim at weak keys.
-  std::optional<ItemWeights> WeakKeyWeights(const PracticeSettings& runSettings);
+  void SetKeyPreview(bool on);
+  // The next-key guide, on or off as the settings say for the play mode.
+  void ShowKeyboardGuide();
 
   std::unique_ptr<Ui::PracticeWindow> ui;
   Session& session_;
-  PracticeSettings settings_;  // the choices on show; nSpelling and flexibleRomaji are the session's
-  WordList wordList_{};
-  OwnTextLoader ownTexts_;
-  PracticeRun run_;
+  WindowPrompts prompts_{*this};
+  PracticeDriver driver_;
+  PracticeLabels* labels_ = nullptr;  // the window's child
   RoadBitmaps road_;
   SpriteSet sprites_;
-  std::vector<LabelBinding> labels_;
-  std::string shownReading_;  // the reading label's text, as the run gave it
-  int itemTextTop_ = 0;       // where the item's written form sits without its reading
-  KeyboardView* keyboardView_ = nullptr;
+  QActionGroup* modeFamily_ = nullptr;
+  QActionGroup* levelFamily_ = nullptr;
+  QActionGroup* distanceFamily_ = nullptr;
+  QActionGroup* timeFamily_ = nullptr;
+  QActionGroup* keyboardFamily_ = nullptr;
+  KeyboardGuideStrip keyboardGuide_{*this};  // the next-key guide under the window's content
   bool keyPreview_ = false;
-  KeyPreview keyPreviewFilter_{*this, [this] { return keyPreview_; }, [this](const TypedKey& key) { onTypedKey(key); }};
-  bool toldTooLittleHistory_ = false;
-  bool startPressed_ = false;                 // the prompt between runs loses its opening space
-  std::optional<PracticeLevel> culpritLevel_;  // the fleeing car shown, unknown until a level is chosen
+  KeyPreview keyPreviewFilter_{*this, [this] { return keyPreview_; },
+                               [this](const TypedKey& key) { driver_.TypeKey(key); }};
   bool frameFromTick_ = false;  // the frame on show is a tick's; keep it until asked again
   bool destroyed_ = false;
   bool tickLog_ = false;

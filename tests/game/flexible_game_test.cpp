@@ -21,10 +21,10 @@ enum OtherWord : int {
 
 void AddOtherWords(GameHarness& h, bool flexible) {
   h.flexibleRomaji = flexible;
-  h.state.gameWords[kShi] = MakeWord("SHI", "\xBC");
-  h.state.gameWords[kChi] = MakeWord("CHI", "\xC1");
-  h.state.gameWords[kTsu] = MakeWord("TSU", "\xC2");
-  h.state.gameWords[kFu] = MakeWord("FU", "\xCC");
+  h.run.gameWords[kShi] = MakeWord("SHI", "\xBC");
+  h.run.gameWords[kChi] = MakeWord("CHI", "\xC1");
+  h.run.gameWords[kTsu] = MakeWord("TSU", "\xC2");
+  h.run.gameWords[kFu] = MakeWord("FU", "\xCC");
 }
 
 TEST(FlexibleGame, ARunSteeredWithOtherSpellings) {
@@ -48,16 +48,16 @@ TEST(FlexibleGame, ARunSteeredWithOtherSpellings) {
       h.Type(step.keys);
       // Off, "tsu" still steers, and every other spelling misses at its second key.
       const bool taken = flexible || std::string(step.keys) == "tsu";
-      EXPECT_EQ(h.state.pendingAction, taken ? step.action : GameAction::MissedKey) << step.keys;
-      EXPECT_EQ(h.state.flashEnabled, !taken) << step.keys;
-      h.state.flashEnabled = false;
+      EXPECT_EQ(h.run.pendingAction, taken ? step.action : GameAction::MissedKey) << step.keys;
+      EXPECT_EQ(h.run.flash.Running(), !taken) << step.keys;
+      h.run.flash.Stop();
       h.Tick();
       if (flexible) {
-        EXPECT_EQ(h.state.speedStep, step.speedStep) << step.keys;
+        EXPECT_EQ(h.run.speedStep, step.speedStep) << step.keys;
       }
     }
     if (flexible) {
-      EXPECT_GT(h.state.score, 0);  // no miss cost anything
+      EXPECT_GT(h.run.score, 0);  // no miss cost anything
     }
   }
 }
@@ -66,17 +66,17 @@ TEST(FlexibleGame, EachSlotShowsTheSpellingItIsTypedIn) {
   GameHarness h;
   AddOtherWords(h, true);
   h.StartRunning({kShi, kChi, kTsu, kFu});
-  EXPECT_EQ(h.state.slotKeys, (std::array<std::string, 4>{" shi", " chi", " tsu", " fu"}));
+  EXPECT_EQ(h.run.slotKeys, (std::array<std::string, 4>{" shi", " chi", " tsu", " fu"}));
   h.Type("t");
   // The slots out of play keep what they showed.
-  EXPECT_EQ(h.state.slotEliminated, (std::array<bool, 4>{true, false, false, true}));
-  EXPECT_EQ(h.state.slotKeys, (std::array<std::string, 4>{" shi", " ti", " tsu", " fu"}));
-  EXPECT_EQ(h.state.slotKeyLength, (std::array<int, 4>{4, 3, 4, 3}));
-  EXPECT_EQ(h.state.view.typed, " t");
+  EXPECT_EQ(h.run.slotEliminated, (std::array<bool, 4>{true, false, false, true}));
+  EXPECT_EQ(h.run.slotKeys, (std::array<std::string, 4>{" shi", " ti", " tsu", " fu"}));
+  EXPECT_EQ(h.run.slotKeyLength, (std::array<int, 4>{4, 3, 4, 3}));
+  EXPECT_EQ(h.run.view.typed, " t");
   h.NextWords({kKa, kSa, kTa, kMa});
   h.Type("u");  // only つ takes it, as tu
-  EXPECT_EQ(h.state.pendingAction, GameAction::SteerRight);
-  EXPECT_EQ(h.state.slotKeys, (std::array<std::string, 4>{" ka", " sa", " ta", " ma"}));
+  EXPECT_EQ(h.run.pendingAction, GameAction::SteerRight);
+  EXPECT_EQ(h.run.slotKeys, (std::array<std::string, 4>{" ka", " sa", " ta", " ma"}));
 }
 
 }  // namespace

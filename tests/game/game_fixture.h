@@ -10,6 +10,7 @@
 #include "core/romaji_table.h"
 #include "game/game_run.h"
 #include "game/game_road.h"
+#include "game/game_view.h"
 #include "tests/support/scripted_random.h"
 
 namespace vroomtap::testing {
@@ -47,13 +48,13 @@ inline void FillFixtureWords(WordList& words) {
 }
 
 struct GameHarness {
-  GameHarness() { FillFixtureWords(state.gameWords); }
+  GameHarness() { FillFixtureWords(run.gameWords); }
 
   KeyRules Rules() const { return KeyRules{DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, flexibleRomaji}; }
 
   void Start(std::initializer_list<int> slotWords = {kKa, kSa, kTa, kMa}) {
     random.Queue(slotWords);
-    StartGameRun(state, Rules(), random);
+    run.Start(GamePlan{run.settings, Rules()}, random);
   }
   // Through the countdown: the tick that shows ０ lets keys count.
   void StartRunning(std::initializer_list<int> slotWords = {kKa, kSa, kTa, kMa}) {
@@ -62,15 +63,15 @@ struct GameHarness {
   }
   DrawList Tick() {
     now += 10;
-    return StepGameTick(state, random);
+    return run.Tick(now, random);
   }
   void Type(const char* keys) {
-    for (const char* k = keys; *k; ++k) HandleGameKey(state, *k, now, Rules(), random);
+    for (const char* k = keys; *k; ++k) run.HandleKey(*k, now, Rules(), random);
   }
   // The words the next choice will take.
   void NextWords(std::initializer_list<int> slotWords) { random.Queue(slotWords); }
 
-  GameState state;
+  GameRun run;
   bool flexibleRomaji = false;
   std::int64_t now = 0;  // the window's counter: 10 ms a tick
   // Counting after the queued words, so a choice of words always finds four distinct ones.

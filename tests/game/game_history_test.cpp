@@ -25,12 +25,12 @@ using testing::kTa;
 // Ticks as the window does: the history is told after every tick.
 std::optional<HistoryRun> TickAndLog(GameHarness& h) {
   h.Tick();
-  return AfterGameTick(h.state, h.now);
+  return h.run.AfterTick(h.now);
 }
 
 void RunUntilKeysCount(GameHarness& h, std::initializer_list<int> words) {
   h.Start(words);
-  while (!h.state.keysEnabled) ASSERT_FALSE(TickAndLog(h).has_value());
+  while (!h.run.keysEnabled) ASSERT_FALSE(TickAndLog(h).has_value());
 }
 
 TEST(GameHistory, KeysAreTimedFromTheTickThatLetsThemCount) {
@@ -48,9 +48,9 @@ TEST(GameHistory, KeysAreTimedFromTheTickThatLetsThemCount) {
   h.Type("q");  // four words, four different first keys: a miss of no key
   h.now = keysFrom + 500;
   h.Type("ka");  // 'k' 300 ms after the last hit, 'a' at once
-  ASSERT_EQ(h.state.pendingAction, GameAction::SpeedUp);
+  ASSERT_EQ(h.run.pendingAction, GameAction::SpeedUp);
 
-  h.state.enemyDistance = 8000;  // the enemy gets away at the next tick
+  h.run.enemyDistance = 8000;  // the enemy gets away at the next tick
   const std::optional<HistoryRun> run = TickAndLog(h);
   ASSERT_TRUE(run.has_value());
   EXPECT_EQ(run->hits, 3);
@@ -66,16 +66,16 @@ TEST(GameHistory, EachEndingIsHandedOverOnceWithTheLevelPlayed) {
   const struct {
     const char* outcome;
     int level;
-    std::function<void(GameState&)> endAtNextTick;
+    std::function<void(GameRun&)> endAtNextTick;
   } cases[] = {
       {"cleared", 2,
-       [](GameState& s) {
+       [](GameRun& s) {
          s.enemyDistance = 0;
          s.speedStep = 10;
        }},
-      {"escaped", 1, [](GameState& s) { s.enemyDistance = kEscapeDistance; }},
+      {"escaped", 1, [](GameRun& s) { s.enemyDistance = kEscapeDistance; }},
       {"wrecked", 3,
-       [](GameState& s) {
+       [](GameRun& s) {
          s.crashState = kCrashSpinning;
          s.crashFrame = kCrashFrames - 1;
          s.crashCount = kWreckCrashes - 1;
@@ -84,28 +84,28 @@ TEST(GameHistory, EachEndingIsHandedOverOnceWithTheLevelPlayed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.outcome);
     GameHarness h;
-    SetGameLevel(h.state, c.level);
+    h.run.SetLevel(c.level);
     RunUntilKeysCount(h, {kKa, kSa, kTa, kMa});
     h.Type("ka");
     for (int i = 0; i < 10; ++i) ASSERT_FALSE(TickAndLog(h).has_value());
-    c.endAtNextTick(h.state);
+    c.endAtNextTick(h.run);
     const std::optional<HistoryRun> run = TickAndLog(h);
     ASSERT_TRUE(run.has_value());
-    EXPECT_FALSE(h.state.tickEnabled);
+    EXPECT_FALSE(h.run.tickEnabled);
     EXPECT_EQ(run->outcome, c.outcome);
     EXPECT_EQ(run->mode, RunMode::Game);
     EXPECT_EQ(run->level, c.level);
-    EXPECT_EQ(run->points, static_cast<double>(h.state.score));
+    EXPECT_EQ(run->points, static_cast<double>(h.run.score));
     EXPECT_EQ(run->durationMs, 11 * 10);
     EXPECT_EQ(run->hits, 2);
     // The window ticks on once more before its timer stops; the level advance follows a clear.
-    EXPECT_FALSE(AfterGameTick(h.state, h.now + 10).has_value());
-    h.state.levelAdvanceEnabled = false;
+    EXPECT_FALSE(h.run.AfterTick(h.now + 10).has_value());
+    h.run.levelAdvanceEnabled = false;
 
     // The next run starts with nothing typed and no ending.
     RunUntilKeysCount(h, {kKa, kSa, kTa, kMa});
-    EXPECT_EQ(h.state.log.hits, 0);
-    EXPECT_TRUE(h.state.log.keyTimes.Figures().empty());
+    EXPECT_EQ(h.run.log.hits, 0);
+    EXPECT_TRUE(h.run.log.keyTimes.Figures().empty());
   }
 }
 
@@ -113,10 +113,10 @@ TEST(GameHistory, AnAbortedRunIsNeverHandedOver) {
   GameHarness h;
   RunUntilKeysCount(h, {kKa, kSa, kTa, kMa});
   h.Type("ka");
-  StopGameRun(h.state);
-  EXPECT_FALSE(AfterGameTick(h.state, h.now).has_value());
-  EndGameWithWindow(h.state);
-  EXPECT_FALSE(AfterGameTick(h.state, h.now).has_value());
+  h.run.Stop();
+  EXPECT_FALSE(h.run.AfterTick(h.now).has_value());
+  h.run.EndWithWindow();
+  EXPECT_FALSE(h.run.AfterTick(h.now).has_value());
 }
 
 }  // namespace

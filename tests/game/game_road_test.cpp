@@ -29,7 +29,7 @@ bool Draws(const DrawList& frame, Sprite s) {
 // a test queues it.
 GameHarness Running(int level = 1) {
   GameHarness h;
-  SetGameLevel(h.state, level);
+  h.run.SetLevel(level);
   h.StartRunning();
   h.random.Fix(10, 9);  // the traffic roll: never below level + 7 at levels 1 and 2
   return h;
@@ -44,40 +44,40 @@ TEST(GameTick, CountdownThenKeysThenTheDigitGoes) {
     ASSERT_GE(frame.Size(), 1);
     EXPECT_EQ(frame[0], (DrawOp{DrawOp::Kind::CountdownDigit, Sprite::Player, RasterOp::Copy, 128, 152, 44, 64, digit}))
         << tick;
-    EXPECT_EQ(h.state.view.countdownDigit, digit) << tick;
-    EXPECT_EQ(h.state.keysEnabled, tick == 60) << tick;
-    EXPECT_EQ(h.state.countdownActive, tick < 60) << tick;
+    EXPECT_EQ(h.run.view.countdownDigit, digit) << tick;
+    EXPECT_EQ(h.run.keysEnabled, tick == 60) << tick;
+    EXPECT_EQ(h.run.countdownActive, tick < 60) << tick;
     // The enemy pulls away and the score counts only once the countdown is over.
-    EXPECT_EQ(h.state.enemyDistance, tick < 60 ? 2000 : 2004) << tick;
-    EXPECT_EQ(h.state.score, tick < 60 ? 0 : 1) << tick;
+    EXPECT_EQ(h.run.enemyDistance, tick < 60 ? 2000 : 2004) << tick;
+    EXPECT_EQ(h.run.score, tick < 60 ? 0 : 1) << tick;
   }
   for (int tick = 61; tick < 75; ++tick) {
     const DrawList frame = h.Tick();
     EXPECT_EQ(frame[0].kind, DrawOp::Kind::Sprite) << tick;
-    EXPECT_TRUE(h.state.view.countdownVisible) << tick;
+    EXPECT_TRUE(h.run.view.countdownVisible) << tick;
   }
   h.Tick();
-  EXPECT_FALSE(h.state.view.countdownVisible);
-  EXPECT_EQ(h.state.tickCount, 0);
+  EXPECT_FALSE(h.run.view.countdownVisible);
+  EXPECT_EQ(h.run.tickCount, 0);
   for (int i = 0; i < 80; ++i) h.Tick();
-  EXPECT_EQ(h.state.tickCount, 80) << "the count restarts only once";
+  EXPECT_EQ(h.run.tickCount, 80) << "the count restarts only once";
 }
 
 TEST(GameTick, ScoreScrollAndDistancePerTick) {
   GameHarness h = Running(2);
-  ASSERT_EQ(h.state.score, 2);  // tick 60 is a fifth tick
-  h.state.speedStep = 3;
+  ASSERT_EQ(h.run.score, 2);  // tick 60 is a fifth tick
+  h.run.speedStep = 3;
   for (int tick = 61; tick <= 75; ++tick) {
     const DrawList frame = h.Tick();
     EXPECT_EQ(frame.Scroll(), 6);
   }
   // 15 ticks of 3, and the level bonus at ticks 65, 70 and 75 (where the count restarts).
-  EXPECT_EQ(h.state.score, 2 + 45 + 3 * 2);
-  EXPECT_EQ(h.state.view.score, "53");
-  EXPECT_EQ(h.state.enemyDistance, 3005 + 15 * (2 + 3 - 3));
-  EXPECT_EQ(h.state.view.distance, std::to_string(h.state.enemyDistance));
+  EXPECT_EQ(h.run.score, 2 + 45 + 3 * 2);
+  EXPECT_EQ(h.run.view.score, "53");
+  EXPECT_EQ(h.run.enemyDistance, 3005 + 15 * (2 + 3 - 3));
+  EXPECT_EQ(h.run.view.distance, std::to_string(h.run.enemyDistance));
 
-  h.state.speedStep = 30;  // no cap on the scroll: the renderer wraps the entering strip
+  h.run.speedStep = 30;  // no cap on the scroll: the renderer wraps the entering strip
   EXPECT_EQ(h.Tick().Scroll(), 60);
 }
 
@@ -85,8 +85,8 @@ TEST(GameTick, ScoreMayGoNegative) {
   GameHarness h = Running();
   h.Type("qq");
   h.Tick();
-  EXPECT_EQ(h.state.score, 1 - 200);
-  EXPECT_EQ(h.state.view.score, "-199");
+  EXPECT_EQ(h.run.score, 1 - 200);
+  EXPECT_EQ(h.run.view.score, "-199");
 }
 
 TEST(GameTick, TrafficCheckEveryTwentiethTickByLevel) {
@@ -97,22 +97,22 @@ TEST(GameTick, TrafficCheckEveryTwentiethTickByLevel) {
   const Case cases[] = {{1, 7, true}, {1, 8, false}, {2, 8, true}, {2, 9, false}, {3, 9, true}};
   for (const Case& c : cases) {
     GameHarness h = Running(c.level);
-    h.state.speedStep = 1;
-    h.state.tickCount = 18;
+    h.run.speedStep = 1;
+    h.run.tickCount = 18;
     h.Tick();  // 19: no check
     h.random.Queue({c.roll, 0, 1});
     h.Tick();
-    EXPECT_EQ(h.state.trafficState[0] != 0, c.enters) << c.level << " " << c.roll;
+    EXPECT_EQ(h.run.trafficState[0] != 0, c.enters) << c.level << " " << c.roll;
     if (c.enters) {
-      EXPECT_EQ(h.state.trafficX[0], 104);
-      EXPECT_EQ(h.state.trafficY[0], -50 + 2 - 3);  // entered and moved in the same tick
+      EXPECT_EQ(h.run.trafficX[0], 104);
+      EXPECT_EQ(h.run.trafficY[0], -50 + 2 - 3);  // entered and moved in the same tick
     }
   }
   GameHarness still = Running(3);
-  still.state.tickCount = 19;
+  still.run.tickCount = 19;
   still.random.Queue({0, 0, 1});
   still.Tick();
-  EXPECT_EQ(still.state.trafficState[0], 0) << "no traffic at a standstill";
+  EXPECT_EQ(still.run.trafficState[0], 0) << "no traffic at a standstill";
 }
 
 TEST(SpawnTrafficCar, ChoosesCarAndLaneWhenTheWayIsClear) {
@@ -142,13 +142,13 @@ TEST(SpawnTrafficCar, ChoosesCarAndLaneWhenTheWayIsClear) {
   const Sprite pictures[] = {Sprite::LaneCar1, Sprite::LaneCar2, Sprite::Oncoming1, Sprite::Oncoming2,
                              Sprite::Oncoming3};
   for (const Case& c : cases) {
-    GameState s;
+    GameRun s;
     s.trafficState = c.state;
     s.trafficY = c.y;
     ScriptedRandom random;
     random.Queue({c.car, c.lane});
     DrawList frame;
-    SpawnTrafficCar(s, random, frame);
+    s.SpawnTrafficCar(random, frame);
     if (c.enters < 0) {
       EXPECT_EQ(s.trafficState, c.state) << c.what;
       EXPECT_EQ(frame.Size(), 0) << c.what;
@@ -163,19 +163,19 @@ TEST(SpawnTrafficCar, ChoosesCarAndLaneWhenTheWayIsClear) {
 }
 
 TEST(MoveTrafficCar, SameWaySlowerOncomingFasterAndLeavingAtTheBottom) {
-  GameState s;
+  GameRun s;
   s.trafficState = {1, 1, 2, 2, 2};
   s.trafficX = {48, 104, 168, 224, 224};
   s.trafficY = {100, 449, 100, 440, 10};
   s.speedStep = 0;
   DrawList frame;
-  MoveTrafficCar(s, 0, frame);
-  MoveTrafficCar(s, 2, frame);
+  s.MoveTrafficCar(0, frame);
+  s.MoveTrafficCar(2, frame);
   EXPECT_EQ(s.trafficY[0], 97);  // at a standstill it drives away up the screen
   EXPECT_EQ(s.trafficY[2], 103);
   s.speedStep = 4;
-  MoveTrafficCar(s, 1, frame);
-  MoveTrafficCar(s, 3, frame);
+  s.MoveTrafficCar(1, frame);
+  s.MoveTrafficCar(3, frame);
   EXPECT_EQ(s.trafficY[1], 454);
   EXPECT_EQ(s.trafficState[1], 0);
   EXPECT_EQ(s.trafficY[3], 451);
@@ -186,19 +186,19 @@ TEST(MoveTrafficCar, SameWaySlowerOncomingFasterAndLeavingAtTheBottom) {
 }
 
 // Runs the pending action until it changes; returns the frames drawn.
-std::vector<DrawOp> Steer(GameState& s, GameAction action) {
+std::vector<DrawOp> Steer(GameRun& s, GameAction action) {
   s.pendingAction = action;
   std::vector<DrawOp> ops;
   for (int i = 0; i < 20 && s.pendingAction == action; ++i) {
     DrawList frame;
-    CarryOutPendingAction(s, frame);
+    s.CarryOutPendingAction(frame);
     ops.insert(ops.end(), frame.begin(), frame.end());
   }
   return ops;
 }
 
 TEST(LaneChange, ElevenFramesToTheNextLane) {
-  GameState s;
+  GameRun s;
   s.speedStep = 1;
   const std::vector<DrawOp> left = Steer(s, GameAction::SteerLeft);
   const std::vector<DrawOp> expected = {
@@ -220,7 +220,7 @@ TEST(LaneChange, ElevenFramesToTheNextLane) {
 }
 
 TEST(LaneChange, TheRoadEdgesRefuseAChangeAtItsFirstFrame) {
-  GameState s;
+  GameRun s;
   s.speedStep = 1;
   Steer(s, GameAction::SteerLeft);
   EXPECT_EQ(s.playerX, 52);
@@ -239,17 +239,17 @@ TEST(LaneChange, TheRoadEdgesRefuseAChangeAtItsFirstFrame) {
 }
 
 TEST(LaneChange, AnInterruptedChangeIsFinishedByTheNextOne) {
-  GameState s;
+  GameRun s;
   s.speedStep = 2;
   s.pendingAction = GameAction::SteerRight;
   for (int i = 0; i < 4; ++i) {
     DrawList frame;
-    CarryOutPendingAction(s, frame);
+    s.CarryOutPendingAction(frame);
   }
   ASSERT_EQ(s.playerX, 130);
   s.pendingAction = GameAction::MissedKey;
   DrawList between;
-  CarryOutPendingAction(s, between);
+  s.CarryOutPendingAction(between);
   ASSERT_EQ(between.Size(), 1);
   EXPECT_EQ(between[0], SpriteOp(Sprite::Player, 130, 344));  // stands between lanes
   EXPECT_EQ(s.steerRightStep, 4);
@@ -260,12 +260,12 @@ TEST(LaneChange, AnInterruptedChangeIsFinishedByTheNextOne) {
 }
 
 TEST(PendingAction, SpeedChangesAndWhatWaitsAtAStandstill) {
-  GameState s;
+  GameRun s;
   const GameAction waiting[] = {GameAction::SteerLeft, GameAction::SteerRight, GameAction::SpeedDown};
   for (GameAction a : waiting) {
     s.pendingAction = a;
     DrawList frame;
-    CarryOutPendingAction(s, frame);
+    s.CarryOutPendingAction(frame);
     EXPECT_EQ(s.pendingAction, a);
     EXPECT_EQ(s.playerX, 112);
     ASSERT_EQ(frame.Size(), 1);
@@ -274,7 +274,7 @@ TEST(PendingAction, SpeedChangesAndWhatWaitsAtAStandstill) {
 
   s.pendingAction = GameAction::SpeedUp;
   DrawList up;
-  CarryOutPendingAction(s, up);
+  s.CarryOutPendingAction(up);
   EXPECT_EQ(s.speedStep, 1);
   EXPECT_EQ(s.view.speed, "10");
   EXPECT_EQ(s.pendingAction, GameAction::NoAction);
@@ -283,7 +283,7 @@ TEST(PendingAction, SpeedChangesAndWhatWaitsAtAStandstill) {
   s.speedStep = 5;
   s.pendingAction = GameAction::SpeedDown;
   DrawList down;
-  CarryOutPendingAction(s, down);
+  s.CarryOutPendingAction(down);
   EXPECT_EQ(s.speedStep, 4);
   EXPECT_EQ(s.view.speed, "40");
   EXPECT_EQ(down.Size(), 0);
@@ -291,7 +291,7 @@ TEST(PendingAction, SpeedChangesAndWhatWaitsAtAStandstill) {
   s.crashState = kCrashSpinning;  // the spin replaces the standing car
   s.pendingAction = GameAction::NoAction;
   DrawList spinning;
-  CarryOutPendingAction(s, spinning);
+  s.CarryOutPendingAction(spinning);
   EXPECT_EQ(spinning.Size(), 0);
 }
 
@@ -308,18 +308,18 @@ TEST(CheckCollision, OnlyWithin29PixelsOnBothAxes) {
   };
   for (const Case& c : cases) {
     for (int car = 0; car < 5; ++car) {
-      GameState s;
+      GameRun s;
       s.playerX = c.playerX;
       s.trafficX[car] = c.carX;
       s.trafficY[car] = c.carY;  // absent or present alike
-      CheckCollision(s);
+      s.CheckCollision();
       EXPECT_EQ(s.crashState == kCrashSpinning, c.hits) << c.carX << "," << c.carY << " car " << car;
     }
   }
 }
 
 TEST(Crash, SixteenSpinFramesThenThePenalty) {
-  GameState s;
+  GameRun s;
   s.playerX = 172;
   s.speedStep = 3;
   s.score = 1000;
@@ -327,7 +327,7 @@ TEST(Crash, SixteenSpinFramesThenThePenalty) {
   const int pictures[] = {0, 0, 1, 1, 2, 2, 3, 3, 0, 0, 1, 1, 2, 2, 3, 3};
   for (int f = 0; f < 16; ++f) {
     DrawList frame;
-    AnimateCrash(s, frame);
+    s.AnimateCrash(frame);
     const auto mask = static_cast<Sprite>(static_cast<int>(Sprite::SpinMask0) + pictures[f]);
     const auto picture = static_cast<Sprite>(static_cast<int>(Sprite::Spin0) + pictures[f]);
     ASSERT_EQ(frame.Size(), 2);
@@ -336,7 +336,7 @@ TEST(Crash, SixteenSpinFramesThenThePenalty) {
   }
   EXPECT_EQ(s.score, 1000);
   DrawList last;
-  AnimateCrash(s, last);
+  s.AnimateCrash(last);
   ASSERT_EQ(last.Size(), 1);
   EXPECT_EQ(last[0], SpriteOp(Sprite::Player, 172, 340));
   EXPECT_EQ(s.score, 500);
@@ -349,11 +349,11 @@ TEST(Crash, SixteenSpinFramesThenThePenalty) {
 
 TEST(Crash, ACollisionStartsTheSpinInItsOwnTick) {
   GameHarness h = Running();
-  h.state.trafficX[0] = 104;  // an absent car left in the player's lane
-  h.state.trafficY[0] = 340;
+  h.run.trafficX[0] = 104;  // an absent car left in the player's lane
+  h.run.trafficY[0] = 340;
   const DrawList hit = h.Tick();
-  EXPECT_EQ(h.state.crashState, kCrashSpinning);
-  EXPECT_EQ(h.state.crashFrame, 1);
+  EXPECT_EQ(h.run.crashState, kCrashSpinning);
+  EXPECT_EQ(h.run.crashFrame, 1);
   // The standing car was drawn before the collision was found; the spin goes over it.
   ASSERT_EQ(hit.Size(), 3);
   EXPECT_EQ(hit[0], SpriteOp(Sprite::Player, 112, 344));
@@ -362,31 +362,31 @@ TEST(Crash, ACollisionStartsTheSpinInItsOwnTick) {
 
   const DrawList next = h.Tick();
   EXPECT_FALSE(Draws(next, Sprite::Player));
-  EXPECT_EQ(h.state.crashFrame, 2);
+  EXPECT_EQ(h.run.crashFrame, 2);
 }
 
 TEST(Crash, TheSixthFinishedSpinWrecksTheCar) {
   for (int before = 4; before <= 5; ++before) {
     GameHarness h = Running();
-    h.state.crashCount = before;
-    h.state.crashState = kCrashSpinning;
-    h.state.crashFrame = 16;
-    h.state.speedStep = 2;
-    h.state.enemyDistance = 1500;
-    h.state.tickCount = 1;
-    h.state.score = 0;
+    h.run.crashCount = before;
+    h.run.crashState = kCrashSpinning;
+    h.run.crashFrame = 16;
+    h.run.speedStep = 2;
+    h.run.enemyDistance = 1500;
+    h.run.tickCount = 1;
+    h.run.score = 0;
     h.Tick();
     const bool wrecked = before == 5;
-    EXPECT_EQ(h.state.tickEnabled, !wrecked);
-    EXPECT_EQ(h.state.keysEnabled, !wrecked);
-    EXPECT_EQ(h.state.view.message1Visible, wrecked);
+    EXPECT_EQ(h.run.tickEnabled, !wrecked);
+    EXPECT_EQ(h.run.keysEnabled, !wrecked);
+    EXPECT_EQ(h.run.view.message1Visible, wrecked);
     if (wrecked) {
-      EXPECT_EQ(h.state.view.message1, "車が大破しました！");
-      EXPECT_EQ(RunStateOf(h.state), GameRunState::Idle);
+      EXPECT_EQ(GameMessageText(h.run.view).upper, "車が大破しました！");
+      EXPECT_EQ(h.run.Phase(), RunPhase::Idle);
     }
-    EXPECT_EQ(h.state.score, -500 + 1);  // the spin's penalty, then this tick's speed
-    EXPECT_EQ(h.state.enemyDistance, 1500 + 4 - 1);
-    EXPECT_EQ(h.state.view.distance, "1503");  // the final distance even after the wreck
+    EXPECT_EQ(h.run.score, -500 + 1);  // the spin's penalty, then this tick's speed
+    EXPECT_EQ(h.run.enemyDistance, 1500 + 4 - 1);
+    EXPECT_EQ(h.run.view.distance, "1503");  // the final distance even after the wreck
   }
 }
 
@@ -401,18 +401,18 @@ TEST(Endings, EscapeAndClearWithTheirMessages) {
   };
   for (const Case& c : cases) {
     GameHarness h = Running();
-    h.state.enemyDistance = c.distance;
-    h.state.speedStep = c.speed;
-    h.state.tickCount = 1;
-    h.state.score = 0;
+    h.run.enemyDistance = c.distance;
+    h.run.speedStep = c.speed;
+    h.run.tickCount = 1;
+    h.run.score = 0;
     h.Tick();
-    EXPECT_EQ(h.state.tickEnabled, c.message == nullptr) << c.distance;
-    EXPECT_EQ(h.state.score, c.speed) << "the stopping tick scores too";
+    EXPECT_EQ(h.run.tickEnabled, c.message == nullptr) << c.distance;
+    EXPECT_EQ(h.run.score, c.speed) << "the stopping tick scores too";
     if (c.message) {
-      EXPECT_EQ(h.state.view.message1, c.message);
-      EXPECT_TRUE(h.state.view.message1Visible);
-      EXPECT_EQ(h.state.view.distance, "0");
-      EXPECT_EQ(h.state.levelAdvanceEnabled, c.speed > 0);
+      EXPECT_EQ(GameMessageText(h.run.view).upper, c.message);
+      EXPECT_TRUE(h.run.view.message1Visible);
+      EXPECT_EQ(h.run.view.distance, "0");
+      EXPECT_EQ(h.run.levelAdvanceEnabled, c.speed > 0);
     }
   }
 }
@@ -421,98 +421,98 @@ TEST(Endings, EscapeAndClearWithTheirMessages) {
 // the direct-input notice in the same way.
 TEST(Endings, AreToldAgainInAnotherLanguage) {
   GameHarness h = Running(2);
-  h.state.enemyDistance = 3;
-  h.state.speedStep = 10;
-  h.state.tickCount = 1;
+  h.run.enemyDistance = 3;
+  h.run.speedStep = 10;
+  h.run.tickCount = 1;
   h.Tick();
-  ASSERT_EQ(h.state.view.message1, "LEVEL:2  クリア!!");
-  h.state.settings.gameLevel = 3;  // the next level, chosen after the clear
+  ASSERT_EQ(GameMessageText(h.run.view).upper, "LEVEL:2  クリア!!");
+  h.run.settings.gameLevel = 3;  // the next level, chosen after the clear
   InstallTextLookup([](const char*, const char* source) -> const char* {
     return std::string_view(source) == "LEVEL:%1  クリア!!" ? "LEVEL %1 CLEAR" : source;
   });
-  RetellMessages(h.state);
+  const std::string retold = GameMessageText(h.run.view).upper;
   InstallTextLookup(nullptr);
-  EXPECT_EQ(h.state.view.message1, "LEVEL 2 CLEAR");
-  EXPECT_TRUE(h.state.view.message1Visible);
+  EXPECT_EQ(retold, "LEVEL 2 CLEAR");
+  EXPECT_TRUE(h.run.view.message1Visible);
 }
 
 TEST(Endings, LevelOneAtSpeedTenClosesSixPerTick) {
   GameHarness h = Running();
-  ASSERT_EQ(h.state.enemyDistance, 2004);
-  h.state.speedStep = 10;
+  ASSERT_EQ(h.run.enemyDistance, 2004);
+  h.run.speedStep = 10;
   int ticks = 0, firstEnemyTick = 0;
-  while (h.state.tickEnabled && ticks < 1000) {
-    const int before = h.state.enemyDistance;
+  while (h.run.tickEnabled && ticks < 1000) {
+    const int before = h.run.enemyDistance;
     const DrawList frame = h.Tick();
     ++ticks;
     if (!firstEnemyTick && Draws(frame, Sprite::Enemy)) {
       firstEnemyTick = ticks;
       EXPECT_LT(before, 700);
       EXPECT_GE(before + 6, 700);
-      EXPECT_EQ(h.state.enemyY, 304 - before / 2);
+      EXPECT_EQ(h.run.enemyY, 304 - before / 2);
     }
   }
   EXPECT_EQ(ticks, 335);  // 2004 - 6 * 335 = -6
-  EXPECT_EQ(h.state.enemyDistance, -6);
-  EXPECT_EQ(h.state.view.message1, "LEVEL:1  クリア!!");
+  EXPECT_EQ(h.run.enemyDistance, -6);
+  EXPECT_EQ(GameMessageText(h.run.view).upper, "LEVEL:1  クリア!!");
   EXPECT_EQ(firstEnemyTick, 219);  // it starts at 2004 - 6 * 218 = 696
 }
 
 TEST(LevelAdvance, TwoTimerTicksAfterAClear) {
   GameHarness h = Running();
-  h.state.enemyDistance = 0;
-  h.state.speedStep = 5;
+  h.run.enemyDistance = 0;
+  h.run.speedStep = 5;
   h.Tick();
-  ASSERT_TRUE(h.state.levelAdvanceEnabled);
+  ASSERT_TRUE(h.run.levelAdvanceEnabled);
 
-  StepLevelAdvance(h.state);
-  EXPECT_EQ(h.state.settings.gameLevel, 1);
-  StepLevelAdvance(h.state);
-  EXPECT_EQ(h.state.settings.gameLevel, 2);
-  EXPECT_EQ(h.state.view.level, "２");
-  EXPECT_EQ(h.state.view.message1, "     LEVEL:2");
-  EXPECT_EQ(h.state.view.message2, "PUSH START BUTTON");
-  EXPECT_TRUE(h.state.view.message1Visible && h.state.view.message2Visible);
-  EXPECT_FALSE(h.state.levelAdvanceEnabled);
-  EXPECT_TRUE(GameMenus(h.state).level2Checked);
-  StepLevelAdvance(h.state);
-  EXPECT_EQ(h.state.settings.gameLevel, 2);
+  h.run.StepLevelAdvance();
+  EXPECT_EQ(h.run.settings.gameLevel, 1);
+  h.run.StepLevelAdvance();
+  EXPECT_EQ(h.run.settings.gameLevel, 2);
+  EXPECT_EQ(h.run.view.level, "２");
+  EXPECT_EQ(GameMessageText(h.run.view).upper, "     LEVEL:2");
+  EXPECT_EQ(GameMessageText(h.run.view).lower, "PUSH START BUTTON");
+  EXPECT_TRUE(h.run.view.message1Visible && h.run.view.message2Visible);
+  EXPECT_FALSE(h.run.levelAdvanceEnabled);
+  EXPECT_EQ(h.run.Menus().gameLevel, 2);
+  h.run.StepLevelAdvance();
+  EXPECT_EQ(h.run.settings.gameLevel, 2);
 
   h.Start();
-  EXPECT_EQ(h.state.enemyDistance, 3000);
+  EXPECT_EQ(h.run.enemyDistance, 3000);
 }
 
 TEST(LevelAdvance, ClearingTheHighestLevelStaysThere) {
   GameHarness h = Running(3);
-  h.state.enemyDistance = 0;
-  h.state.speedStep = 7;
+  h.run.enemyDistance = 0;
+  h.run.speedStep = 7;
   h.Tick();
-  EXPECT_EQ(h.state.view.message1, "LEVEL:3  クリア!!");
-  StepLevelAdvance(h.state);
-  StepLevelAdvance(h.state);
-  EXPECT_EQ(h.state.settings.gameLevel, 3);
-  EXPECT_EQ(h.state.view.message1, "   HIGHEST LEVEL");
-  EXPECT_EQ(h.state.view.message2, "      CLEAR!!");
+  EXPECT_EQ(GameMessageText(h.run.view).upper, "LEVEL:3  クリア!!");
+  h.run.StepLevelAdvance();
+  h.run.StepLevelAdvance();
+  EXPECT_EQ(h.run.settings.gameLevel, 3);
+  EXPECT_EQ(GameMessageText(h.run.view).upper, "   HIGHEST LEVEL");
+  EXPECT_EQ(GameMessageText(h.run.view).lower, "      CLEAR!!");
   h.Start();
-  EXPECT_EQ(h.state.enemyDistance, 4000);
+  EXPECT_EQ(h.run.enemyDistance, 4000);
 }
 
 TEST(LevelAdvance, DuringANewRunTheMessagesLastOneFrame) {
   GameHarness h = Running();
-  h.state.enemyDistance = 0;
-  h.state.speedStep = 5;
+  h.run.enemyDistance = 0;
+  h.run.speedStep = 5;
   h.Tick();
   h.Start();  // before the advance fires
   h.Tick();
-  EXPECT_FALSE(h.state.view.message1Visible) << "the first frame covers the clear message";
-  StepLevelAdvance(h.state);
-  StepLevelAdvance(h.state);
-  EXPECT_EQ(h.state.settings.gameLevel, 2);
-  EXPECT_TRUE(h.state.view.message1Visible);
+  EXPECT_FALSE(h.run.view.message1Visible) << "the first frame covers the clear message";
+  h.run.StepLevelAdvance();
+  h.run.StepLevelAdvance();
+  EXPECT_EQ(h.run.settings.gameLevel, 2);
+  EXPECT_TRUE(h.run.view.message1Visible);
   h.Tick();
-  EXPECT_FALSE(h.state.view.message1Visible);
-  EXPECT_FALSE(h.state.view.message2Visible);
-  EXPECT_EQ(h.state.enemyDistance, 2000) << "the run keeps the distance it started with";
+  EXPECT_FALSE(h.run.view.message1Visible);
+  EXPECT_FALSE(h.run.view.message2Visible);
+  EXPECT_EQ(h.run.enemyDistance, 2000) << "the run keeps the distance it started with";
 }
 
 TEST(IdleGameFrame, TheRoadStandsAndTheCarWaitsWhereTheNextRunStarts) {
@@ -520,32 +520,32 @@ TEST(IdleGameFrame, TheRoadStandsAndTheCarWaitsWhereTheNextRunStarts) {
   EXPECT_EQ(idle.Scroll(), 0);
   GameHarness h;
   h.StartRunning();
-  h.state.playerX = 172;  // the last run ended in the right half
-  StopGameRun(h.state);
+  h.run.playerX = 172;  // the last run ended in the right half
+  h.run.Stop();
   h.Start();
   ASSERT_EQ(idle.Size(), 1);
-  EXPECT_EQ(idle[0], SpriteOp(Sprite::Player, h.state.playerX, kGamePlayerY));
+  EXPECT_EQ(idle[0], SpriteOp(Sprite::Player, h.run.playerX, kGamePlayerY));
 }
 
 TEST(Enemy, DodgesSlowerTrafficAheadAndBack) {
-  GameState s;
+  GameRun s;
   s.enemyDistance = 200;  // enemy at y 204
   s.trafficX = {104, 0, 0, 0, 0};
   s.trafficY = {150, 400, 100, 100, 100};
   DrawList first;
-  MoveEnemy(s, first);
+  s.MoveEnemy(first);
   ASSERT_EQ(first.Size(), 2);
   EXPECT_EQ(first[0], SpriteOp(Sprite::Enemy, 104, 204));
   EXPECT_EQ(first[1], SpriteOp(Sprite::EnemyTiltLeft, 99, 200));
   const int xs[] = {96, 93, 83, 73, 63, 60, 57};
   for (int x : xs) {
     DrawList frame;
-    MoveEnemy(s, frame);
+    s.MoveEnemy(frame);
     ASSERT_EQ(frame.Size(), 1);
     EXPECT_EQ(frame[0], SpriteOp(Sprite::EnemyTiltLeft, x, 200));
   }
   DrawList settle;
-  MoveEnemy(s, settle);
+  s.MoveEnemy(settle);
   ASSERT_EQ(settle.Size(), 1);
   EXPECT_EQ(settle[0], SpriteOp(Sprite::Enemy, 48, 204));
   EXPECT_EQ(s.dodgeLeftStep, 0);
@@ -554,7 +554,7 @@ TEST(Enemy, DodgesSlowerTrafficAheadAndBack) {
   s.trafficY = {150, 105, 100, 100, 100};  // 99 ahead in the outer lane
   for (int i = 0; i < 9; ++i) {
     DrawList frame;
-    MoveEnemy(s, frame);
+    s.MoveEnemy(frame);
   }
   EXPECT_EQ(s.enemyX, 104);
   EXPECT_EQ(s.dodgeRightStep, 0);
@@ -566,12 +566,12 @@ TEST(Enemy, NoDodgeForTrafficElsewhere) {
   };
   const Case cases[] = {{48, 150}, {104, 104}, {104, 204}, {104, 250}, {168, 150}};
   for (const Case& c : cases) {
-    GameState s;
+    GameRun s;
     s.enemyDistance = 200;
     s.trafficX = {c.carX, 0, c.carX, c.carX, c.carX};
     s.trafficY = {c.carY, 400, c.carY, c.carY, c.carY};
     DrawList frame;
-    MoveEnemy(s, frame);
+    s.MoveEnemy(frame);
     EXPECT_EQ(s.dodgeLeftStep, 0) << c.carX << "," << c.carY;
     EXPECT_EQ(s.enemyX, 104);
   }
@@ -579,20 +579,20 @@ TEST(Enemy, NoDodgeForTrafficElsewhere) {
 
 TEST(Enemy, TheEndOfADodgeLeavesARunningSpinAlone) {
   GameHarness h = Running();
-  h.state.enemyDistance = 200;
-  h.state.enemyX = 57;
-  h.state.dodgeLeftStep = 9;  // the settling frame is next
-  h.state.crashState = kCrashSpinning;
-  h.state.crashFrame = 10;
-  h.state.score = 0;
-  h.state.tickCount = 1;
+  h.run.enemyDistance = 200;
+  h.run.enemyX = 57;
+  h.run.dodgeLeftStep = 9;  // the settling frame is next
+  h.run.crashState = kCrashSpinning;
+  h.run.crashFrame = 10;
+  h.run.score = 0;
+  h.run.tickCount = 1;
   h.Tick();
-  EXPECT_EQ(h.state.enemyX, 48);
-  EXPECT_EQ(h.state.crashState, kCrashSpinning);
+  EXPECT_EQ(h.run.enemyX, 48);
+  EXPECT_EQ(h.run.crashState, kCrashSpinning);
   for (int i = 0; i < 6; ++i) h.Tick();
-  EXPECT_EQ(h.state.crashState, 0);
-  EXPECT_EQ(h.state.crashCount, 1);
-  EXPECT_EQ(h.state.score, -500 + 1);  // the penalty, and the level bonus of tick 5
+  EXPECT_EQ(h.run.crashState, 0);
+  EXPECT_EQ(h.run.crashCount, 1);
+  EXPECT_EQ(h.run.score, -500 + 1);  // the penalty, and the level bonus of tick 5
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "core/reading_expansion.h"
 #include "game/game_menus.h"
 #include "game/game_run.h"
-#include "game/miss_flash.h"
 #include "game_fixture.h"
 #include "tests/core/temp_dir.h"
 
@@ -16,26 +15,26 @@ namespace {
 
 TEST(ChooseSlotWords, RedrawsRepeatsAndExpandsEachSlot) {
   GameHarness h;
-  h.state.view.typed = " kak";
+  h.run.view.typed = " kak";
   h.random.Queue({kTa, kTa, kKaki, kTa, kKaki, kSa, kKaki, kKa});
-  ChooseSlotWords(h.state, h.Rules(), h.random);
+  h.run.ChooseSlotWords(h.Rules(), h.random);
 
   EXPECT_TRUE(h.random.Drained());
-  EXPECT_EQ(h.state.slotWordIndex, (std::array<int, 4>{kTa, kKaki, kSa, kKa}));
-  EXPECT_EQ(h.state.slotKeys, (std::array<std::string, 4>{" ta", " kaki", " sa", " ka"}));
-  EXPECT_EQ(h.state.slotKeyLength, (std::array<int, 4>{3, 5, 3, 3}));
-  EXPECT_EQ(h.state.view.words, (std::array<std::string, 4>{"TA", "\x8A\x60", "SA", "\x89\xC6"}));
-  EXPECT_EQ(h.state.view.typed, " ");
+  EXPECT_EQ(h.run.slotWordIndex, (std::array<int, 4>{kTa, kKaki, kSa, kKa}));
+  EXPECT_EQ(h.run.slotKeys, (std::array<std::string, 4>{" ta", " kaki", " sa", " ka"}));
+  EXPECT_EQ(h.run.slotKeyLength, (std::array<int, 4>{3, 5, 3, 3}));
+  EXPECT_EQ(h.run.view.words, (std::array<std::string, 4>{"TA", "\x8A\x60", "SA", "\x89\xC6"}));
+  EXPECT_EQ(h.run.view.typed, " ");
 }
 
 TEST(ChooseSlotWords, UsesTheGivenRomajiAndNSetting) {
   GameHarness h;
-  h.state.gameWords[kNa] = MakeWord("HONYA", "\xCE\xDD\xD4");  // ほんや
+  h.run.gameWords[kNa] = MakeWord("HONYA", "\xCE\xDD\xD4");  // ほんや
   RomajiTexts texts = DefaultRomajiTexts();
   texts[RomajiEntryForCode(0xCE)] = "xo";  // ほ
   h.random.Queue({kNa, kSa, kTa, kMa});
-  ChooseSlotWords(h.state, KeyRules{texts, NSpelling::AlwaysTableEntry}, h.random);
-  EXPECT_EQ(h.state.slotKeys[0], " xonnya");
+  h.run.ChooseSlotWords(KeyRules{texts, NSpelling::AlwaysTableEntry}, h.random);
+  EXPECT_EQ(h.run.slotKeys[0], " xonnya");
 }
 
 struct CompletionCase {
@@ -61,12 +60,12 @@ TEST(HandleGameKey, CompletesTheFirstFinishedSlotInSlotOrder) {
     // An empty word among the new ones must not count as completed at once.
     h.NextWords({kNa, kMa, kSa, kEmpty});
     h.Type(c.keys);
-    EXPECT_EQ(h.state.pendingAction, c.action) << c.what;
-    EXPECT_EQ(h.state.keyPosition, 1) << c.what;
-    EXPECT_EQ(h.state.slotWordIndex, (std::array<int, 4>{kNa, kMa, kSa, kEmpty})) << c.what;
-    EXPECT_EQ(h.state.view.typed, " ") << c.what;
-    EXPECT_EQ(h.state.score, 1) << c.what;  // the bonus of tick 60, no penalty
-    EXPECT_FALSE(h.state.flashEnabled) << c.what;
+    EXPECT_EQ(h.run.pendingAction, c.action) << c.what;
+    EXPECT_EQ(h.run.keyPosition, 1) << c.what;
+    EXPECT_EQ(h.run.slotWordIndex, (std::array<int, 4>{kNa, kMa, kSa, kEmpty})) << c.what;
+    EXPECT_EQ(h.run.view.typed, " ") << c.what;
+    EXPECT_EQ(h.run.score, 1) << c.what;  // the bonus of tick 60, no penalty
+    EXPECT_FALSE(h.run.flash.Running()) << c.what;
   }
 }
 
@@ -74,10 +73,10 @@ TEST(HandleGameKey, AHitAdvancesAndShowsTheTypedKeys) {
   GameHarness h;
   h.StartRunning({kKaki, kKa, kSa, kTa});
   h.Type("k");
-  EXPECT_EQ(h.state.keyPosition, 2);
-  EXPECT_EQ(h.state.view.typed, " k");
-  EXPECT_EQ(h.state.slotEliminated, (std::array<bool, 4>{false, false, true, true}));
-  EXPECT_EQ(h.state.pendingAction, GameAction::NoAction);
+  EXPECT_EQ(h.run.keyPosition, 2);
+  EXPECT_EQ(h.run.view.typed, " k");
+  EXPECT_EQ(h.run.slotEliminated, (std::array<bool, 4>{false, false, true, true}));
+  EXPECT_EQ(h.run.pendingAction, GameAction::NoAction);
 }
 
 TEST(HandleGameKey, AKeyFittingNoSlotIsAMissEvenMidWord) {
@@ -97,15 +96,15 @@ TEST(HandleGameKey, AKeyFittingNoSlotIsAMissEvenMidWord) {
     h.StartRunning({c.slots[0], c.slots[1], c.slots[2], c.slots[3]});
     h.Type(c.before);
     h.NextWords({kNa, kMa, kSa, kTa});
-    const std::int64_t score = h.state.score;
-    HandleGameKey(h.state, c.key, h.now, h.Rules(), h.random);
-    EXPECT_EQ(h.state.score, score - 100) << c.what;
-    EXPECT_EQ(h.state.pendingAction, GameAction::MissedKey) << c.what;
-    EXPECT_EQ(h.state.keyPosition, 1) << c.what;
-    EXPECT_EQ(h.state.slotWordIndex, (std::array<int, 4>{kNa, kMa, kSa, kTa})) << c.what;
-    EXPECT_EQ(h.state.view.typed, " ") << c.what;
-    EXPECT_TRUE(h.state.flashEnabled) << c.what;
-    EXPECT_EQ(h.state.flashCount, 0) << c.what;
+    const std::int64_t score = h.run.score;
+    h.run.HandleKey(c.key, h.now, h.Rules(), h.random);
+    EXPECT_EQ(h.run.score, score - 100) << c.what;
+    EXPECT_EQ(h.run.pendingAction, GameAction::MissedKey) << c.what;
+    EXPECT_EQ(h.run.keyPosition, 1) << c.what;
+    EXPECT_EQ(h.run.slotWordIndex, (std::array<int, 4>{kNa, kMa, kSa, kTa})) << c.what;
+    EXPECT_EQ(h.run.view.typed, " ") << c.what;
+    EXPECT_TRUE(h.run.flash.Running()) << c.what;
+    EXPECT_EQ(h.run.flash.StepsTaken(), 0) << c.what;
   }
 }
 
@@ -114,8 +113,8 @@ TEST(HandleGameKey, AKeyFittingOnlyAnEliminatedSlotIsAMiss) {
   h.StartRunning({kKa, kSa, kTa, kMa});
   h.Type("s");  // slot 0 out
   h.NextWords({kNa, kMa, kSa, kTa});
-  HandleGameKey(h.state, 'k', h.now, h.Rules(), h.random);  // 'k' no longer counts for "ka"
-  EXPECT_EQ(h.state.pendingAction, GameAction::MissedKey);
+  h.run.HandleKey('k', h.now, h.Rules(), h.random);  // 'k' no longer counts for "ka"
+  EXPECT_EQ(h.run.pendingAction, GameAction::MissedKey);
 }
 
 TEST(HandleGameKey, MissHandlingSettings) {
@@ -133,14 +132,14 @@ TEST(HandleGameKey, MissHandlingSettings) {
   };
   for (const Case& c : cases) {
     GameHarness h;
-    h.state.settings.missHandling = c.handling;
+    h.run.settings.missHandling = c.handling;
     h.StartRunning();
-    h.state.speedStep = c.speed;
-    h.state.view.speed = std::to_string(c.speed * 10);
+    h.run.speedStep = c.speed;
+    h.run.view.speed = std::to_string(c.speed * 10);
     h.Type("q");
-    EXPECT_EQ(h.state.speedStep, c.speedAfter);
-    EXPECT_EQ(h.state.view.speed, c.label);
-    EXPECT_EQ(h.state.score, 1 - 100);
+    EXPECT_EQ(h.run.speedStep, c.speedAfter);
+    EXPECT_EQ(h.run.view.speed, c.label);
+    EXPECT_EQ(h.run.score, 1 - 100);
   }
 }
 
@@ -149,28 +148,28 @@ TEST(HandleGameKey, AnotherWordReplacesTheActionNotYetCarriedOut) {
   h.StartRunning({kKa, kSa, kTa, kMa});
   h.NextWords({kNa, kMa, kSa, kTa});
   h.Type("ka");
-  ASSERT_EQ(h.state.pendingAction, GameAction::SpeedUp);
+  ASSERT_EQ(h.run.pendingAction, GameAction::SpeedUp);
   h.Type("ma");
-  EXPECT_EQ(h.state.pendingAction, GameAction::SteerLeft);
+  EXPECT_EQ(h.run.pendingAction, GameAction::SteerLeft);
 }
 
 TEST(HandleGameKey, IgnoredUnlessTheRunAcceptsKeys) {
   GameHarness h;
   const auto expectIgnored = [&](const char* when) {
-    const GameState before = h.state;
-    EXPECT_FALSE(HandleGameKey(h.state, 'q', h.now, h.Rules(), h.random)) << when;
-    EXPECT_EQ(h.state.score, before.score) << when;
-    EXPECT_EQ(h.state.slotWordIndex, before.slotWordIndex) << when;
-    EXPECT_EQ(h.state.pendingAction, before.pendingAction) << when;
-    EXPECT_FALSE(h.state.flashEnabled) << when;
+    const GameRun before = h.run;
+    EXPECT_FALSE(h.run.HandleKey('q', h.now, h.Rules(), h.random)) << when;
+    EXPECT_EQ(h.run.score, before.score) << when;
+    EXPECT_EQ(h.run.slotWordIndex, before.slotWordIndex) << when;
+    EXPECT_EQ(h.run.pendingAction, before.pendingAction) << when;
+    EXPECT_FALSE(h.run.flash.Running()) << when;
   };
   expectIgnored("before the first run");
   h.Start();
   for (int i = 0; i < 59; ++i) h.Tick();
   expectIgnored("countdown");
   h.Tick();
-  ASSERT_TRUE(h.state.keysEnabled);
-  StopGameRun(h.state);
+  ASSERT_TRUE(h.run.keysEnabled);
+  h.run.Stop();
   expectIgnored("after the stop");
 }
 
@@ -178,23 +177,23 @@ TEST(StartGameRun, StartingDistanceByLevelAndAFreshRoad) {
   const int distances[] = {2000, 3000, 4000};
   for (int level = 1; level <= 3; ++level) {
     GameHarness h;
-    SetGameLevel(h.state, level);
-    h.state.trafficX = {48, 104, 168, 224, 168};
-    h.state.trafficState = {1, 2, 1, 2, 1};
-    h.state.trafficY = {5, 6, 7, 8, 9};
-    h.state.playerX = 232;
-    h.state.enemyX = 48;
-    h.state.speedStep = 7;
-    h.state.score = 900;
-    h.state.crashState = kCrashSpinning;
-    h.state.crashFrame = 9;
-    h.state.crashCount = 4;
-    h.state.steerLeftStep = 3;
-    h.state.dodgeRightStep = 2;
-    h.state.pendingAction = GameAction::SteerLeft;
+    h.run.SetLevel(level);
+    h.run.trafficX = {48, 104, 168, 224, 168};
+    h.run.trafficState = {1, 2, 1, 2, 1};
+    h.run.trafficY = {5, 6, 7, 8, 9};
+    h.run.playerX = 232;
+    h.run.enemyX = 48;
+    h.run.speedStep = 7;
+    h.run.score = 900;
+    h.run.crashState = kCrashSpinning;
+    h.run.crashFrame = 9;
+    h.run.crashCount = 4;
+    h.run.steerLeftStep = 3;
+    h.run.dodgeRightStep = 2;
+    h.run.pendingAction = GameAction::SteerLeft;
     h.Start();
 
-    const GameState& s = h.state;
+    const GameRun& s = h.run;
     EXPECT_EQ(s.enemyDistance, distances[level - 1]);
     EXPECT_EQ(s.view.distance, std::to_string(distances[level - 1]));
     EXPECT_TRUE(s.countdownActive);
@@ -218,74 +217,78 @@ TEST(StartGameRun, StartingDistanceByLevelAndAFreshRoad) {
 
 TEST(GameMenus, FollowTheRunStateAndTheSettings) {
   GameHarness h;
-  GameMenuState idle = GameMenus(h.state);
-  EXPECT_EQ(RunStateOf(h.state), GameRunState::Idle);
+  GameMenuState idle = h.run.Menus();
+  EXPECT_EQ(h.run.Phase(), RunPhase::Idle);
   EXPECT_TRUE(idle.startEnabled && idle.levelEnabled && idle.wordLevelEnabled && idle.settingsEnabled);
   EXPECT_FALSE(idle.abortEnabled);
-  EXPECT_TRUE(idle.level1Checked && idle.easyChecked && idle.noLossChecked);
-  EXPECT_FALSE(idle.level2Checked || idle.level3Checked || idle.normalChecked || idle.speedLossChecked);
+  EXPECT_EQ(idle.gameLevel, 1);
+  EXPECT_EQ(idle.wordLevel, WordLevel::Easy);
+  EXPECT_EQ(idle.missHandling, MissHandling::None);
 
   h.Start();
-  EXPECT_EQ(RunStateOf(h.state), GameRunState::Countdown);
-  GameMenuState running = GameMenus(h.state);
+  EXPECT_EQ(h.run.Phase(), RunPhase::Running);
+  EXPECT_TRUE(h.run.countdownActive);
+  GameMenuState running = h.run.Menus();
   EXPECT_TRUE(running.abortEnabled);
   EXPECT_FALSE(running.startEnabled || running.levelEnabled || running.wordLevelEnabled || running.settingsEnabled);
   for (int i = 0; i < 60; ++i) h.Tick();
-  EXPECT_EQ(RunStateOf(h.state), GameRunState::Running);
-  EXPECT_EQ(GameMenus(h.state), running);
+  EXPECT_EQ(h.run.Phase(), RunPhase::Running);
+  EXPECT_FALSE(h.run.countdownActive);
+  EXPECT_EQ(h.run.Menus(), running);
 
-  StopGameRun(h.state);
-  EXPECT_EQ(GameMenus(h.state), idle);
+  h.run.Stop();
+  EXPECT_EQ(h.run.Menus(), idle);
 
-  SetGameLevel(h.state, 3);
-  h.state.settings.wordLevel = WordLevel::Normal;
-  h.state.settings.missHandling = MissHandling::SpeedLoss;
-  const GameMenuState changed = GameMenus(h.state);
-  EXPECT_TRUE(changed.level3Checked && changed.normalChecked && changed.speedLossChecked);
-  EXPECT_FALSE(changed.level1Checked || changed.easyChecked || changed.noLossChecked);
-  EXPECT_EQ(h.state.view.level, "３");
+  h.run.SetLevel(3);
+  h.run.settings.wordLevel = WordLevel::Normal;
+  h.run.settings.missHandling = MissHandling::SpeedLoss;
+  const GameMenuState changed = h.run.Menus();
+  EXPECT_EQ(changed.gameLevel, 3);
+  EXPECT_EQ(changed.wordLevel, WordLevel::Normal);
+  EXPECT_EQ(changed.missHandling, MissHandling::SpeedLoss);
+  EXPECT_EQ(h.run.view.level, "３");
 }
 
 TEST(StopGameRun, ResetsTheRunLabelsAndKeepsTheResult) {
   GameHarness h;
   h.StartRunning();
   h.Type("k");
-  h.state.speedStep = 4;
-  h.state.view.speed = "40";
+  h.run.speedStep = 4;
+  h.run.view.speed = "40";
   h.Tick();
-  const std::string score = h.state.view.score;
-  const int distance = h.state.enemyDistance;
-  StopGameRun(h.state);
-  EXPECT_FALSE(h.state.tickEnabled);
-  EXPECT_FALSE(h.state.keysEnabled);
-  EXPECT_EQ(h.state.view.distance, "0");
-  EXPECT_EQ(h.state.view.speed, "0");
-  EXPECT_EQ(h.state.view.typed, " ");
-  EXPECT_EQ(h.state.view.score, score);
-  EXPECT_EQ(h.state.speedStep, 4);
-  EXPECT_EQ(h.state.enemyDistance, distance);
-  EXPECT_EQ(h.state.view.words[0], "\x89\xC6");
+  const std::string score = h.run.view.score;
+  const int distance = h.run.enemyDistance;
+  h.run.Stop();
+  EXPECT_FALSE(h.run.tickEnabled);
+  EXPECT_FALSE(h.run.keysEnabled);
+  EXPECT_EQ(h.run.view.distance, "0");
+  EXPECT_EQ(h.run.view.speed, "0");
+  EXPECT_EQ(h.run.view.typed, " ");
+  EXPECT_EQ(h.run.view.score, score);
+  EXPECT_EQ(h.run.speedStep, 4);
+  EXPECT_EQ(h.run.enemyDistance, distance);
+  EXPECT_EQ(h.run.view.words[0], "\x89\xC6");
 }
 
 TEST(StopGameRun, AbortInTheCountdownLeavesTheDigitOnView) {
   GameHarness h;
   h.Start();
   for (int i = 0; i < 25; ++i) h.Tick();
-  StopGameRun(h.state);
-  EXPECT_TRUE(h.state.view.countdownVisible);
-  EXPECT_EQ(h.state.view.countdownDigit, 2);
+  h.run.Stop();
+  EXPECT_TRUE(h.run.view.countdownVisible);
+  EXPECT_EQ(h.run.view.countdownDigit, 2);
 }
 
 TEST(MissFlash, TwoYellowFlashesThenStops) {
-  GameState s;
-  StartMissFlash(s);
+  GameRun s;
+  s.flash.Restart();
   const Rgb expected[] = {kFlashColour, kStripColour, kFlashColour, kStripColour};
   for (const Rgb& colour : expected) {
-    ASSERT_TRUE(s.flashEnabled);
-    StepMissFlash(s);
+    ASSERT_TRUE(s.flash.Running());
+    s.StepMissFlash();
     EXPECT_EQ(s.view.sideStrips, colour);
   }
-  EXPECT_FALSE(s.flashEnabled);
+  EXPECT_FALSE(s.flash.Running());
   EXPECT_EQ(kFlashColour, (Rgb{255, 255, 0}));
   EXPECT_EQ(kStripColour, (Rgb{1, 131, 82}));
 }
@@ -293,41 +296,39 @@ TEST(MissFlash, TwoYellowFlashesThenStops) {
 TEST(LoadGameWords, ReadsTheFileOfTheWordLevel) {
   EXPECT_STREQ(WordFileName(WordLevel::Easy), "easy.dat");
   EXPECT_STREQ(WordFileName(WordLevel::Normal), "normal.dat");
-  GameState s;
-  EXPECT_EQ(LoadGameWords(s, "/nonexistent/easy.dat"), 0);
+  GameRun s;
+  EXPECT_EQ(s.LoadWords("/nonexistent/easy.dat"), 0);
   EXPECT_EQ(s.gameWords[99].readingLength, FallbackWord().readingLength);  // still playable
 }
 
 TEST(GameChoices, EachMenuChangesItsOwnSettingOnly) {
   struct Case {
     const char* what;
-    std::function<void(GameState&)> choose;
+    std::function<void(GameRun&)> choose;
     WordLevel wordLevel;
     int gameLevel;
     MissHandling missHandling;
   };
   const Case cases[] = {
-      {"easy words", [](GameState& s) { ChooseWordLevel(s, WordLevel::Easy, nullptr); }, WordLevel::Easy, 2,
+      {"easy words", [](GameRun& s) { s.ChooseWordLevel(WordLevel::Easy, nullptr); }, WordLevel::Easy, 2,
        MissHandling::SpeedLoss},
-      {"normal words again", [](GameState& s) { ChooseWordLevel(s, WordLevel::Normal, nullptr); },
-       WordLevel::Normal, 2, MissHandling::SpeedLoss},
-      {"no speed loss", [](GameState& s) { ChooseMissHandling(s, MissHandling::None); }, WordLevel::Normal, 2,
+      {"normal words again", [](GameRun& s) { s.ChooseWordLevel(WordLevel::Normal, nullptr); }, WordLevel::Normal, 2,
+       MissHandling::SpeedLoss},
+      {"no speed loss", [](GameRun& s) { s.ChooseMissHandling(MissHandling::None); }, WordLevel::Normal, 2,
        MissHandling::None},
-      {"game level 3", [](GameState& s) { SetGameLevel(s, 3); }, WordLevel::Normal, 3, MissHandling::SpeedLoss},
-      {"game level 0 is no level", [](GameState& s) { SetGameLevel(s, 0); }, WordLevel::Normal, 2,
-       MissHandling::SpeedLoss},
-      {"game level 4 is no level", [](GameState& s) { SetGameLevel(s, 4); }, WordLevel::Normal, 2,
-       MissHandling::SpeedLoss},
+      {"game level 3", [](GameRun& s) { s.SetLevel(3); }, WordLevel::Normal, 3, MissHandling::SpeedLoss},
+      {"game level 0 is no level", [](GameRun& s) { s.SetLevel(0); }, WordLevel::Normal, 2, MissHandling::SpeedLoss},
+      {"game level 4 is no level", [](GameRun& s) { s.SetLevel(4); }, WordLevel::Normal, 2, MissHandling::SpeedLoss},
   };
   for (const Case& c : cases) {
     GameHarness h;
-    h.state.settings = GameSettings{WordLevel::Normal, 2, MissHandling::SpeedLoss};
-    h.state.view.level = "２";
-    c.choose(h.state);
-    EXPECT_EQ(h.state.settings.wordLevel, c.wordLevel) << c.what;
-    EXPECT_EQ(h.state.settings.gameLevel, c.gameLevel) << c.what;
-    EXPECT_EQ(h.state.settings.missHandling, c.missHandling) << c.what;
-    EXPECT_EQ(h.state.view.level, WideLevelDigit(c.gameLevel)) << c.what;
+    h.run.settings = GameSettings{WordLevel::Normal, 2, MissHandling::SpeedLoss};
+    h.run.view.level = "２";
+    c.choose(h.run);
+    EXPECT_EQ(h.run.settings.wordLevel, c.wordLevel) << c.what;
+    EXPECT_EQ(h.run.settings.gameLevel, c.gameLevel) << c.what;
+    EXPECT_EQ(h.run.settings.missHandling, c.missHandling) << c.what;
+    EXPECT_EQ(h.run.view.level, WideLevelDigit(c.gameLevel)) << c.what;
   }
 }
 
@@ -352,9 +353,9 @@ TEST(ChooseWordLevel, ReadsTheLevelsFileEachTimeAndKeepsTheWordsOnView) {
   const InDirectory play(dir.path());
   GameHarness h;
   h.Start();
-  StopGameRun(h.state);
-  const auto wordsOnView = h.state.view.words;
-  const auto keysOnView = h.state.slotKeys;
+  h.run.Stop();
+  const auto wordsOnView = h.run.view.words;
+  const auto keysOnView = h.run.slotKeys;
 
   struct Step {
     WordLevel level;
@@ -368,14 +369,14 @@ TEST(ChooseWordLevel, ReadsTheLevelsFileEachTimeAndKeepsTheWordsOnView) {
   };
   for (const Step& step : steps) {
     if (step.rewriteEasy) dir.Write("easy.dat", step.rewriteEasy);
-    EXPECT_EQ(ChooseWordLevel(h.state, step.level, nullptr).goodRecords, 1) << step.firstWord;
-    EXPECT_STREQ(h.state.gameWords[0].display, step.firstWord);
-    EXPECT_STREQ(h.state.gameWords[kWordCount - 1].display, step.firstWord);
-    EXPECT_EQ(h.state.view.words, wordsOnView) << step.firstWord;
-    EXPECT_EQ(h.state.slotKeys, keysOnView) << step.firstWord;
+    EXPECT_EQ(h.run.ChooseWordLevel(step.level, nullptr).goodRecords, 1) << step.firstWord;
+    EXPECT_STREQ(h.run.gameWords[0].display, step.firstWord);
+    EXPECT_STREQ(h.run.gameWords[kWordCount - 1].display, step.firstWord);
+    EXPECT_EQ(h.run.view.words, wordsOnView) << step.firstWord;
+    EXPECT_EQ(h.run.slotKeys, keysOnView) << step.firstWord;
   }
-  EXPECT_EQ(LoadLevelWords(h.state, nullptr).goodRecords, 1);  // what the window reads when it opens
-  EXPECT_STREQ(h.state.gameWords[0].display, "AGAIN");
+  EXPECT_EQ(h.run.LoadLevelWords(nullptr).goodRecords, 1);  // what the window reads when it opens
+  EXPECT_STREQ(h.run.gameWords[0].display, "AGAIN");
 }
 
 TEST(EndGameWithWindow, NothingRunsOnWhateverTheGameWasDoing) {
@@ -392,20 +393,20 @@ TEST(EndGameWithWindow, NothingRunsOnWhateverTheGameWasDoing) {
        }},
       {"a clear, the level advance pending", [](GameHarness& h) {
          h.StartRunning();
-         h.state.enemyDistance = 0;
-         h.state.speedStep = 5;
+         h.run.enemyDistance = 0;
+         h.run.speedStep = 5;
          h.Tick();
        }},
   };
   for (const Case& c : cases) {
     GameHarness h;
     c.reach(h);
-    EndGameWithWindow(h.state);
-    EXPECT_FALSE(h.state.tickEnabled || h.state.flashEnabled || h.state.levelAdvanceEnabled) << c.what;
-    EXPECT_FALSE(HandleGameKey(h.state, 'k', h.now, h.Rules(), h.random)) << c.what;
-    StepLevelAdvance(h.state);
-    StepLevelAdvance(h.state);
-    EXPECT_EQ(h.state.settings.gameLevel, 1) << c.what;
+    h.run.EndWithWindow();
+    EXPECT_FALSE(h.run.tickEnabled || h.run.flash.Running() || h.run.levelAdvanceEnabled) << c.what;
+    EXPECT_FALSE(h.run.HandleKey('k', h.now, h.Rules(), h.random)) << c.what;
+    h.run.StepLevelAdvance();
+    h.run.StepLevelAdvance();
+    EXPECT_EQ(h.run.settings.gameLevel, 1) << c.what;
   }
 }
 

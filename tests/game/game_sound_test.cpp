@@ -19,13 +19,13 @@ struct ScriptedGame {
   void Tick() {
     ++ticks;
     h.Tick();
-    log.Note("tick " + std::to_string(ticks), h.state.sound);
+    log.Note("tick " + std::to_string(ticks), h.run.sound);
   }
   void Type(const char* keysTyped) {
     for (const char* k = keysTyped; *k; ++k) {
       ++keys;
-      HandleGameKey(h.state, *k, h.now, h.Rules(), h.random);
-      log.Note("key " + std::to_string(keys), h.state.sound);
+      h.run.HandleKey(*k, h.now, h.Rules(), h.random);
+      log.Note("key " + std::to_string(keys), h.run.sound);
     }
   }
 
@@ -38,8 +38,8 @@ struct ScriptedGame {
 TEST(GameSound, ARunWithACrashAClearAndTheLevelGoingUp) {
   ScriptedGame g;
   g.h.Start();  // the words: "ka" speeds up, "sa" left, "ta" right, "ma" slows down
-  g.log.Note("start", g.h.state.sound);
-  while (g.h.state.countdownActive) g.Tick();
+  g.log.Note("start", g.h.run.sound);
+  while (g.h.run.countdownActive) g.Tick();
   // Up six steps, a tick for each word; then a miss, which costs nothing but points.
   for (int i = 0; i < 6; ++i) {
     g.h.NextWords({testing::kKa, testing::kSa, testing::kTa, testing::kMa});
@@ -49,20 +49,20 @@ TEST(GameSound, ARunWithACrashAClearAndTheLevelGoingUp) {
   g.h.NextWords({testing::kKa, testing::kSa, testing::kTa, testing::kMa});
   g.Type("x");
   // A car left standing in the player's lane: the next tick runs into it.
-  g.h.state.trafficX[0] = 112;
-  g.h.state.trafficY[0] = 340;
+  g.h.run.trafficX[0] = 112;
+  g.h.run.trafficY[0] = 340;
   g.Tick();
-  ASSERT_EQ(g.h.state.crashState, kCrashSpinning);
-  g.h.state.trafficY[0] = 100;  // out of the way again: one crash
+  ASSERT_EQ(g.h.run.crashState, kCrashSpinning);
+  g.h.run.trafficY[0] = 100;  // out of the way again: one crash
   // The enemy close ahead, and the rest of the way at the same speed to the clear.
-  g.h.state.enemyDistance = 40;
-  while (g.h.state.tickEnabled && g.ticks < 1000) g.Tick();
-  ASSERT_TRUE(g.h.state.levelAdvanceEnabled) << ::testing::PrintToString(g.log.rows);
+  g.h.run.enemyDistance = 40;
+  while (g.h.run.tickEnabled && g.ticks < 1000) g.Tick();
+  ASSERT_TRUE(g.h.run.levelAdvanceEnabled) << ::testing::PrintToString(g.log.rows);
   for (int step = 1; step <= 2; ++step) {
-    StepLevelAdvance(g.h.state);
-    g.log.Note("level advance " + std::to_string(step), g.h.state.sound);
+    g.h.run.StepLevelAdvance();
+    g.log.Note("level advance " + std::to_string(step), g.h.run.sound);
   }
-  ASSERT_EQ(g.h.state.settings.gameLevel, 2);
+  ASSERT_EQ(g.h.run.settings.gameLevel, 2);
 
   const std::vector<CueRow> expected = {
       {"start", "engine 0"},
@@ -104,57 +104,57 @@ TEST(GameSound, LostByEscapeOrWreckAndSilencedByAbortOrClose) {
   {
     GameHarness h = testing::GameHarness();
     h.StartRunning();
-    h.state.enemyDistance = 6997;
+    h.run.enemyDistance = 6997;
     h.Tick();
-    ASSERT_FALSE(h.state.tickEnabled);
-    ASSERT_EQ(h.state.sound.Size(), 1);
-    EXPECT_EQ(*h.state.sound.begin(), SoundEffect::Lost);
-    EXPECT_EQ(h.state.sound.Engine(), SoundCues::kEngineOff);
+    ASSERT_FALSE(h.run.tickEnabled);
+    ASSERT_EQ(h.run.sound.Size(), 1);
+    EXPECT_EQ(*h.run.sound.begin(), SoundEffect::Lost);
+    EXPECT_EQ(h.run.sound.Engine(), SoundCues::kEngineOff);
   }
   {
     GameHarness h;
     h.StartRunning();
-    h.state.crashCount = kWreckCrashes - 1;
-    h.state.crashState = kCrashSpinning;
-    h.state.crashFrame = kCrashFrames - 1;
+    h.run.crashCount = kWreckCrashes - 1;
+    h.run.crashState = kCrashSpinning;
+    h.run.crashFrame = kCrashFrames - 1;
     h.Tick();
-    ASSERT_FALSE(h.state.tickEnabled);
-    ASSERT_EQ(h.state.sound.Size(), 1);
-    EXPECT_EQ(*h.state.sound.begin(), SoundEffect::Lost);
-    EXPECT_EQ(h.state.sound.Engine(), SoundCues::kEngineOff);
+    ASSERT_FALSE(h.run.tickEnabled);
+    ASSERT_EQ(h.run.sound.Size(), 1);
+    EXPECT_EQ(*h.run.sound.begin(), SoundEffect::Lost);
+    EXPECT_EQ(h.run.sound.Engine(), SoundCues::kEngineOff);
   }
   for (const bool closeWindow : {false, true}) {
     GameHarness h;
     h.StartRunning();
-    h.state.trafficX[0] = 112;
-    h.state.trafficY[0] = 340;
+    h.run.trafficX[0] = 112;
+    h.run.trafficY[0] = 340;
     h.Tick();
-    ASSERT_EQ(h.state.sound.Size(), 1);  // the crash, which must not be heard again
+    ASSERT_EQ(h.run.sound.Size(), 1);  // the crash, which must not be heard again
     if (closeWindow) {
-      EndGameWithWindow(h.state);
+      h.run.EndWithWindow();
     } else {
-      AbortGameRun(h.state);
+      h.run.Abort();
     }
-    EXPECT_EQ(h.state.sound.Size(), 0);
-    EXPECT_EQ(h.state.sound.Engine(), SoundCues::kEngineOff);
-    HandleGameKey(h.state, 'k', h.now, h.Rules(), h.random);  // keys are off now
-    EXPECT_TRUE(h.state.sound.Empty());
+    EXPECT_EQ(h.run.sound.Size(), 0);
+    EXPECT_EQ(h.run.sound.Engine(), SoundCues::kEngineOff);
+    h.run.HandleKey('k', h.now, h.Rules(), h.random);  // keys are off now
+    EXPECT_TRUE(h.run.sound.Empty());
   }
 }
 
 TEST(GameSound, TheEnemyIsHeardDodging) {
   GameHarness h;
   h.StartRunning();
-  h.state.enemyDistance = 200;  // y 204, inner lane
-  h.state.trafficState[0] = 1;
-  h.state.trafficX[0] = 104;
-  h.state.trafficY[0] = 150;  // 54 ahead of it
+  h.run.enemyDistance = 200;  // y 204, inner lane
+  h.run.trafficState[0] = 1;
+  h.run.trafficX[0] = 104;
+  h.run.trafficY[0] = 150;  // 54 ahead of it
   h.Tick();
-  ASSERT_EQ(h.state.dodgeLeftStep, 2);
-  ASSERT_EQ(h.state.sound.Size(), 1);
-  EXPECT_EQ(*h.state.sound.begin(), SoundEffect::Dodge);
+  ASSERT_EQ(h.run.dodgeLeftStep, 2);
+  ASSERT_EQ(h.run.sound.Size(), 1);
+  EXPECT_EQ(*h.run.sound.begin(), SoundEffect::Dodge);
   h.Tick();  // the dodge goes on without a second swish
-  EXPECT_EQ(h.state.sound.Size(), 0);
+  EXPECT_EQ(h.run.sound.Size(), 0);
 }
 
 TEST(SoundCues, TheEngineStepsStopAtTheFastestLoop) {

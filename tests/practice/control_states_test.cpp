@@ -56,34 +56,50 @@ TEST(ControlStates, EnabledByModeLevelAndRun) {
   }
 }
 
-TEST(ControlStates, ExactlyOneCheckInEachGroup) {
+TEST(ControlStates, TheChosenValueOfEachFamily) {
   PracticeSettings s = Mode(PlayMode::Lesson, 2);
   s.distanceFactor = 3;
   s.timeFactor = 0.5f;
   ControlStates c = ControlStatesFor(s, RunPhase::Idle);
-  EXPECT_TRUE(c.lessonChecked && !c.comprehensiveChecked && !c.gameChecked);
-  EXPECT_TRUE(!c.wordLevelChecked && !c.shortSentenceLevelChecked && c.sentenceLevelChecked);
-  EXPECT_TRUE(!c.distanceHalfChecked && !c.distanceNormalChecked && !c.distanceDoubleChecked && c.distanceTripleChecked);
-  EXPECT_TRUE(c.timeShortChecked && !c.timeNormalChecked && !c.timeLongChecked);
+  EXPECT_EQ(c.modeChosen, ModeItem::Lesson);
+  EXPECT_EQ(c.levelChosen, PracticeLevel::Sentence);
+  EXPECT_EQ(c.distanceChosen, 3.0f);
+  EXPECT_EQ(c.timeChosen, 0.5f);
 
   c = ControlStatesFor(PracticeSettings{}, RunPhase::Running);  // as the window starts, and during a run
-  EXPECT_TRUE(!c.lessonChecked && c.comprehensiveChecked && !c.gameChecked);
-  EXPECT_TRUE(!c.wordLevelChecked && c.shortSentenceLevelChecked && !c.sentenceLevelChecked);
-  EXPECT_TRUE(!c.distanceHalfChecked && c.distanceNormalChecked && !c.distanceDoubleChecked && !c.distanceTripleChecked);
-  EXPECT_TRUE(!c.timeShortChecked && c.timeNormalChecked && !c.timeLongChecked);
+  EXPECT_EQ(c.modeChosen, ModeItem::Comprehensive);
+  EXPECT_EQ(c.levelChosen, PracticeLevel::ShortSentence);
+  EXPECT_EQ(c.distanceChosen, 1.0f);
+  EXPECT_EQ(c.timeChosen, 1.0f);
 
   // Weak-key practice is comprehensive practice with a check of its own: the
   // comprehensive button is lit as the mode on show, and leads back to the ordinary kind.
   PracticeSettings weak;
   weak.weakKeys = true;
   c = ControlStatesFor(weak, RunPhase::Idle);
-  EXPECT_TRUE(!c.lessonChecked && !c.comprehensiveChecked && c.weakKeysChecked && !c.gameChecked);
+  EXPECT_EQ(c.modeChosen, ModeItem::WeakKeys);
   EXPECT_TRUE(c.comprehensiveButtonEnabled);
   EXPECT_TRUE(c.comprehensiveButtonLit);
   EXPECT_TRUE(c.levelMenuEnabled);
   // No other mode lights it: the disabled picture marks those.
   for (const PlayMode mode : {PlayMode::Lesson, PlayMode::Comprehensive, PlayMode::Game}) {
     EXPECT_FALSE(ControlStatesFor(Mode(mode, 1), RunPhase::Idle).comprehensiveButtonLit);
+  }
+}
+
+// Pause goes with a run under way, and shows checked while the run stands; the rest is
+// as during the run.
+TEST(ControlStates, PauseDuringARunOnly) {
+  const PracticeSettings s = Mode(PlayMode::Comprehensive, 1);
+  for (RunPhase phase : {RunPhase::Idle, RunPhase::Starting}) EXPECT_FALSE(ControlStatesFor(s, phase).pauseEnabled);
+  const ControlStates running = ControlStatesFor(s, RunPhase::Running);
+  EXPECT_TRUE(running.pauseEnabled);
+  EXPECT_FALSE(running.paused);
+  for (RunPhase phase : {RunPhase::Paused, RunPhase::Resuming}) {
+    ControlStates c = ControlStatesFor(s, phase);
+    EXPECT_TRUE(c.pauseEnabled && c.paused);
+    c.paused = false;
+    EXPECT_EQ(c, running);
   }
 }
 

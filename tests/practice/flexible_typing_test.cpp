@@ -49,7 +49,7 @@ TEST(FlexibleTyping, AWholeRunTypedInOtherSpellingsHasNoMiss) {
     SeededRandom rng(7);
     RecordTable records;
     RunDriver driver{run, rng, records};
-    run.StartPracticeRun(Flexible(nSpelling), OtherSpellingList(), DefaultRomajiTexts(), rng);
+    run.Start(WordFilePlan(Flexible(nSpelling), OtherSpellingList()), DefaultRomajiTexts(), rng);
     driver.TickThroughCountdown();
     int typed = 0, items = 0;
     std::optional<RunEnd> end;
@@ -109,8 +109,8 @@ TEST(FlexibleTyping, TheKeyLabelsFollowTheSpellingBeingTyped) {
     SeededRandom rng(1);
     RecordTable records;
     RunDriver driver{run, rng, records};
-    run.StartPracticeRun(Flexible(c.nSpelling, c.flexible), ListOf({kItems[c.item].word}), DefaultRomajiTexts(),
-                         rng);
+    run.Start(WordFilePlan(Flexible(c.nSpelling, c.flexible), ListOf({kItems[c.item].word})), DefaultRomajiTexts(),
+              rng);
     driver.TickThroughCountdown();
     ASSERT_EQ(c.lines.size(), std::string(c.keys).size() + 1);
     int typed = 0;
@@ -128,8 +128,8 @@ TEST(FlexibleTyping, OffAnotherSpellingIsAMissAsToday) {
   SeededRandom rng(1);
   RecordTable records;
   RunDriver driver{run, rng, records};
-  run.StartPracticeRun(Flexible(NSpelling::TableEntryBeforeVowel, false), ListOf({kItems[0].word}),
-                       DefaultRomajiTexts(), rng);
+  run.Start(WordFilePlan(Flexible(NSpelling::TableEntryBeforeVowel, false), ListOf({kItems[0].word})),
+            DefaultRomajiTexts(), rng);
   driver.TickThroughCountdown();
   EXPECT_EQ(run.HandleKey('s', 0, driver.romaji, rng).outcome, KeyOutcome::Hit);
   EXPECT_EQ(run.HandleKey('i', 0, driver.romaji, rng).outcome, KeyOutcome::Miss);

@@ -23,7 +23,7 @@ TEST(ForeignKeys, AKeyNoByteStandsForIsAMissShownAsTyped) {
     RunDriver driver{run, rng, records};
     PracticeSettings settings;
     settings.flexibleRomaji = flexible;
-    run.StartPracticeRun(settings, ListOf({Word("\x89\xC8", "\xB6\xB7\xB8\xB9\xBA")}), DefaultRomajiTexts(), rng);
+    run.Start(WordFilePlan(settings, ListOf({Word("\x89\xC8", "\xB6\xB7\xB8\xB9\xBA")})), DefaultRomajiTexts(), rng);
     driver.TickThroughCountdown();
     driver.Hit();  // k of kakikukeko
     const LabelView keysLeft = run.view.keysLeft;
@@ -32,7 +32,7 @@ TEST(ForeignKeys, AKeyNoByteStandsForIsAMissShownAsTyped) {
     foreign.byte = 'a';
     EXPECT_EQ(run.HandleKey(foreign, 0, driver.romaji, rng).outcome, KeyOutcome::Miss);
     EXPECT_EQ(run.view.message, (LabelView{"MISS!   ß ", true}));
-    EXPECT_TRUE(run.flash.enabled);
+    EXPECT_TRUE(run.flash.Running());
     EXPECT_EQ(run.view.misses.caption, "1");
     EXPECT_EQ(run.view.accuracy.caption, "0");
     EXPECT_EQ(run.typing.KeyPos(), 1);
@@ -48,7 +48,7 @@ TEST(ForeignKeys, AControlKeyIsAMissNamedOnTheMissLine) {
   SeededRandom rng(1);
   RecordTable records;
   RunDriver driver{run, rng, records};
-  run.StartPracticeRun(PracticeSettings{}, PlainList(), DefaultRomajiTexts(), rng);
+  run.Start(WordFilePlan(PracticeSettings{}, PlainList()), DefaultRomajiTexts(), rng);
   driver.TickThroughCountdown();
   const struct {
     char byte;
@@ -72,19 +72,19 @@ TEST(ComposedText, CountsNothingAndAsksForDirectInputOnceARun) {
   RunDriver driver{run, rng, records};
   for (int runNumber = 1; runNumber <= 2; ++runNumber) {
     SCOPED_TRACE(runNumber);
-    run.StartPracticeRun(PracticeSettings{}, PlainList(), DefaultRomajiTexts(), rng);
+    run.Start(WordFilePlan(PracticeSettings{}, PlainList()), DefaultRomajiTexts(), rng);
     // Nothing counts before the keys do, not even the notice.
     EXPECT_EQ(run.HandleKey(TypedKey::Composed("か"), driver.now, driver.romaji, rng).outcome,
               KeyOutcome::Ignored);
     driver.TickThroughCountdown();
     driver.Hit();
     const LabelView keysLeft = run.view.keysLeft;
-    run.flash = MissFlash{};
+    run.flash.Stop();
 
     const KeyResult told = run.HandleKey(TypedKey::Composed("かき"), driver.now, driver.romaji, rng);
     EXPECT_EQ(told.outcome, KeyOutcome::Told);
     EXPECT_EQ(run.view.message, (LabelView{kDirectInputNotice, true}));
-    EXPECT_FALSE(run.flash.enabled);
+    EXPECT_FALSE(run.flash.Running());
     // Once a run: the MISS line that replaces the notice stays.
     driver.Misses(1);
     EXPECT_EQ(run.HandleKey(TypedKey::Composed("漢字"), driver.now, driver.romaji, rng).outcome,

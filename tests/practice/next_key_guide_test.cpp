@@ -45,7 +45,7 @@ TEST(NextKeyGuide, LightsTheNextKeyOfTheSpellingBeingTyped) {
     SeededRandom rng(3);
     RecordTable records;
     RunDriver driver{run, rng, records};
-    run.StartPracticeRun(WordLevel(c.flexible), ListOf({kShinbun}), DefaultRomajiTexts(), rng);
+    run.Start(WordFilePlan(WordLevel(c.flexible), ListOf({kShinbun})), DefaultRomajiTexts(), rng);
     EXPECT_EQ(GuideKeyOf(run), '\0') << "during the countdown";
     driver.TickThroughCountdown();
     const std::string keys = c.keys, lit = c.lit;

@@ -32,7 +32,7 @@ TEST(OwnTextPractice, ItemsComeFromTheSetOnlyAndTheRunIsRecordedAsComprehensive)
   ScriptedRandom rng = ScriptedRandom::Counting();
   RecordTable records;
   RunDriver d{run, rng, records};
-  run.StartOwnTextRun(chosen.settings, items, d.romaji, rng);
+  run.Start(OwnTextPlan(chosen.settings, items), d.romaji, rng);
   d.TickThroughCountdown();
   std::set<std::string> shown;
   int previous = -1;
@@ -54,7 +54,7 @@ TEST(OwnTextPractice, ItemsComeFromTheSetOnlyAndTheRunIsRecordedAsComprehensive)
   EXPECT_EQ(end.end->history.setName, "日記");
 
   // The next ordinary run draws from its word list again.
-  run.StartPracticeRun(PracticeSettings{}, PlainList(), d.romaji, rng);
+  run.Start(WordFilePlan(PracticeSettings{}, PlainList()), d.romaji, rng);
   EXPECT_EQ(std::string(run.typing.word.display), std::string(PlainList()[run.typing.wordIndex].display));
 }
 
@@ -68,7 +68,7 @@ TEST(OwnTextPractice, TheLevelButtonsChooseNothingAndOtherModesLeaveTheSet) {
   EXPECT_FALSE(own.controls.wordLevelButtonEnabled || own.controls.shortSentenceLevelButtonEnabled ||
                own.controls.sentenceLevelButtonEnabled);
   EXPECT_TRUE(own.controls.comprehensiveButtonEnabled);
-  EXPECT_FALSE(own.controls.comprehensiveChecked);
+  EXPECT_EQ(own.controls.modeChosen, ModeItem::None);
   EXPECT_EQ(own.settings.level, PracticeLevel::Sentence);  // kept for the chase and for later
 
   for (PracticeChoice leave : {PracticeChoice::ComprehensivePractice, PracticeChoice::Lessons,

@@ -29,7 +29,7 @@ TEST(PracticeChoice, EachChoiceChangesItsSettingAndWhatTheWindowShows) {
     int level;
     float distanceFactor, timeFactor;
     const char* caption;
-    const char* culprit;
+    const char* fleeingCar;
     bool openGame;
     bool weakKeys = true;  // only a choice of play mode changes it
   } cases[] = {
@@ -71,7 +71,7 @@ TEST(PracticeChoice, EachChoiceChangesItsSettingAndWhatTheWindowShows) {
     const ChoiceResult r = Choose(from, c.choice);
     EXPECT_EQ(r.settings, expected);
     EXPECT_EQ(Text(r.caption), Text(c.caption));
-    EXPECT_EQ(Text(r.culprit), Text(c.culprit));
+    EXPECT_EQ(Text(r.fleeingCar), Text(c.fleeingCar));
     EXPECT_EQ(r.openGame, c.openGame);
     // Checks and buttons follow the settings the choice leaves, between runs.
     EXPECT_EQ(r.controls, ControlStatesFor(expected, RunPhase::Idle));

@@ -37,7 +37,7 @@ PracticeSettings Lesson(int n, float distanceFactor = 1, float timeFactor = 1) {
 class PracticeRunTest : public ::testing::Test {
  protected:
   void Start(const PracticeSettings& s, const WordList& list = PlainList()) {
-    run.StartPracticeRun(s, list, DefaultRomajiTexts(), rng);
+    run.Start(WordFilePlan(s, list), DefaultRomajiTexts(), rng);
   }
   PracticeRun run;
   SeededRandom rng{42};
@@ -88,7 +88,7 @@ TEST_F(PracticeRunTest, HitsMissesAndTheMessageLine) {
   EXPECT_EQ(run.view.message, (LabelView{"MISS!   K ", true}));
   EXPECT_EQ(run.view.misses.caption, "1");
   EXPECT_EQ(run.view.accuracy.caption, "0");  // no hit yet
-  EXPECT_TRUE(run.flash.enabled);
+  EXPECT_TRUE(run.flash.Running());
   EXPECT_EQ(run.typing.KeyPos(), 0);
 
   EXPECT_EQ(run.HandleKey('k', 0, romaji, rng).outcome, KeyOutcome::Hit);
@@ -122,22 +122,22 @@ TEST_F(PracticeRunTest, ItemLayoutAndFleeingCarFollowTheLevel) {
   EXPECT_EQ(run.view.itemTextLayout, (ItemLabelLayout{10, 18}));
   EXPECT_EQ(run.view.itemKeysLayout, (ItemLabelLayout{10, 16}));
   EXPECT_EQ(run.view.keysLeftLayout, (ItemLabelLayout{5, 16}));
-  EXPECT_EQ(run.view.culprit.caption, "元レーサー");
+  EXPECT_EQ(run.view.fleeingCar.caption, "元レーサー");
   run.Abort();
   Start(Lesson(3));
   EXPECT_EQ(run.view.itemTextLayout, (ItemLabelLayout{24, 24}));
   EXPECT_EQ(run.view.itemKeysLayout, (ItemLabelLayout{24, 24}));
   EXPECT_EQ(run.view.keysLeftLayout, (ItemLabelLayout{24, 18}));
-  EXPECT_EQ(run.view.culprit.caption, "強盗");
+  EXPECT_EQ(run.view.fleeingCar.caption, "強盗");
 }
 
 TEST_F(PracticeRunTest, NoItemFollowsItselfAcrossRuns) {
   ScriptedRandom first({10, 3});  // 10 is the item the window starts on
-  run.StartPracticeRun(Comprehensive(1), PlainList(), DefaultRomajiTexts(), first);
+  run.Start(WordFilePlan(Comprehensive(1), PlainList()), DefaultRomajiTexts(), first);
   EXPECT_EQ(run.typing.wordIndex, 3);
   run.Abort();
   ScriptedRandom second({3, 3, 1});  // the lesson's first range holds 3 as well
-  run.StartPracticeRun(Lesson(1), PlainList(), DefaultRomajiTexts(), second);
+  run.Start(WordFilePlan(Lesson(1), PlainList()), DefaultRomajiTexts(), second);
   EXPECT_EQ(run.typing.wordIndex, 1);
 }
 
@@ -153,7 +153,7 @@ TEST(WeakKeyRun, DrawsItsItemsWithTheWeightsGiven) {
     SeededRandom rng(seed);
     RecordTable records;
     RunDriver driver{run, rng, records};
-    run.StartPracticeRun(Comprehensive(1), PlainList(), DefaultRomajiTexts(), rng, w);
+    run.Start(WordFilePlan(Comprehensive(1), PlainList(), w), DefaultRomajiTexts(), rng);
     driver.TickThroughCountdown();
     std::vector<int> drawn{run.typing.wordIndex};
     while (drawn.size() < 300) {
@@ -184,7 +184,7 @@ TEST_F(PracticeRunTest, ItemsWithoutKeysArePassedOver) {
   WordList list = ListOf({Word("\x82\xA0", ""), Word("\x82\xA2", "~")});
   list[7] = Word("\x8E\x52", "\xD4\xCF");
   ScriptedRandom script({3, 50, 7});
-  run.StartPracticeRun(Comprehensive(1), list, DefaultRomajiTexts(), script);
+  run.Start(WordFilePlan(Comprehensive(1), list), DefaultRomajiTexts(), script);
   EXPECT_EQ(run.typing.wordIndex, 7);
   EXPECT_EQ(run.view.itemKeys.caption, " yama");
 
@@ -208,8 +208,7 @@ TEST_F(PracticeRunTest, AnEmptyWordListStillGivesSomethingToType) {
 TEST_F(PracticeRunTest, AnItemLongerThanFiftyOneKeys) {
   RomajiTexts romaji = DefaultRomajiTexts();
   romaji[0] = "abcdefghijklmnopqrs";                      // ｱ: 19 keys
-  run.StartPracticeRun(Comprehensive(1), ListOf({Word("\x82\xA0", std::string(39, '\xB1').c_str())}),
-                       romaji, rng);
+  run.Start(WordFilePlan(Comprehensive(1), ListOf({Word("\x82\xA0", std::string(39, '\xB1').c_str())})), romaji, rng);
   ASSERT_EQ(run.typing.matcher.KeyLine().size(), 741u);
   driver.TickThroughCountdown();
   for (int i = 0; i < 740; ++i) {
@@ -237,7 +236,7 @@ TEST_F(PracticeRunTest, SpeedStepFromTheClock) {
     PracticeRun r;
     RecordTable table;
     RunDriver d{r, rng, table};
-    r.StartPracticeRun(Comprehensive(c.level), PlainList(), DefaultRomajiTexts(), rng);
+    r.Start(WordFilePlan(Comprehensive(c.level), PlainList()), DefaultRomajiTexts(), rng);
     d.TickThroughCountdown();
     d.Hits(c.hits);
     d.Misses(c.misses);
@@ -267,6 +266,7 @@ struct Script {
   int hitEvery;
   int missEvery;
   std::int64_t clockBase = 0;
+  int pauseAtRunTick = -1;  // paused there for a minute, then resumed
 };
 
 struct Played {
@@ -279,15 +279,56 @@ struct Played {
   std::vector<std::pair<int, int>> completions;  // hit count, next item
 };
 
+// A minute away in the middle of a run: nothing moves and no key counts, then the
+// countdown from ３ before the chase goes on where it stood.
+void PauseAMinute(RunDriver& d) {
+  PracticeRun& run = d.run;
+  const ChaseState before = run.chase;
+  const int hits = run.typing.hitCount;
+  ASSERT_TRUE(run.Pause(d.now));
+  EXPECT_EQ(run.Phase(), RunPhase::Paused);
+  EXPECT_EQ(run.view.message, (LabelView{kPausedNotice, true}));
+  EXPECT_EQ(run.sound.Siren(), 0);
+  d.now += 60000;
+  EXPECT_FALSE(d.Tick().ran);  // the window stops its tick while paused
+  EXPECT_EQ(d.Hit().outcome, KeyOutcome::Ignored);
+  EXPECT_EQ(run.view.message, (LabelView{kPausedNotice, true}));  // the line stays
+  ASSERT_TRUE(run.Resume());
+  EXPECT_EQ(run.Phase(), RunPhase::Resuming);
+  EXPECT_EQ(run.view.bigCountdown, (LabelView{"３", true}));
+  EXPECT_FALSE(run.view.message.visible);  // the countdown in its place
+  std::vector<std::string> digits;
+  int beeps = 0;
+  while (run.Phase() == RunPhase::Resuming) {
+    EXPECT_EQ(d.Hit().outcome, KeyOutcome::Ignored);
+    const DrawList frame = run.frame;
+    const TickResult tick = d.Tick();
+    ASSERT_TRUE(tick.ran);
+    EXPECT_FALSE(tick.framed);  // the road stands, showing what it showed
+    EXPECT_EQ(run.frame.Size(), frame.Size());
+    beeps += static_cast<int>(std::count(run.sound.begin(), run.sound.end(), SoundEffect::CountdownBeep));
+    if (digits.empty() || digits.back() != run.view.bigCountdown.caption)
+      digits.push_back(run.view.bigCountdown.caption);
+  }
+  EXPECT_EQ(digits, (std::vector<std::string>{"３", "２", "１"}));
+  EXPECT_EQ(beeps, 3);
+  EXPECT_FALSE(run.view.bigCountdown.visible);
+  EXPECT_FALSE(run.view.message.visible);
+  EXPECT_EQ(run.chase.runTicks, before.runTicks);
+  EXPECT_EQ(run.chase.distance, before.distance);
+  EXPECT_EQ(run.typing.hitCount, hits);
+}
+
 Played Play(const Script& script, RecordTable records = {}) {
   PracticeRun run;
   SeededRandom rng(2024);
   RunDriver d{run, rng, records, script.clockBase};
   Played p;
-  run.StartPracticeRun(script.settings, PlainList(), DefaultRomajiTexts(), rng);
+  run.Start(WordFilePlan(script.settings, PlainList()), DefaultRomajiTexts(), rng);
   p.completions.push_back({0, run.typing.wordIndex});
   std::optional<RunEnd> end;
   for (int guard = 0; !end && guard < 20000; ++guard) {
+    if (run.chase.runTicks == script.pauseAtRunTick && run.Phase() == RunPhase::Running) PauseAMinute(d);
     if (!run.chase.countingDown) {
       if (run.chase.runTicks % script.hitEvery == 0 && d.Hit().itemCompleted) {
         p.completions.push_back({run.typing.hitCount, run.typing.wordIndex});
@@ -415,6 +456,43 @@ TEST(WholeRun, SameFiguresHoweverLongTheMachineHasBeenUp) {
   EXPECT_GT(a.end.result.points, 0.0f);
 }
 
+// The same run with and without a minute's pause in the middle ends the same: the pause
+// and the countdown after it count neither in its time nor in its speed.
+TEST(WholeRun, APauseLeavesTheFiguresAsTheyWouldHaveBeen) {
+  for (const Script& script : {Script{Lesson(1, 0.5f), 1, 25}, Script{Comprehensive(0), 3, 40}}) {
+    Script paused = script;
+    paused.pauseAtRunTick = 200;
+    const Played plain = Play(script);
+    const Played withPause = Play(paused);
+    EXPECT_EQ(withPause.elapsedMs, plain.elapsedMs);
+    EXPECT_EQ(withPause.runTicks, plain.runTicks);
+    EXPECT_EQ(withPause.end.result.points, plain.end.result.points);
+    EXPECT_EQ(withPause.end.result.speed, plain.end.result.speed);
+    EXPECT_EQ(withPause.end.result.accuracy, plain.end.result.accuracy);
+    EXPECT_EQ(withPause.end.history, plain.end.history);  // key timings too
+    EXPECT_EQ(withPause.view.speed, plain.view.speed);
+  }
+}
+
+TEST_F(PracticeRunTest, APauseInTheOpeningCountdownStartsItAgain) {
+  Start(Comprehensive(1));
+  EXPECT_FALSE(run.Resume());  // nothing to go on from
+  for (int tick = 0; tick < 30; ++tick) driver.Tick();
+  ASSERT_TRUE(run.Pause(driver.now));
+  EXPECT_FALSE(run.Pause(driver.now));  // paused already
+  driver.now += 5000;
+  run.Resume();
+  EXPECT_EQ(run.view.bigCountdown, (LabelView{"３", true}));
+  EXPECT_EQ(run.Phase(), RunPhase::Running);  // the opening countdown is the chase's own
+  int ticks = 0;
+  while (run.chase.countingDown) {
+    driver.Tick();
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 60);
+  EXPECT_EQ(driver.Hit().outcome, KeyOutcome::Hit);
+}
+
 TEST_F(PracticeRunTest, ArrestPastTheFleeingCarShowsAGapOfZero) {
   Start(Comprehensive(0));
   driver.TickThroughCountdown();
@@ -453,25 +531,6 @@ TEST_F(PracticeRunTest, AbortRecordsNothing) {
   EXPECT_EQ(driver.Hit().outcome, KeyOutcome::Ignored);
   EXPECT_FALSE(driver.Tick().ran);
   EXPECT_EQ(records, RecordTable{});
-}
-
-TEST(MissFlash, YellowYellowWhiteTwiceThenOff) {
-  MissFlash flash;
-  flash.Restart();
-  const FlashColour Y = FlashColour::Yellow, W = FlashColour::White;
-  const FlashColour expected[] = {Y, Y, W, Y, Y, W};
-  for (int step = 0; step < 6; ++step) {
-    EXPECT_TRUE(flash.enabled);
-    EXPECT_EQ(flash.Step(), expected[step]) << "step " << step + 1;
-  }
-  EXPECT_FALSE(flash.enabled);
-
-  flash.Restart();  // a miss during a flash starts it over
-  flash.Step();
-  flash.Step();
-  flash.Restart();
-  for (int step = 0; step < 5; ++step) flash.Step();
-  EXPECT_TRUE(flash.enabled);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using testing::SoundCueLog;
 struct ScriptedRun {
   explicit ScriptedRun(const PracticeSettings& settings, int randomFallback)
       : rng({}, randomFallback), driver{run, rng, records} {
-    run.StartPracticeRun(settings, testing::PlainList(), DefaultRomajiTexts(), rng);
+    run.Start(WordFilePlan(settings, testing::PlainList()), DefaultRomajiTexts(), rng);
   }
   void Tick() {
     driver.Tick();

@@ -25,7 +25,7 @@ void ExpectClearedExactly(const RecordTable& table, int firstRow, int lastRow) {
 
 TEST(RecordTable, ClearHistoryTouchesRowsZeroToNineOnly) {
   RecordTable table = Filled();
-  ClearHistory(table);
+  ClearPastResults(table);
   ExpectClearedExactly(table, 0, 9);
 }
 

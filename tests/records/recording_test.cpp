@@ -97,7 +97,7 @@ TEST(RecordRunResult, ElevenRunsKeepTheLastTen) {
   for (int run = 1; run <= 11; ++run) {
     RecordRunResult(table, {float(run), 10.0f * run, run + 0.5f});
   }
-  for (int row = 0; row < kHistoryRows; ++row) {
+  for (int row = 0; row < kPastResultRows; ++row) {
     const int run = row + 2;
     EXPECT_EQ(table.At(kPointsColumn, row), float(run)) << row;
     EXPECT_EQ(table.At(kSpeedColumn, row), 10.0f * run) << row;

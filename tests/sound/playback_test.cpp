@@ -178,25 +178,26 @@ class Playback : public ::testing::Test {
       if (qobject_cast<QMessageBox*>(&dialog)) return static_cast<int>(QMessageBox::Ok);
       return 1;
     });
-    OpenTheWindow(settings);
+    OpenTheWindow(settings, false);  // the run's first sound opens the stream
     MonitorRecording monitor(server_);
     EXPECT_TRUE(QTest::qWaitFor([&] { return monitor.Started(); }, 5000));
     QTest::qWait(300);
     form_->startRun();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form_->run().AcceptsKeys(); }, 6000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form_->driver().run().AcceptsKeys(); }, 6000));
     for (int key = 0; key < 15; ++key) {
-      form_->onTypedKey(form_->run().typing.NextKey());
+      form_->onTypedKey(form_->driver().run().typing.NextKey());
       QTest::qWait(100);
     }
-    EXPECT_TRUE(form_->run().InRun());
+    EXPECT_TRUE(form_->driver().run().InRun());
     std::vector<std::int16_t> heard = monitor.Stop();
     form_->abortRun();
     return heard;
   }
 
   // The practice window with these settings, comprehensive practice chosen and the sounds
-  // loaded as after the first paint; the stream open, unless sound is off.
-  void OpenTheWindow(const char* settings) {
+  // loaded as after the first paint; with openOutput, the stream open too (as after the
+  // first sound), unless sound is off.
+  void OpenTheWindow(const char* settings, bool openOutput = true) {
     QFile file(play_.FilePath(QStringLiteral("settings.ini")));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(settings) >= 0);
     file.close();
@@ -205,6 +206,7 @@ class Playback : public ::testing::Test {
     form_ = std::make_unique<PracticeWindow>(*session_);
     form_->askPlayMode();
     form_->soundPlayer().Load();
+    if (openOutput) form_->soundPlayer().OpenOutput();
     if (form_->soundPlayer().Loaded()) {
       EXPECT_TRUE(QTest::qWaitFor([&] { return form_->soundPlayer().Ready(); }, 5000));
     }
@@ -245,6 +247,26 @@ TEST_F(Playback, WithSoundOffNothingIsHeardAndNoAudioBackendIsMade) {
   EXPECT_TRUE(session_->sound().findChildren<QAudioSink*>().isEmpty());
   // The server never heard from this process: no device was even looked for.
   EXPECT_EQ(server_.Ask({"pactl", "list", "clients"}).find("sound_tests"), std::string::npos);
+}
+
+TEST_F(Playback, TheSoundServerIsFirstSpokenToByTheFirstSound) {
+  const ModalAnswererGuard answers = SetModalAnswerer([](QDialog& dialog) {
+    return qobject_cast<ModeChoiceDialog*>(&dialog) ? static_cast<int>(PlayMode::Comprehensive) : 1;
+  });
+  OpenTheWindow("sound=1\n", false);
+  QTest::qWait(300);
+  EXPECT_FALSE(form_->soundPlayer().Loaded());
+  EXPECT_EQ(server_.Ask({"pactl", "list", "clients"}).find("sound_tests"), std::string::npos);
+  MonitorRecording monitor(server_);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return monitor.Started(); }, 5000));
+  SoundCues click;
+  click.Play(SoundEffect::KeyClick);
+  form_->soundPlayer().Play(click);
+  EXPECT_TRUE(form_->soundPlayer().Loaded());
+  QTest::qWait(500);
+  // The click that opened the stream is heard, not dropped while it opened.
+  EXPECT_GT(Peak(monitor.Stop()), 1000);
+  EXPECT_NE(server_.Ask({"pactl", "list", "clients"}).find("sound_tests"), std::string::npos);
 }
 
 TEST_F(Playback, WhileNothingSoundsTheStreamSleepsAndAKeyWakesIt) {
@@ -303,13 +325,15 @@ TEST(SoundPlayer, WithoutAServerItSaysSoInOneLineAndPlaysOnSilently) {
   {
     SoundPlayer player;
     player.Load();
-    EXPECT_TRUE(player.Failed());
-    EXPECT_FALSE(player.Loaded());
+    EXPECT_FALSE(player.Failed());  // the server is looked for at the first sound
     SoundCues cues;
     cues.Play(SoundEffect::KeyClick);
     cues.SetSiren(50);
-    player.Play(cues);  // nothing to play it on: ignored
-    player.Load();      // and no second try, no second line
+    player.Play(cues);  // nothing to play it on: said, and ignored
+    EXPECT_TRUE(player.Failed());
+    EXPECT_FALSE(player.Loaded());
+    player.Play(cues);  // and no second try, no second line
+    player.OpenOutput();
   }
   std::fflush(stderr);
   ::dup2(savedStderr, 2);

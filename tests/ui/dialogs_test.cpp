@@ -373,7 +373,7 @@ class RankingList : public ::testing::Test {
 
 TEST_F(RankingList, EmptyRankingsShowNineZeros) {
   RecordTable cleared;
-  for (int row = 0; row < kHistoryRows; ++row) cleared.At(kSpeedColumn, row) = 100.0f + row;
+  for (int row = 0; row < kPastResultRows; ++row) cleared.At(kSpeedColumn, row) = 100.0f + row;
   ASSERT_TRUE(SaveRecordFile(cleared, PathOf("cleared.dat")));
   const QStringList zeros(9, QStringLiteral("0"));
   for (const char* file : {"cleared.dat", "missing.dat"}) {

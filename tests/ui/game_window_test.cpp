@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include "core/word_list.h"
+#include "game/game_road.h"
 #include "session/session.h"
 #include "windows/game_window.h"
 #include "platform/bitmap_button.h"
@@ -101,20 +102,20 @@ void PressKey(GameWindow* game, char c) {
 }
 
 void Tick(GameWindow* game, int ticks) {
-  for (int i = 0; i < ticks; ++i) game->onTick();
+  for (int i = 0; i < ticks; ++i) game->driver().Tick();
 }
 
 void StartRunning(GameWindow* game) {
-  game->startGameRun();
+  game->driver().Start();
   Tick(game, 60);  // the countdown; the tick that shows ０ lets keys count
-  ASSERT_TRUE(game->gameState().keysEnabled);
+  ASSERT_TRUE(game->driver().run().keysEnabled);
 }
 
-std::string Keys(const GameState& s, int slot) { return s.slotKeys[slot].substr(1); }
+std::string Keys(const GameRun& s, int slot) { return s.slotKeys[slot].substr(1); }
 
 // Typing slot's keys completes that word, not another one on the cross that is a prefix
 // of it (or the same keys in a lower slot).
-bool CompletesFirst(const GameState& s, int slot) {
+bool CompletesFirst(const GameRun& s, int slot) {
   const std::string mine = Keys(s, slot);
   if (mine.empty()) return false;
   for (int other = 0; other < kSlotCount; ++other) {
@@ -127,7 +128,7 @@ bool CompletesFirst(const GameState& s, int slot) {
 }
 
 // A key that fits none of the four words at the next position.
-char MissKey(const GameState& s) {
+char MissKey(const GameRun& s) {
   for (char c : {'#', '@', '!', '?'}) {
     bool fits = false;
     for (int i = 0; i < kSlotCount; ++i) fits = fits || (s.slotKeys[i].size() > 1 && s.slotKeys[i][1] == c);
@@ -141,9 +142,9 @@ char MissKey(const GameState& s) {
 int SlotToStartTyping(GameWindow* game) {
   for (int tries = 0; tries < 50; ++tries) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
-      if (Keys(game->gameState(), slot).size() >= 2 && CompletesFirst(game->gameState(), slot)) return slot;
+      if (Keys(game->driver().run(), slot).size() >= 2 && CompletesFirst(game->driver().run(), slot)) return slot;
     }
-    PressKey(game, MissKey(game->gameState()));
+    PressKey(game, MissKey(game->driver().run()));
   }
   return -1;
 }
@@ -151,11 +152,11 @@ int SlotToStartTyping(GameWindow* game) {
 // Types the word of a slot as read from the run; words that another one on the cross
 // would beat are thrown away with a miss first.
 void TypeSlotWord(GameWindow* game, int slot) {
-  for (int tries = 0; tries < 50 && !CompletesFirst(game->gameState(), slot); ++tries) {
-    PressKey(game, MissKey(game->gameState()));
+  for (int tries = 0; tries < 50 && !CompletesFirst(game->driver().run(), slot); ++tries) {
+    PressKey(game, MissKey(game->driver().run()));
   }
-  ASSERT_TRUE(CompletesFirst(game->gameState(), slot));
-  for (char c : Keys(game->gameState(), slot)) PressKey(game, c);
+  ASSERT_TRUE(CompletesFirst(game->driver().run(), slot));
+  for (char c : Keys(game->driver().run(), slot)) PressKey(game, c);
 }
 
 QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
@@ -176,20 +177,20 @@ TEST_F(GameWindowTest, PlaysFromThePracticeWindowAndGivesItBackAsItWas) {
   EXPECT_EQ(game->centralWidget()->size(), QSize(389, 598));
   EXPECT_EQ(game->roadBitmaps().roadBitmap.size(), QSize(300, 450));
 
-  game->startGameRun();
-  EXPECT_TRUE(game->tickTimer->isActive());
-  EXPECT_EQ(game->tickTimer->interval(), 10);
-  EXPECT_EQ(game->tickTimer->timerType(), Qt::PreciseTimer);
+  game->driver().Start();
+  EXPECT_TRUE(game->driver().tickTimer->isActive());
+  EXPECT_EQ(game->driver().tickTimer->interval(), 10);
+  EXPECT_EQ(game->driver().tickTimer->timerType(), Qt::PreciseTimer);
   EXPECT_TRUE(Shown(game, "countdownLabel"));
   EXPECT_EQ(Text(game, "countdownLabel"), QStringLiteral("３"));
   EXPECT_EQ(Text(game, "distanceLabel"), QStringLiteral("2000"));
-  PressKey(game, Keys(game->gameState(), 0)[0]);  // during the countdown: ignored
-  EXPECT_EQ(game->gameState().keyPosition, 1);
+  PressKey(game, Keys(game->driver().run(), 0)[0]);  // during the countdown: ignored
+  EXPECT_EQ(game->driver().run().keyPosition, 1);
   Tick(game, 20);
   EXPECT_EQ(Text(game, "countdownLabel"), QStringLiteral("２"));
   Tick(game, 40);
   EXPECT_EQ(Text(game, "countdownLabel"), QStringLiteral("０"));
-  ASSERT_TRUE(game->gameState().keysEnabled);
+  ASSERT_TRUE(game->driver().run().keysEnabled);
 
   // The words on the cross are the slots' words, decoded from Shift-JIS.
   for (const char* label :
@@ -199,17 +200,17 @@ TEST_F(GameWindowTest, PlaysFromThePracticeWindowAndGivesItBackAsItWas) {
   }
 
   TypeSlotWord(game, 0);
-  EXPECT_EQ(game->gameState().pendingAction, GameAction::SpeedUp);
+  EXPECT_EQ(game->driver().run().pendingAction, GameAction::SpeedUp);
   EXPECT_EQ(Text(game, "typedLabel"), QStringLiteral(" "));  // new words, nothing typed yet
-  game->onTick();
-  EXPECT_EQ(game->gameState().speedStep, 1);
+  game->driver().Tick();
+  EXPECT_EQ(game->driver().run().speedStep, 1);
   EXPECT_EQ(Text(game, "speedLabel"), QStringLiteral("10"));
   Tick(game, 5);
   EXPECT_NE(game->roadBitmaps().roadBitmap, LoadBitmapResource(QStringLiteral("game_road")));
 
   QPointer<GameWindow> watch(game);
   game->endGameMode();
-  EXPECT_FALSE(game->tickTimer->isActive());
+  EXPECT_FALSE(game->driver().tickTimer->isActive());
   FreeClosedWindows();
   EXPECT_TRUE(watch.isNull());
 
@@ -261,20 +262,44 @@ TEST_F(GameWindowTest, ALanguageChangeReloadsThePicturesWithWordsInBothWindows) 
   }
 }
 
+// The message lines read in the language of the moment: the ending on show, and the
+// pause, are put into words again when the language changes.
+TEST_F(GameWindowTest, TheMessageLinesFollowALanguageChange) {
+  GameWindow* game = OpenGame();
+  GameDriver& driver = game->driver();
+  StartRunning(game);
+  driver.run().enemyDistance = kEscapeDistance + 100;
+  Tick(game, 1);
+  ASSERT_EQ(Text(game, "message1Label"), QStringLiteral("敵に逃げ切られた････"));
+  session_.SetLanguageChoice(LanguageChoice::English);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Text(game, "message1Label"), QStringLiteral("The enemy got away..."));
+  EXPECT_TRUE(Shown(game, "message1Label"));
+
+  StartRunning(game);
+  driver.TogglePause();
+  EXPECT_EQ(Text(game, "message1Label"), QStringLiteral("PAUSED (no keys)"));
+  session_.SetLanguageChoice(LanguageChoice::Japanese);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Text(game, "message1Label"), QStringLiteral("一時停止中（キー無効）"));
+  EXPECT_EQ(Text(game, "message2Label"), QStringLiteral("Pause か Ctrl+P で再開"));
+  EXPECT_EQ(driver.run().Phase(), RunPhase::Paused);
+}
+
 TEST_F(GameWindowTest, OpensAgainWithEasyWordsLevelOneNoSpeedLossAndAFreshRoad) {
   GameWindow* first = OpenGame();
-  first->chooseNormalWords();
-  first->chooseGameLevel3();
-  first->chooseSpeedLoss();
+  Item(first, "normalWordsItem")->trigger();
+  Item(first, "gameLevel3Item")->trigger();
+  Item(first, "speedLossItem")->trigger();
   StartRunning(first);
-  first->gameState().speedStep = 7;
+  first->driver().run().speedStep = 7;
   Tick(first, 3);
   first->endGameMode();
   FreeClosedWindows();
 
   GameWindow* game = OpenGame();
   ASSERT_NE(game, nullptr);
-  const GameState& s = game->gameState();
+  const GameRun& s = game->driver().run();
   EXPECT_EQ(s.settings.wordLevel, WordLevel::Easy);
   EXPECT_EQ(s.settings.gameLevel, 1);
   EXPECT_EQ(s.settings.missHandling, MissHandling::None);
@@ -324,35 +349,35 @@ TEST_F(GameWindowTest, MenusFollowTheRunState) {
     EXPECT_EQ(StartButton(game)->isEnabled(), !running) << when;
   };
   expectMenus(false, "created");
-  game->startGameRun();
+  game->driver().Start();
   expectMenus(true, "countdown");
   Tick(game, 60);
   expectMenus(true, "running");
-  game->abortGameRun();
+  game->driver().Abort();
   expectMenus(false, "aborted");
-  EXPECT_FALSE(game->tickTimer->isActive());
+  EXPECT_FALSE(game->driver().tickTimer->isActive());
   EXPECT_EQ(Text(game, "distanceLabel"), QStringLiteral("0"));
 
-  game->chooseGameLevel2();
+  Item(game, "gameLevel2Item")->trigger();
   EXPECT_EQ(Text(game, "levelDigitLabel"), QStringLiteral("２"));
   EXPECT_TRUE(Item(game, "gameLevel2Item")->isChecked());
   EXPECT_FALSE(Item(game, "gameLevel1Item")->isChecked());
-  game->chooseGameLevel3();
-  game->chooseGameLevel3();  // choosing the checked item again keeps it checked
+  Item(game, "gameLevel3Item")->trigger();
+  Item(game, "gameLevel3Item")->trigger();  // choosing the checked item again keeps it checked
   EXPECT_TRUE(Item(game, "gameLevel3Item")->isChecked());
   EXPECT_FALSE(Item(game, "gameLevel2Item")->isChecked());
-  game->chooseSpeedLoss();
+  Item(game, "speedLossItem")->trigger();
   EXPECT_TRUE(Item(game, "speedLossItem")->isChecked());
   EXPECT_FALSE(Item(game, "noSpeedLossItem")->isChecked());
 
   // Normal words, and choosing them again reads the file again.
-  game->chooseNormalWords();
+  Item(game, "normalWordsItem")->trigger();
   EXPECT_TRUE(Item(game, "normalWordsItem")->isChecked());
   EXPECT_FALSE(Item(game, "easyWordsItem")->isChecked());
   std::ofstream("normal.dat", std::ios::binary | std::ios::trunc) << "3 \x8E\xD4 \xB8\xD9\xCF\n";
-  game->chooseNormalWords();
-  EXPECT_STREQ(game->gameState().gameWords[0].display, "\x8E\xD4");
-  EXPECT_STREQ(game->gameState().gameWords[99].display, "\x8E\xD4");
+  Item(game, "normalWordsItem")->trigger();
+  EXPECT_STREQ(game->driver().run().gameWords[0].display, "\x8E\xD4");
+  EXPECT_STREQ(game->driver().run().gameWords[99].display, "\x8E\xD4");
 }
 
 TEST_F(GameWindowTest, AMissFlashesTheSideStripsYellowTwice) {
@@ -361,42 +386,42 @@ TEST_F(GameWindowTest, AMissFlashesTheSideStripsYellowTwice) {
   StartRunning(game);
   const int slot = SlotToStartTyping(game);
   ASSERT_GE(slot, 0);
-  const std::string keys = Keys(game->gameState(), slot);
+  const std::string keys = Keys(game->driver().run(), slot);
   PressKey(game, keys[0]);
   EXPECT_EQ(Text(game, "typedLabel"), QString::fromLatin1(" ") + QLatin1Char(keys[0]));
-  const std::int64_t score = game->gameState().score;
-  PressKey(game, MissKey(game->gameState()));
-  EXPECT_EQ(game->gameState().score, score - 100);
+  const std::int64_t score = game->driver().run().score;
+  PressKey(game, MissKey(game->driver().run()));
+  EXPECT_EQ(game->driver().run().score, score - 100);
   EXPECT_EQ(Text(game, "typedLabel"), QStringLiteral(" "));
-  ASSERT_TRUE(game->missFlashTimer->isActive());
-  EXPECT_GE(game->missFlashTimer->interval(), 30);  // slow enough to be seen
+  ASSERT_TRUE(game->driver().missFlashTimer->isActive());
+  EXPECT_GE(game->driver().missFlashTimer->interval(), 30);  // slow enough to be seen
 
   const QColor expected[] = {kFlashYellow, kStripGreen, kFlashYellow, kStripGreen};
   for (const QColor& colour : expected) {
-    game->onMissFlashStep();
+    game->driver().StepFlash();
     EXPECT_EQ(StripColour(game, "leftStrip"), colour);
     EXPECT_EQ(StripColour(game, "rightStrip"), colour);
   }
-  EXPECT_FALSE(game->missFlashTimer->isActive());
+  EXPECT_FALSE(game->driver().missFlashTimer->isActive());
 }
 
 TEST_F(GameWindowTest, AClearAdvancesTheLevelTwoSecondsLater) {
   GameWindow* game = OpenGame();
   StartRunning(game);
-  game->gameState().enemyDistance = 3;
-  game->gameState().speedStep = 10;
-  game->onTick();
-  EXPECT_FALSE(game->tickTimer->isActive());
+  game->driver().run().enemyDistance = 3;
+  game->driver().run().speedStep = 10;
+  game->driver().Tick();
+  EXPECT_FALSE(game->driver().tickTimer->isActive());
   EXPECT_TRUE(Shown(game, "message1Label"));
   EXPECT_EQ(Text(game, "message1Label"), QStringLiteral("LEVEL:1  クリア!!"));
   EXPECT_TRUE(StartButton(game)->isEnabled());
-  ASSERT_TRUE(game->levelAdvanceTimer->isActive());
-  EXPECT_EQ(game->levelAdvanceTimer->interval(), 1000);
+  ASSERT_TRUE(game->driver().levelAdvanceTimer->isActive());
+  EXPECT_EQ(game->driver().levelAdvanceTimer->interval(), 1000);
 
-  game->onLevelAdvanceStep();
+  game->driver().StepLevelAdvance();
   EXPECT_EQ(Text(game, "levelDigitLabel"), QStringLiteral("1"));
-  game->onLevelAdvanceStep();
-  EXPECT_FALSE(game->levelAdvanceTimer->isActive());
+  game->driver().StepLevelAdvance();
+  EXPECT_FALSE(game->driver().levelAdvanceTimer->isActive());
   EXPECT_EQ(Text(game, "levelDigitLabel"), QStringLiteral("２"));
   EXPECT_TRUE(Item(game, "gameLevel2Item")->isChecked());
   EXPECT_FALSE(Item(game, "gameLevel1Item")->isChecked());
@@ -405,20 +430,36 @@ TEST_F(GameWindowTest, AClearAdvancesTheLevelTwoSecondsLater) {
   EXPECT_TRUE(Shown(game, "message1Label"));
   EXPECT_TRUE(Shown(game, "message2Label"));
 
-  game->startGameRun();  // the next run's first frame covers the messages
+  game->driver().Start();  // the next run's first frame covers the messages
   EXPECT_EQ(Text(game, "distanceLabel"), QStringLiteral("3000"));
-  game->onTick();
+  game->driver().Tick();
   EXPECT_FALSE(Shown(game, "message1Label"));
   EXPECT_FALSE(Shown(game, "message2Label"));
+}
+
+// A paused run keeps its road on view, the car where it was, however often the view is
+// painted again (as the message lines over it ask).
+TEST_F(GameWindowTest, APausedRunKeepsItsRoadOnView) {
+  GameWindow* game = OpenGame();
+  StartRunning(game);
+  game->driver().run().speedStep = 3;
+  game->driver().run().playerX = 172;
+  Tick(game, 4);
+  QWidget* view = game->findChild<QWidget*>(QStringLiteral("roadView"));
+  view->grab();  // the tick's frame painted
+  const QImage frame = game->roadBitmaps().frameBuffer.copy();
+  game->driver().TogglePause();
+  for (int paint = 0; paint < 2; ++paint) EXPECT_EQ(Rgb32(view->grab().toImage()), frame) << paint;
+  EXPECT_EQ(game->roadBitmaps().frameBuffer, frame);
 }
 
 TEST_F(GameWindowTest, BetweenRunsTheViewShowsTheCarInItsStartingLane) {
   GameWindow* game = OpenGame();
   StartRunning(game);
-  game->gameState().speedStep = 3;
-  game->gameState().playerX = 172;  // a run that ended in the right half
+  game->driver().run().speedStep = 3;
+  game->driver().run().playerX = 172;  // a run that ended in the right half
   Tick(game, 4);
-  game->abortGameRun();
+  game->driver().Abort();
 
   game->repaintIdleRoad();
   QImage expected = game->roadBitmaps().roadBitmap.copy();
@@ -446,14 +487,14 @@ TEST_F(GameWindowTest, TheOtherSpellingsSettingIsSharedWithThePracticeWindowAndK
     std::strcpy(shi.display, "SHI");
     std::strcpy(shi.reading, "\xBC");
     shi.readingLength = 1;
-    window->gameState().gameWords.fill(shi);
+    window->driver().run().gameWords.fill(shi);
     StartRunning(window);
     PressKey(window, 's');
     PressKey(window, 'i');
-    return window->gameState().pendingAction;
+    return window->driver().run().pendingAction;
   };
   EXPECT_EQ(typeShiAsSi(game), GameAction::MissedKey);
-  game->abortGameRun();
+  game->driver().Abort();
   game->endGameMode();
   FreeClosedWindows();
   EXPECT_FALSE(practiceItem->isChecked());
@@ -467,11 +508,11 @@ TEST_F(GameWindowTest, TheOtherSpellingsSettingIsSharedWithThePracticeWindowAndK
 TEST_F(GameWindowTest, AKeyOfAnyOtherCharacterIsAMiss) {
   GameWindow* game = OpenGame();
   StartRunning(game);
-  const std::int64_t score = game->gameState().score;
+  const std::int64_t score = game->driver().run().score;
   QKeyEvent press(QEvent::KeyPress, Qt::Key_ssharp, Qt::NoModifier, QStringLiteral("ß"));
   QApplication::sendEvent(StartButton(game), &press);
-  EXPECT_EQ(game->gameState().score, score - 100);
-  EXPECT_TRUE(game->missFlashTimer->isActive());
+  EXPECT_EQ(game->driver().run().score, score - 100);
+  EXPECT_TRUE(game->driver().missFlashTimer->isActive());
 }
 
 // Text an input method commits types the words key by key; kana and kanji count
@@ -484,7 +525,7 @@ TEST_F(GameWindowTest, CommittedTextIsTypedAndComposedTextAsksForDirectInput) {
     QCoreApplication::postEvent(game->centralWidget(), event);
     QCoreApplication::sendPostedEvents(game->centralWidget(), QEvent::InputMethod);
   };
-  const GameState& s = game->gameState();
+  const GameRun& s = game->driver().run();
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
     StartRunning(game);
@@ -501,7 +542,7 @@ TEST_F(GameWindowTest, CommittedTextIsTypedAndComposedTextAsksForDirectInput) {
     post(QStringLiteral("かa"));
     EXPECT_EQ(s.score, score);
     EXPECT_EQ(s.log.misses, misses);
-    EXPECT_FALSE(game->missFlashTimer->isActive());
+    EXPECT_FALSE(game->driver().missFlashTimer->isActive());
     for (const char* line : {"message1Label", "message2Label"}) {
       auto* label = game->findChild<QLabel*>(QLatin1String(line));
       EXPECT_TRUE(label->isVisible()) << line;
@@ -514,7 +555,7 @@ TEST_F(GameWindowTest, CommittedTextIsTypedAndComposedTextAsksForDirectInput) {
     EXPECT_FALSE(Shown(game, "message1Label") || Shown(game, "message2Label"));
     post(QStringLiteral("漢字"));
     EXPECT_FALSE(Shown(game, "message1Label")) << "once a run";
-    game->abortGameRun();
+    game->driver().Abort();
   }
 }
 
@@ -526,8 +567,8 @@ TEST_F(GameWindowTest, KeysAUserTriesFirst) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(game));
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
     QTest::keyClick(game->centralWidget(), key);
-    EXPECT_TRUE(game->gameState().tickEnabled) << key;
-    game->abortGameRun();
+    EXPECT_TRUE(game->driver().run().tickEnabled) << key;
+    game->driver().Abort();
   }
   QTest::keyClick(game->centralWidget(), Qt::Key_F1);
   auto* help = game->findChild<QTextBrowser*>();
@@ -542,12 +583,74 @@ TEST_F(GameWindowTest, KeysAUserTriesFirst) {
   EXPECT_FALSE(Practice().isVisible());
 }
 
+// The Pause key and Ctrl+P stand a run still and set it going again after a countdown
+// from ３; keys typed meanwhile count nothing and the message lines say so. The window
+// losing the focus pauses it too.
+TEST_F(GameWindowTest, ThePauseKeyCtrlPAndLosingTheFocusPauseARun) {
+  GameWindow* game = OpenGame();
+  game->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(game));
+  GameDriver& driver = game->driver();
+  QWidget* central = game->centralWidget();
+  EXPECT_FALSE(Item(game, "pauseGameItem")->isEnabled());
+  StartRunning(game);
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } pauseKeys[] = {{Qt::Key_Pause, Qt::NoModifier}, {Qt::Key_P, Qt::ControlModifier}};
+  for (const auto& pause : pauseKeys) {
+    SCOPED_TRACE(QKeySequence(pause.key | pause.modifiers).toString().toStdString());
+    const int hits = driver.run().log.hits, misses = driver.run().log.misses;
+    const std::int64_t score = driver.run().score;
+    QTest::keyClick(central, pause.key, pause.modifiers);
+    EXPECT_EQ(driver.run().Phase(), RunPhase::Paused);
+    EXPECT_FALSE(driver.tickTimer->isActive());
+    EXPECT_TRUE(Item(game, "pauseGameItem")->isChecked());
+    EXPECT_TRUE(Item(game, "abortGameItem")->isEnabled());
+    EXPECT_TRUE(Shown(game, "message1Label") && Shown(game, "message2Label"));
+    EXPECT_EQ(Text(game, "message1Label"), QStringLiteral("一時停止中（キー無効）"));
+    EXPECT_EQ(Text(game, "message2Label"), QStringLiteral("Pause か Ctrl+P で再開"));
+    const QString typed = Text(game, "typedLabel");
+    QTest::keyClicks(central, QString::fromStdString(Keys(driver.run(), 0)));
+    EXPECT_EQ(driver.run().log.hits, hits);
+    EXPECT_EQ(driver.run().log.misses, misses) << "neither the pause key nor a letter is a miss";
+    EXPECT_EQ(driver.run().score, score);
+    EXPECT_EQ(Text(game, "typedLabel"), typed);
+
+    QTest::keyClick(central, pause.key, pause.modifiers);
+    EXPECT_EQ(driver.run().Phase(), RunPhase::Resuming);
+    EXPECT_TRUE(driver.tickTimer->isActive());
+    EXPECT_FALSE(Shown(game, "message1Label"));
+    EXPECT_TRUE(Shown(game, "countdownLabel"));
+    EXPECT_EQ(Text(game, "countdownLabel"), QStringLiteral("３"));
+    Tick(game, 60);
+    EXPECT_EQ(driver.run().Phase(), RunPhase::Running);
+    EXPECT_FALSE(Item(game, "pauseGameItem")->isChecked());
+  }
+
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+  EXPECT_EQ(driver.run().Phase(), RunPhase::Paused);
+  EXPECT_FALSE(driver.tickTimer->isActive());
+  game->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(game));
+  EXPECT_EQ(driver.run().Phase(), RunPhase::Paused) << "coming back does not set it going by itself";
+  Item(game, "pauseGameItem")->trigger();
+  EXPECT_EQ(driver.run().Phase(), RunPhase::Resuming);
+  driver.Abort();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+  EXPECT_EQ(driver.run().Phase(), RunPhase::Idle) << "between runs nothing pauses";
+}
+
 TEST_F(GameWindowTest, EndingTheProgramFromAGameClosesBothWindows) {
   GameWindow* game = OpenGame();
   StartRunning(game);
   QPointer<GameWindow> watch(game);
   game->endProgram();
-  EXPECT_FALSE(game->tickTimer->isActive());
+  EXPECT_FALSE(game->driver().tickTimer->isActive());
   FreeClosedWindows();
   EXPECT_TRUE(watch.isNull());
   EXPECT_FALSE(Practice().isVisible());
@@ -569,12 +672,12 @@ TEST_F(GameWindowTest, FiguresShowWholeInTheirPlaces) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "speed step " << c.speedStep << ", score " << c.score);
     StartRunning(game);
-    GameState& s = game->gameState();
+    GameRun& s = game->driver().run();
     s.speedStep = c.speedStep;
     s.pendingAction = GameAction::SpeedUp;
     s.score = c.score;
     s.enemyDistance = c.distance;
-    game->onTick();
+    game->driver().Tick();
     const struct {
       const char* label;
       const std::string& shown;
@@ -584,7 +687,7 @@ TEST_F(GameWindowTest, FiguresShowWholeInTheirPlaces) {
       EXPECT_EQ(label->text().toStdString(), f.shown);
       ExpectFigureFits(*label);
     }
-    game->abortGameRun();
+    game->driver().Abort();
   }
 }
 
@@ -600,7 +703,7 @@ TEST_F(GameWindowTest, MissingWordFilesAreReplacedByTheBuiltInListsAndToldOnce) 
   });
   ASSERT_TRUE(QFile::remove(QStringLiteral("easy.dat")));
   ASSERT_TRUE(QFile::remove(QStringLiteral("normal.dat")));
-  const auto expectShipped = [](const GameState& s, const char* name) {
+  const auto expectShipped = [](const GameRun& s, const char* name) {
     WordList shipped{};
     ASSERT_EQ(ReadWordFile(std::string(VROOMTAP_DATA_DIR "/") + name, shipped), kWordCount);
     EXPECT_EQ(std::memcmp(s.gameWords.data(), shipped.data(), sizeof shipped), 0) << name;
@@ -610,10 +713,10 @@ TEST_F(GameWindowTest, MissingWordFilesAreReplacedByTheBuiltInListsAndToldOnce) 
   QCoreApplication::processEvents();  // told once the window is up
   ASSERT_EQ(told.size(), 1u);
   EXPECT_TRUE(told[0].startsWith(QStringLiteral("単語ファイル easy.dat が見つかりません。"))) << told[0].toStdString();
-  expectShipped(game->gameState(), "easy.dat");
+  expectShipped(game->driver().run(), "easy.dat");
 
   StartRunning(game);
-  const GameState& s = game->gameState();
+  const GameRun& s = game->driver().run();
   EXPECT_EQ(std::set<std::string>(s.view.words.begin(), s.view.words.end()).size(), 4u);
   TypeSlotWord(game, 0);  // speed up: a car standing still does not steer
   Tick(game, 1);
@@ -622,15 +725,15 @@ TEST_F(GameWindowTest, MissingWordFilesAreReplacedByTheBuiltInListsAndToldOnce) 
   EXPECT_EQ(s.pendingAction, GameAction::SteerLeft);
   Tick(game, 20);
   EXPECT_LT(s.playerX, laneBefore);
-  game->abortGameRun();
+  game->driver().Abort();
 
-  game->chooseNormalWords();
+  Item(game, "normalWordsItem")->trigger();
   EXPECT_TRUE(Item(game, "normalWordsItem")->isChecked());
   expectShipped(s, "normal.dat");
   ASSERT_EQ(told.size(), 2u);
   EXPECT_TRUE(told[1].contains(QStringLiteral("normal.dat"))) << told[1].toStdString();
-  game->chooseNormalWords();
-  game->chooseEasyWords();
+  Item(game, "normalWordsItem")->trigger();
+  Item(game, "easyWordsItem")->trigger();
   EXPECT_EQ(told.size(), 2u);  // each file told once
 }
 

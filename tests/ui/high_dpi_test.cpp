@@ -178,7 +178,7 @@ TEST_F(HighDpi, BoldTypeIsAsBoldAtAnyScale) {
   practice.chooseGame();
   auto* game = practice.findChild<GameWindow*>();
   ASSERT_NE(game, nullptr);
-  game->startGameRun();  // words on the cross
+  game->driver().Start();  // words on the cross
   // One word for every run: how much bold covers depends on the word's strokes, and a drawn
   // word would make the check vary from run to run.
   QWidget* word = game->findChild<QWidget*>(QStringLiteral("speedUpWordLabel"));
@@ -191,7 +191,7 @@ TEST_F(HighDpi, BoldTypeIsAsBoldAtAnyScale) {
     EXPECT_TRUE(QFontInfo(control->font()).bold());
     EXPECT_GT(BoldCover(*control), 0.95 * BoldCoverUnscaled(control->font(), TextOf(*control), control->size()));
   }
-  game->abortGameRun();
+  game->driver().Abort();
 }
 
 }  // namespace

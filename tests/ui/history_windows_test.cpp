@@ -35,6 +35,7 @@
 #include "core/reading_expansion.h"
 #include "game/game_road.h"
 #include "history/history_store.h"
+#include "history/progress_view.h"
 #include "history/sqlite_database.h"
 #include "keyboard/key_layout.h"
 #include "platform/bitmap_button.h"
@@ -118,16 +119,16 @@ class HistoryWindowsTest : public ::testing::Test {
   }
   void Tick() {
     now_ += kTickMs;
-    form_->onTick();
+    form_->driver().Tick();
   }
   // Plays a comprehensive or lesson run to its end, typing fast with a miss now and
   // then; the wall clock moves on five minutes.
   void PlayPracticeRun() {
     form_->startRun();
-    while (form_->run().chase.countingDown) Tick();
+    while (form_->driver().run().chase.countingDown) Tick();
     const int noticesBefore = notices_;
     for (int tick = 0; tick < 20000 && notices_ == noticesBefore; ++tick) {
-      const TypingState& t = form_->run().typing;
+      const TypingState& t = form_->driver().run().typing;
       form_->onTypedKey(tick % 7 == 3 ? '#' : static_cast<unsigned char>(t.NextKey()));
       now_ += 10;
       if (tick % 3 == 0) Tick();
@@ -136,6 +137,12 @@ class HistoryWindowsTest : public ::testing::Test {
     wall_ += minutes{5};
   }
   std::vector<HistoryRun> Kept() { return StoredRuns(dir_.File(kHistoryFile)); }
+  // The history's writer has opened the file and gone through the runs kept, and what
+  // it found to tell has been told.
+  void AwaitHistory() {
+    session_->history().WaitForWrites(seconds{10});
+    QCoreApplication::processEvents();
+  }
 
   testing::TempDir dir_;
   fs::path previousDir_;
@@ -154,10 +161,12 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   form.chooseLessons();
   PlayPracticeRun();
   const sys_seconds practiceEnd = wall_ - minutes{5};
-  const PracticeRun& practice = form.run();
+  const PracticeRun& practice = form.driver().run();
   const RecordTable& records = session_->records();
-  EXPECT_TRUE(Kept().empty()) << "written in the tick that ended the run";
-  QCoreApplication::processEvents();
+  // Written in the tick that ended the run, before its notice: a program that dies under
+  // the notice keeps the run.
+  EXPECT_EQ(Kept().size(), 1u);
+  AwaitHistory();
 
   std::vector<HistoryRun> kept = Kept();
   ASSERT_EQ(kept.size(), 1u);
@@ -186,27 +195,27 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   form.chooseGame();
   GameWindow* game = form.findChild<GameWindow*>();
   ASSERT_NE(game, nullptr);
-  game->startGameRun();
+  game->driver().Start();
   const auto gameTick = [&] {
     now_ += 10;
-    game->onTick();
+    game->driver().Tick();
   };
-  while (!game->gameState().keysEnabled) gameTick();
+  while (!game->driver().run().keysEnabled) gameTick();
   int hits = 0;
   for (int key = 0; key < 40; ++key) {
-    const GameState& s = game->gameState();
+    const GameRun& s = game->driver().run();
     // The top word's next key always fits; every tenth key fits nothing.
-    game->onTypedKey(key % 10 == 9 ? '#' : static_cast<unsigned char>(s.slotKeys[0][s.keyPosition]));
+    game->driver().TypeKey(TypedKey(key % 10 == 9 ? '#' : s.slotKeys[0][s.keyPosition]));
     hits += key % 10 != 9;
     now_ += 120;
     gameTick();
   }
-  game->gameState().enemyDistance = kEscapeDistance + 100;  // the enemy gets away at the next tick
+  game->driver().run().enemyDistance = kEscapeDistance + 100;  // the enemy gets away at the next tick
   wall_ += minutes{1};
   gameTick();
-  ASSERT_FALSE(game->gameState().tickEnabled);
+  ASSERT_FALSE(game->driver().run().tickEnabled);
   EXPECT_EQ(testing::ReadAll(kRecordFile), FormatRecordFile(records));
-  QCoreApplication::processEvents();
+  AwaitHistory();
 
   kept = Kept();
   ASSERT_EQ(kept.size(), 2u);
@@ -217,7 +226,7 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   EXPECT_EQ(chase.outcome, "escaped");
   EXPECT_EQ(chase.hits, hits);
   EXPECT_EQ(chase.misses, 4);
-  EXPECT_EQ(chase.points, static_cast<double>(game->gameState().score));
+  EXPECT_EQ(chase.points, static_cast<double>(game->driver().run().score));
   EXPECT_EQ(Sum(chase.keys, &KeyFigure::hits), hits);
   EXPECT_GT(chase.durationMs, 40 * 120);
   game->close();
@@ -248,7 +257,7 @@ TEST_F(HistoryWindowsTest, WeakKeyPracticeAimsAtTheKeysTheHistoryFindsWeak) {
   EXPECT_TRUE(comprehensiveButton->isLit());
   for (int start = 0; start < 2; ++start) {
     form.startRun();
-    EXPECT_FALSE(form.run().ItemWeightsOfRun().has_value());
+    EXPECT_FALSE(form.driver().run().ItemWeightsOfRun().has_value());
     form.abortRun();
   }
   ASSERT_EQ(messages_.size(), 1u) << "told once";
@@ -261,9 +270,9 @@ TEST_F(HistoryWindowsTest, WeakKeyPracticeAimsAtTheKeysTheHistoryFindsWeak) {
   slowT.keys = {{'a', 300, 0, 200.0}, {'i', 300, 0, 200.0}, {'t', 300, 0, 400.0}};
   ASSERT_TRUE(session_->history().store().RecordRun(slowT).ok);
   form.startRun();
-  const std::optional<ItemWeights>& weights = form.run().ItemWeightsOfRun();
+  const std::optional<ItemWeights>& weights = form.driver().run().ItemWeightsOfRun();
   ASSERT_TRUE(weights.has_value());
-  const WordList& words = form.run().wordList;
+  const WordList& words = form.driver().run().wordList;
   for (int i = 0; i < kWordCount; ++i) {
     std::string keys = " ";
     ExpandReading(words[i], keys, session_->romajiTexts(), session_->nSpelling());
@@ -274,7 +283,7 @@ TEST_F(HistoryWindowsTest, WeakKeyPracticeAimsAtTheKeysTheHistoryFindsWeak) {
   EXPECT_EQ(messages_.size(), 1u);
 
   PlayPracticeRun();
-  QCoreApplication::processEvents();
+  AwaitHistory();
   const std::vector<HistoryRun> kept = Kept();
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept[1].mode, RunMode::WeakKeys);
@@ -305,10 +314,10 @@ TEST_F(HistoryWindowsTest, AHistoryThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
 
     Start();
     EXPECT_TRUE(messages_.empty()) << "told while the window was being made";
-    QCoreApplication::processEvents();
+    AwaitHistory();
     for (int run = 0; run < 2; ++run) {
       PlayPracticeRun();
-      QCoreApplication::processEvents();
+      AwaitHistory();
     }
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_NE(messages_[0].find(c.told), std::string::npos) << messages_[0];
@@ -333,14 +342,14 @@ TEST_F(HistoryWindowsTest, AHistoryLockedAtStartKeepsTheRunsOnceFree) {
   ASSERT_EQ(other->Open(dir_.File(kHistoryFile), 50), 0);
   ASSERT_EQ(other->Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; CREATE TABLE t (x)"), 0);
   Start();
+  AwaitHistory();
   other.reset();
-  QCoreApplication::processEvents();
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].find("ほかに起動している Vroomtap が使用中です"), std::string::npos) << messages_[0];
   EXPECT_NE(messages_[0].find("練習はそのまま続けられます"), std::string::npos);
 
   PlayPracticeRun();
-  QCoreApplication::processEvents();
+  AwaitHistory();
   EXPECT_EQ(Kept().size(), 1u);
   EXPECT_EQ(messages_.size(), 1u);
 }
@@ -442,6 +451,49 @@ TEST_F(FixedHistoryTest, ProgressWindowChartsTheRunsAndTheWeeks) {
   // The last 30 days end before the first week when the clock is a month on.
   ProgressWindow later(store, kStartOfPlay + days{45}, hours{9}, {ProgressPeriod::Last30Days, std::nullopt});
   EXPECT_EQ(InChart<QLineSeries>(later, "runSeries")->count(), 0);
+}
+
+// Over more weeks than one area draws, the bars are areas side by side: together they
+// hold every week's outline in order, each in the first one's colours.
+TEST_F(HistoryWindowsTest, ManyWeeksOfBarsAreOneOutlineInOneColour) {
+  HistoryStore store;
+  ASSERT_TRUE(store.Open(dir_.File(kHistoryFile), kStartOfPlay).ok);
+  constexpr int kManyWeeks = 130;
+  std::vector<HistoryRun> runs(kManyWeeks);
+  for (int week = 0; week < kManyWeeks; ++week) {
+    runs[week].finishedAt = kStartOfPlay - days{7 * week};
+    runs[week].durationMs = 60000 * (1 + week % 7);
+  }
+  ASSERT_TRUE(store.RecordRuns(runs).ok);
+  const ProgressChoices all{ProgressPeriod::Everything, std::nullopt, ProgressFigure::Speed};
+  ProgressWindow window(store, kStartOfPlay, hours{9}, all);
+  const std::vector<HistoryRun> loaded = [&] {
+    std::vector<HistoryRun> found;
+    store.LoadRuns(TimeRange::Everything(), std::nullopt, found);
+    return found;
+  }();
+  const ProgressPlan plan =
+      PlanProgress(loaded, ProgressFigure::Speed, ProgressPeriod::Everything, kStartOfPlay, hours{9});
+  ASSERT_EQ(plan.weekBars.size(), 4u * kManyWeeks);
+
+  QList<QAreaSeries*> areas =
+      window.findChild<QChartView*>(QStringLiteral("weekChartView"))->chart()->findChildren<QAreaSeries*>();
+  ASSERT_GT(areas.size(), 1);
+  std::sort(areas.begin(), areas.end(), [](QAreaSeries* a, QAreaSeries* b) {
+    return a->upperSeries()->count() > 0 &&
+           (b->upperSeries()->count() == 0 || a->upperSeries()->at(0).x() < b->upperSeries()->at(0).x());
+  });
+  QList<QPointF> outline;
+  for (QAreaSeries* area : areas) {
+    outline += area->upperSeries()->points();
+    EXPECT_EQ(area->brush(), areas[0]->brush());
+    EXPECT_EQ(area->pen(), areas[0]->pen());
+    EXPECT_EQ(area->lowerSeries(), nullptr);
+  }
+  ASSERT_EQ(outline.size(), static_cast<qsizetype>(plan.weekBars.size()));
+  for (size_t n = 0; n < plan.weekBars.size(); ++n) {
+    EXPECT_EQ(outline[static_cast<qsizetype>(n)], QPointF(plan.weekBars[n].ms, plan.weekBars[n].value)) << n;
+  }
 }
 
 TEST_F(FixedHistoryTest, KeyWindowTablesEveryKeyAndNamesTheSlowestAndMostMissed) {

@@ -79,7 +79,7 @@ class OwnTextWindowTest : public ::testing::Test {
   }
   void Tick() {
     now_ += kTickMs;
-    form_->onTick();
+    form_->driver().Tick();
   }
   static void ReadAllSentences(OwnTextWindow& window) {
     for (int step = 0; step < 1000 && window.importing(); ++step) window.importStep();
@@ -151,20 +151,20 @@ TEST_F(OwnTextWindowTest, APastedParagraphBecomesASetThatARunIsTypedFrom) {
     start = end + 1;
   }
   form.startRun();
-  while (form.run().chase.countingDown) Tick();
+  while (form.driver().run().chase.countingDown) Tick();
   int items = 0;
   for (int tick = 0; tick < 40000 && notices_ == 0; ++tick) {
-    const TypingState& t = form.run().typing;
+    const TypingState& t = form.driver().run().typing;
     EXPECT_TRUE(setTexts.count(t.word.display)) << t.word.display;
     const int before = t.hitCount;
     form.onTypedKey(static_cast<unsigned char>(t.NextKey()));
-    if (form.run().typing.KeyPos() == 0 && form.run().typing.hitCount > before) ++items;
+    if (form.driver().run().typing.KeyPos() == 0 && form.driver().run().typing.hitCount > before) ++items;
     now_ += 20;
     if (tick % 3 == 0) Tick();
   }
   ASSERT_EQ(notices_, 1);
   EXPECT_GT(items, 3);
-  EXPECT_EQ(form.run().typing.missCount, 0);
+  EXPECT_EQ(form.driver().run().typing.missCount, 0);
   EXPECT_GT(session_->records().At(kPointsColumn, 9), 0.0f);  // rank.dat's latest run
 
   form_.reset();
@@ -217,8 +217,8 @@ TEST_F(OwnTextWindowTest, ASetWithNothingToTypeIsToldAtStartAndNoRunBegins) {
   form.startRun();
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_THAT(messages_[0], HasSubstr("練習できる項目がありません"));
-  EXPECT_FALSE(form.run().InRun());
-  EXPECT_EQ(form.run().Phase(), RunPhase::Idle);
+  EXPECT_FALSE(form.driver().run().InRun());
+  EXPECT_EQ(form.driver().run().Phase(), RunPhase::Idle);
 }
 
 }  // namespace

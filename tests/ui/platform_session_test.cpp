@@ -22,10 +22,14 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include "core/romaji_table.h"
 #include "core/settings_file.h"
 #include "platform/modal_runner.h"
+#include "history/history_store.h"
+#include "history/history_time.h"
+#include "session/history_keeper.h"
 #include "session/session.h"
 #include "records/record_table.h"
 #include "tests/core/temp_dir.h"
@@ -190,6 +194,52 @@ TEST_F(SessionFiles, AFailedSaveIsToldOnceKeptAndWrittenOnceTheCauseIsGone) {
       EXPECT_EQ(told_.size(), 1u);
     }
   }
+}
+
+// A finished run is kept at once, before any notice of it: in the history with the time it
+// finished, and in rank.dat; a rank.dat that cannot be written is told once, as any save.
+TEST_F(SessionFiles, AFinishedRunIsKeptAtOnceAndAFailedSaveIsToldOnce) {
+  Session& session = Open();
+  HistoryRun run;
+  run.mode = RunMode::Lesson;
+  run.hits = 40;
+  session.records().At(kPointsColumn, 9) = 50.0f;
+  session.KeepFinishedRun(run);
+  std::vector<HistoryRun> kept;
+  ASSERT_TRUE(session.history().store().LoadRuns(TimeRange::Everything(), std::nullopt, kept).ok);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].finishedAt, kNow);
+  EXPECT_EQ(kept[0].hits, 40);
+  RecordTable inFile;
+  ASSERT_TRUE(LoadRecordFile(inFile).read);
+  EXPECT_EQ(inFile.At(kPointsColumn, 9), 50.0f);
+  EXPECT_TRUE(told_.empty());
+
+  Make(Cause::FullDisk, kRecordFile, true);
+  for (float points : {60.0f, 70.0f}) {
+    session.records().At(kPointsColumn, 9) = points;
+    session.KeepFinishedRun(run);
+  }
+  ASSERT_EQ(told_.size(), 1u);
+  EXPECT_TRUE(told_[0].startsWith(QString::fromLatin1(kRecordFile) + QStringLiteral(" を保存できませんでした")));
+  ASSERT_TRUE(session.history().store().LoadRuns(TimeRange::Everything(), std::nullopt, kept).ok);
+  EXPECT_EQ(kept.size(), 3u);  // the history is kept whatever becomes of rank.dat
+}
+
+// Whatever changes a setting, the session says so, so that every open window shows it.
+TEST_F(SessionFiles, AChangedSettingIsAnnounced) {
+  Session& session = Open();
+  QSignalSpy changed(&session, &Session::settingChanged);
+  session.settings().flexibleRomaji = true;
+  session.SaveSettings();
+  EXPECT_EQ(changed.count(), 1);
+  session.SetNSpelling(NSpelling::TableEntryBeforeVowel);
+  EXPECT_EQ(changed.count(), 2);
+  session.SetLanguageChoice(LanguageChoice::English);
+  EXPECT_EQ(changed.count(), 3);
+  session.SetLanguageChoice(LanguageChoice::English);  // no change, no word
+  EXPECT_EQ(changed.count(), 3);
+  session.SetLanguageChoice(LanguageChoice::System);
 }
 
 // Closing while rank.dat cannot be written asks: trying again writes it once the cause is

@@ -180,14 +180,14 @@ class PracticeWindowTest : public ::testing::Test {
 
   void Tick() {
     now_ += kTickMs;
-    form_->onTick();
+    form_->driver().Tick();
   }
-  char ExpectedKey() const { return form_->run().typing.NextKey(); }
+  char ExpectedKey() const { return form_->driver().run().typing.NextKey(); }
   void TypeExpected(int keys) {
     for (int i = 0; i < keys; ++i) form_->onTypedKey(static_cast<unsigned char>(ExpectedKey()));
   }
   void TickThroughCountdown() {
-    while (form_->run().chase.countingDown) Tick();
+    while (form_->driver().run().chase.countingDown) Tick();
   }
 
   testing::TempDir dir_;
@@ -245,7 +245,7 @@ TEST_F(PracticeWindowTest, StartUpFollowsTheModeChosen) {
     EXPECT_EQ(Text("messageLabel"), QStringLiteral("STARTボタンを押して下さい　"));
     EXPECT_TRUE(Child("itemTextLabel")->isHidden());
     EXPECT_TRUE(Child("bigCountdownLabel")->isHidden());
-    EXPECT_FALSE(form.tickTimer->isActive());
+    EXPECT_FALSE(form.driver().tickTimer->isActive());
   }
 }
 
@@ -349,7 +349,7 @@ TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDa
   Child<QAction>("distanceHalfAction")->trigger();  // distance x0.5: 1750 to go at the short-sentence level
   const RecordTable before = session_->records();
   Child<BitmapButton>("startButton")->click();
-  ASSERT_TRUE(form.tickTimer->isActive());
+  ASSERT_TRUE(form.driver().tickTimer->isActive());
   EXPECT_FALSE(Child("bigCountdownLabel")->isHidden());
   EXPECT_EQ(Text("gapLabel"), QStringLiteral("0"));
 
@@ -357,11 +357,11 @@ TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDa
   EXPECT_EQ(Text("smallCountdownLabel"), QStringLiteral("０"));
 
   // One key through the window's key preview, as a real key press arrives.
-  const int hitsBefore = form.run().typing.hitCount;
+  const int hitsBefore = form.driver().run().typing.hitCount;
   const QString key(QChar::fromLatin1(ExpectedKey()));
   QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
   QApplication::sendEvent(Child("centralwidget"), &press);
-  EXPECT_EQ(form.run().typing.hitCount, hitsBefore + 1);
+  EXPECT_EQ(form.driver().run().typing.hitCount, hitsBefore + 1);
 
   form.onTypedKey('#');  // never a key of an item
   EXPECT_EQ(Text("messageLabel"), QStringLiteral("MISS!   # "));
@@ -371,14 +371,14 @@ TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDa
   for (int tick = 0; tick < 2000 && notices_.empty(); ++tick) {
     TypeExpected(5);
     const QImage road = form.roadBitmaps().roadBitmap.copy();
-    const ChaseState chase = form.run().chase;
+    const ChaseState chase = form.driver().run().chase;
     Tick();
     if (!notices_.empty()) break;
     // The large digit goes on the 80th tick after START.
     if (tick == 18 || tick == 19) {
       EXPECT_EQ(Child("bigCountdownLabel")->isHidden(), tick == 19);
     }
-    const ChaseState& after = form.run().chase;
+    const ChaseState& after = form.driver().run().chase;
     const QImage& frame = form.roadBitmaps().frameBuffer;
     // Left of every car the frame is the road, moved down by twice the speed step.
     if (!scrollSeen && chase.speedStep >= 3 && after.speedStep == chase.speedStep) {
@@ -411,7 +411,7 @@ TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDa
   EXPECT_TRUE(enemySeen);
   ASSERT_EQ(notices_.size(), 1u);
   EXPECT_EQ(notices_[0], QStringLiteral("犯人を逮捕した!!"));
-  EXPECT_FALSE(form.tickTimer->isActive());
+  EXPECT_FALSE(form.driver().tickTimer->isActive());
   EXPECT_EQ(Text("messageLabel"), QString::fromUtf8(kStartPrompt));
   EXPECT_EQ(Text("gapLabel"), QStringLiteral("0"));
   EXPECT_EQ(EnabledControls(),
@@ -419,8 +419,8 @@ TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDa
                    "practiceLevelMenu", "recordsMenu", "clearPastResultsAction", "clearRankingsAction",
                    "wordLevelButton", "sentenceLevelButton", "gameButton", "lessonButton"}));
 
-  const int hits = form.run().typing.hitCount;
-  const double elapsedMs = form.run().chase.runTicks * double(kTickMs);
+  const int hits = form.driver().run().typing.hitCount;
+  const double elapsedMs = form.driver().run().chase.runTicks * double(kTickMs);
   const double speed = hits * 60000.0 / elapsedMs;
   const double accuracy = 100.0 - 100.0 / hits;  // one miss
   EXPECT_EQ(Text("speedLabel").toStdString(), FormatFigure(speed));
@@ -481,7 +481,7 @@ TEST_F(PracticeWindowTest, AnAbortRecordsNothingAndShowsNoNotice) {
     Tick();
   }
   Child<QAction>("abortAction")->trigger();
-  EXPECT_FALSE(form.tickTimer->isActive());
+  EXPECT_FALSE(form.driver().tickTimer->isActive());
   EXPECT_TRUE(notices_.empty());
   EXPECT_EQ(Text("messageLabel"), QString::fromUtf8(kStartPrompt));
   EXPECT_TRUE(Child("bigCountdownLabel")->isHidden());
@@ -511,7 +511,7 @@ TEST_F(PracticeWindowTest, EveryLessonStartAsksForTheLessonAndTypesItsFile) {
     WordList expected{};
     ASSERT_GT(ReadWordFile("lesson" + std::to_string(lesson - 1) + ".dat", expected), 0);
     for (int i = 0; i < kWordCount; ++i) {
-      ASSERT_STREQ(form.run().wordList[i].display, expected[i].display) << i;
+      ASSERT_STREQ(form.driver().run().wordList[i].display, expected[i].display) << i;
     }
     form.abortRun();
   }
@@ -575,7 +575,8 @@ TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgainOnlyWhenItChanged) {
   form.startRun();
   const auto shown = [&form](const RomajiTexts& romaji) {
     RomajiMatcher matcher;
-    matcher.Start(form.run().typing.word, romaji, form.run().settings.nSpelling, form.run().settings.flexibleRomaji);
+    matcher.Start(form.driver().run().typing.word, romaji, form.driver().run().settings.nSpelling,
+                  form.driver().run().settings.flexibleRomaji);
     return " " + std::string(matcher.KeyLine());
   };
   const std::string keys = shown(changed);
@@ -642,16 +643,16 @@ TEST_F(PracticeWindowTest, AMissFlashesThePanelsYellowYellowWhiteTwice) {
   form.startRun();
   TickThroughCountdown();
   form.onTypedKey('#');
-  ASSERT_TRUE(form.missFlashTimer->isActive());
+  ASSERT_TRUE(form.driver().missFlashTimer->isActive());
   const QColor yellow(255, 255, 0), white(255, 255, 255);
   const QColor expected[] = {yellow, yellow, white, yellow, yellow, white};
   for (const QColor& colour : expected) {
-    form.onMissFlashTick();
+    form.driver().StepFlash();
     for (const char* panel : {"itemPanel", "keysLeftPanel", "messagePanel"}) {
       EXPECT_EQ(Child<ClickablePanel>(panel)->color(), colour) << panel;
     }
   }
-  EXPECT_FALSE(form.missFlashTimer->isActive());
+  EXPECT_FALSE(form.driver().missFlashTimer->isActive());
 }
 
 TEST_F(PracticeWindowTest, TheOtherSpellingsSettingIsOnByDefaultAndKeptInSettingsIni) {
@@ -661,14 +662,14 @@ TEST_F(PracticeWindowTest, TheOtherSpellingsSettingIsOnByDefaultAndKeptInSetting
   EXPECT_TRUE(item->isChecked());
   EXPECT_FALSE(fs::exists("settings.ini"));  // nothing written until it changes
   form.startRun();
-  EXPECT_TRUE(form.run().settings.flexibleRomaji);
+  EXPECT_TRUE(form.driver().run().settings.flexibleRomaji);
   form.abortRun();
 
   item->trigger();
   EXPECT_FALSE(item->isChecked());
   EXPECT_EQ(testing::ReadAll("settings.ini"), "flexible_romaji=0\n");
   form.startRun();
-  EXPECT_FALSE(form.run().settings.flexibleRomaji);
+  EXPECT_FALSE(form.driver().run().settings.flexibleRomaji);
   form.abortRun();
 
   form_.reset();
@@ -676,7 +677,7 @@ TEST_F(PracticeWindowTest, TheOtherSpellingsSettingIsOnByDefaultAndKeptInSetting
   item = Child<QAction>("flexibleRomajiAction");
   EXPECT_FALSE(item->isChecked());
   again.startRun();
-  EXPECT_FALSE(again.run().settings.flexibleRomaji);
+  EXPECT_FALSE(again.driver().run().settings.flexibleRomaji);
   again.abortRun();
   item->trigger();
   EXPECT_EQ(testing::ReadAll("settings.ini"), "flexible_romaji=1\n");
@@ -709,9 +710,9 @@ TEST_F(PracticeWindowTest, AKeyOfAnyOtherCharacterIsAMissShownAsTyped) {
     QApplication::sendEvent(Child("centralwidget"), &press);
     EXPECT_EQ(Text("messageLabel"), QString::fromUtf16(k.missLine));
     EXPECT_EQ(Text("missesLabel"), QString::number(++misses));
-    EXPECT_TRUE(form.missFlashTimer->isActive());
+    EXPECT_TRUE(form.driver().missFlashTimer->isActive());
   }
-  EXPECT_EQ(form.run().typing.hitCount, 0);
+  EXPECT_EQ(form.driver().run().typing.hitCount, 0);
 }
 
 // Text an input method commits is typed key by key; kana and kanji count nothing and ask
@@ -725,7 +726,7 @@ TEST_F(PracticeWindowTest, CommittedTextIsTypedAndComposedTextAsksForDirectInput
     QCoreApplication::postEvent(Child("centralwidget"), event);
     QCoreApplication::sendPostedEvents(Child("centralwidget"), QEvent::InputMethod);
   };
-  const TypingState& typing = form.run().typing;
+  const TypingState& typing = form.driver().run().typing;
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
     form.startRun();
@@ -808,8 +809,8 @@ TEST_F(PracticeWindowTest, FiguresShowWholeInTheirPlaces) {
     TypeExpected(run.hits);
     for (int i = 0; i < run.misses; ++i) form.onTypedKey('#');
     // The clock stands still from here on: the run ends ms after its start.
-    now_ = form.run().chase.startTime + run.ms;
-    for (int tick = 0; tick < 20000 && notices_.empty(); ++tick) form.onTick();
+    now_ = form.driver().run().chase.startTime + run.ms;
+    for (int tick = 0; tick < 20000 && notices_.empty(); ++tick) form.driver().Tick();
     ASSERT_EQ(notices_.size(), 1u);
 
     const RunFigures expected = ComputeRunFigures(run.hits, run.misses, run.ms);
@@ -855,8 +856,8 @@ TEST_F(PracticeWindowTest, AMissingWordFileIsReplacedByTheBuiltInListAndToldOnce
   ASSERT_EQ(ReadWordFile(VROOMTAP_DATA_DIR "/word0.dat", shipped), kWordCount);
   for (int start = 0; start < 2; ++start) {
     form.startRun();
-    EXPECT_EQ(std::memcmp(form.run().wordList.data(), shipped.data(), sizeof shipped), 0);
-    EXPECT_TRUE(form.tickTimer->isActive());
+    EXPECT_EQ(std::memcmp(form.driver().run().wordList.data(), shipped.data(), sizeof shipped), 0);
+    EXPECT_TRUE(form.driver().tickTimer->isActive());
     form.abortRun();
   }
   ASSERT_EQ(messages_.size(), 1u);
@@ -866,7 +867,7 @@ TEST_F(PracticeWindowTest, AMissingWordFileIsReplacedByTheBuiltInListAndToldOnce
   std::ofstream("word1.dat", std::ios::binary | std::ios::trunc) << "3 \x8E\xD4 \xB8\xD9\xCF\n";  // 車 くるま
   Child<QAction>("shortSentenceLevelAction")->trigger();
   form.startRun();
-  EXPECT_STREQ(form.run().typing.word.display, "\x8E\xD4");
+  EXPECT_STREQ(form.driver().run().typing.word.display, "\x8E\xD4");
   EXPECT_EQ(messages_.size(), 1u);
 }
 
@@ -973,10 +974,10 @@ TEST_F(PracticeWindowTest, ATableChangedDuringARunCountsFromTheNextItem) {
   ASSERT_TRUE(SaveRomajiTable(changed));
   do {
     TypeExpected(1);
-  } while (form.run().typing.KeyPos() != 0);  // to the end of the item on show
+  } while (form.driver().run().typing.KeyPos() != 0);  // to the end of the item on show
   std::string keys = " ";
-  ExpandReading(form.run().typing.word, keys, changed, session_->nSpelling());
-  EXPECT_EQ(" " + std::string(form.run().typing.matcher.KeyLine()), keys);
+  ExpandReading(form.driver().run().typing.word, keys, changed, session_->nSpelling());
+  EXPECT_EQ(" " + std::string(form.driver().run().typing.matcher.KeyLine()), keys);
 }
 
 // Return, Enter or Space start a run between runs and are typed keys during one; a
@@ -988,14 +989,14 @@ TEST_F(PracticeWindowTest, KeysAUserTriesFirst) {
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   QWidget* central = Child("centralwidget");
-  const TypingState& typing = form.run().typing;
+  const TypingState& typing = form.driver().run().typing;
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
     SCOPED_TRACE(key);
     QTest::keyClick(central, key);
-    ASSERT_TRUE(form.run().InRun());
+    ASSERT_TRUE(form.driver().run().InRun());
     TickThroughCountdown();
     QTest::keyClick(central, key);
-    EXPECT_TRUE(form.run().InRun());
+    EXPECT_TRUE(form.driver().run().InRun());
     EXPECT_EQ(typing.hitCount + typing.missCount, 1);
     form.abortRun();
   }
@@ -1003,13 +1004,13 @@ TEST_F(PracticeWindowTest, KeysAUserTriesFirst) {
   QTest::mouseClick(Child("sentenceLevelButton"), Qt::LeftButton);
   EXPECT_TRUE(Child<QAction>("sentenceLevelAction")->isChecked());
   QTest::keyClick(form.focusWidget(), Qt::Key_Return);
-  EXPECT_TRUE(form.run().InRun());
+  EXPECT_TRUE(form.driver().run().InRun());
   form.abortRun();
 
   Child("wordLevelButton")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(Child("wordLevelButton"), Qt::Key_Space);
   EXPECT_TRUE(Child<QAction>("wordLevelAction")->isChecked());
-  EXPECT_FALSE(form.run().InRun());
+  EXPECT_FALSE(form.driver().run().InRun());
   central->setFocus();
 
   QTest::keyClick(central, Qt::Key_F1);
@@ -1062,8 +1063,8 @@ TEST_F(PracticeWindowTest, ClosingAChoiceLeavesTheProgramOrTheStart) {
   const std::set<std::string> idle = EnabledControls();
   form.startRun();
   EXPECT_EQ(lessonsAsked_, 1);
-  EXPECT_FALSE(form.run().InRun());
-  EXPECT_FALSE(form.tickTimer->isActive());
+  EXPECT_FALSE(form.driver().run().InRun());
+  EXPECT_FALSE(form.driver().tickTimer->isActive());
   EXPECT_EQ(EnabledControls(), idle);
   EXPECT_FALSE(Child("messageLabel")->isHidden());
   EXPECT_EQ(Text("messageLabel"), QStringLiteral("STARTボタンを押して下さい　"));
@@ -1078,7 +1079,7 @@ TEST_F(PracticeWindowTest, TypedKeysGoToTheRunAndAltCombinationsToTheMenus) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   form.startRun();
   TickThroughCountdown();
-  const TypingState& typing = form.run().typing;
+  const TypingState& typing = form.driver().run().typing;
 
   QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar::fromLatin1(ExpectedKey())));
   QApplication::sendEvent(Child("startButton"), &press);
@@ -1100,6 +1101,82 @@ TEST_F(PracticeWindowTest, TypedKeysGoToTheRunAndAltCombinationsToTheMenus) {
   runMenu->hide();
 }
 
+// Pause from the keyboard (the Pause key and Ctrl+P, through the shortcut map as real keys
+// go) or the menu, and when the window loses the focus: the run holds, keys typed count
+// nothing and the message line says so; going on counts down from ３ first.
+TEST_F(PracticeWindowTest, PauseKeysTheMenuAndLosingTheFocusHoldTheRun) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  PracticeDriver& driver = form.driver();
+  QWidget* typingArea = Child("centralwidget");
+  auto* pauseItem = Child<QAction>("pauseAction");
+  EXPECT_FALSE(pauseItem->isEnabled());
+  form.startRun();
+  TickThroughCountdown();
+  const TypingState& typing = driver.run().typing;
+  const auto typeExpected = [&] { QTest::keyClick(typingArea, ExpectedKey()); };
+  typeExpected();
+  ASSERT_EQ(typing.hitCount, 1);
+  EXPECT_TRUE(pauseItem->isEnabled());
+
+  const auto expectPaused = [&](const char* how) {
+    SCOPED_TRACE(how);
+    EXPECT_EQ(driver.run().Phase(), RunPhase::Paused);
+    EXPECT_FALSE(driver.tickTimer->isActive());
+    EXPECT_TRUE(pauseItem->isChecked());
+    EXPECT_FALSE(Child("messageLabel")->isHidden());
+    EXPECT_EQ(Text("messageLabel"), QStringLiteral("一時停止中　Ctrl+Pで再開"));
+    const int hits = typing.hitCount;
+    typeExpected();
+    QTest::keyClick(typingArea, '#');
+    EXPECT_EQ(typing.hitCount, hits);
+    EXPECT_EQ(typing.missCount, 0);
+  };
+  const auto expectGoingOn = [&](const char* how) {
+    SCOPED_TRACE(how);
+    EXPECT_EQ(driver.run().Phase(), RunPhase::Resuming);
+    EXPECT_FALSE(Child("bigCountdownLabel")->isHidden());
+    EXPECT_EQ(Text("bigCountdownLabel"), QStringLiteral("３"));
+    for (int tick = 0; tick < 60; ++tick) Tick();
+    EXPECT_EQ(driver.run().Phase(), RunPhase::Running);
+    EXPECT_TRUE(Child("bigCountdownLabel")->isHidden());
+    EXPECT_FALSE(pauseItem->isChecked());
+    const int hits = typing.hitCount;
+    typeExpected();
+    EXPECT_EQ(typing.hitCount, hits + 1);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> press;
+  } pauses[] = {
+      {"the Pause key", [&] { QTest::keyClick(typingArea, Qt::Key_Pause); }},
+      {"Ctrl+P", [&] { QTest::keyClick(typingArea, Qt::Key_P, Qt::ControlModifier); }},
+      {"the menu item", [&] { pauseItem->trigger(); }},
+  };
+  for (const auto& pause : pauses) {
+    pause.press();
+    expectPaused(pause.name);
+    pause.press();
+    expectGoingOn(pause.name);
+  }
+
+  // Another window takes the focus: the run holds, and stays held when the focus is back.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  expectPaused("focus lost");
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_EQ(driver.run().Phase(), RunPhase::Paused);
+  QTest::keyClick(typingArea, Qt::Key_P, Qt::ControlModifier);
+  expectGoingOn("focus lost");
+  form.abortRun();
+  EXPECT_FALSE(pauseItem->isEnabled());
+}
+
 // The keyboard lights the key the key label shows next, from the end of the countdown to
 // the next item, and flashes a wrong key without moving the light.
 TEST_F(PracticeWindowTest, TheKeyboardGuideLightsTheNextKeyAndFlashesAMiss) {
@@ -1111,7 +1188,7 @@ TEST_F(PracticeWindowTest, TheKeyboardGuideLightsTheNextKeyAndFlashesAMiss) {
   form.startRun();
   EXPECT_EQ(keyboard->guide().LitKey(), -1) << "nothing to type during the countdown";
   TickThroughCountdown();
-  const TypingState& typing = form.run().typing;
+  const TypingState& typing = form.driver().run().typing;
   const int firstItem = typing.wordIndex;
   int keys = 0;
   while (typing.wordIndex == firstItem) {
@@ -1266,8 +1343,8 @@ TEST_F(PracticeWindowTest, EveryFinishedRunGoesToRankDatAndAFullDiskIsToldOnceAn
     form.startRun();
     TickThroughCountdown();
     TypeExpected(10 + played++);
-    now_ = form.run().chase.startTime + 30000;
-    for (int tick = 0; tick < 20000 && notices_.empty(); ++tick) form.onTick();
+    now_ = form.driver().run().chase.startTime + 30000;
+    for (int tick = 0; tick < 20000 && notices_.empty(); ++tick) form.driver().Tick();
     ASSERT_EQ(notices_.size(), 1u);
   };
   const auto failuresTold = [this] {

@@ -9,7 +9,6 @@
 #include "core/romaji_table.h"
 #include "game/game_road.h"
 #include "game/game_run.h"
-#include "game/miss_flash.h"
 #include "soak.h"
 
 namespace vroomtap::soak {
@@ -22,13 +21,11 @@ constexpr std::int64_t kLevelAdvanceMs = 1000;
 constexpr std::int64_t kLongestRunMs = 10 * 60 * 1000;
 constexpr int kRoadLeft = 30, kRoadRight = 270, kCarWidth = 27;
 
-bool CanType(const GameState& s, int slot) {
-  return !s.slotEliminated[slot] && s.keyPosition < s.slotKeyLength[slot];
-}
+bool CanType(const GameRun& s, int slot) { return !s.slotEliminated[slot] && s.keyPosition < s.slotKeyLength[slot]; }
 
 // Which word the player goes for: faster until the car gains on the enemy by 3 a tick,
 // then mostly steering and the odd slow-down.
-int ChooseTarget(const GameState& s, Typist& typist) {
+int ChooseTarget(const GameRun& s, Typist& typist) {
   static constexpr int kChasing[] = {80, 10, 10, 0};  // speed up, left, right, speed down
   static constexpr int kCruising[] = {15, 30, 30, 25};
   static constexpr int kSwerveLeft[] = {0, 100, 0, 0};
@@ -53,7 +50,7 @@ int ChooseTarget(const GameState& s, Typist& typist) {
   return -1;
 }
 
-void CheckTick(Soak& soak, const GameState& s, const DrawList& frame, const std::string& run) {
+void CheckTick(Soak& soak, const GameRun& s, const DrawList& frame, const std::string& run) {
   if (frame.Size() >= DrawList::kCapacity) soak.Fail(run + ": a frame ran out of room");
   if (s.playerX < kRoadLeft || s.playerX + kCarWidth > kRoadRight) soak.Fail(run + ": the car left the road");
   if (s.speedStep < 0) soak.Fail(run + ": negative speed");
@@ -61,7 +58,7 @@ void CheckTick(Soak& soak, const GameState& s, const DrawList& frame, const std:
   if (s.crashFrame < 0 || s.crashFrame >= kCrashFrames) soak.Fail(run + ": crash frame out of range");
 }
 
-void TypeKey(Soak& soak, GameState& s, const KeyRules& rules, int& target, const std::string& run) {
+void TypeKey(Soak& soak, GameRun& s, const KeyRules& rules, int& target, const std::string& run) {
   Typist& typist = soak.typist;
   if (s.keyPosition == 1 || target < 0 || !CanType(s, target)) target = ChooseTarget(s, typist);
   if (target < 0) return soak.Fail(run + ": no word left to type");
@@ -76,7 +73,7 @@ void TypeKey(Soak& soak, GameState& s, const KeyRules& rules, int& target, const
   }
   const int position = s.keyPosition;
   const std::int64_t score = s.score;
-  HandleGameKey(s, key, soak.clockMs, rules, soak.random);
+  s.HandleKey(key, soak.clockMs, rules, soak.random);
   // Only a miss costs points while typing; a hit moves on, or completes a word.
   const bool missed = s.score == score - kMissPenalty;
   const bool movedOn = s.keyPosition == position + 1 ||
@@ -86,12 +83,12 @@ void TypeKey(Soak& soak, GameState& s, const KeyRules& rules, int& target, const
   soak.tally.wrongKeys += slip;
 }
 
-void PlayGameRun(Soak& soak, GameState& s, const KeyRules& rules) {
+void PlayGameRun(Soak& soak, GameRun& s, const KeyRules& rules) {
   const std::string run = "game run " + std::to_string(++soak.tally.gameRuns) + " (level " +
                           std::to_string(s.settings.gameLevel) + ")";
   Typist& typist = soak.typist;
   typist.NewRun();
-  StartGameRun(s, rules, soak.random);
+  s.Start(GamePlan{s.settings, rules}, soak.random);
   std::int64_t& now = soak.clockMs;
   const std::int64_t start = now;
   std::int64_t nextTick = now + kGameTickMs;
@@ -107,14 +104,14 @@ void PlayGameRun(Soak& soak, GameState& s, const KeyRules& rules) {
     now = nextTick;
     nextTick += kGameTickMs;
     ++soak.tally.gameTicks;
-    if (s.flashEnabled) StepMissFlash(s);
-    const DrawList frame = StepGameTick(s, soak.random);
+    if (s.flash.Running()) s.StepMissFlash();
+    const DrawList frame = s.Tick(0, soak.random);
     CheckTick(soak, s, frame, run);
     if (!s.keysEnabled) nextKey = now + typist.NextGapMs();
   }
   Tally& t = soak.tally;
   if (s.tickEnabled) {
-    StopGameRun(s);
+    s.Stop();
     ++t.gameGivenUp;
   } else if (s.enemyDistance < 0) {
     ++t.gameCleared;
@@ -128,7 +125,7 @@ void PlayGameRun(Soak& soak, GameState& s, const KeyRules& rules) {
   // After a clear the level advance runs on its one-second timer.
   while (s.levelAdvanceEnabled) {
     now += kLevelAdvanceMs;
-    StepLevelAdvance(s);
+    s.StepLevelAdvance();
   }
 }
 
@@ -138,14 +135,14 @@ void PlayGameSession(Soak& soak) {
   Typist& typist = soak.typist;
   ++soak.tally.gameSessions;
   // The window and all it holds are made anew each time the game is entered.
-  auto state = std::make_unique<GameState>();
+  auto state = std::make_unique<GameRun>();
   const bool normal = typist.Chance(0.5);
   state->settings.wordLevel = normal ? WordLevel::Normal : WordLevel::Easy;
-  if (LoadGameWords(*state, soak.DataFile(WordFileName(state->settings.wordLevel))) != kWordCount) {
+  if (state->LoadWords(soak.DataFile(WordFileName(state->settings.wordLevel))) != kWordCount) {
     soak.Fail(std::string(WordFileName(state->settings.wordLevel)) + " does not hold 100 good records");
   }
-  ChooseMissHandling(*state, typist.Chance(0.5) ? MissHandling::SpeedLoss : MissHandling::None);
-  SetGameLevel(*state, 1 + typist.Pick(kMaxGameLevel));
+  state->ChooseMissHandling(typist.Chance(0.5) ? MissHandling::SpeedLoss : MissHandling::None);
+  state->SetLevel(1 + typist.Pick(kMaxGameLevel));
 
   RomajiTable table = DefaultRomajiTable();
   LoadRomajiTable(table, soak.DataFile(kRomajiFile));

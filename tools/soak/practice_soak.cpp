@@ -60,10 +60,10 @@ void CheckRecorded(Soak& soak, const RecordTable& before, const RunEnd& end, con
   auto fail = [&](const std::string& what) { soak.Fail(run + ": " + what); };
   bool anyPlace = false;
   for (int c = 0; c < kColumnCount; ++c) {
-    for (int r = 0; r + 1 < kHistoryRows; ++r) {
+    for (int r = 0; r + 1 < kPastResultRows; ++r) {
       if (after.At(c, r) != before.At(c, r + 1)) fail("history not shifted by one");
     }
-    if (after.At(c, kHistoryRows - 1) != figures[c]) fail("row 9 is not the run's figures");
+    if (after.At(c, kPastResultRows - 1) != figures[c]) fail("row 9 is not the run's figures");
     if (!std::isfinite(figures[c]) || figures[c] < 0) fail("a figure is negative or not finite");
     const std::array<float, kRanks> expected = TopThree(before, c, figures[c]);
     for (int i = 0; i < kRanks; ++i) {
@@ -113,7 +113,7 @@ void PlayPracticeRun(Soak& soak, PracticeRun& practice) {
   const RomajiTexts romaji = RomajiTextsOf(table);
 
   const RecordTable before = soak.records;
-  practice.StartPracticeRun(settings, words, romaji, soak.random);
+  practice.Start(WordFilePlan(settings, words), romaji, soak.random);
   typist.NewRun();
   // One run in ten is aborted with the menu part way.
   const std::int64_t abortAtTick = typist.Chance(0.1) ? 60 + typist.Pick(2000) : -1;
@@ -143,7 +143,7 @@ void PlayPracticeRun(Soak& soak, PracticeRun& practice) {
     now = nextTick;
     nextTick += kTickMs;
     ++ticks;
-    if (practice.flash.enabled) practice.flash.Step();
+    if (practice.flash.Running()) practice.flash.Step();
     const TickResult tick = practice.Tick(now, soak.random, soak.records);
     if (practice.frame.Size() >= DrawList::kCapacity) soak.Fail(run + ": a frame ran out of room");
     if (!practice.AcceptsKeys()) nextKey = now + typist.NextGapMs();

@@ -15,7 +15,8 @@
 #include <atomic>
 
 #include <QAudioDevice>
-#include <QObject>
+
+#include "session/sound_output.h"
 
 class QAudioSink;
 class QIODevice;
@@ -26,29 +27,16 @@ namespace vroomtap {
 
 class SoundMixer;
 
-// The one line on standard error that says why the program is silent, once for all.
-void ReportSoundFailure(std::atomic<bool>& failed, const char* what);
-
-class SoundStream : public QObject {
-  Q_OBJECT
-
+class SoundStream final : public SoundOutput {
  public:
   // Made on the player's thread and moved to the audio thread; mixer and failed outlive it.
   SoundStream(SoundMixer& mixer, const QAudioDevice& device, std::atomic<bool>& failed);
   ~SoundStream() override;
 
-  // From the player's thread, after posting to the mixer: no lock, no allocation, and a
-  // system call only when the audio thread sleeps.
-  void Wake();
-  // The stream is open (sound on, and the server took it).
-  bool Open() const { return open_.load(std::memory_order_acquire); }
-
-  // On the audio thread (queued): opens the stream, or takes new settings if it is open;
-  // closes it (sound off); closes it and lets go of everything made here (before the
-  // thread ends).
-  void Start();
-  void Stop();
-  void Close();
+  void Wake() override;
+  void Start() override;
+  void Stop() override;
+  void Close() override;
 
  private:
   void TopUp();
@@ -61,7 +49,6 @@ class SoundStream : public QObject {
   const QAudioDevice device_;
   std::atomic<bool>& failed_;
   const int wakeFd_;
-  std::atomic<bool> open_{false};
   // The thread sleeps and must be woken for what is posted.
   std::atomic<bool> asleep_{false};
 

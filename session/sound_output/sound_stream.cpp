@@ -1,4 +1,4 @@
-#include "session/sound_stream.h"
+#include "session/sound_output/sound_stream.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -28,14 +28,9 @@ constexpr int kTopUpMs = 4;
 // Quiet for this much longer than the server holds, everything written has been played:
 // the stream is suspended with nothing left in it, so the next sound starts at once.
 constexpr int kQuietBeforeSleepMs = 60;
+constexpr int kLeadInMs = 10;
 
 }  // namespace
-
-void ReportSoundFailure(std::atomic<bool>& failed, const char* what) {
-  if (failed.exchange(true)) return;
-  std::fprintf(stderr, "vroomtap: %s; the program plays on without sound\n", what);
-  std::fflush(stderr);
-}
 
 SoundStream::SoundStream(SoundMixer& mixer, const QAudioDevice& device, std::atomic<bool>& failed)
     : mixer_(mixer), device_(device), failed_(failed), wakeFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
@@ -89,6 +84,10 @@ void SoundStream::Start() {
   open_.store(true, std::memory_order_release);
   parked_ = false;
   quietTopUps_ = 0;
+  // The server fades a new stream in over its first milliseconds: they are silence, so
+  // the sound that opened the stream is heard whole.
+  const std::array<std::int16_t, kMixerRate * kLeadInMs / 1000> leadIn{};
+  out_->write(reinterpret_cast<const char*>(leadIn.data()), static_cast<qint64>(sizeof leadIn));
   TopUp();
   topUp_->start();
 }

@@ -1,0 +1,15 @@
+#pragma once
+// What every run plan names besides its items and settings: who the run is against and how
+// its keys become text. Each has one kind today; the plan has room for the next.
+
+namespace vroomtap {
+
+// The car the run chases or races: the fleeing car of the level today, a ghost of a past
+// run in time.
+enum class Opponent { FleeingCar };
+
+// How typed keys spell the items: romaji by the key table today, kana by key position in
+// time.
+enum class InputMethod { Romaji };
+
+}  // namespace vroomtap

@@ -1,0 +1,28 @@
+#pragma once
+// The plain value a game run starts from, made at START: the settings as they were then,
+// how its words are spelt, the opponent and the input method. GameRun::Start takes one.
+
+#include "core/n_setting.h"
+#include "core/romaji_table.h"
+#include "core/run_plan.h"
+#include "game/game_settings.h"
+
+namespace vroomtap {
+
+// The texts the words are expanded with: the romaji table and the ん setting of the
+// practice window, read at every choice of words, and whether a word takes every
+// spelling an input method does or only the table's.
+struct KeyRules {
+  const RomajiTexts& romaji;
+  NSpelling nSpelling;
+  bool flexibleRomaji = false;
+};
+
+struct GamePlan {
+  GameSettings settings;  // the menus' choices at START
+  KeyRules keys;
+  Opponent opponent = Opponent::FleeingCar;
+  InputMethod inputMethod = InputMethod::Romaji;
+};
+
+}  // namespace vroomtap

@@ -1,0 +1,50 @@
+#pragma once
+// The plain value a practice run starts from, made at START: where its items come from,
+// the settings as they were then, the opponent and the input method. PracticeRun::Start
+// takes one; nothing of a run is read from anywhere else.
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/run_plan.h"
+#include "core/word_list.h"
+#include "keyboard/weak_key_choice.h"
+#include "practice/practice_settings.h"
+
+namespace vroomtap {
+
+// The word file of the settings (WordFileFor) as read, and for a weak-key run the weights
+// every item is drawn with (PickWeightedWord) from the range it would have come from.
+struct WordFileItems {
+  std::string fileName;
+  WordList words{};
+  std::optional<ItemWeights> weights;
+};
+
+// The user's own set texts/<name>.tsv as loaded; never empty.
+struct OwnTextItems {
+  std::string setName;
+  std::vector<WordRecord> items;
+};
+
+using ItemSource = std::variant<WordFileItems, OwnTextItems>;
+
+struct RunPlan {
+  PracticeSettings settings;  // as at START; the menus cannot change them during a run
+  ItemSource items;
+  Opponent opponent = Opponent::FleeingCar;
+  InputMethod inputMethod = InputMethod::Romaji;
+};
+
+inline RunPlan WordFilePlan(const PracticeSettings& settings, const WordList& words,
+                            std::optional<ItemWeights> weights = std::nullopt) {
+  return {settings, WordFileItems{WordFileFor(settings), words, std::move(weights)}};
+}
+
+inline RunPlan OwnTextPlan(const PracticeSettings& settings, std::vector<WordRecord> items) {
+  return {settings, OwnTextItems{settings.ownTextSet, std::move(items)}};
+}
+
+}  // namespace vroomtap

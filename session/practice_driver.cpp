@@ -1,0 +1,162 @@
+#include "session/practice_driver.h"
+
+#include <cstdio>
+
+#include <QTimer>
+
+#include "platform/tick_log.h"
+#include "platform/window_timer.h"
+#include "practice/weak_key_run.h"
+#include "session/run_prompts.h"
+#include "session/session.h"
+#include "session/sound_player.h"
+
+namespace vroomtap {
+namespace {
+
+// The flash asks for the shortest timer there is; the six steps at this pace take about
+// a third of a second, each yellow phase long enough to be seen, and are over before the
+// next key of a fast typist.
+constexpr int kFlashStepMs = 60;
+
+void Follow(QTimer* timer, bool on) {
+  if (timer->isActive() != on) on ? timer->start() : timer->stop();
+}
+
+}  // namespace
+
+PracticeDriver::PracticeDriver(Session& session, RunPrompts& prompts, QObject* parent)
+    : QObject(parent), session_(session), prompts_(prompts), items_(session, prompts), tickLog_(TickLogOn()) {
+  tickTimer = MakeWindowTimer(this, "tickTimer", kTickMs, Qt::PreciseTimer);
+  missFlashTimer = MakeWindowTimer(this, "missFlashTimer", kFlashStepMs);
+  connect(tickTimer, &QTimer::timeout, this, &PracticeDriver::Tick);
+  connect(missFlashTimer, &QTimer::timeout, this, &PracticeDriver::StepFlash);
+}
+
+PracticeDriver::~PracticeDriver() = default;
+
+void PracticeDriver::Changed() {
+  SyncTimers();
+  emit viewChanged();
+  emit controlsChanged();
+}
+
+// The tick runs while the run's clock does or counts down to go on; the flash while it has
+// steps left.
+void PracticeDriver::SyncTimers() {
+  const RunPhase phase = run_.Phase();
+  Follow(tickTimer, phase == RunPhase::Running || phase == RunPhase::Resuming);
+  Follow(missFlashTimer, run_.flash.Running());
+}
+
+void PracticeDriver::Start() {
+  if (run_.InRun()) return;
+  run_.PressStart();
+  Changed();
+  if (IsLessonMode(settings_)) {
+    const std::optional<int> lesson = prompts_.AskLesson();
+    if (!lesson) {
+      run_.CancelStart();
+      Changed();
+      return;
+    }
+    ChooseLesson(settings_, *lesson);
+  }
+  session_.ReloadRomajiTable();
+  const std::optional<RunPlan> plan = items_.PlanFor(RunSettings(settings_, session_.nSpelling(), session_.settings()));
+  if (!plan) {
+    run_.Abort();
+    Changed();
+    return;
+  }
+  run_.Start(*plan, session_.romajiTexts(), session_.random());
+  LogNextKey();
+  emit runStarted();
+  Changed();
+}
+
+void PracticeDriver::Abort() {
+  run_.Abort();
+  session_.sound().Play(run_.sound);
+  Changed();
+}
+
+void PracticeDriver::TogglePause() {
+  if (run_.Phase() == RunPhase::Paused) {
+    Resume();
+  } else {
+    Pause();
+  }
+}
+
+void PracticeDriver::Pause() {
+  if (!run_.Pause(session_.Ticks())) return;
+  session_.sound().Play(run_.sound);  // the siren stops with the road
+  Changed();
+}
+
+void PracticeDriver::Resume() {
+  if (run_.Resume()) Changed();
+}
+
+void PracticeDriver::TypeKey(const TypedKey& key) {
+  if (!run_.AcceptsKeys()) return;  // paused: the message line says why
+  session_.ReloadRomajiTable();     // this key may end the item, and the next one takes the table as it is
+  const KeyResult result = run_.HandleKey(key, session_.Ticks(), session_.romajiTexts(), session_.random());
+  session_.sound().Play(run_.sound);
+  LogNextKey();
+  if (result.outcome == KeyOutcome::Miss) {
+    missFlashTimer->start();  // a miss during a flash starts it again
+    emit missed(key);
+  }
+  if (result.outcome != KeyOutcome::Ignored) emit viewChanged();
+}
+
+void PracticeDriver::Tick() {
+  if (tickLog_) LogTick("tick");
+  const RunPhase phase = run_.Phase();
+  const TickResult tick = run_.Tick(session_.Ticks(), session_.random(), session_.records());
+  session_.sound().Play(run_.sound);  // the jingle of an end plays under the result notice
+  SyncTimers();
+  if (!tick.ran) return;
+  emit viewChanged();
+  if (run_.Phase() != phase) emit controlsChanged();  // gone on after a pause, or ended
+  if (tick.end) {
+    session_.KeepFinishedRun(tick.end->history);  // before the notice: nothing is lost under it
+    prompts_.ShowResultNotice({tick.end->message, tick.end->ranked, tick.end->rankInLine});
+    emit runEnded();
+  }
+  // The tick that ended the run draws its frame once the notice has been closed.
+  if (tick.framed) emit frameReady();
+}
+
+void PracticeDriver::StepFlash() {
+  if (run_.flash.Running()) emit flashStepped(run_.flash.Step());
+  SyncTimers();
+}
+
+void PracticeDriver::Stop() {
+  tickTimer->stop();
+  missFlashTimer->stop();
+}
+
+void PracticeDriver::Choose(PracticeChoice choice) { Apply(vroomtap::Choose(settings_, choice)); }
+void PracticeDriver::ChooseLevel(PracticeLevel level) { Apply(vroomtap::ChooseLevel(settings_, level)); }
+void PracticeDriver::ChooseDistance(float factor) { Apply(vroomtap::ChooseDistance(settings_, factor)); }
+void PracticeDriver::ChooseTime(float factor) { Apply(vroomtap::ChooseTime(settings_, factor)); }
+void PracticeDriver::ChooseOwnText(const std::string& setName) { Apply(vroomtap::ChooseOwnText(settings_, setName)); }
+
+void PracticeDriver::Apply(const ChoiceResult& result) {
+  settings_ = result.settings;
+  if (result.fleeingCar) run_.view.fleeingCar.caption = result.fleeingCar;
+  emit viewChanged();
+  emit controlsChanged();
+  emit choiceMade(result);
+}
+
+// For scripted typing (bench/key-click-latency.sh): the key a hit needs now.
+void PracticeDriver::LogNextKey() const {
+  if (tickLog_) std::fprintf(stderr, "vroomtap next-key %c\n", run_.typing.NextKey());
+}
+
+}  // namespace vroomtap

@@ -1,0 +1,30 @@
+#pragma once
+// The next-key guide under a main window's own content: a strip made the first time the
+// guide is turned on, so a window that never shows it is the window as it always was.
+
+#include "core/keyboard_kind.h"
+
+class QMainWindow;
+
+namespace vroomtap {
+
+class KeyboardView;
+
+class KeyboardGuideStrip {
+ public:
+  explicit KeyboardGuideStrip(QMainWindow& window) : window_(window) {}
+
+  // On or off, drawing keyboard; the window takes its new size at once.
+  void Show(bool on, KeyboardKind keyboard);
+  bool Shown() const;
+  void LightKey(char next);      // the key that types next; '\0' lights none
+  void FlashMiss(char pressed);  // a wrong key, for a moment
+  // None until the guide is first turned on.
+  const KeyboardView* view() const { return view_; }
+
+ private:
+  QMainWindow& window_;
+  KeyboardView* view_ = nullptr;
+};
+
+}  // namespace vroomtap

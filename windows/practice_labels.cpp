@@ -1,0 +1,156 @@
+#include "windows/practice_labels.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "platform/figure_label.h"
+#include "session/practice_driver.h"
+#include "session/session.h"
+#include "ui_practice_window.h"
+
+namespace vroomtap {
+namespace {
+
+// How much lower the item's written form sits while its reading shows above it.
+constexpr int kReadingRoom = 5;
+
+// Item label sizes come in points; the window is laid out at 96 dots per inch.
+int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+// A long item must not run past its panel, or the learner cannot see the keys at its
+// end: its type shrinks until the whole line fits.
+int FittingPixelSize(const QLabel& label, int pixels, int left) {
+  const int room = label.parentWidget()->width() - left - 4;
+  QFont font = label.font();
+  for (; pixels > 12; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(label.text()) <= room) break;
+  }
+  return pixels;
+}
+
+// The reading's type: small, and smaller still for a reading too long for the panel.
+int ReadingPixelSize(QFont font, const QString& text, int room) {
+  constexpr int kPixels = 12, kSmallest = 8;
+  int pixels = kPixels;
+  for (; pixels > kSmallest; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+  }
+  return pixels;
+}
+
+}  // namespace
+
+PracticeLabels::PracticeLabels(Ui::PracticeWindow& ui, const PracticeDriver& driver, Session& session, QObject* parent)
+    : QObject(parent), ui_(ui), driver_(driver), session_(session), itemTextTop_(ui.itemTextLabel->y()) {
+  connect(&driver, &PracticeDriver::viewChanged, this, &PracticeLabels::Show);
+  bindings_ = {
+      {ui.itemTextLabel, &PracticeView::itemText, true, true, nullptr},
+      {ui.itemKeysLabel, &PracticeView::itemKeys, true, true, nullptr},
+      {ui.keysLeftLabel, &PracticeView::keysLeft, true, true, nullptr},
+      {ui.messageLabel, &PracticeView::message, false, false, "PracticeView"},
+      {ui.bigCountdownLabel, &PracticeView::bigCountdown, false, false, nullptr},
+      {ui.smallCountdownLabel, &PracticeView::smallCountdown, false, true, nullptr},
+      {ui.pointsLabel, &PracticeView::points, false, false, nullptr},
+      {ui.speedLabel, &PracticeView::speed, false, false, nullptr},
+      {ui.missesLabel, &PracticeView::misses, false, true, nullptr},
+      {ui.accuracyLabel, &PracticeView::accuracy, false, false, nullptr},
+      {ui.gapLabel, &PracticeView::gap, false, true, nullptr},
+      {ui.carSpeedLabel, &PracticeView::carSpeed, false, false, nullptr},
+      {ui.culpritLabel, &PracticeView::fleeingCar, false, true, "PracticeSettings"},
+  };
+  for (Binding& binding : bindings_) {
+    // A word that happens to look like markup is still shown as it is.
+    binding.label->setTextFormat(Qt::PlainText);
+  }
+  // A figure may use the room up to its unit, or to the panel's edge.
+  const struct {
+    QLabel* label;
+    int right;
+  } figures[] = {
+      {ui.pointsLabel, ui.pointsUnit->x()},
+      {ui.speedLabel, ui.speedUnit->x()},
+      {ui.missesLabel, ui.missesUnit->x()},
+      {ui.accuracyLabel, ui.accuracyUnit->x()},
+      {ui.carSpeedLabel, ui.carSpeedLabel->x() + ui.carSpeedLabel->width()},  // centred in its own width
+      {ui.gapLabel, ui.chasePanel->interiorRect().right() + 1},
+      {ui.culpritLabel, ui.chasePanel->interiorRect().right() + 1},  // a name, but shown whole too
+  };
+  for (const auto& figure : figures) {
+    for (Binding& binding : bindings_) {
+      if (binding.label == figure.label) binding.figureRoom = figure.right - figure.label->x();
+    }
+  }
+}
+
+void PracticeLabels::Forget() {
+  for (Binding& binding : bindings_) binding.text.Forget();
+}
+
+void PracticeLabels::Show() {
+  const PracticeView& view = driver_.run().view;
+  const bool readingOn = ShowsReading(session_.settings(), session_.language());
+  for (Binding& binding : bindings_) {
+    const LabelView& shown = view.*binding.field;
+    if (binding.text.Show(*binding.label, shown.caption, binding.shiftJis, binding.context)) {
+      if (binding.figureRoom > 0) {
+        FitFigure(*binding.label, binding.figureRoom);
+      } else if (binding.autoSize) {
+        binding.label->adjustSize();
+      }
+    }
+    if (binding.label->isHidden() == shown.visible) binding.label->setVisible(shown.visible);
+  }
+  LayOutItem(view);
+  ShowReading(view.itemReading, readingOn);
+}
+
+void PracticeLabels::LayOutItem(const PracticeView& view) {
+  const struct {
+    QLabel* label;
+    const ItemLabelLayout& layout;
+  } items[] = {{ui_.itemTextLabel, view.itemTextLayout},
+               {ui_.itemKeysLabel, view.itemKeysLayout},
+               {ui_.keysLeftLabel, view.keysLeftLayout}};
+  for (const auto& item : items) {
+    const int pixels = FittingPixelSize(*item.label, PointsToPixels(item.layout.fontPoints), item.layout.left);
+    if (item.label->x() == item.layout.left && item.label->font().pixelSize() == pixels) continue;
+    QFont font = item.label->font();
+    font.setPixelSize(pixels);
+    item.label->setFont(font);
+    item.label->move(item.layout.left, item.label->y());
+    item.label->adjustSize();
+  }
+}
+
+// The small hiragana line centred above the item's written form, where the setting is on.
+// The written form then sits a little lower, clear of it, for every item alike, so it does
+// not jump between items with a reading and items without; with the setting off it is
+// where it always was.
+void PracticeLabels::ShowReading(const LabelView& reading, bool on) {
+  QLabel& item = *ui_.itemTextLabel;
+  const int itemTop = itemTextTop_ + (on ? kReadingRoom : 0);
+  if (item.y() != itemTop) item.move(item.x(), itemTop);
+  QLabel& label = *ui_.itemReadingLabel;
+  const bool shown = on && reading.visible && !reading.caption.empty();
+  if (shown) {
+    if (reading.caption != shownReading_) {
+      shownReading_ = reading.caption;
+      label.setText(QString::fromStdString(shownReading_));
+      QFont font = label.font();
+      font.setPixelSize(ReadingPixelSize(font, label.text(), item.parentWidget()->width() - 4));
+      label.setFont(font);
+      label.adjustSize();
+    }
+    const int room = item.parentWidget()->width() - label.width();
+    const int left = item.x() + (item.width() - label.width()) / 2;
+    label.move(std::clamp(left, 0, std::max(room, 0)), label.y());
+  }
+  if (label.isHidden() == shown) label.setVisible(shown);
+}
+
+}  // namespace vroomtap

@@ -1,0 +1,61 @@
+#pragma once
+// The practice window's labels bound to the run's view: each caption put in only when it
+// changed (the message line and the fleeing car translated as they go in), the item
+// labels laid out for the level, and the reading centred above the item.
+
+#include <string>
+#include <vector>
+
+#include <QObject>
+
+#include "platform/label_text.h"
+#include "practice/practice_view.h"
+
+class QLabel;
+
+namespace Ui {
+class PracticeWindow;
+}
+
+namespace vroomtap {
+
+class PracticeDriver;
+class Session;
+
+// Follows the driver's view by itself: a key's way from the driver to the labels does not
+// pass through the window.
+class PracticeLabels : public QObject {
+  Q_OBJECT
+
+ public:
+  // The labels of ui, as its setupUi left them.
+  PracticeLabels(Ui::PracticeWindow& ui, const PracticeDriver& driver, Session& session, QObject* parent);
+
+  // Shows the driver's view, the reading line where the session's setting has it.
+  void Show();
+  // The labels may hold other texts now (a new language): the next Show puts every one in.
+  void Forget();
+
+ private:
+  struct Binding {
+    QLabel* label;
+    LabelView PracticeView::*field;
+    bool shiftJis;        // word-list bytes, decoded at the widget
+    bool autoSize;        // the label grows with its text
+    const char* context;  // a source text, translated as it is shown
+    LabelText text{};
+    int figureRoom = 0;  // a figure: shown whole in this many pixels from its left edge
+  };
+
+  void LayOutItem(const PracticeView& view);
+  void ShowReading(const LabelView& reading, bool on);
+
+  Ui::PracticeWindow& ui_;
+  const PracticeDriver& driver_;
+  Session& session_;
+  std::vector<Binding> bindings_;
+  std::string shownReading_;  // the reading label's text, as the run gave it
+  int itemTextTop_ = 0;       // where the item's written form sits without its reading
+};
+
+}  // namespace vroomtap
