@@ -86,9 +86,11 @@ void OwnTextWindow::openFile() {
     ShowMessage(tr("%1 を開けません。").arg(path));
     return;
   }
-  // One byte past the limit tells a file that is too large without reading all of it.
+  // One byte past the limit tells a file that is too large without reading all of it;
+  // the message then gives the file's own size.
   const QByteArray bytes = file.read(static_cast<qint64>(kMaxTextBytes) + 1);
-  const DecodedText text = DecodeTextInput(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  const DecodedText text = DecodeTextInput(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                                           static_cast<std::uintmax_t>(std::max<qint64>(0, file.size())));
   if (!text.ok) {
     ShowMessage(QStringLiteral("%1: %2").arg(path, QString::fromStdString(text.problem)));
     return;
