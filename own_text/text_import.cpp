@@ -12,6 +12,7 @@
 #include "own_text/aozora_text.h"
 #include "own_text/mecab_analyzer.h"
 #include "own_text/numerals.h"
+#include "own_text/reading_rules.h"
 #include "own_text/romaji_kana.h"
 
 namespace vroomtap {
@@ -139,8 +140,9 @@ std::optional<std::string_view> PunctuationReading(std::string_view surface) {
 }
 
 // Half-width katakana (and the marks among them) as the full-width characters they
-// stand for, a voiced or semi-voiced mark joined to the kana before it.
-std::string WidenedKatakana(std::string_view text) {
+// stand for, a voiced or semi-voiced mark joined to the kana before it; the no-break and
+// typographic spaces as plain ones.
+std::string NormalisedCharacters(std::string_view text) {
   static constexpr std::u32string_view kWide =
       U"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラ"
       U"リルレロワン゛゜";
@@ -151,6 +153,10 @@ std::string WidenedKatakana(std::string_view text) {
     size_t length = 0;
     const char32_t c = DecodeUtf8Char(text, at, length);
     at += length;
+    if (c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F) {
+      wide.push_back(' ');  // a no-break or typographic space is a space
+      continue;
+    }
     if (c < 0xFF61 || c > 0xFF9F) {
       wide.push_back(c);
       continue;
@@ -168,6 +174,10 @@ std::string WidenedKatakana(std::string_view text) {
   std::string out;
   for (char32_t c : wide) AppendUtf8Char(out, c);
   return out;
+}
+
+bool HasUnusualSpace(std::string_view text) {
+  return text.find("\xC2\xA0") != std::string_view::npos || text.find("\xE2\x80") != std::string_view::npos;
 }
 
 bool HasHalfWidthKatakana(std::string_view text) {
@@ -350,7 +360,8 @@ void TextImporter::ReadPlainText(std::string_view text, std::vector<Piece>& piec
 
 std::vector<TextImporter::Piece> TextImporter::Pieces(std::string_view sentence) const {
   std::vector<Piece> pieces;
-  const std::string widened = HasHalfWidthKatakana(sentence) ? WidenedKatakana(sentence) : std::string();
+  const std::string widened =
+      HasHalfWidthKatakana(sentence) || HasUnusualSpace(sentence) ? NormalisedCharacters(sentence) : std::string();
   if (!widened.empty()) sentence = widened;
   for (const RubySegment& segment : RubySegments(sentence)) {
     // A ruby is the text's own reading, taken as a reader's correction; one that is not
@@ -378,7 +389,8 @@ void TextImporter::ReadPieces(std::string_view text, std::vector<Piece>& pieces)
   if (!analyzer_) {
     ReadPlainText(text, pieces);
   } else {
-    const std::vector<Morpheme> words = analyzer_->Analyze(text);
+    std::vector<Morpheme> words = analyzer_->Analyze(text);
+    MendHomographReadings(words);
     for (size_t i = 0; i < words.size(); ++i) {
       const Morpheme& m = words[i];
       // A number in kanji, and the counter after it, read by our own rules.
@@ -440,7 +452,9 @@ void TextImporter::FinishPieces(std::vector<Piece>& pieces) const {
     std::string codes, error;
     if (EncodeOwnReading(piece.reading, codes, error)) {
       piece.codes = static_cast<int>(codes.size());
-      piece.keys = KeyCount(codes, romaji_, NSpelling::AlwaysTableEntry, nullptr);
+      // A っ that ends a piece types nothing alone but doubles the next piece's letter.
+      piece.keys = KeyCount(codes, romaji_, NSpelling::AlwaysTableEntry, nullptr) +
+                   (!codes.empty() && codes.back() == kSmallTsuCode);
     } else {
       piece.codes = static_cast<int>(piece.reading.size() / 3 + 1);
       piece.keys = piece.codes * 3;

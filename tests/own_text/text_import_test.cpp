@@ -192,6 +192,38 @@ TEST(TextImport, RomajiTypedAsAReadingBecomesKana) {
   EXPECT_THAT(bad.note, HasSubstr("NHK"));
 }
 
+TEST(TextImport, HomographsAreReadAsTheWordsAroundThemSay) {
+  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  const struct {
+    const char* text;
+    const char* reading;
+  } cases[] = {
+      {"次の行を消す", "つぎのぎょうをけす"},
+      {"3行目と空白行", "3ぎょうめとくうはくぎょう"},
+      {"この値を使う", "このあたいをつかう"},
+      {"設定値を変える", "せっていちをかえる"},  // a compound keeps the dictionary's ち
+      {"二つの文字の間に", "ふたつのもじのあいだに"},
+      {"間に合う", "まにあう"},
+      {"食事の後に", "しょくじのあとに"},
+      {"起動後", "きどうご"},
+      {"他の人", "ほかのひと"},
+      {"その他", "そのた"},
+      {"規則の下で", "きそくのもとで"},
+      {"机の下に", "つくえのしたに"},
+      {"箱を空にする", "はこをからにする"},
+      {"空のファイル", "からのふぁいる"},
+      {"青い空の下", "あおいそらのした"},
+      {"第2節", "だい2せつ"},
+      {"負の値", "ふのあたい"},
+      {"正しく動く", "ただしくうごく"},
+      {"大文字と小文字", "おおもじとこもじ"},
+      {"演算子を長押しする", "えんざんしをながおしする"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(importer.ImportSentence(c.text)[0].reading, c.reading) << c.text;
+  }
+}
+
 TEST(TextImport, AnAozoraFileIsItsStoryWithItsRubyAsReadings) {
   const std::string file =
       "吾輩は猫である\r\n夏目漱石\r\n\r\n"
