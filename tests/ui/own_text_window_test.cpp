@@ -177,6 +177,41 @@ TEST_F(OwnTextWindowTest, APastedParagraphBecomesASetThatARunIsTypedFrom) {
   EXPECT_EQ(runs[0].setName, "日記");
 }
 
+TEST_F(OwnTextWindowTest, ALearnersParagraphWithLettersAndDigitsKeepsEveryItemAndIsTypedToTheEnd) {
+  PracticeWindow& form = Start();
+  const std::string paragraph =
+      "今日は30度まで上がった。友達と3人で1000円のランチを食べた。NHKのニュースによると、"
+      "駅のWi-Fiが新しくなった。";
+  inWindow_ = [&](OwnTextWindow& window) {
+    window.findChild<QPlainTextEdit*>("textEdit")->setPlainText(QString::fromStdString(paragraph));
+    window.readText();
+    ReadAllSentences(window);
+    ASSERT_GE(window.items().size(), 3u);
+    for (const OwnTextItem& item : window.items())
+      EXPECT_EQ(item.mark, ItemMark::None) << item.text << ": " << item.note;
+    window.findChild<QLineEdit*>("nameEdit")->setText(QStringLiteral("ニュース"));
+    window.save();
+  };
+  form.openOwnTextWindow();
+  EXPECT_THAT(ReadAll(File("texts/ニュース.tsv")),
+              HasSubstr("友達と3人で1000円のランチを食べた。\tともだちと3にんで1000えんのらんちをたべた。\n"));
+
+  form.chooseOwnText("ニュース");
+  form.startRun();
+  while (form.driver().run().chase.countingDown) Tick();
+  std::set<std::string> keysTyped;
+  for (int tick = 0; tick < 40000 && notices_ == 0; ++tick) {
+    const char key = form.driver().run().typing.NextKey();
+    keysTyped.insert(std::string(1, key));
+    form.onTypedKey(static_cast<unsigned char>(key));
+    now_ += 20;
+    if (tick % 3 == 0) Tick();
+  }
+  ASSERT_EQ(notices_, 1);
+  EXPECT_EQ(form.driver().run().typing.missCount, 0);
+  for (const char* key : {"3", "0", "N", "W", "-"}) EXPECT_TRUE(keysTyped.count(key)) << key;
+}
+
 TEST_F(OwnTextWindowTest, BadInputIsToldAndAFileIsReadInEitherEncoding) {
   OwnTextWindow window(DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
   auto* message = window.findChild<QLabel*>("messageLabel");
