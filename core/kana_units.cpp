@@ -123,12 +123,25 @@ namespace {
 // The extra unit whose kana starts text at `at` and is longer than longer, or -1; length
 // then gets its bytes.
 int LongerExtraUnitAt(std::string_view text, size_t at, size_t longer, size_t& length) {
+  // The extra units by the kana they start with, as UnitIndex holds the entries.
+  static const std::array<std::vector<int>, 256> kStartingWith = [] {
+    std::array<std::vector<int>, 256> index;
+    const std::span<const ExtraUnit> units = ExtraUnits();
+    for (size_t unit = 0; unit < units.size(); ++unit) {
+      size_t charLength = 0;
+      const char32_t first = DecodeUtf8Char(units[unit].kana, 0, charLength);
+      if (first >= 0x3000 && first <= 0x30FF) index[first - 0x3000].push_back(static_cast<int>(unit));
+    }
+    return index;
+  }();
+  size_t charLength = 0;
+  const char32_t first = DecodeUtf8Char(text, at, charLength);
+  if (first < 0x3000 || first > 0x30FF) return -1;
   int best = -1;
-  const std::span<const ExtraUnit> units = ExtraUnits();
-  for (size_t unit = 0; unit < units.size(); ++unit) {
-    const std::string_view kana = units[unit].kana;
+  for (int unit : kStartingWith[first - 0x3000]) {
+    const std::string_view kana = ExtraUnits()[static_cast<size_t>(unit)].kana;
     if (kana.size() > longer && text.substr(at, kana.size()) == kana) {
-      best = static_cast<int>(unit);
+      best = unit;
       longer = length = kana.size();
     }
   }
