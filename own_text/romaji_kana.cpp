@@ -12,6 +12,8 @@ namespace vroomtap {
 namespace {
 
 constexpr int kLastKanaEntry = 119;  // 120..122 are the marks
+constexpr int kStopEntry = 120;      // 。
+constexpr int kCommaEntry = 121;     // 、
 constexpr int kLongMarkEntry = 122;
 
 bool IsVowelOrY(char c) { return std::string_view("aiueoy").find(c) != std::string_view::npos; }
@@ -151,6 +153,16 @@ std::string ReadingFromTyped(std::string_view typed, std::string_view text, cons
   const TypedRun reader{written, words, table, bad};
   std::string reading;
   for (size_t at = 0; at < typed.size();) {
+    // The keys of 。 and 、 in the table are those marks, unless the text has the sign.
+    const char sign = typed[at];
+    const int mark = std::string_view(table[kStopEntry]) == std::string_view(&sign, 1)    ? kStopEntry
+                     : std::string_view(table[kCommaEntry]) == std::string_view(&sign, 1) ? kCommaEntry
+                                                                                          : -1;
+    if (mark >= 0 && written.find(sign) == std::string::npos) {
+      reading += KanaOfEntry(mark);
+      ++at;
+      continue;
+    }
     if (!IsRomajiChar(typed[at]) || typed[at] == '-' || typed[at] == '\'') {
       reading += typed[at++];
       continue;

@@ -17,7 +17,8 @@ namespace vroomtap {
 std::optional<std::string> KanaOfRomaji(std::string_view romaji, const RomajiTexts& table);
 
 // A reading as the user typed it, with every run of letters that is not in text (as
-// written there, case and full width aside) turned into kana; a run that spells no kana
+// written there, case and full width aside) turned into kana, and the table's keys of 。
+// and 、 (. and ,) into those marks where text has no such sign; a run that spells no kana
 // is named in bad and the reading is returned unchanged.
 std::string ReadingFromTyped(std::string_view typed, std::string_view text, const RomajiTexts& table, std::string& bad);
 

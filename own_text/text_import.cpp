@@ -552,11 +552,11 @@ std::vector<OwnTextItem> TextImporter::ImportText(std::string_view text) const {
   return items;
 }
 
-OwnTextItem TextImporter::WithReading(std::string text, std::string reading) const {
+OwnTextItem TextImporter::WithReading(std::string text, std::string reading, bool typed) const {
   OwnTextItem item;
   item.text = std::move(text);
   std::string notKana;
-  item.reading = KatakanaToHiragana(ReadingFromTyped(reading, item.text, romaji_, notKana));
+  item.reading = KatakanaToHiragana(typed ? ReadingFromTyped(reading, item.text, romaji_, notKana) : reading);
   std::string shiftJis, bad;
   if (!Utf8ToShiftJis(item.text, shiftJis, bad)) {
     item.mark = ItemMark::CannotShow;

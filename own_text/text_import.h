@@ -57,9 +57,9 @@ class TextImporter {
   // Every sentence of text in turn.
   std::vector<OwnTextItem> ImportText(std::string_view text) const;
 
-  // The item with a reading the user gave: kana, ー 、 。, literal keys, and romaji for
-  // kana (see ReadingFromTyped).
-  OwnTextItem WithReading(std::string text, std::string reading) const;
+  // The item with a reading the user typed: kana, ー 、 。, literal keys, and romaji for
+  // kana (see ReadingFromTyped); or, typed false, the reading a set file holds, as it is.
+  OwnTextItem WithReading(std::string text, std::string reading, bool typed = true) const;
 
  private:
   struct Piece;

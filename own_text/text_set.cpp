@@ -169,6 +169,48 @@ LoadedTextSet LoadTextSet(std::string_view name, const RomajiTexts& romaji, cons
   return ParseTextSet(bytes, romaji);
 }
 
+namespace {
+
+// Calls take(line) for every line of a set file that is not blank or a '#' comment, its
+// line end dropped; stops when take returns false.
+template <typename Take>
+void ForEachSetLine(std::string_view text, Take take) {
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    if (!take(line)) return;
+  }
+}
+
+}  // namespace
+
+bool LooksLikeTextSet(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  bool any = false, all = true;
+  ForEachSetLine(text, [&](std::string_view line) {
+    any = true;
+    all = std::count(line.begin(), line.end(), '\t') == 1;
+    return all;
+  });
+  return any && all;
+}
+
+std::vector<OwnTextItem> ItemsOfTextSet(std::string_view text, const TextImporter& importer) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  std::vector<OwnTextItem> items;
+  ForEachSetLine(text, [&](std::string_view line) {
+    const size_t tab = line.find('\t');
+    items.push_back(
+        importer.WithReading(std::string(line.substr(0, tab)),
+                             tab == std::string_view::npos ? std::string() : std::string(line.substr(tab + 1)), false));
+    return true;
+  });
+  return items;
+}
+
 std::vector<std::string> ListTextSets(const std::string& dir) {
   std::vector<std::string> names;
   std::error_code ec;

@@ -43,6 +43,11 @@ struct LoadedTextSet {
 LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji);
 LoadedTextSet LoadTextSet(std::string_view name, const RomajiTexts& romaji, const std::string& dir = "");
 
+// Whether a text the user opens is a set file (every line that is not blank or '#' holds
+// one tab) rather than prose; its items are then the lines, each read with its reading.
+bool LooksLikeTextSet(std::string_view text);
+std::vector<OwnTextItem> ItemsOfTextSet(std::string_view text, const TextImporter& importer);
+
 // The names of the sets in texts/, sorted.
 std::vector<std::string> ListTextSets(const std::string& dir = "");
 

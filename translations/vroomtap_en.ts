@@ -1313,6 +1313,18 @@ Quitting without saving loses what could not be saved.</translation>
         <source>「%1」を保存しました（%2 項目、%3）。PLAYモード → 自分の文章 から練習できます。</source>
         <translation>Saved 「%1」 (items: %2, %3). Practise it from Play mode → Your own text.</translation>
     </message>
+    <message>
+        <source>項目と読みのファイルとして開きました。</source>
+        <translation>Opened as a file of items and their readings.</translation>
+    </message>
+    <message>
+        <source>保存していない項目があります。保存してから閉じますか？</source>
+        <translation>Some items are not saved. Save them before closing?</translation>
+    </message>
+    <message>
+        <source>保存する名前を入れてください。</source>
+        <translation>Enter a name to save under.</translation>
+    </message>
 </context>
 <context>
     <name>vroomtap::ProgressWindow</name>

@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include "own_text/mecab_analyzer.h"
 #include "own_text/text_input.h"
 #include "own_text/text_set.h"
+#include "platform/modal_runner.h"
 #include "ui_own_text_window.h"
 
 namespace vroomtap {
@@ -96,8 +98,36 @@ void OwnTextWindow::openFile() {
     return;
   }
   ui->textEdit->setPlainText(QString::fromStdString(text.text));
+  if (LooksLikeTextSet(text.text)) {
+    // A set opened to be edited: saved under its own name, it is saved over itself.
+    ui->nameEdit->setText(QFileInfo(path).completeBaseName());
+    ShowSet(text.text);
+    return;
+  }
   if (ui->nameEdit->text().isEmpty()) ui->nameEdit->setText(QFileInfo(path).completeBaseName());
   StartImport(text.text);
+}
+
+void OwnTextWindow::ClearItems() {
+  items_.clear();
+  marked_ = leftOut_ = 0;
+  filling_ = true;
+  ui->itemTable->setRowCount(0);
+  filling_ = false;
+}
+
+void OwnTextWindow::ShowSet(const std::string& text) {
+  ClearItems();
+  sentences_.clear();
+  nextSentence_ = 0;
+  for (OwnTextItem& item : ItemsOfTextSet(text, *importer_)) {
+    Count(item, 1);
+    items_.push_back(std::move(item));
+  }
+  ShowNewItems(0);
+  unsaved_ = false;
+  ShowMessage(tr("項目と読みのファイルとして開きました。"));
+  ShowCounts();
 }
 
 void OwnTextWindow::readText() {
@@ -107,17 +137,18 @@ void OwnTextWindow::readText() {
     ShowMessage(QString::fromStdString(text.problem));
     return;
   }
+  if (LooksLikeTextSet(text.text)) {
+    ShowSet(text.text);
+    unsaved_ = true;
+    return;
+  }
   StartImport(text.text);
 }
 
 void OwnTextWindow::StartImport(const std::string& text) {
   sentences_ = SplitSentences(text);
   nextSentence_ = 0;
-  items_.clear();
-  marked_ = leftOut_ = 0;
-  filling_ = true;
-  ui->itemTable->setRowCount(0);
-  filling_ = false;
+  ClearItems();
   if (dictionaryProblem_.isEmpty()) analyzer_ = OpenAnalyzer(dictionaryProblem_);
   importer_.emplace(analyzer_.get(), romaji_, nSpelling_);
   ShowMessage(analyzer_ ? QString() : dictionaryProblem_);
@@ -136,6 +167,9 @@ void OwnTextWindow::importStep() {
   const size_t firstNew = items_.size();
   for (bool first = true; importing() && (first || !step.hasExpired(kStepMs)); first = false) {
     for (OwnTextItem& item : importer_->ImportSentence(sentences_[nextSentence_++])) {
+      if (const auto corrected = corrections_.find(item.text); corrected != corrections_.end()) {
+        item = importer_->WithReading(item.text, corrected->second);
+      }
       Count(item, 1);
       items_.push_back(std::move(item));
     }
@@ -143,6 +177,7 @@ void OwnTextWindow::importStep() {
   ShowNewItems(firstNew);
   ui->progressBar->setValue(static_cast<int>(nextSentence_));
   if (!importing()) {
+    unsaved_ = !items_.empty();
     importTimer->stop();
     importer_.emplace(nullptr, romaji_, nSpelling_);
     analyzer_.reset();
@@ -203,7 +238,10 @@ void OwnTextWindow::ReadingEdited(QTableWidgetItem* cell) {
   if (row < 0 || static_cast<size_t>(row) >= items_.size()) return;
   OwnTextItem& item = items_[static_cast<size_t>(row)];
   Count(item, -1);
-  item = importer_->WithReading(item.text, cell->text().trimmed().toStdString());
+  const std::string typed = cell->text().trimmed().toStdString();
+  corrections_[item.text] = typed;
+  unsaved_ = true;
+  item = importer_->WithReading(item.text, typed);
   Count(item, 1);
   ShowItem(row);
   ShowCounts();
@@ -228,11 +266,34 @@ void OwnTextWindow::save() {
     ShowMessage(QString::fromStdString(problem));
     return;
   }
+  unsaved_ = false;
   const auto kept = std::count_if(items_.begin(), items_.end(), [](const OwnTextItem& i) { return i.Kept(); });
   ShowMessage(tr("「%1」を保存しました（%2 項目、%3）。PLAYモード → 自分の文章 から練習できます。")
                   .arg(QString::fromStdString(name))
                   .arg(std::min<long>(kept, kMaxSetItems))
                   .arg(QString::fromStdString(TextSetPath(name))));
+}
+
+void OwnTextWindow::reject() {
+  const bool keptAny = static_cast<int>(items_.size()) > leftOut_;
+  if (unsaved_ && keptAny && !importing()) {
+    QMessageBox box(QMessageBox::Question, windowTitle(), tr("保存していない項目があります。保存してから閉じますか？"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    const int answer = RunModal(box);
+    if (answer == QMessageBox::Cancel) return;
+    if (answer == QMessageBox::Save) {
+      if (ui->nameEdit->text().trimmed().isEmpty()) {
+        ShowMessage(tr("保存する名前を入れてください。"));
+        ui->nameEdit->setFocus();
+        return;
+      }
+      save();
+      if (unsaved_) return;  // the save failed and says why
+    }
+  }
+  importTimer->stop();
+  QDialog::reject();
 }
 
 }  // namespace vroomtap

@@ -181,6 +181,8 @@ TEST(TextImport, RomajiTypedAsAReadingBecomesKana) {
       {"30度", "30do", "30ど"},
       {"psqlを実行", "psqlwojikkou", "psqlをじっこう"},  // the text's own letters stay letters
       {"Ｗｉ－Ｆｉ", "Wi-Fi", "Wi-Fi"},
+      {"晴れ、雨。", "hare,ame.", "はれ、あめ。"},  // the table's keys of 、 and 。
+      {"版2.0", "ban2.0", "ばん2.0"},               // but the text's own signs stay signs
   };
   for (const auto& c : cases) {
     const OwnTextItem item = importer.WithReading(c.text, c.typed);

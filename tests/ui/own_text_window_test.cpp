@@ -58,7 +58,7 @@ class OwnTextWindowTest : public ::testing::Test {
     if (qobject_cast<ResultNotice*>(&dialog)) return ++notices_, 1;
     if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
       messages_.push_back(box->text().toStdString());
-      return QMessageBox::Ok;
+      return boxAnswer_;
     }
     if (auto* window = qobject_cast<OwnTextWindow*>(&dialog)) {
       if (inWindow_) inWindow_(*window);
@@ -94,6 +94,7 @@ class OwnTextWindowTest : public ::testing::Test {
   std::int64_t now_ = 5'000'000;
   int notices_ = 0;
   std::vector<std::string> messages_;
+  int boxAnswer_ = QMessageBox::Ok;
 };
 
 TEST_F(OwnTextWindowTest, APastedParagraphBecomesASetThatARunIsTypedFrom) {
@@ -210,6 +211,59 @@ TEST_F(OwnTextWindowTest, ALearnersParagraphWithLettersAndDigitsKeepsEveryItemAn
   ASSERT_EQ(notices_, 1);
   EXPECT_EQ(form.driver().run().typing.missCount, 0);
   for (const char* key : {"3", "0", "N", "W", "-"}) EXPECT_TRUE(keysTyped.count(key)) << key;
+}
+
+TEST_F(OwnTextWindowTest, TheUsersWorkIsKeptThroughARereadAndAskedAboutOnClosing) {
+  OwnTextWindow window(DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  bool closed = false;
+  QObject::connect(&window, &QDialog::rejected, [&] { closed = true; });
+  auto* table = window.findChild<QTableWidget*>("itemTable");
+  window.findChild<QPlainTextEdit*>("textEdit")->setPlainText(QStringLiteral("箱が哀個ある。猫がいる。"));
+  window.readText();
+  ReadAllSentences(window);
+  ASSERT_EQ(window.items().size(), 2u);
+  table->item(0, 1)->setText(QStringLiteral("hakogasankoaru."));  // in romaji, without an input method
+  EXPECT_EQ(window.items()[0].reading, "はこがさんこある。");
+
+  // Read again: the correction is given to the same item again.
+  window.readText();
+  ReadAllSentences(window);
+  EXPECT_EQ(window.items()[0].reading, "はこがさんこある。");
+  EXPECT_TRUE(window.items()[0].Kept());
+
+  // Closing asks; Cancel keeps the window, Save without a name says so and keeps it too.
+  boxAnswer_ = QMessageBox::Cancel;
+  window.findChild<QPushButton*>("closeButton")->click();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_THAT(messages_[0], HasSubstr("保存していない"));
+  EXPECT_FALSE(closed);
+  boxAnswer_ = QMessageBox::Save;
+  window.findChild<QPushButton*>("closeButton")->click();
+  EXPECT_FALSE(closed);
+  window.findChild<QLineEdit*>("nameEdit")->setText(QStringLiteral("箱"));
+  window.findChild<QPushButton*>("closeButton")->click();
+  EXPECT_TRUE(closed);
+  EXPECT_THAT(ReadAll(File("texts/箱.tsv")), HasSubstr("箱が哀個ある。\tはこがさんこある。\n"));
+
+  // Saved, it closes without a question.
+  closed = false;
+  window.findChild<QPushButton*>("closeButton")->click();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(messages_.size(), 3u);
+}
+
+TEST_F(OwnTextWindowTest, ASetFileOpensAsTheSetItIs) {
+  fs::create_directory(File("texts"));
+  std::ofstream(File("texts/日記.tsv"), std::ios::binary) << "猫が好き。\tねこがすき。\n# a note\n版\tv2.0\n";
+  OwnTextWindow window(DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  window.askFileToOpen = [] { return QString::fromStdString(File("texts/日記.tsv")); };
+  window.openFile();
+  EXPECT_FALSE(window.importing());
+  ASSERT_EQ(window.items().size(), 2u);
+  EXPECT_EQ(window.items()[0].text, "猫が好き。");
+  EXPECT_EQ(window.items()[0].reading, "ねこがすき。");
+  EXPECT_EQ(window.items()[1].keys, "v2.0");
+  EXPECT_EQ(window.findChild<QLineEdit*>("nameEdit")->text(), QStringLiteral("日記"));
 }
 
 TEST_F(OwnTextWindowTest, BadInputIsToldAndAFileIsReadInEitherEncoding) {
