@@ -211,6 +211,34 @@ std::vector<OwnTextItem> ItemsOfTextSet(std::string_view text, const TextImporte
   return items;
 }
 
+bool RenameTextSet(std::string_view from, std::string_view to, std::string& problem, const std::string& dir) {
+  if (!IsValidSetName(from, problem) || !IsValidSetName(to, problem)) return false;
+  const std::filesystem::path source = TextSetPath(from, dir), target = TextSetPath(to, dir);
+  std::error_code ec;
+  if (std::filesystem::exists(target, ec)) {
+    problem = Fill(Tr("OwnText", "「%1」という項目セットがもうあります。"), {to});
+    return false;
+  }
+  std::filesystem::rename(source, target, ec);
+  if (ec) {
+    problem = Fill(Tr("OwnText", "%1 の名前を変えられません（%2）。"), {source.string(), ec.message()});
+    return false;
+  }
+  return true;
+}
+
+bool DeleteTextSet(std::string_view name, std::string& problem, const std::string& dir) {
+  if (!IsValidSetName(name, problem)) return false;
+  const std::filesystem::path path = TextSetPath(name, dir);
+  std::error_code ec;
+  if (!std::filesystem::remove(path, ec)) {
+    problem = Fill(Tr("OwnText", "%1 を削除できません（%2）。"),
+                   {path.string(), ec ? ec.message() : std::string(Tr("OwnText", "ありません"))});
+    return false;
+  }
+  return true;
+}
+
 std::vector<std::string> ListTextSets(const std::string& dir) {
   std::vector<std::string> names;
   std::error_code ec;

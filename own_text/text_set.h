@@ -48,6 +48,11 @@ LoadedTextSet LoadTextSet(std::string_view name, const RomajiTexts& romaji, cons
 bool LooksLikeTextSet(std::string_view text);
 std::vector<OwnTextItem> ItemsOfTextSet(std::string_view text, const TextImporter& importer);
 
+// Renames texts/<from>.tsv to texts/<to>.tsv, never over another set; deletes
+// texts/<name>.tsv. problem says why it did not.
+bool RenameTextSet(std::string_view from, std::string_view to, std::string& problem, const std::string& dir = "");
+bool DeleteTextSet(std::string_view name, std::string& problem, const std::string& dir = "");
+
 // The names of the sets in texts/, sorted.
 std::vector<std::string> ListTextSets(const std::string& dir = "");
 

@@ -536,6 +536,22 @@ Keys: %3</translation>
         <source>「%1」をかなにできません。</source>
         <translation>“%1” does not spell any kana.</translation>
     </message>
+    <message>
+        <source>「%1」という項目セットがもうあります。</source>
+        <translation>There is a set named “%1” already.</translation>
+    </message>
+    <message>
+        <source>%1 の名前を変えられません（%2）。</source>
+        <translation>%1 cannot be renamed (%2).</translation>
+    </message>
+    <message>
+        <source>%1 を削除できません（%2）。</source>
+        <translation>%1 cannot be deleted (%2).</translation>
+    </message>
+    <message>
+        <source>ありません</source>
+        <translation>it is not there</translation>
+    </message>
 </context>
 <context>
     <name>OwnTextCommands</name>
@@ -561,10 +577,6 @@ Keys: %3</translation>
     <message>
         <source>自分の文章</source>
         <translation>Your own text</translation>
-    </message>
-    <message>
-        <source>練習したい文章を貼り付けるか、ファイルを開いてください（UTF-8 または Shift-JIS）。</source>
-        <translation>Paste the text you want to practise, or open a file (UTF-8 or Shift-JIS).</translation>
     </message>
     <message>
         <source>ファイルを開く...</source>
@@ -601,6 +613,26 @@ Keys: %3</translation>
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>保存した項目セット</source>
+        <translation>Saved sets</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>名前を変える...</source>
+        <translation>Rename...</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>練習したい文章を貼り付けるか、ファイルを開いてください（UTF-8・Shift-JIS・EUC-JP・JIS・UTF-16、青空文庫のファイルも読めます）。</source>
+        <translation>Paste the text you want to practise, or open a file (UTF-8, Shift-JIS, EUC-JP, JIS or UTF-16; Aozora Bunko files too).</translation>
     </message>
 </context>
 <context>
@@ -1318,12 +1350,28 @@ Quitting without saving loses what could not be saved.</translation>
         <translation>Opened as a file of items and their readings.</translation>
     </message>
     <message>
-        <source>保存していない項目があります。保存してから閉じますか？</source>
-        <translation>Some items are not saved. Save them before closing?</translation>
-    </message>
-    <message>
         <source>保存する名前を入れてください。</source>
         <translation>Enter a name to save under.</translation>
+    </message>
+    <message>
+        <source>「%1」の新しい名前</source>
+        <translation>New name for “%1”</translation>
+    </message>
+    <message>
+        <source>保存していない項目があります。保存しますか？</source>
+        <translation>Some items are not saved. Save them?</translation>
+    </message>
+    <message>
+        <source>「%1」を「%2」にしました。</source>
+        <translation>Renamed “%1” to “%2”.</translation>
+    </message>
+    <message>
+        <source>項目セット「%1」を削除しますか？</source>
+        <translation>Delete the set “%1”?</translation>
+    </message>
+    <message>
+        <source>「%1」を削除しました。</source>
+        <translation>Deleted “%1”.</translation>
     </message>
 </context>
 <context>

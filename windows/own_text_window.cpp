@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -61,6 +62,13 @@ OwnTextWindow::OwnTextWindow(const RomajiTexts& romaji, NSpelling nSpelling, QWi
     return QFileDialog::getOpenFileName(this, tr("文章のファイルを開く"), QString(),
                                         tr("文章 (*.txt *.text);;すべてのファイル (*)"));
   };
+  askNewSetName = [this](const QString& name) {
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(windowTitle());
+    dialog.setLabelText(tr("「%1」の新しい名前").arg(name));
+    dialog.setTextValue(name);
+    return RunModal(dialog) == QDialog::Accepted ? dialog.textValue().trimmed() : QString();
+  };
   importTimer = new QTimer(this);
   importTimer->setObjectName(QStringLiteral("importTimer"));
   importTimer->setInterval(0);
@@ -71,6 +79,10 @@ OwnTextWindow::OwnTextWindow(const RomajiTexts& romaji, NSpelling nSpelling, QWi
   connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui->itemTable, &QTableWidget::itemChanged, this, &OwnTextWindow::ReadingEdited);
   connect(ui->nameEdit, &QLineEdit::textChanged, this, [this] { ShowCounts(); });
+  connect(ui->openSetButton, &QPushButton::clicked, this, &OwnTextWindow::openSavedSet);
+  connect(ui->renameSetButton, &QPushButton::clicked, this, &OwnTextWindow::renameSavedSet);
+  connect(ui->deleteSetButton, &QPushButton::clicked, this, &OwnTextWindow::deleteSavedSet);
+  ListSavedSets();
   if (!dictionaryProblem_.isEmpty()) ShowMessage(dictionaryProblem_ + tr("かなだけの文章は今のままでも練習できます。"));
 }
 
@@ -267,6 +279,7 @@ void OwnTextWindow::save() {
     return;
   }
   unsaved_ = false;
+  ListSavedSets(QString::fromStdString(name));
   const auto kept = std::count_if(items_.begin(), items_.end(), [](const OwnTextItem& i) { return i.Kept(); });
   ShowMessage(tr("「%1」を保存しました（%2 項目、%3）。PLAYモード → 自分の文章 から練習できます。")
                   .arg(QString::fromStdString(name))
@@ -274,26 +287,87 @@ void OwnTextWindow::save() {
                   .arg(QString::fromStdString(TextSetPath(name))));
 }
 
-void OwnTextWindow::reject() {
+bool OwnTextWindow::MayLeaveWork() {
   const bool keptAny = static_cast<int>(items_.size()) > leftOut_;
-  if (unsaved_ && keptAny && !importing()) {
-    QMessageBox box(QMessageBox::Question, windowTitle(), tr("保存していない項目があります。保存してから閉じますか？"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setDefaultButton(QMessageBox::Save);
-    const int answer = RunModal(box);
-    if (answer == QMessageBox::Cancel) return;
-    if (answer == QMessageBox::Save) {
-      if (ui->nameEdit->text().trimmed().isEmpty()) {
-        ShowMessage(tr("保存する名前を入れてください。"));
-        ui->nameEdit->setFocus();
-        return;
-      }
-      save();
-      if (unsaved_) return;  // the save failed and says why
-    }
+  if (!unsaved_ || !keptAny || importing()) return true;
+  QMessageBox box(QMessageBox::Question, windowTitle(), tr("保存していない項目があります。保存しますか？"),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setDefaultButton(QMessageBox::Save);
+  const int answer = RunModal(box);
+  if (answer == QMessageBox::Cancel) return false;
+  if (answer != QMessageBox::Save) return true;
+  if (ui->nameEdit->text().trimmed().isEmpty()) {
+    ShowMessage(tr("保存する名前を入れてください。"));
+    ui->nameEdit->setFocus();
+    return false;
   }
+  save();
+  return !unsaved_;  // a save that failed says why, and the work stays
+}
+
+void OwnTextWindow::reject() {
+  if (!MayLeaveWork()) return;
   importTimer->stop();
   QDialog::reject();
+}
+
+void OwnTextWindow::ListSavedSets(const QString& chosen) {
+  ui->savedSetCombo->clear();
+  for (const std::string& name : ListTextSets()) ui->savedSetCombo->addItem(QString::fromStdString(name));
+  if (!chosen.isEmpty()) ui->savedSetCombo->setCurrentText(chosen);
+  const bool any = ui->savedSetCombo->count() > 0;
+  for (QWidget* w : {static_cast<QWidget*>(ui->savedSetCombo), static_cast<QWidget*>(ui->openSetButton),
+                     static_cast<QWidget*>(ui->renameSetButton), static_cast<QWidget*>(ui->deleteSetButton)}) {
+    w->setEnabled(any);
+  }
+}
+
+QString OwnTextWindow::ChosenSet() const { return ui->savedSetCombo->currentText(); }
+
+void OwnTextWindow::openSavedSet() {
+  const QString name = ChosenSet();
+  if (name.isEmpty() || importing() || !MayLeaveWork()) return;
+  QFile file(QString::fromStdString(TextSetPath(name.toStdString())));
+  if (!file.open(QIODevice::ReadOnly)) {
+    ShowMessage(tr("%1 を開けません。").arg(file.fileName()));
+    return;
+  }
+  const QByteArray bytes = file.readAll();
+  const std::string text(bytes.constData(), static_cast<size_t>(bytes.size()));
+  ui->textEdit->setPlainText(QString::fromStdString(text));
+  ui->nameEdit->setText(name);
+  ShowSet(text);
+}
+
+void OwnTextWindow::renameSavedSet() {
+  const QString name = ChosenSet();
+  if (name.isEmpty()) return;
+  const QString to = askNewSetName(name);
+  if (to.isEmpty() || to == name) return;
+  std::string problem;
+  if (!RenameTextSet(name.toStdString(), to.toStdString(), problem)) {
+    ShowMessage(QString::fromStdString(problem));
+    return;
+  }
+  if (ui->nameEdit->text().trimmed() == name) ui->nameEdit->setText(to);
+  ShowMessage(tr("「%1」を「%2」にしました。").arg(name, to));
+  ListSavedSets(to);
+}
+
+void OwnTextWindow::deleteSavedSet() {
+  const QString name = ChosenSet();
+  if (name.isEmpty()) return;
+  QMessageBox box(QMessageBox::Question, windowTitle(), tr("項目セット「%1」を削除しますか？").arg(name),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setDefaultButton(QMessageBox::No);
+  if (RunModal(box) != QMessageBox::Yes) return;
+  std::string problem;
+  if (!DeleteTextSet(name.toStdString(), problem)) {
+    ShowMessage(QString::fromStdString(problem));
+    return;
+  }
+  ShowMessage(tr("「%1」を削除しました。").arg(name));
+  ListSavedSets();
 }
 
 }  // namespace vroomtap

@@ -41,7 +41,14 @@ class OwnTextWindow : public QDialog {
   // Asks which file to open; a test answers it. Empty: the user cancelled.
   std::function<QString()> askFileToOpen;
 
+  // Asks the new name of a saved set (its present name given); a test answers it. Empty:
+  // the user cancelled.
+  std::function<QString(const QString&)> askNewSetName;
+
   void openFile();
+  void openSavedSet();  // the set chosen in the list of saved sets
+  void renameSavedSet();
+  void deleteSavedSet();
   void readText();    // starts the import of what the text box holds
   void importStep();  // a few sentences more; the timer calls it until all are read
   void save();
@@ -54,6 +61,9 @@ class OwnTextWindow : public QDialog {
  private:
   void StartImport(const std::string& text);
   void ShowSet(const std::string& text);
+  bool MayLeaveWork();  // false: the user wants to stay with the work not saved
+  void ListSavedSets(const QString& chosen = QString());
+  QString ChosenSet() const;
   void ClearItems();
   void ShowNewItems(size_t first);
   void ShowItem(int row);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -264,6 +265,41 @@ TEST_F(OwnTextWindowTest, ASetFileOpensAsTheSetItIs) {
   EXPECT_EQ(window.items()[0].reading, "ねこがすき。");
   EXPECT_EQ(window.items()[1].keys, "v2.0");
   EXPECT_EQ(window.findChild<QLineEdit*>("nameEdit")->text(), QStringLiteral("日記"));
+}
+
+TEST_F(OwnTextWindowTest, SavedSetsAreListedToOpenRenameAndDelete) {
+  fs::create_directory(File("texts"));
+  std::ofstream(File("texts/a.tsv"), std::ios::binary) << "猫\tねこ\n";
+  std::ofstream(File("texts/b.tsv"), std::ios::binary) << "犬\tいぬ\n";
+  OwnTextWindow window(DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  auto* list = window.findChild<QComboBox*>("savedSetCombo");
+  ASSERT_EQ(list->count(), 2);
+  list->setCurrentText(QStringLiteral("b"));
+  window.openSavedSet();
+  ASSERT_EQ(window.items().size(), 1u);
+  EXPECT_EQ(window.items()[0].reading, "いぬ");
+  EXPECT_EQ(window.findChild<QLineEdit*>("nameEdit")->text(), QStringLiteral("b"));
+
+  QString newName = QStringLiteral("c");
+  window.askNewSetName = [&](const QString&) { return newName; };
+  window.renameSavedSet();
+  EXPECT_TRUE(fs::exists(File("texts/c.tsv")));
+  EXPECT_FALSE(fs::exists(File("texts/b.tsv")));
+  EXPECT_EQ(list->currentText(), QStringLiteral("c"));
+  EXPECT_EQ(window.findChild<QLineEdit*>("nameEdit")->text(), QStringLiteral("c"));
+  newName = QStringLiteral("a");  // never over another set
+  window.renameSavedSet();
+  EXPECT_THAT(window.findChild<QLabel*>("messageLabel")->text().toStdString(), HasSubstr("もうあります"));
+  EXPECT_EQ(ReadAll(File("texts/a.tsv")), "猫\tねこ\n");
+
+  boxAnswer_ = QMessageBox::No;
+  window.deleteSavedSet();
+  EXPECT_TRUE(fs::exists(File("texts/c.tsv")));
+  boxAnswer_ = QMessageBox::Yes;
+  window.deleteSavedSet();
+  EXPECT_FALSE(fs::exists(File("texts/c.tsv")));
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->itemText(0), QStringLiteral("a"));
 }
 
 TEST_F(OwnTextWindowTest, BadInputIsToldAndAFileIsReadInEitherEncoding) {
