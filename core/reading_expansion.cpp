@@ -11,6 +11,8 @@ namespace {
 
 constexpr unsigned char kCodeN = 0xDD;       // ﾝ
 constexpr char kSmallTsuPlaceholder = 0x40;  // stands for the small っ until the final pass
+// An own text's reading may type @ itself: its っ waits as a byte no key is.
+constexpr char kOwnSmallTsuPlaceholder = 0x01;
 
 // Codes of entries 98..122 beyond the letter ranges, in entry order.
 constexpr unsigned char kMarkCodes[] = {
@@ -95,10 +97,10 @@ bool LoneNFitsBefore(unsigned char next) {
 // The small っ doubles the first letter of what follows it. Walking from the end lets a
 // run of っ (っっか) double through to the letter; a っ with nothing after it to double
 // types nothing instead of leaving the placeholder among the keys.
-void DoubleConsonants(std::string& out) {
-  while (out.size() > 1 && out.back() == kSmallTsuPlaceholder) out.pop_back();
+void DoubleConsonants(std::string& out, char placeholder) {
+  while (out.size() > 1 && out.back() == placeholder) out.pop_back();
   for (size_t p = out.size() >= 2 ? out.size() - 2 : 0; p >= 1; --p) {
-    if (out[p] == kSmallTsuPlaceholder) out[p] = out[p + 1];
+    if (out[p] == placeholder) out[p] = out[p + 1];
   }
 }
 
@@ -132,7 +134,7 @@ int ExpandReading(const WordRecord& word, std::string& out, const RomajiTexts& r
                            (own ? !LoneNFitsBefore(codes[i + 1]) : IsVowelCode(codes[i + 1]));
       out += doubled ? romaji[kEntryN] : std::string("n");
     } else if (c == kSmallTsuCode) {
-      out += kSmallTsuPlaceholder;
+      out += own ? kOwnSmallTsuPlaceholder : kSmallTsuPlaceholder;
     } else if (int entry = kCodeTable[c]; entry >= 0) {
       out += romaji[entry];
     } else if (const char key = kOwnCodes.keyOf[c]; own && key != '\0') {
@@ -141,7 +143,7 @@ int ExpandReading(const WordRecord& word, std::string& out, const RomajiTexts& r
       out += ExtraUnits()[static_cast<size_t>(unit)].spellings[0];
     }
   }
-  DoubleConsonants(out);
+  DoubleConsonants(out, own ? kOwnSmallTsuPlaceholder : kSmallTsuPlaceholder);
   return static_cast<int>(out.size());
 }
 

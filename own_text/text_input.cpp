@@ -26,6 +26,35 @@ bool IsBinaryByte(unsigned char b) {
   return b == 0 || (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f' && b != 0x1B) || b == 0x7F;
 }
 
+// The bytes of the well-formed UTF-8 character at i (no overlong form, no surrogate,
+// nothing past U+10FFFF), or 0.
+size_t Utf8SequenceAt(std::string_view bytes, size_t i) {
+  const auto b = static_cast<unsigned char>(bytes[i]);
+  size_t n = 0;
+  char32_t c = 0;
+  if (b < 0x80) return 1;
+  if (b >= 0xC2 && b <= 0xDF) {
+    n = 1;
+    c = b & 0x1F;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    n = 2;
+    c = b & 0x0F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    n = 3;
+    c = b & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + n >= bytes.size()) return 0;
+  for (size_t k = 1; k <= n; ++k) {
+    const auto next = static_cast<unsigned char>(bytes[i + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (next & 0x3F);
+  }
+  if ((n == 2 && c < 0x800) || (n == 3 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+  return n + 1;
+}
+
 // The text as one encoding reads it: a byte it cannot read becomes U+FFFD and is counted.
 struct Decoding {
   const char* name = "";
@@ -69,6 +98,26 @@ Decoding DecodeAs(const char* name, const char* iconvName, std::string_view byte
   return d;
 }
 
+// UTF-8 read strictly, as IsValidUtf8 reads it, a byte that does not read counted.
+Decoding DecodeUtf8(std::string_view bytes) {
+  Decoding d;
+  d.name = "UTF-8";
+  d.text.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t n = Utf8SequenceAt(bytes, i);
+    if (n > 0) {
+      d.text.append(bytes.substr(i, n));
+      i += n;
+      continue;
+    }
+    if (d.errors++ == 0) d.firstError = d.text.size();
+    d.text += kReplacement;
+    ++i;
+  }
+  d.score = JapaneseScore(d.text);
+  return d;
+}
+
 bool IsIso2022Jp(std::string_view bytes) {
   if (std::any_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; })) {
     return false;
@@ -98,7 +147,7 @@ Decoding Decode(std::string_view bytes) {
     return d;
   }
   std::array<Decoding, 3> candidates = {DecodeAs("Shift-JIS", "CP932", bytes), DecodeAs("EUC-JP", "EUC-JP-MS", bytes),
-                                        DecodeAs("UTF-8", "UTF-8", bytes)};
+                                        DecodeUtf8(bytes)};
   return *std::max_element(candidates.begin(), candidates.end(), [](const Decoding& a, const Decoding& b) {
     return a.score != b.score ? a.score < b.score : a.errors > b.errors;
   });
@@ -135,22 +184,9 @@ std::string Megabytes(std::uintmax_t bytes) {
 
 bool IsValidUtf8(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size();) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    size_t n = 0;
-    char32_t c = 0;
-    if (b < 0x80) { ++i; continue; }
-    if (b >= 0xC2 && b <= 0xDF) { n = 1; c = b & 0x1F; }
-    else if (b >= 0xE0 && b <= 0xEF) { n = 2; c = b & 0x0F; }
-    else if (b >= 0xF0 && b <= 0xF4) { n = 3; c = b & 0x07; }
-    else return false;
-    if (i + n >= bytes.size()) return false;
-    for (size_t k = 1; k <= n; ++k) {
-      const auto next = static_cast<unsigned char>(bytes[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      c = (c << 6) | (next & 0x3F);
-    }
-    if ((n == 2 && c < 0x800) || (n == 3 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    i += n + 1;
+    const size_t n = Utf8SequenceAt(bytes, i);
+    if (n == 0) return false;
+    i += n;
   }
   return true;
 }

@@ -198,17 +198,15 @@ bool LooksLikeTextSet(std::string_view text) {
   return any && all;
 }
 
-std::vector<OwnTextItem> ItemsOfTextSet(std::string_view text, const TextImporter& importer) {
+std::vector<std::pair<std::string, std::string>> TextSetLines(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  std::vector<OwnTextItem> items;
+  std::vector<std::pair<std::string, std::string>> lines;
   ForEachSetLine(text, [&](std::string_view line) {
     const size_t tab = line.find('\t');
-    items.push_back(
-        importer.WithReading(std::string(line.substr(0, tab)),
-                             tab == std::string_view::npos ? std::string() : std::string(line.substr(tab + 1)), false));
+    lines.emplace_back(line.substr(0, tab), tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1));
     return true;
   });
-  return items;
+  return lines;
 }
 
 bool RenameTextSet(std::string_view from, std::string_view to, std::string& problem, const std::string& dir) {

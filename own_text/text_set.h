@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/romaji_table.h"
@@ -44,9 +45,9 @@ LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji);
 LoadedTextSet LoadTextSet(std::string_view name, const RomajiTexts& romaji, const std::string& dir = "");
 
 // Whether a text the user opens is a set file (every line that is not blank or '#' holds
-// one tab) rather than prose; its items are then the lines, each read with its reading.
+// one tab) rather than prose; its lines are then the items, each a text and its reading.
 bool LooksLikeTextSet(std::string_view text);
-std::vector<OwnTextItem> ItemsOfTextSet(std::string_view text, const TextImporter& importer);
+std::vector<std::pair<std::string, std::string>> TextSetLines(std::string_view text);
 
 // Renames texts/<from>.tsv to texts/<to>.tsv, never over another set; deletes
 // texts/<name>.tsv. problem says why it did not.

@@ -132,9 +132,9 @@ void OwnTextWindow::ShowSet(const std::string& text) {
   ClearItems();
   sentences_.clear();
   nextSentence_ = 0;
-  for (OwnTextItem& item : ItemsOfTextSet(text, *importer_)) {
-    Count(item, 1);
-    items_.push_back(std::move(item));
+  for (auto& [itemText, reading] : TextSetLines(text)) {
+    items_.push_back(importer_->WithReading(std::move(itemText), std::move(reading), false));
+    Count(items_.back(), 1);
   }
   ShowNewItems(0);
   unsaved_ = false;

@@ -195,6 +195,7 @@ TEST(RomajiMatcher, OwnTextsTypeLiteralKeysAndKanaBeyondTheTable) {
       {"ほんPC", "honnPC", {"hon'PC", "hoxnPC"}, {"honPC"}},
       {"3にんで", "3ninde", {"3ninnde"}, {"ninde"}},
       {"[はい] ok", "[hai] ok", {}, {"[hai]ok", "hai ok"}},
+      {"きって@ex", "kitte@ex", {"kixtute@ex"}, {"kitteex"}},  // @ is a key, not the っ waiting
   };
   for (const auto& c : cases) {
     const WordRecord word = OwnWord(c.reading);

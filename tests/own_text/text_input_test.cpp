@@ -50,6 +50,9 @@ TEST(TextInput, NamesTheLineAndColumnOfOneBadByte) {
     const char* says;
   } cases[] = {
       {lines + "\xFF" + "ここ。", "3 行目の 5 文字目に UTF-8"},
+      // Past U+10FFFF: four bytes none of which reads.
+      {lines + "\xF4\xBF\xBF\xBF" + "ここ。",
+       "3 行目の 5 文字目に UTF-8 として読めないバイトがあります（読めないところは全部で 4 か所）"},
       {Encoded("CP932", lines) + "\xFF" + Encoded("CP932", "ここ。"), "3 行目の 5 文字目に Shift-JIS"},
       {"\xFF\xFE" + Encoded("UTF-16LE", "あい\nう") + std::string("\x00\xD8", 2) + Encoded("UTF-16LE", "え"),
        "2 行目の 2 文字目に UTF-16"},
@@ -58,7 +61,9 @@ TEST(TextInput, NamesTheLineAndColumnOfOneBadByte) {
     const DecodedText decoded = DecodeTextInput(c.bytes);
     EXPECT_FALSE(decoded.ok) << c.says;
     EXPECT_THAT(decoded.problem, HasSubstr(c.says));
-    EXPECT_THAT(decoded.problem, HasSubstr("全部で 1 か所"));
+    if (std::string_view(c.says).find("全部で") == std::string_view::npos) {
+      EXPECT_THAT(decoded.problem, HasSubstr("全部で 1 か所"));
+    }
   }
 }
 
