@@ -634,6 +634,10 @@ Keys: %3</translation>
         <source>練習したい文章を貼り付けるか、ファイルを開いてください（UTF-8・Shift-JIS・EUC-JP・JIS・UTF-16、青空文庫のファイルも読めます）。</source>
         <translation>Paste the text you want to practise, or open a file (UTF-8, Shift-JIS, EUC-JP, JIS or UTF-16; Aozora Bunko files too).</translation>
     </message>
+    <message>
+        <source>項目を分ける...</source>
+        <translation>Split item...</translation>
+    </message>
 </context>
 <context>
     <name>PastResultsChart</name>
@@ -1372,6 +1376,18 @@ Quitting without saving loses what could not be saved.</translation>
     <message>
         <source>「%1」を削除しました。</source>
         <translation>Deleted “%1”.</translation>
+    </message>
+    <message>
+        <source>分けたいところから後を消してください。残した文章が一つ目の項目になります。</source>
+        <translation>Delete the text from where you want to split it: what is left becomes the first item.</translation>
+    </message>
+    <message>
+        <source>分ける項目を表で選んでください。</source>
+        <translation>Choose the item to split in the table.</translation>
+    </message>
+    <message>
+        <source>項目の文章の初めの部分を残してください。</source>
+        <translation>Leave the beginning of the item's text.</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,13 @@ OwnTextWindow::OwnTextWindow(const RomajiTexts& romaji, NSpelling nSpelling, QWi
     dialog.setTextValue(name);
     return RunModal(dialog) == QDialog::Accepted ? dialog.textValue().trimmed() : QString();
   };
+  askSplitText = [this](const QString& text) {
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(windowTitle());
+    dialog.setLabelText(tr("分けたいところから後を消してください。残した文章が一つ目の項目になります。"));
+    dialog.setTextValue(text);
+    return RunModal(dialog) == QDialog::Accepted ? dialog.textValue() : QString();
+  };
   importTimer = new QTimer(this);
   importTimer->setObjectName(QStringLiteral("importTimer"));
   importTimer->setInterval(0);
@@ -79,6 +86,7 @@ OwnTextWindow::OwnTextWindow(const RomajiTexts& romaji, NSpelling nSpelling, QWi
   connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui->itemTable, &QTableWidget::itemChanged, this, &OwnTextWindow::ReadingEdited);
   connect(ui->nameEdit, &QLineEdit::textChanged, this, [this] { ShowCounts(); });
+  connect(ui->splitButton, &QPushButton::clicked, this, [this] { splitItem(ui->itemTable->currentRow()); });
   connect(ui->openSetButton, &QPushButton::clicked, this, &OwnTextWindow::openSavedSet);
   connect(ui->renameSetButton, &QPushButton::clicked, this, &OwnTextWindow::renameSavedSet);
   connect(ui->deleteSetButton, &QPushButton::clicked, this, &OwnTextWindow::deleteSavedSet);
@@ -285,6 +293,37 @@ void OwnTextWindow::save() {
                   .arg(QString::fromStdString(name))
                   .arg(std::min<long>(kept, kMaxSetItems))
                   .arg(QString::fromStdString(TextSetPath(name))));
+}
+
+void OwnTextWindow::splitItem(int row) {
+  if (importing() || row < 0 || static_cast<size_t>(row) >= items_.size()) {
+    ShowMessage(tr("分ける項目を表で選んでください。"));
+    return;
+  }
+  const std::string text = items_[static_cast<size_t>(row)].text;
+  const std::string first = askSplitText(QString::fromStdString(text)).toStdString();
+  if (first.empty()) return;
+  if (first.size() >= text.size() || text.compare(0, first.size(), first) != 0) {
+    ShowMessage(tr("項目の文章の初めの部分を残してください。"));
+    return;
+  }
+  // Each part read as a sentence of its own, with the dictionary loaded for it.
+  if (dictionaryProblem_.isEmpty()) analyzer_ = OpenAnalyzer(dictionaryProblem_);
+  importer_.emplace(analyzer_.get(), romaji_, nSpelling_);
+  std::vector<OwnTextItem> parts = importer_->ImportSentence(first);
+  for (OwnTextItem& item : importer_->ImportSentence(text.substr(first.size()))) parts.push_back(std::move(item));
+  importer_.emplace(nullptr, romaji_, nSpelling_);
+  analyzer_.reset();
+  Count(items_[static_cast<size_t>(row)], -1);
+  for (const OwnTextItem& item : parts) Count(item, 1);
+  items_.erase(items_.begin() + row);
+  items_.insert(items_.begin() + row, parts.begin(), parts.end());
+  filling_ = true;
+  ui->itemTable->setRowCount(0);
+  filling_ = false;
+  ShowNewItems(0);
+  unsaved_ = true;
+  ShowCounts();
 }
 
 bool OwnTextWindow::MayLeaveWork() {

@@ -45,7 +45,12 @@ class OwnTextWindow : public QDialog {
   // the user cancelled.
   std::function<QString(const QString&)> askNewSetName;
 
+  // Asks where to split an item: the item's text given, the part before the split
+  // answered. Empty: the user cancelled.
+  std::function<QString(const QString&)> askSplitText;
+
   void openFile();
+  void splitItem(int row);  // the item in two where askSplitText says, each read again
   void openSavedSet();  // the set chosen in the list of saved sets
   void renameSavedSet();
   void deleteSavedSet();

@@ -302,6 +302,28 @@ TEST_F(OwnTextWindowTest, SavedSetsAreListedToOpenRenameAndDelete) {
   EXPECT_EQ(list->itemText(0), QStringLiteral("a"));
 }
 
+TEST_F(OwnTextWindowTest, AnItemTooLongAfterACorrectionIsSplitWhereTheUserSays) {
+  OwnTextWindow window(DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  window.findChild<QPlainTextEdit*>("textEdit")
+      ->setPlainText(QStringLiteral("駅前の本屋で料理の本を買い、公園を散歩した。\tえきまえのほんやでりょうりのほんをか"
+                                    "い、こうえんをさんぽした。\n"));
+  window.readText();
+  ASSERT_EQ(window.items().size(), 1u);
+  EXPECT_EQ(window.items()[0].mark, ItemMark::BadReading);  // 39 kana at most
+
+  window.askSplitText = [](const QString&) { return QStringLiteral("駅前の本で"); };  // not the text's start
+  window.splitItem(0);
+  EXPECT_EQ(window.items().size(), 1u);
+  window.askSplitText = [](const QString&) { return QStringLiteral("駅前の本屋で料理の本を買い、"); };
+  window.splitItem(0);
+  ASSERT_EQ(window.items().size(), 2u);
+  EXPECT_EQ(window.items()[0].reading, "えきまえのほんやでりょうりのほんをかい、");
+  EXPECT_EQ(window.items()[1].text, "公園を散歩した。");
+  EXPECT_TRUE(window.items()[1].Kept());
+  EXPECT_EQ(window.findChild<QTableWidget*>("itemTable")->rowCount(), 2);
+  EXPECT_THAT(window.findChild<QLabel*>("countLabel")->text().toStdString(), HasSubstr("要確認 0 項目"));
+}
+
 TEST_F(OwnTextWindowTest, BadInputIsToldAndAFileIsReadInEitherEncoding) {
   OwnTextWindow window(DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
   auto* message = window.findChild<QLabel*>("messageLabel");
