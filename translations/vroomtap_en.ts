@@ -1387,7 +1387,7 @@ Quitting without saving loses what could not be saved.</translation>
     </message>
     <message>
         <source>項目の文章の初めの部分を残してください。</source>
-        <translation>Leave the beginning of the item's text.</translation>
+        <translation>Leave the beginning of the item&apos;s text.</translation>
     </message>
 </context>
 <context>
