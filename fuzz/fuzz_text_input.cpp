@@ -1,6 +1,7 @@
 // A text of any bytes brought to the own-text window: a text that is taken is UTF-8 with
 // no byte a text never holds; its ruby segments give back its characters in order, a
-// ruby's base at least one; and any of it typed as a reading gives UTF-8 back.
+// ruby's base at least one; read over its wrapped line ends it stays UTF-8; and any of it
+// typed as a reading gives UTF-8 back.
 
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "own_text/aozora_text.h"
 #include "own_text/romaji_kana.h"
 #include "own_text/text_input.h"
+#include "own_text/wrapped_lines.h"
 #include "scratch_file.h"
 
 using namespace vroomtap;
@@ -25,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       joined += segment.text;
     }
     Check(joined.size() <= decoded.text.size(), "segments hold no more than the text");
+    const std::string unwrapped = JoinWrappedLines(decoded.text);
+    Check(IsValidUtf8(unwrapped), "a text read over its line ends stays UTF-8");
   }
   if (IsValidUtf8(bytes)) {
     std::string bad;

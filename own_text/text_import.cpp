@@ -14,6 +14,7 @@
 #include "own_text/numerals.h"
 #include "own_text/reading_rules.h"
 #include "own_text/romaji_kana.h"
+#include "own_text/wrapped_lines.h"
 
 namespace vroomtap {
 
@@ -141,7 +142,8 @@ std::optional<std::string_view> PunctuationReading(std::string_view surface) {
 
 // Half-width katakana (and the marks among them) as the full-width characters they
 // stand for, a voiced or semi-voiced mark joined to the kana before it; the no-break and
-// typographic spaces as plain ones.
+// typographic spaces as plain ones, the hyphens, the en dash and the minus as -, © and ®
+// as (C) and (R).
 std::string NormalisedCharacters(std::string_view text) {
   static constexpr std::u32string_view kWide =
       U"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラ"
@@ -155,6 +157,15 @@ std::string NormalisedCharacters(std::string_view text) {
     at += length;
     if (c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F) {
       wide.push_back(' ');  // a no-break or typographic space is a space
+      continue;
+    }
+    // Signs Shift-JIS cannot show, as the keys they are written with.
+    if (c == 0x2010 || c == 0x2011 || c == 0x2013 || c == 0x2212) {
+      wide.push_back('-');
+      continue;
+    }
+    if (c == U'©' || c == U'®') {
+      wide.append(c == U'©' ? U"(C)" : U"(R)");
       continue;
     }
     if (c < 0xFF61 || c > 0xFF9F) {
@@ -176,8 +187,11 @@ std::string NormalisedCharacters(std::string_view text) {
   return out;
 }
 
-bool HasUnusualSpace(std::string_view text) {
-  return text.find("\xC2\xA0") != std::string_view::npos || text.find("\xE2\x80") != std::string_view::npos;
+bool NeedsNormalising(std::string_view text) {
+  for (std::string_view lead : {"\xC2\xA0", "\xC2\xA9", "\xC2\xAE", "\xE2\x80", "\xE2\x88\x92"}) {
+    if (text.find(lead) != std::string_view::npos) return true;
+  }
+  return false;
 }
 
 bool HasHalfWidthKatakana(std::string_view text) {
@@ -231,8 +245,10 @@ bool KeysOfReading(std::string_view reading, const RomajiTexts& romaji, NSpellin
   return true;
 }
 
-std::vector<std::string> SplitSentences(std::string_view text) {
+std::vector<std::string> SplitSentences(std::string_view wrapped) {
   constexpr size_t kLongSentenceBytes = 1500;
+  const std::string unwrapped = JoinWrappedLines(wrapped);
+  const std::string_view text = unwrapped;
   static constexpr std::u32string_view kEnds = U"。！？!?．";
   static constexpr std::u32string_view kClosers = U"」』）)】〕\"'”’";
   std::vector<std::string> sentences;
@@ -361,7 +377,7 @@ void TextImporter::ReadPlainText(std::string_view text, std::vector<Piece>& piec
 std::vector<TextImporter::Piece> TextImporter::Pieces(std::string_view sentence) const {
   std::vector<Piece> pieces;
   const std::string widened =
-      HasHalfWidthKatakana(sentence) || HasUnusualSpace(sentence) ? NormalisedCharacters(sentence) : std::string();
+      HasHalfWidthKatakana(sentence) || NeedsNormalising(sentence) ? NormalisedCharacters(sentence) : std::string();
   if (!widened.empty()) sentence = widened;
   for (const RubySegment& segment : RubySegments(sentence)) {
     // A ruby is the text's own reading, taken as a reader's correction; one that is not

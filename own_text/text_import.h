@@ -42,7 +42,8 @@ inline constexpr int kMaxItemKeys = 51;
 
 // The text cut into sentences: after 。！？ (and the closing brackets that follow them)
 // and at line breaks; white space at either end of a sentence is dropped, empty ones too.
-// A very long run without a sentence end is cut after a comma or a space.
+// A very long run without a sentence end is cut after a comma or a space; the line ends
+// of a text wrapped at a fixed width are read over (see JoinWrappedLines).
 std::vector<std::string> SplitSentences(std::string_view text);
 
 class TextImporter {

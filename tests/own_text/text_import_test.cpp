@@ -38,6 +38,32 @@ TEST(SplitSentences, CutsAfterSentenceEndsAndAtLineBreaks) {
   EXPECT_TRUE(SplitSentences(" \n　\r\n").empty());
 }
 
+TEST(SplitSentences, ReadsOverTheLineEndsOfAWrappedText) {
+  // Wrapped at 36 columns, as a manual page is (a line ends a column or two short where a
+  // full-width character would not fit): 必要 and PostgreSQL cut at a line end; a list and
+  // short lines that are not wrapped.
+  const std::string wrapped =
+      "    この文章は三十六桁で折り返されて\n"
+      "    いるので、単語の途中で行が変わる\n"
+      "    ことがあります。設定を変える必\n"
+      "    要があります。データベースには\n"
+      "    PostgreSQL を使いますが、Postgre\n"
+      "    SQL のほかも使えます。長い行の\n"
+      "    * 一つ目の項目は、ここで終わり\n"
+      "    * 二つ目の項目\n"
+      "\n"
+      "    短い行\n"
+      "    次の行\n";
+  EXPECT_THAT(
+      SplitSentences(wrapped),
+      ::testing::ElementsAre("この文章は三十六桁で折り返されているので、単語の途中で行が変わることがあります。",
+                             "設定を変える必要があります。",
+                             "データベースにはPostgreSQL を使いますが、Postgre SQL のほかも使えます。", "長い行の",
+                             "* 一つ目の項目は、ここで終わり", "* 二つ目の項目", "短い行", "次の行"));
+  // A text that is not wrapped keeps every line end.
+  EXPECT_THAT(SplitSentences("短い行の\n次の行"), ::testing::ElementsAre("短い行の", "次の行"));
+}
+
 TEST(TextImport, ReadsAParagraphWithNumbersAndOurOwnWords) {
   TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
   const std::vector<OwnTextItem> items =
@@ -93,6 +119,7 @@ TEST(TextImport, LettersDigitsAndSignsAreTypedAsTheyAre) {
       {"apt-get install perl を実行", "apt-get install perlを実行", "apt-get install perlwojikkou"},
       {"「はい」と言った・ＰＣ（1台）", "「はい」と言った・ＰＣ（1台）", "[hai]toitta/PC(1dai)"},
       {"本当？", "本当？", "hontou?"},
+      {"1–7行目、©2010", "1-7行目、(C)2010", "1-7gyoume,(C)2010"},  // signs Shift-JIS lacks
   };
   for (const auto& c : cases) {
     const OwnTextItem item = importer.ImportSentence(c.text)[0];
