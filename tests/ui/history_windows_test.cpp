@@ -110,7 +110,8 @@ class HistoryWindowsTest : public ::testing::Test {
   }
 
   PracticeWindow& Start() {
-    auto session = std::make_unique<Session>(Session::Options{[this] { return now_; }, [this] { return wall_; }, {}});
+    auto session =
+        std::make_unique<Session>(Session::Options{[this] { return now_; }, [this] { return wall_; }, {}, {}});
     auto form = std::make_unique<PracticeWindow>(*session);
     form_ = std::move(form);  // a window from before goes first, then its session
     session_ = std::move(session);
