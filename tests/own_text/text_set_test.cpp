@@ -89,7 +89,7 @@ TEST(TextSet, SkipsAndCountsLinesThatDoNotRead) {
 TEST(TextSet, TakesAtMostTenThousandItems) {
   std::string file = "no tab\n";
   for (int i = 0; i < kMaxSetItems + 5; ++i) file += "あ\tあ\n";
-  file += "漢字\tkanji\n";
+  file += "漢字\tかん字\n";  // not a reading: a kanji in it
   const LoadedTextSet set = ParseTextSet(file, DefaultRomajiTexts());
   EXPECT_EQ(set.items.size(), static_cast<size_t>(kMaxSetItems));
   EXPECT_EQ(set.beyondLimit, 5);
