@@ -944,6 +944,22 @@ Until then, items are chosen as in ordinary practice.</translation>
         <source>一時停止(&amp;P)</source>
         <translation>&amp;Pause</translation>
     </message>
+    <message>
+        <source>UK配列(&amp;K)</source>
+        <translation>U&amp;K</translation>
+    </message>
+    <message>
+        <source>ドイツ語配列(&amp;G)</source>
+        <translation>&amp;German (QWERTZ)</translation>
+    </message>
+    <message>
+        <source>フランス語配列(&amp;F)</source>
+        <translation>&amp;French (AZERTY)</translation>
+    </message>
+    <message>
+        <source>Dvorak配列(&amp;D)</source>
+        <translation>&amp;Dvorak</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

@@ -99,9 +99,10 @@ TEST(SettingsFile, TheKeyboardGuideIsKeptApartForLessonsAndPractice) {
   EXPECT_TRUE(again.settings.flexibleRomaji);
 }
 
-// jis or us; anything else reads as none chosen (the language's default), and a layout
-// never chosen is not written to a file that never had the key.
-TEST(SettingsFile, TheKeyboardLayoutReadsJisOrUsAndDefaultsOtherwise) {
+// jis, us, uk, de, fr or dvorak; anything else reads as none chosen (the system's or the
+// language's default), and a layout never chosen is not written to a file that never had
+// the key.
+TEST(SettingsFile, TheKeyboardLayoutReadsItsNamesAndDefaultsOtherwise) {
   EXPECT_EQ(ProgramSettings{}.keyboardLayout, std::nullopt);
   EXPECT_EQ(DefaultKeyboardLayout(DisplayLanguage::Japanese), KeyboardKind::Jis);
   EXPECT_EQ(DefaultKeyboardLayout(DisplayLanguage::English), KeyboardKind::Us);
@@ -114,7 +115,11 @@ TEST(SettingsFile, TheKeyboardLayoutReadsJisOrUsAndDefaultsOtherwise) {
       {"keyboard_layout=jis\n", KeyboardKind::Jis},
       {"keyboard_layout=us\nkeyboard_layout=jis\n", KeyboardKind::Jis},
       {"keyboard_layout=US\n", std::nullopt},
-      {"keyboard_layout=dvorak\n", std::nullopt},
+      {"keyboard_layout=uk\n", KeyboardKind::Uk},
+      {"keyboard_layout=de\n", KeyboardKind::De},
+      {"keyboard_layout=fr\n", KeyboardKind::Fr},
+      {"keyboard_layout=dvorak\n", KeyboardKind::Dvorak},
+      {"keyboard_layout=gb\n", std::nullopt},
       {"keyboard_layout=\n", std::nullopt},
       {"keyboard_layout=1\n", std::nullopt},
   };
@@ -135,15 +140,21 @@ TEST(SettingsFile, TheKeyboardLayoutReadsJisOrUsAndDefaultsOtherwise) {
   EXPECT_EQ(ReadAll(path), "# mine\nflexible_romaji=0\nkeyboard_layout=us\n");
   ASSERT_TRUE(file.Load());
   EXPECT_EQ(file.settings.keyboardLayout, KeyboardKind::Us);
+  for (KeyboardKind kind : kKeyboardKinds) {
+    file.settings.keyboardLayout = kind;
+    ASSERT_TRUE(file.Save());
+    ASSERT_TRUE(file.Load());
+    EXPECT_EQ(file.settings.keyboardLayout, kind) << KeyboardSettingName(kind);
+  }
   file.settings.keyboardLayout = KeyboardKind::Jis;
   ASSERT_TRUE(file.Save());
   EXPECT_EQ(ReadAll(path), "# mine\nflexible_romaji=0\nkeyboard_layout=jis\n");
   // A value it could not read stays until a layout is chosen, and is written over then.
-  dir.Write("settings.ini", "keyboard_layout=dvorak\nmine=1\n");
+  dir.Write("settings.ini", "keyboard_layout=azerty\nmine=1\n");
   ASSERT_TRUE(file.Load());
   file.settings.flexibleRomaji = false;
   ASSERT_TRUE(file.Save());
-  EXPECT_EQ(ReadAll(path), "keyboard_layout=dvorak\nmine=1\nflexible_romaji=0\n");
+  EXPECT_EQ(ReadAll(path), "keyboard_layout=azerty\nmine=1\nflexible_romaji=0\n");
   file.settings.keyboardLayout = KeyboardKind::Us;
   ASSERT_TRUE(file.Save());
   EXPECT_EQ(ReadAll(path), "keyboard_layout=us\nmine=1\nflexible_romaji=0\n");
