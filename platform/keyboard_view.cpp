@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/text_lookup.h"
 #include "platform/clock.h"
@@ -174,13 +175,14 @@ void KeyboardView::lightKey(char next) {
 // so a script can press the key the typist is shown.
 void KeyboardView::logLitKey(char next) const {
   const int lit = guide_.LitKey();
+  std::string detail = " " + std::string(KeyboardSettingName(keyboard()));
   if (lit < 0) {
-    LogTick("lit-key", " none");
+    LogTick("lit-key", detail + " none");
     return;
   }
   const KeyCap& k = KeyboardLayout(keyboard())[lit];
-  const bool shift = k.key != next;
-  LogTick("lit-key", " " + std::to_string(k.position) + (shift ? " shift" : " plain"));
+  detail += " " + std::to_string(k.position) + (k.key == next ? " plain" : " shift");
+  LogTick("lit-key", detail);
 }
 
 void KeyboardView::flashMiss(const TypedKey& pressed) {
