@@ -260,10 +260,20 @@ int ScoreAgainstKeymap(KeyboardKind kind, const KeymapLookup& typedAt) {
   return score;
 }
 
+// Whether the keymap types every letter where the layout has it: romaji is letters, and a
+// layout with one letter elsewhere (Colemak against US) would light wrong keys.
+bool LettersAgree(KeyboardKind kind, const KeymapLookup& typedAt) {
+  for (const KeyCap& k : KeyboardLayout(kind)) {
+    if (k.key >= 'a' && k.key <= 'z' && typedAt(k.position).first != k.key) return false;
+  }
+  return true;
+}
+
 std::optional<KeyboardKind> KeyboardKindOfKeymap(const KeymapLookup& typedAt) {
   std::optional<KeyboardKind> best;
   int bestScore = 0;
   for (KeyboardKind kind : kKeyboardKinds) {
+    if (!LettersAgree(kind, typedAt)) continue;
     const int score = ScoreAgainstKeymap(kind, typedAt);
     if (score > bestScore) {
       best = kind;

@@ -72,8 +72,8 @@ using KeymapLookup = std::function<std::pair<char, char>(KeyPosition)>;
 // How well a keymap agrees with a layout: +1 for every byte of its keys the keymap types
 // there too, -1 for every one it types otherwise.
 int ScoreAgainstKeymap(KeyboardKind kind, const KeymapLookup& typedAt);
-// The layout that agrees best with a keymap; none when none agrees more than it differs
-// (a Russian keymap, a Colemak one).
+// The layout that agrees best with a keymap, of those whose letters all sit where the
+// keymap types them; none when there is no such layout (a Russian keymap, a Colemak one).
 std::optional<KeyboardKind> KeyboardKindOfKeymap(const KeymapLookup& typedAt);
 
 }  // namespace vroomtap

@@ -99,6 +99,26 @@ TEST(SettingsFile, TheKeyboardGuideIsKeptApartForLessonsAndPractice) {
   EXPECT_TRUE(again.settings.flexibleRomaji);
 }
 
+// The desktop's layout names (X11's rules names, a Wayland desktop's settings) as ours:
+// variants that keep the letters where they were are their layout, others are none.
+TEST(KeyboardKind, XkbLayoutNamesAreOurLayouts) {
+  const struct {
+    std::string_view layouts, variants;
+    std::optional<KeyboardKind> kind;
+  } cases[] = {
+      {"us", "", KeyboardKind::Us},           {"us", "intl", KeyboardKind::Us},
+      {"us", "dvorak", KeyboardKind::Dvorak}, {"us", "dvorak-intl", KeyboardKind::Dvorak},
+      {"us", "colemak", std::nullopt},        {"gb", "", KeyboardKind::Uk},
+      {"de", "nodeadkeys", KeyboardKind::De}, {"de", "neo", std::nullopt},
+      {"fr", "", KeyboardKind::Fr},           {"fr", "bepo", std::nullopt},
+      {"jp", "", KeyboardKind::Jis},          {"de,us", ",", KeyboardKind::De},
+      {"ru,us", ",", std::nullopt},           {"", "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeyboardKindOfXkbNames(c.layouts, c.variants), c.kind) << c.layouts << " " << c.variants;
+  }
+}
+
 // jis, us, uk, de, fr or dvorak; anything else reads as none chosen (the system's or the
 // language's default), and a layout never chosen is not written to a file that never had
 // the key.
