@@ -2,14 +2,18 @@
 # The keyboard guide on a real X server whose keymap is another layout: the program, left
 # to find the layout itself, must draw that one, and a typist who presses exactly the key
 # the guide lights (by its keycode, with Shift where the guide says so) must type a whole
-# practice run without a miss. The lit key is read from the tick log ("lit-key"), the
-# run's figures too ("run-end").
-#   layout_guide_test.sh PROGRAM DATA_DIR EXPECTED XKB_LAYOUT [XKB_VARIANT]
-# EXPECTED is the settings name of the layout the guide must draw (de, fr, dvorak, ...).
+# run without a miss. The lit key is read from the tick log ("lit-key"), the run's
+# figures too ("run-end").
+#   layout_guide_test.sh PROGRAM DATA_DIR RUN EXPECTED XKB_LAYOUT XKB_VARIANT [POSITIONS]
+# RUN is "practice" (comprehensive practice, words) or "lesson N". EXPECTED is the
+# settings name of the layout the guide must draw (de, fr, dvorak, ...); XKB_VARIANT "-"
+# for none. POSITIONS, a list of keycodes, are the only keys the run may light (a
+# lesson's fingers).
 # With VROOMTAP_GUIDE_SCREENSHOT set, the practice window is photographed there mid-run.
 # Exits 77 with one "SKIP: <reason>" line where there is no X server or xdotool to drive.
 set -uo pipefail
-program=$1 data_dir=$2 expected=$3 xkb_layout=$4 xkb_variant=${5:-}
+program=$1 data_dir=$2 run=$3 expected=$4 xkb_layout=$5 xkb_variant=$6 positions=${7:-}
+[ "$xkb_variant" = - ] && xkb_variant=
 
 skip() {
   echo "SKIP: $*"
@@ -63,16 +67,28 @@ pids+=($!)
 mode=$(timeout 20 xdotool search --sync --name 'モード選択' | head -1)
 [ -n "$mode" ] || { echo "the mode choice did not open"; tail -5 "$work/vroomtap.log"; exit 1; }
 sleep 1
-xdotool mousemove --window "$mode" 144 172 click 1  # 総合練習
+xdotool mousemove --window "$mode" 10 10
+if [ "$run" = practice ]; then
+  xdotool key 2  # 総合練習
+else
+  xdotool key 1  # レッスン
+fi
 window=$(timeout 20 xdotool search --sync --name '^Vroomtap' | head -1)
 [ -n "$window" ] || { echo "the practice window did not open"; exit 1; }
 sleep 0.5
 xdotool mousemove --window "$window" 239 273 click 1  # START
+if [ "$run" != practice ]; then
+  lesson=$(timeout 20 xdotool search --sync --name 'レッスン選択' | head -1)
+  [ -n "$lesson" ] || { echo "the lesson choice did not open"; exit 1; }
+  sleep 0.5
+  xdotool mousemove --window "$lesson" 10 10 key "${run#lesson }"
+fi
 
-python3 - "$work/vroomtap.log" "$expected" "$window" <<'PYEOF'
+python3 - "$work/vroomtap.log" "$expected" "$window" "$positions" <<'PYEOF'
 import os, subprocess, sys, time
 
 log, expected, window = sys.argv[1], sys.argv[2], sys.argv[3]
+allowed = set(sys.argv[4].split())
 screenshot = os.environ.get("VROOMTAP_GUIDE_SCREENSHOT")
 
 def lines(kind):
@@ -92,6 +108,8 @@ while time.monotonic() < deadline:
     _, layout, position, level = lit[-1][:4]
     if layout != expected:
         sys.exit(f"the guide draws the {layout} keyboard, not {expected}")
+    if allowed and position not in allowed:
+        sys.exit(f"the run lit the key {position}, none of its fingers' keys")
     key = f"shift+{position}" if level == "shift" else position
     subprocess.run(["xdotool", "key", "--delay", "0", key], check=True)
     presses += 1
