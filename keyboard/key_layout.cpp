@@ -14,10 +14,10 @@ constexpr Finger FingerOf(char digit) { return static_cast<Finger>(digit - '0');
 // the row starts and how wide its last key is. Touch typing gives a finger by where a key
 // is, so every layout on one shape shares them.
 struct RowShape {
-  KeyPosition first;       // positions run on from it …
-  int count;               // … for this many keys,
-  KeyPosition before = 0;  // after this one, when not 0 (ISO's key left of Z) …
-  KeyPosition after = 0;   // … and before this one, when not 0 (¥, ろ, ANSI's backslash)
+  KeyPosition first;         // a run of keys whose positions count on from first …
+  int count;                 // … for count keys;
+  KeyPosition leading = 0;   // a key before the run, or 0 (the key left of 1, ISO's left of Z)
+  KeyPosition trailing = 0;  // a key after it, or 0 (¥, ろ, the backslash key)
   std::string_view fingers;
   double offset;         // where the row's first key starts
   double lastWidth = 1;  // ANSI's backslash key is half as wide again
@@ -149,17 +149,17 @@ constexpr std::array<KeyCap, N> BuildLayout(const LayoutText& text) {
   for (size_t row = 0; row < 4; ++row) {
     const RowShape& shape = text.shape.rows[row];
     const RowText& r = text.rows[row];
-    const size_t count = static_cast<size_t>(shape.count) + (shape.before ? 1 : 0) + (shape.after ? 1 : 0);
+    const size_t count = static_cast<size_t>(shape.count) + (shape.leading ? 1 : 0) + (shape.trailing ? 1 : 0);
     if (r.keys.size() != count || r.shifted.size() != count || shape.fingers.size() != count) {
       throw "a row's texts do not match its shape";
     }
     size_t legendFrom = 0;
     for (size_t column = 0; column < count; ++column, ++i) {
       KeyCap& k = keys[i];
-      const size_t inRun = column - (shape.before ? 1 : 0);
-      k.position = shape.before && column == 0          ? shape.before
-                   : shape.after && column + 1 == count ? shape.after
-                                                        : shape.first + static_cast<KeyPosition>(inRun);
+      const size_t inRun = column - (shape.leading ? 1 : 0);
+      k.position = shape.leading && column == 0            ? shape.leading
+                   : shape.trailing && column + 1 == count ? shape.trailing
+                                                           : shape.first + static_cast<KeyPosition>(inRun);
       k.key = ByteOf(r.keys[column]);
       k.shifted = ByteOf(r.shifted[column]);
       k.legend = NextLegend(r.legends, legendFrom);
