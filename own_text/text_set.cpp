@@ -146,8 +146,12 @@ LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji) {
     word.readingLength = static_cast<std::int32_t>(codes.size());
     // ん always as its entry types the most keys: the entry is never shorter than "n".
     const int keys = KeysOf(word, romaji, NSpelling::AlwaysTableEntry);
-    if (keys == 0 || keys > kMaxItemKeys || set.items.size() == static_cast<size_t>(kMaxSetItems)) {
+    if (keys == 0 || keys > kMaxItemKeys) {
       ++set.skipped;
+      continue;
+    }
+    if (set.items.size() == static_cast<size_t>(kMaxSetItems)) {
+      ++set.beyondLimit;
       continue;
     }
     set.items.push_back(word);

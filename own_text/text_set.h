@@ -34,12 +34,14 @@ bool SaveTextSet(std::string_view name, const std::vector<OwnTextItem>& items, s
 struct LoadedTextSet {
   bool opened = false;
   std::vector<WordRecord> items;  // at most kMaxSetItems
-  int skipped = 0;                // lines that do not read as an item, and lines beyond the limit
+  int skipped = 0;                // lines that do not read as an item
+  int beyondLimit = 0;            // good items after the first kMaxSetItems, left out
 };
 
 // Reads a set file's bytes: a line that does not make an item (no single tab, a text
 // Shift-JIS cannot show or that is too long, a reading that is not hiragana or does not
-// fit, nothing to type) is skipped and counted. Blank lines and '#' lines are not items.
+// fit, nothing to type) is skipped and counted, and so, apart, are good items past the
+// limit. Blank lines and '#' lines are not items.
 LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji);
 LoadedTextSet LoadTextSet(std::string_view name, const RomajiTexts& romaji, const std::string& dir = "");
 

@@ -1,6 +1,7 @@
 #include "session/practice_items.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include "core/word_source.h"
 #include "keyboard/finger_lessons.h"
@@ -20,25 +21,35 @@ std::optional<RunPlan> PracticeItems::PlanFor(const PracticeSettings& runSetting
 
 std::optional<RunPlan> PracticeItems::OwnTextPlanFor(const PracticeSettings& runSettings) {
   const std::string& name = runSettings.ownTextSet;
-  LoadedTextSet set = LoadTextSet(name, session_.romajiTexts());
+  LoadedTextSet set = LoadTextSet(name, session_.romajiTexts(), session_.profileDirectory().string());
   const QString shownName = QString::fromStdString(name);
   if (set.items.empty()) {
     const QString text =
         (set.opened
              ? QCoreApplication::translate("OwnTextCommands", "自分の文章「%1」には練習できる項目がありません（%2）。")
              : QCoreApplication::translate("OwnTextCommands", "自分の文章「%1」を読めません（%2）。"))
-            .arg(shownName, QString::fromStdString(TextSetPath(name)));
+            .arg(shownName, QString::fromStdString(TextSetPath(name, session_.profileDirectory().string())));
     prompts_.ShowMessage(PromptTone::Warning, text.toStdString());
     return std::nullopt;
   }
-  if (set.skipped > 0 && toldSkipped_.insert(name).second) {
-    const QString text = QCoreApplication::translate(
-                             "OwnTextCommands",
-                             "自分の文章「%1」の %2 行は項目として読めないため使いません。残りの %3 項目で練習します。")
-                             .arg(shownName)
-                             .arg(set.skipped)
-                             .arg(set.items.size());
-    prompts_.ShowMessage(PromptTone::Information, text.toStdString());
+  if ((set.skipped > 0 || set.beyondLimit > 0) && toldSkipped_.insert(name).second) {
+    QStringList text;
+    if (set.skipped > 0) {
+      text << QCoreApplication::translate("OwnTextCommands",
+                                          "自分の文章「%1」の %2 行は項目として読めないため使いません。")
+                  .arg(shownName)
+                  .arg(set.skipped);
+    }
+    if (set.beyondLimit > 0) {
+      text << QCoreApplication::translate(
+                  "OwnTextCommands",
+                  "自分の文章「%1」の項目は %2 個までしか使えないため、その先の %3 項目は使いません。")
+                  .arg(shownName)
+                  .arg(kMaxSetItems)
+                  .arg(set.beyondLimit);
+    }
+    text << QCoreApplication::translate("OwnTextCommands", "%1 項目で練習します。").arg(set.items.size());
+    prompts_.ShowMessage(PromptTone::Information, text.join(QLatin1Char('\n')).toStdString());
   }
   return OwnTextPlan(runSettings, std::move(set.items));
 }

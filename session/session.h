@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,10 +52,14 @@ class Session : public QObject {
     TickSource ticks;     // the millisecond counter typing speeds are measured with; TickCountMs if empty
     WallClock clock;      // the time of day runs are kept with; the system clock if empty
     SaveCalls saveCalls;  // the system's own if empty; a test fails them
+    // Where the profile keeps rank.dat, history.db, settings.ini, roma.dat and texts/;
+    // empty for the working directory (the play directory, the first profile's). The
+    // word lists and the help are read from the working directory whatever it is.
+    std::filesystem::path profileDirectory;
   };
 
-  // Reads roma.dat, rank.dat and settings.ini from the play directory (the working
-  // directory) once what killed saves left there is gone. A damaged rank.dat or roma.dat
+  // Reads roma.dat, rank.dat and settings.ini from the profile's directory once what
+  // killed saves left there is gone. A damaged rank.dat or roma.dat
   // is copied aside and the user told, through the modal runner.
   explicit Session(Options options = {});
   ~Session() override;
@@ -96,6 +101,15 @@ class Session : public QObject {
   // else the language's (US in English, JIS in Japanese).
   KeyboardKind keyboardLayout() const;
 
+  // The profile's directory, as the options gave it ("" for the working directory), and
+  // the path of one of its files.
+  const std::filesystem::path& profileDirectory() const { return profileDirectory_; }
+  std::string ProfileFile(const char* name) const;
+  // The profile to go on with once this session has closed; set by the user's switch
+  // before the practice window closes.
+  const std::optional<std::string>& nextProfile() const { return nextProfile_; }
+  void SetNextProfile(std::string name) { nextProfile_ = std::move(name); }
+
   HistoryKeeper& history();  // opened when first asked for
   // A run that ended by itself, for either window, before anything is shown of it:
   // stamped with the time it finished, written to the history at once, and rank.dat saved
@@ -115,7 +129,11 @@ class Session : public QObject {
   void SaveBeforeExit(QWidget* parent);
   // From now on nobody may be there to answer (a logout, a shutdown, Ctrl+C): closing
   // asks nothing, and what could not be saved is written to stderr instead.
-  void EndWithoutAsking() { unattended_ = true; }
+  // Nor does the program go on with another profile.
+  void EndWithoutAsking() {
+    unattended_ = true;
+    nextProfile_.reset();
+  }
 
  signals:
   // A setting both windows show changed (settings.ini's, the ん setting, the language):
@@ -124,8 +142,9 @@ class Session : public QObject {
 
  private:
   struct DamagedFile {
-    explicit DamagedFile(const char* fileName) : name(fileName) {}
-    const char* name;
+    DamagedFile(const char* fileName, std::string filePath) : name(fileName), path(std::move(filePath)) {}
+    const char* name;  // as the user is told of it
+    std::string path;
     bool pending = false;  // found damaged and not copied aside yet
     bool told = false;
     std::string fault;  // the user's words for what is wrong with it
@@ -150,17 +169,20 @@ class Session : public QObject {
   TickSource ticks_;
   WallClock clock_;
   SaveCalls saveCalls_;
+  std::filesystem::path profileDirectory_;
+  std::optional<std::string> nextProfile_;
   SeededRandom random_;
   RomajiTable romajiTable_;
   RomajiTexts romajiTexts_;
-  ChangedFileReader romajiFile_{kRomajiFile};
+  ChangedFileReader romajiFile_{ProfileFile(kRomajiFile)};
   std::optional<RomajiTexts> unsavedRomaji_;  // the editor's, not yet in roma.dat
-  DamagedFile damagedRomaji_{kRomajiFile};
+  DamagedFile damagedRomaji_{kRomajiFile, ProfileFile(kRomajiFile)};
+  std::string toldUntypableRomaji_;  // the last entry no key can type that was told
   RecordTable records_;
   std::optional<RecordTable> recordsInFile_;  // what rank.dat holds, as far as is known
-  DamagedFile damagedRecords_{kRecordFile};
+  DamagedFile damagedRecords_{kRecordFile, ProfileFile(kRecordFile)};
   NSpelling nSpelling_ = NSpelling::Unset;
-  SettingsFile settingsFile_;
+  SettingsFile settingsFile_{ProfileFile(kSettingsFile)};
   bool settingsUnsaved_ = false;
   std::unique_ptr<ProgramTranslations> translations_;
   DisplayLanguage language_ = DisplayLanguage::Japanese;

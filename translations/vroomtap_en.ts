@@ -556,8 +556,16 @@ Keys: %3</translation>
         <translation>Cannot read your text 「%1」 (%2).</translation>
     </message>
     <message>
-        <source>自分の文章「%1」の %2 行は項目として読めないため使いません。残りの %3 項目で練習します。</source>
-        <translation>Your text 「%1」: %2 line(s) do not read as items and are left out. Practising with the other %3.</translation>
+        <source>自分の文章「%1」の %2 行は項目として読めないため使いません。</source>
+        <translation>Your text 「%1」: %2 line(s) do not read as items and are left out.</translation>
+    </message>
+    <message>
+        <source>自分の文章「%1」の項目は %2 個までしか使えないため、その先の %3 項目は使いません。</source>
+        <translation>Your text 「%1」: only its first %2 items can be used; the %3 after them are left out.</translation>
+    </message>
+    <message>
+        <source>%1 項目で練習します。</source>
+        <translation>Practising with %1 item(s).</translation>
     </message>
 </context>
 <context>
@@ -945,6 +953,10 @@ Until then, items are chosen as in ordinary practice.</translation>
         <translation>&amp;Pause</translation>
     </message>
     <message>
+        <source>ユーザー(&amp;P)...</source>
+        <translation>Us&amp;ers...</translation>
+    </message>
+    <message>
         <source>UK配列(&amp;K)</source>
         <translation>U&amp;K</translation>
     </message>
@@ -959,6 +971,96 @@ Until then, items are chosen as in ordinary practice.</translation>
     <message>
         <source>Dvorak配列(&amp;D)</source>
         <translation>&amp;Dvorak</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDialog</name>
+    <message>
+        <source>ユーザー</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>だれが練習しますか？</source>
+        <translation>Who is practising?</translation>
+    </message>
+    <message>
+        <source>新しいユーザー(&amp;N)...</source>
+        <translation>&amp;New user...</translation>
+    </message>
+    <message>
+        <source>名前を変える(&amp;R)...</source>
+        <translation>&amp;Rename...</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)...</source>
+        <translation>&amp;Delete...</translation>
+    </message>
+    <message>
+        <source>使っているユーザーを削除するには、先にほかのユーザーに切り替えてください。</source>
+        <translation>To delete the user in use, switch to another user first.</translation>
+    </message>
+    <message>
+        <source>開始(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>終了(&amp;Q)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>名前を入れてください。</source>
+        <translation>Enter a name.</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます。</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>名前に「/」「\」や制御文字は使えません。</source>
+        <translation>A name cannot hold “/”, “\” or control characters.</translation>
+    </message>
+    <message>
+        <source>名前に使えない文字があります。</source>
+        <translation>The name has a character that cannot be used.</translation>
+    </message>
+    <message>
+        <source>名前は「.」で始められません。</source>
+        <translation>A name cannot begin with “.”.</translation>
+    </message>
+    <message>
+        <source>名前の前後に空白は使えません。</source>
+        <translation>A name cannot begin or end with a space.</translation>
+    </message>
+    <message>
+        <source>ユーザー1</source>
+        <translation>User 1</translation>
+    </message>
+    <message>
+        <source>「%1」という名前のユーザーはもうあります。</source>
+        <translation>There is already a user named “%1”.</translation>
+    </message>
+    <message>
+        <source>ユーザー「%1」のフォルダを作れません（%2）。</source>
+        <translation>The folder of user “%1” cannot be made (%2).</translation>
+    </message>
+    <message>
+        <source>ユーザー「%1」が見つかりません。</source>
+        <translation>User “%1” is not there.</translation>
+    </message>
+    <message>
+        <source>ユーザー「%1」の名前を変えられません（%2）。</source>
+        <translation>User “%1” cannot be renamed (%2).</translation>
+    </message>
+    <message>
+        <source>最初のユーザー「%1」は削除できません。</source>
+        <translation>The first user, “%1”, cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>ユーザー「%1」を削除できません（%2）。</source>
+        <translation>User “%1” cannot be deleted (%2).</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1266,10 @@ Until then, items are chosen as in ordinary practice.</translation>
         <source>%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」は長すぎて使えません。</source>
         <translation>%1 should have %2 entries but has %3: 「%5」 on line %4 is too long to use.</translation>
     </message>
+    <message>
+        <source>%1 の %2 行目の「%3」（%4）には、キーで打てない文字があります。この項目は打てません。</source>
+        <translation>「%3」 (%4) on line %2 of %1 holds a character no key types: that item cannot be typed.</translation>
+    </message>
 </context>
 <context>
     <name>RomajiTableEditor</name>
@@ -1224,6 +1330,18 @@ Until then, items are chosen as in ordinary practice.</translation>
         <translation>Could not save %1 (%2).
 What was not saved is kept and written at the next save.</translation>
     </message>
+    <message>
+        <source>シンボリックリンクが循環しています</source>
+        <translation>its symbolic links go round in a loop</translation>
+    </message>
+    <message>
+        <source>読むことが許されていません</source>
+        <translation>reading it is not allowed</translation>
+    </message>
+    <message>
+        <source>読み込みに失敗しました（エラー番号 %1）</source>
+        <translation>reading failed (error number %1)</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
@@ -1252,6 +1370,14 @@ Quitting without saving loses what could not be saved.</translation>
     <message>
         <source>保存せずに終了(&amp;Q)</source>
         <translation>&amp;Quit without saving</translation>
+    </message>
+    <message>
+        <source>設定 → ローマ字設定で直してください。</source>
+        <translation>Mend it in Options → Romaji table.</translation>
+    </message>
+    <message>
+        <source>%1 を読めません（%2）。記録は空の表から始めます。</source>
+        <translation>%1 cannot be read (%2). The records start from an empty table.</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1461,39 @@ Quitting without saving loses what could not be saved.</translation>
     </message>
 </context>
 <context>
+    <name>vroomtap::ProfileDialog</name>
+    <message>
+        <source>練習する人ごとに、記録、履歴、設定、ローマ字の表、自分の文章が別に残ります。</source>
+        <translation>Each person who practises keeps their own records, history, settings, romaji table and own texts.</translation>
+    </message>
+    <message>
+        <source>切り替える(&amp;S)</source>
+        <translation>&amp;Switch</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>%1（使用中）</source>
+        <translation>%1 (in use)</translation>
+    </message>
+    <message>
+        <source>新しいユーザーの名前:</source>
+        <translation>Name of the new user:</translation>
+    </message>
+    <message>
+        <source>「%1」の新しい名前:</source>
+        <translation>New name for “%1”:</translation>
+    </message>
+    <message>
+        <source>ユーザー「%1」を削除しますか？
+その記録、履歴、設定、ローマ字の表と自分の文章はすべて消え、元に戻せません。</source>
+        <translation>Delete user “%1”?
+Their records, history, settings, romaji table and own texts will all be gone, and cannot be brought back.</translation>
+    </message>
+</context>
+<context>
     <name>vroomtap::ProgressWindow</name>
     <message>
         <source>各回</source>
@@ -1377,6 +1536,10 @@ Quitting without saving loses what could not be saved.</translation>
     <message>
         <source>赤い欄は保存できません（空・空白・19バイト超・使えない文字）。直してから閉じてください。</source>
         <translation>The red boxes cannot be saved (empty, a space, over 19 bytes, a bad character). Correct them, then close.</translation>
+    </message>
+    <message>
+        <source>キーで打てない文字があります。この項目は打てません</source>
+        <translation>A character no key types: this item cannot be typed</translation>
     </message>
 </context>
 </TS>

@@ -40,11 +40,12 @@ QString DictionaryProblem() {
 
 }  // namespace
 
-OwnTextWindow::OwnTextWindow(const RomajiTexts& romaji, NSpelling nSpelling, QWidget* parent)
+OwnTextWindow::OwnTextWindow(const RomajiTexts& romaji, NSpelling nSpelling, QWidget* parent, std::string setDirectory)
     : QDialog(parent),
       ui(std::make_unique<Ui::OwnTextWindow>()),
       romaji_(romaji),
       nSpelling_(nSpelling),
+      setDirectory_(std::move(setDirectory)),
       dictionaryProblem_(DictionaryProblem()),
       importer_(std::in_place, nullptr, romaji_, nSpelling) {
   ui->setupUi(this);
@@ -222,7 +223,7 @@ void OwnTextWindow::save() {
   if (importing()) return;
   const std::string name = ui->nameEdit->text().trimmed().toStdString();
   std::string problem;
-  if (!SaveTextSet(name, items_, problem)) {
+  if (!SaveTextSet(name, items_, problem, setDirectory_)) {
     ShowMessage(QString::fromStdString(problem));
     return;
   }
@@ -230,7 +231,7 @@ void OwnTextWindow::save() {
   ShowMessage(tr("「%1」を保存しました（%2 項目、%3）。PLAYモード → 自分の文章 から練習できます。")
                   .arg(QString::fromStdString(name))
                   .arg(std::min<long>(kept, kMaxSetItems))
-                  .arg(QString::fromStdString(TextSetPath(name))));
+                  .arg(QString::fromStdString(TextSetPath(name, setDirectory_))));
 }
 
 }  // namespace vroomtap

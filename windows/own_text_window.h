@@ -32,8 +32,10 @@ class OwnTextWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // The keys shown are those of romaji at nSpelling, as a run would type them.
-  OwnTextWindow(const RomajiTexts& romaji, NSpelling nSpelling, QWidget* parent = nullptr);
+  // The keys shown are those of romaji at nSpelling, as a run would type them. A set is
+  // saved in texts/ of setDirectory (the profile's; "" for the working directory).
+  OwnTextWindow(const RomajiTexts& romaji, NSpelling nSpelling, QWidget* parent = nullptr,
+                std::string setDirectory = {});
   ~OwnTextWindow() override;
 
   // Asks which file to open; a test answers it. Empty: the user cancelled.
@@ -61,6 +63,7 @@ class OwnTextWindow : public QDialog {
   std::unique_ptr<Ui::OwnTextWindow> ui;
   const RomajiTexts& romaji_;
   const NSpelling nSpelling_;
+  const std::string setDirectory_;
   QString dictionaryProblem_;
   // The dictionary (tens of megabytes) is loaded for an import and let go when it ends;
   // a corrected reading needs only the importer.

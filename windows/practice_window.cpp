@@ -37,6 +37,7 @@
 #include "windows/own_text_commands.h"
 #include "windows/practice_labels.h"
 #include "windows/practice_pictures.h"
+#include "windows/profile_commands.h"
 #include "windows/radio_family.h"
 #include "windows/records_commands.h"
 #include "windows/romaji_table_editor.h"
@@ -92,7 +93,7 @@ void PracticeWindow::BuildWidgets() {
   MakeRadioFamilies();
   ui->chasePanel->setColor(kChasePanelYellow);
   connect(ui->ownTextMenu, &QMenu::aboutToShow, this, [this] {
-    FillOwnTextMenu(ui->ownTextMenu, driver_.settings().ownTextSet,
+    FillOwnTextMenu(ui->ownTextMenu, session_.profileDirectory().string(), driver_.settings().ownTextSet,
                     [this](const std::string& name) { chooseOwnText(name); });
   });
   ui->viewMenu->addMenu(new LanguageMenu(session_, this));
@@ -141,6 +142,7 @@ void PracticeWindow::ConnectCommands() {
                           {ui->nInputAction, &PracticeWindow::chooseNInput},
                           {ui->flexibleRomajiAction, &PracticeWindow::chooseFlexibleRomaji},
                           {ui->ownTextEditorAction, &PracticeWindow::openOwnTextWindow},
+                          {ui->profilesAction, &PracticeWindow::manageProfiles},
                           {ui->keyboardGuideAction, &PracticeWindow::chooseKeyboardGuide},
                           {ui->showReadingAction, &PracticeWindow::chooseShowReading},
                           {ui->pastResultsAction, &PracticeWindow::showPastResults},
@@ -312,7 +314,11 @@ bool PracticeWindow::askPlayMode() {
   return true;
 }
 
-void PracticeWindow::openOwnTextWindow() { OpenOwnTextWindow(this, session_.romajiTexts(), session_.nSpelling()); }
+void PracticeWindow::openOwnTextWindow() {
+  OpenOwnTextWindow(this, session_.romajiTexts(), session_.nSpelling(), session_.profileDirectory().string());
+}
+
+void PracticeWindow::manageProfiles() { ManageProfiles(this, session_); }
 
 void PracticeWindow::openGameWindow() {
   // The game window frees itself when it closes and calls gameWindowClosed first.

@@ -82,12 +82,15 @@ TEST(TextSet, SkipsAndCountsLinesThatDoNotRead) {
   EXPECT_EQ(set.skipped, 8);
 }
 
+// Good items past the limit are counted apart from lines that do not read as items.
 TEST(TextSet, TakesAtMostTenThousandItems) {
-  std::string file;
+  std::string file = "no tab\n";
   for (int i = 0; i < kMaxSetItems + 5; ++i) file += "あ\tあ\n";
+  file += "漢字\tkanji\n";
   const LoadedTextSet set = ParseTextSet(file, DefaultRomajiTexts());
   EXPECT_EQ(set.items.size(), static_cast<size_t>(kMaxSetItems));
-  EXPECT_EQ(set.skipped, 5);
+  EXPECT_EQ(set.beyondLimit, 5);
+  EXPECT_EQ(set.skipped, 2);
 }
 
 }  // namespace

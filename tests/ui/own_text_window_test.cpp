@@ -25,6 +25,7 @@
 #include "core/shift_jis_text.h"
 #include "history/history_store.h"
 #include "session/history_keeper.h"
+#include "own_text/text_set.h"
 #include "platform/modal_runner.h"
 #include "session/session.h"
 #include "tests/support/play_directory.h"
@@ -70,9 +71,11 @@ class OwnTextWindowTest : public ::testing::Test {
 
   PracticeWindow& Start() {
     form_.reset();
-    session_ = std::make_unique<Session>(Session::Options{[this] { return now_; }, [] {
-      return std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::June / 11 / 2024}};
-    }, {}});
+    session_ = std::make_unique<Session>(
+        Session::Options{[this] { return now_; },
+                         [] { return std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::June / 11 / 2024}}; },
+                         {},
+                         {}});
     form_ = std::make_unique<PracticeWindow>(*session_);
     form_->askPlayMode();
     return *form_;
@@ -219,6 +222,30 @@ TEST_F(OwnTextWindowTest, ASetWithNothingToTypeIsToldAtStartAndNoRunBegins) {
   EXPECT_THAT(messages_[0], HasSubstr("練習できる項目がありません"));
   EXPECT_FALSE(form.driver().run().InRun());
   EXPECT_EQ(form.driver().run().Phase(), RunPhase::Idle);
+}
+
+// Good items past the limit are told as such, not as lines that do not read as items.
+TEST_F(OwnTextWindowTest, ASetBeyondTheLimitIsToldApartFromItsUnreadableLines) {
+  fs::create_directory(File("texts"));
+  std::string lines = "no tab\n";
+  for (int i = 0; i < kMaxSetItems + 3; ++i) lines += "猫\tねこ\n";
+  std::ofstream(File("texts/長い.tsv")) << lines;
+  std::ofstream(File("texts/多い.tsv")) << lines.substr(lines.find('\n') + 1);
+  PracticeWindow& form = Start();
+  form.chooseOwnText("長い");
+  form.startRun();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_THAT(messages_[0], HasSubstr("「長い」の 1 行は項目として読めないため"));
+  EXPECT_THAT(messages_[0], HasSubstr("10000 個までしか使えないため、その先の 3 項目は使いません"));
+  EXPECT_THAT(messages_[0], HasSubstr("10000 項目で練習します"));
+  EXPECT_TRUE(form.driver().run().InRun());
+
+  form.driver().Abort();
+  form.chooseOwnText("多い");
+  form.startRun();
+  ASSERT_EQ(messages_.size(), 2u);
+  EXPECT_THAT(messages_[1], ::testing::Not(HasSubstr("読めない")));
+  EXPECT_THAT(messages_[1], HasSubstr("その先の 3 項目"));
 }
 
 }  // namespace

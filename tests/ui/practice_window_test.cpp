@@ -142,7 +142,7 @@ class PracticeWindowTest : public ::testing::Test {
   // The window as the entry point leaves it: made, then the mode chosen.
   PracticeWindow& Start(PlayMode mode) {
     mode_ = mode;
-    auto session = std::make_unique<Session>(Session::Options{[this] { return now_; }, {}, saveCalls_});
+    auto session = std::make_unique<Session>(Session::Options{[this] { return now_; }, {}, saveCalls_, {}});
     auto form = std::make_unique<PracticeWindow>(*session);
     form_ = std::move(form);  // a window from before goes first, then its session
     session_ = std::move(session);
@@ -1050,7 +1050,7 @@ TEST_F(PracticeWindowTest, MenuTextsAreOfOneStyle) {
 TEST_F(PracticeWindowTest, ClosingAChoiceLeavesTheProgramOrTheStart) {
   {
     const ModalAnswererGuard closing = SetModalAnswerer([](QDialog&) { return ChoiceDialog::kClosed; });
-    Session session(Session::Options{[this] { return now_; }, {}, saveCalls_});
+    Session session(Session::Options{[this] { return now_; }, {}, saveCalls_, {}});
     auto form = std::make_unique<PracticeWindow>(session);
     EXPECT_FALSE(form->askPlayMode());
     EXPECT_FALSE(fs::exists(kRecordFile));
