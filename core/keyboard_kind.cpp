@@ -50,4 +50,29 @@ std::optional<KeyboardKind> KeyboardKindOfXkbNames(std::string_view layouts, std
   return std::nullopt;
 }
 
+std::optional<KeyboardKind> KeyboardKindOfGnomeSources(std::string_view sources) {
+  static constexpr std::string_view kXkb = "('xkb', '";
+  const size_t at = sources.find(kXkb);
+  if (at == std::string_view::npos) return std::nullopt;
+  std::string_view source = sources.substr(at + kXkb.size());
+  source = source.substr(0, source.find('\''));
+  const size_t plus = source.find('+');
+  if (plus == std::string_view::npos) return KeyboardKindOfXkbNames(source, "");
+  return KeyboardKindOfXkbNames(source.substr(0, plus), source.substr(plus + 1));
+}
+
+std::optional<KeyboardKind> KeyboardKindOfKxkbrc(std::string_view text) {
+  std::string_view layouts, variants;
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.starts_with("LayoutList=")) layouts = line.substr(11);
+    if (line.starts_with("VariantList=")) variants = line.substr(12);
+  }
+  if (layouts.empty()) return std::nullopt;
+  return KeyboardKindOfXkbNames(layouts, variants);
+}
+
 }  // namespace vroomtap

@@ -32,4 +32,11 @@ std::optional<KeyboardKind> KeyboardKindOfSettingName(std::string_view name);
 // list ("de,us") is the one in use at start. Nothing for a layout we do not draw.
 std::optional<KeyboardKind> KeyboardKindOfXkbNames(std::string_view layouts, std::string_view variants);
 
+// The keyboard of GNOME's input sources as gsettings prints them
+// ("[('xkb', 'us+dvorak'), ('ibus', 'mozc-jp')]"): the first XKB source.
+std::optional<KeyboardKind> KeyboardKindOfGnomeSources(std::string_view sources);
+
+// The keyboard of KDE's kxkbrc (its LayoutList= and VariantList= lines).
+std::optional<KeyboardKind> KeyboardKindOfKxkbrc(std::string_view text);
+
 }  // namespace vroomtap

@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 
 #include <memory>
@@ -80,6 +83,26 @@ std::optional<KeyboardKind> LayoutOfRulesNames(xcb_connection_t* connection) {
   return KeyboardKindOfXkbNames(fields[2], fields[3]);
 }
 
+// What a Wayland desktop is set up to type with: GNOME's input sources, KDE's kxkbrc.
+std::optional<KeyboardKind> LayoutOfDesktopSettings() {
+  const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+  if (desktop.contains(QLatin1String("GNOME"), Qt::CaseInsensitive)) {
+    QProcess gsettings;
+    gsettings.start(
+        QStringLiteral("gsettings"),
+        {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.input-sources"), QStringLiteral("sources")});
+    if (gsettings.waitForFinished(2000) && gsettings.exitCode() == 0) {
+      return KeyboardKindOfGnomeSources(gsettings.readAllStandardOutput().toStdString());
+    }
+    return std::nullopt;
+  }
+  if (desktop.contains(QLatin1String("KDE"), Qt::CaseInsensitive)) {
+    QFile kxkbrc(QStandardPaths::locate(QStandardPaths::GenericConfigLocation, QStringLiteral("kxkbrc")));
+    if (kxkbrc.open(QIODevice::ReadOnly)) return KeyboardKindOfKxkbrc(kxkbrc.readAll().toStdString());
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<KeyboardKind> SystemKeyboardLayout() {
@@ -87,9 +110,13 @@ std::optional<KeyboardKind> SystemKeyboardLayout() {
     if (std::optional<KeyboardKind> kind = LayoutOfServerKeymap(connection)) return kind;
     return LayoutOfRulesNames(connection);
   }
+  // Off screen (the tests) there is no desktop keyboard to follow.
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return std::nullopt;
   const QByteArray layout = qgetenv("XKB_DEFAULT_LAYOUT");
-  if (layout.isEmpty()) return std::nullopt;
-  return KeyboardKindOfXkbNames(layout.toStdString(), qgetenv("XKB_DEFAULT_VARIANT").toStdString());
+  if (!layout.isEmpty()) {
+    return KeyboardKindOfXkbNames(layout.toStdString(), qgetenv("XKB_DEFAULT_VARIANT").toStdString());
+  }
+  return LayoutOfDesktopSettings();
 }
 
 }  // namespace vroomtap

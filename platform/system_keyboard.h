@@ -12,7 +12,8 @@ namespace vroomtap {
 // with), taken for the layout it agrees with best; where that cannot be had, the XKB rules
 // names of the root window (_XKB_RULES_NAMES, as setxkbmap sets them). On Wayland Qt keeps
 // the compositor's keymap to itself, so the XKB_DEFAULT_LAYOUT and XKB_DEFAULT_VARIANT
-// that wlroots compositors and xkbcommon read. Nothing for a layout we do not draw, or
+// that wlroots compositors and xkbcommon read, or else the desktop's settings (GNOME's
+// input sources through gsettings, KDE's kxkbrc). Nothing for a layout we do not draw, or
 // none found.
 std::optional<KeyboardKind> SystemKeyboardLayout();
 

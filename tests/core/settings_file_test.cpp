@@ -117,6 +117,15 @@ TEST(KeyboardKind, XkbLayoutNamesAreOurLayouts) {
   for (const auto& c : cases) {
     EXPECT_EQ(KeyboardKindOfXkbNames(c.layouts, c.variants), c.kind) << c.layouts << " " << c.variants;
   }
+  // A Wayland desktop's settings: GNOME's first XKB input source, KDE's first layout.
+  EXPECT_EQ(KeyboardKindOfGnomeSources("[('xkb', 'us+dvorak'), ('xkb', 'de')]\n"), KeyboardKind::Dvorak);
+  EXPECT_EQ(KeyboardKindOfGnomeSources("[('ibus', 'mozc-jp'), ('xkb', 'fr')]"), KeyboardKind::Fr);
+  EXPECT_EQ(KeyboardKindOfGnomeSources("[('xkb', 'gb')]"), KeyboardKind::Uk);
+  EXPECT_EQ(KeyboardKindOfGnomeSources("@a(ss) []"), std::nullopt);
+  EXPECT_EQ(KeyboardKindOfKxkbrc("[Layout]\r\nLayoutList=us,de\r\nVariantList=dvorak,\r\nUse=true\r\n"),
+            KeyboardKind::Dvorak);
+  EXPECT_EQ(KeyboardKindOfKxkbrc("[Layout]\nLayoutList=de\n"), KeyboardKind::De);
+  EXPECT_EQ(KeyboardKindOfKxkbrc("[Layout]\nUse=false\n"), std::nullopt);
 }
 
 // jis, us, uk, de, fr or dvorak; anything else reads as none chosen (the system's or the
