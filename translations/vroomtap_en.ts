@@ -988,6 +988,22 @@ Until then, items are chosen as in ordinary practice.</translation>
         <source>ユーザー(&amp;P)...</source>
         <translation>Us&amp;ers...</translation>
     </message>
+    <message>
+        <source>UK配列(&amp;K)</source>
+        <translation>U&amp;K</translation>
+    </message>
+    <message>
+        <source>ドイツ語配列(&amp;G)</source>
+        <translation>&amp;German (QWERTZ)</translation>
+    </message>
+    <message>
+        <source>フランス語配列(&amp;F)</source>
+        <translation>&amp;French (AZERTY)</translation>
+    </message>
+    <message>
+        <source>Dvorak配列(&amp;D)</source>
+        <translation>&amp;Dvorak</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
