@@ -47,14 +47,12 @@ constexpr Setting BoolSetting(const char* key) {
 constexpr Setting kKeyboardLayoutSetting{
     "keyboard_layout",
     [](std::string_view value, ProgramSettings& settings) {
-      if (value == "jis") settings.keyboardLayout = KeyboardKind::Jis;
-      else if (value == "us") settings.keyboardLayout = KeyboardKind::Us;
-      else return false;
-      return true;
+      const std::optional<KeyboardKind> kind = KeyboardKindOfSettingName(value);
+      if (kind) settings.keyboardLayout = kind;
+      return kind.has_value();
     },
     [](const ProgramSettings& settings) {
-      if (!settings.keyboardLayout) return std::string();
-      return std::string(*settings.keyboardLayout == KeyboardKind::Us ? "us" : "jis");
+      return settings.keyboardLayout ? std::string(KeyboardSettingName(*settings.keyboardLayout)) : std::string();
     }};
 
 constexpr Setting kLanguageSetting{

@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::string keys = " ";
       const int length = ExpandReading(word, keys, DefaultRomajiTexts(), nSpelling);
       Check(length >= 2 && length <= 52, "1 to 51 keys");
-      Check(keys.find('@') == std::string::npos, "no placeholder left among the keys");
+      // An own text's っ waits as \x01 (@ may be a key of its own).
+      Check(keys.find('\x01') == std::string::npos, "no placeholder left among the keys");
     }
   }
   const LoadedTextSet again = ParseTextSet(bytes, DefaultRomajiTexts());

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/romaji_table.h"
@@ -44,6 +45,16 @@ struct LoadedTextSet {
 // limit. Blank lines and '#' lines are not items.
 LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji);
 LoadedTextSet LoadTextSet(std::string_view name, const RomajiTexts& romaji, const std::string& dir = "");
+
+// Whether a text the user opens is a set file (every line that is not blank or '#' holds
+// one tab) rather than prose; its lines are then the items, each a text and its reading.
+bool LooksLikeTextSet(std::string_view text);
+std::vector<std::pair<std::string, std::string>> TextSetLines(std::string_view text);
+
+// Renames texts/<from>.tsv to texts/<to>.tsv, never over another set; deletes
+// texts/<name>.tsv. problem says why it did not.
+bool RenameTextSet(std::string_view from, std::string_view to, std::string& problem, const std::string& dir = "");
+bool DeleteTextSet(std::string_view name, std::string& problem, const std::string& dir = "");
 
 // The names of the sets in texts/, sorted.
 std::vector<std::string> ListTextSets(const std::string& dir = "");

@@ -122,6 +122,7 @@ void PracticeDriver::Tick() {
   emit viewChanged();
   if (run_.Phase() != phase) emit controlsChanged();  // gone on after a pause, or ended
   if (tick.end) {
+    if (tickLog_) LogRunEnd(tick.end->history);
     session_.KeepFinishedRun(tick.end->history);  // before the notice: nothing is lost under it
     prompts_.ShowResultNotice({tick.end->message, tick.end->ranked, tick.end->rankInLine});
     emit runEnded();
@@ -152,6 +153,12 @@ void PracticeDriver::Apply(const ChoiceResult& result) {
   emit viewChanged();
   emit controlsChanged();
   emit choiceMade(result);
+}
+
+// For scripted typing: how a run that ended by itself went.
+void PracticeDriver::LogRunEnd(const HistoryRun& run) const {
+  LogTick("run-end",
+          " hits " + std::to_string(run.hits) + " misses " + std::to_string(run.misses) + " outcome " + run.outcome);
 }
 
 // For scripted typing (bench/key-click-latency.sh): the key a hit needs now.

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "core/word_source.h"
+#include "keyboard/finger_lessons.h"
 #include "own_text/text_set.h"
 #include "practice/weak_key_run.h"
 #include "session/history_keeper.h"
@@ -59,6 +60,10 @@ RunPlan PracticeItems::WordFilePlanFor(const PracticeSettings& runSettings) {
   if (const std::string notice = session_.wordFileNotices().NoticeFor(read); !notice.empty()) {
     prompts_.ShowMessage(PromptTone::Warning, notice);
   }
+  if (IsLessonMode(runSettings) &&
+      LessonChoosesByFingers(ClampedLesson(runSettings.lessonNo), session_.keyboardLayout())) {
+    ChooseLessonItems(runSettings);
+  }
   const WeakKeyRunWeights weak =
       WeakKeyWeightsForRun(runSettings, session_.history().store(), session_.Now(), words_, session_.romajiTexts());
   if (weak.tooLittleHistory && !toldTooLittleHistory_) {
@@ -71,6 +76,21 @@ RunPlan PracticeItems::WordFilePlanFor(const PracticeSettings& runSettings) {
     prompts_.ShowMessage(PromptTone::Information, text.toStdString());
   }
   return WordFilePlan(runSettings, words_, weak.weights);
+}
+
+// The lesson's items by the fingers of the keyboard drawn, from the lists the program
+// carries; the lesson file's stay should none fit.
+void PracticeItems::ChooseLessonItems(const PracticeSettings& runSettings) {
+  std::vector<WordList> lists;
+  for (const std::string& name : BuiltInWordFileNames()) {
+    WordList& list = lists.emplace_back();
+    if (ReadWordRecords(BuiltInWordFile(name), list) == 0) lists.pop_back();
+  }
+  if (std::optional<WordList> items =
+          LessonItemsByFingers(ClampedLesson(runSettings.lessonNo), session_.keyboardLayout(), lists,
+                               session_.romajiTexts(), session_.nSpelling())) {
+    words_ = *items;
+  }
 }
 
 }  // namespace vroomtap

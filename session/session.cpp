@@ -19,6 +19,7 @@
 #include "session/class_uploader.h"
 #include "session/history_keeper.h"
 #include "platform/shift_jis.h"
+#include "platform/system_keyboard.h"
 #include "session/sound_player.h"
 #include "session/translations.h"
 
@@ -95,7 +96,9 @@ void Session::SetLanguageChoice(LanguageChoice choice) {
 }
 
 KeyboardKind Session::keyboardLayout() const {
-  return settingsFile_.settings.keyboardLayout.value_or(DefaultKeyboardLayout(language_));
+  if (settingsFile_.settings.keyboardLayout) return *settingsFile_.settings.keyboardLayout;
+  if (!systemKeyboard_) systemKeyboard_ = SystemKeyboardLayout();
+  return systemKeyboard_->value_or(DefaultKeyboardLayout(language_));
 }
 
 std::string Session::ProfileFile(const char* name) const {

@@ -98,7 +98,8 @@ class Session : public QObject {
   // Keeps the choice in settings.ini and speaks it at once: every widget is sent
   // QEvent::LanguageChange, where the windows put their texts and pictures in it.
   void SetLanguageChoice(LanguageChoice choice);
-  // The keyboard drawn: the one chosen, or the language's (US in English, JIS in Japanese).
+  // The keyboard drawn: the one chosen, or else the system's (SystemKeyboardLayout), or
+  // else the language's (US in English, JIS in Japanese).
   KeyboardKind keyboardLayout() const;
 
   // The profile's directory, as the options gave it ("" for the working directory), and
@@ -196,6 +197,8 @@ class Session : public QObject {
   bool settingsUnsaved_ = false;
   std::unique_ptr<ProgramTranslations> translations_;
   DisplayLanguage language_ = DisplayLanguage::Japanese;
+  // The system's keyboard, asked for once: the desktop's keymap is read in a round trip.
+  mutable std::optional<std::optional<KeyboardKind>> systemKeyboard_;
   std::unique_ptr<HistoryKeeper> history_;
   std::unique_ptr<ClassUploader> classUploader_;  // stopped before the history closes
   ClassUploadStatus classStatus_;

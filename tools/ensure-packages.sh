@@ -14,6 +14,7 @@ VROOMTAP_PACKAGES=(
   clang-14 libclang-rt-14-dev
   appstream desktop-file-utils dpkg-dev file lintian
   qt6-wayland
+  libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev
 )
 
 vroomtap_missing_packages() {

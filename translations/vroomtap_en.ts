@@ -662,10 +662,6 @@ Keys: %3</translation>
         <translation>No keys to type.</translation>
     </message>
     <message>
-        <source>「%1」はローマ字表で打てません。</source>
-        <translation>The romaji table cannot type 「%1」.</translation>
-    </message>
-    <message>
         <source>「%1」の読みが分かりません。</source>
         <translation>The reading of 「%1」 is not known.</translation>
     </message>
@@ -692,14 +688,6 @@ Keys: %3</translation>
     <message>
         <source>文字だけのファイルではありません（バイナリファイルのようです）。文章のファイルを選んでください。</source>
         <translation>This is not a text file (it looks binary). Choose a text file.</translation>
-    </message>
-    <message>
-        <source>文字コードが UTF-8 でも Shift-JIS でもありません。</source>
-        <translation>The text is neither UTF-8 nor Shift-JIS.</translation>
-    </message>
-    <message>
-        <source>%1 行目が長すぎます（%2 文字を超えています）。長い行は改行で分けてください。</source>
-        <translation>Line %1 is too long (over %2 characters). Break long lines.</translation>
     </message>
     <message>
         <source>文章が空です。</source>
@@ -745,6 +733,30 @@ Keys: %3</translation>
         <source>%1 に書き込めません。</source>
         <translation>Cannot write %1.</translation>
     </message>
+    <message>
+        <source>%1 行目の %2 文字目に %3 として読めないバイトがあります（読めないところは全部で %4 か所）。</source>
+        <translation>Line %1, character %2 holds a byte that cannot be read as %3 (%4 such places in all).</translation>
+    </message>
+    <message>
+        <source>「%1」をかなにできません。</source>
+        <translation>“%1” does not spell any kana.</translation>
+    </message>
+    <message>
+        <source>「%1」という項目セットがもうあります。</source>
+        <translation>There is a set named “%1” already.</translation>
+    </message>
+    <message>
+        <source>%1 の名前を変えられません（%2）。</source>
+        <translation>%1 cannot be renamed (%2).</translation>
+    </message>
+    <message>
+        <source>%1 を削除できません（%2）。</source>
+        <translation>%1 cannot be deleted (%2).</translation>
+    </message>
+    <message>
+        <source>ありません</source>
+        <translation>it is not there</translation>
+    </message>
 </context>
 <context>
     <name>OwnTextCommands</name>
@@ -778,10 +790,6 @@ Keys: %3</translation>
     <message>
         <source>自分の文章</source>
         <translation>Your own text</translation>
-    </message>
-    <message>
-        <source>練習したい文章を貼り付けるか、ファイルを開いてください（UTF-8 または Shift-JIS）。</source>
-        <translation>Paste the text you want to practise, or open a file (UTF-8 or Shift-JIS).</translation>
     </message>
     <message>
         <source>ファイルを開く...</source>
@@ -818,6 +826,30 @@ Keys: %3</translation>
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>保存した項目セット</source>
+        <translation>Saved sets</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>名前を変える...</source>
+        <translation>Rename...</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>練習したい文章を貼り付けるか、ファイルを開いてください（UTF-8・Shift-JIS・EUC-JP・JIS・UTF-16、青空文庫のファイルも読めます）。</source>
+        <translation>Paste the text you want to practise, or open a file (UTF-8, Shift-JIS, EUC-JP, JIS or UTF-16; Aozora Bunko files too).</translation>
+    </message>
+    <message>
+        <source>項目を分ける...</source>
+        <translation>Split item...</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1192,22 @@ Until then, items are chosen as in ordinary practice.</translation>
     <message>
         <source>ユーザー(&amp;P)...</source>
         <translation>Us&amp;ers...</translation>
+    </message>
+    <message>
+        <source>UK配列(&amp;K)</source>
+        <translation>U&amp;K</translation>
+    </message>
+    <message>
+        <source>ドイツ語配列(&amp;G)</source>
+        <translation>&amp;German (QWERTZ)</translation>
+    </message>
+    <message>
+        <source>フランス語配列(&amp;F)</source>
+        <translation>&amp;French (AZERTY)</translation>
+    </message>
+    <message>
+        <source>Dvorak配列(&amp;D)</source>
+        <translation>&amp;Dvorak</translation>
     </message>
 </context>
 <context>
@@ -1647,6 +1695,46 @@ Quitting without saving loses what could not be saved.</translation>
     <message>
         <source>「%1」を保存しました（%2 項目、%3）。PLAYモード → 自分の文章 から練習できます。</source>
         <translation>Saved 「%1」 (items: %2, %3). Practise it from Play mode → Your own text.</translation>
+    </message>
+    <message>
+        <source>項目と読みのファイルとして開きました。</source>
+        <translation>Opened as a file of items and their readings.</translation>
+    </message>
+    <message>
+        <source>保存する名前を入れてください。</source>
+        <translation>Enter a name to save under.</translation>
+    </message>
+    <message>
+        <source>「%1」の新しい名前</source>
+        <translation>New name for “%1”</translation>
+    </message>
+    <message>
+        <source>保存していない項目があります。保存しますか？</source>
+        <translation>Some items are not saved. Save them?</translation>
+    </message>
+    <message>
+        <source>「%1」を「%2」にしました。</source>
+        <translation>Renamed “%1” to “%2”.</translation>
+    </message>
+    <message>
+        <source>項目セット「%1」を削除しますか？</source>
+        <translation>Delete the set “%1”?</translation>
+    </message>
+    <message>
+        <source>「%1」を削除しました。</source>
+        <translation>Deleted “%1”.</translation>
+    </message>
+    <message>
+        <source>分けたいところから後を消してください。残した文章が一つ目の項目になります。</source>
+        <translation>Delete the text from where you want to split it: what is left becomes the first item.</translation>
+    </message>
+    <message>
+        <source>分ける項目を表で選んでください。</source>
+        <translation>Choose the item to split in the table.</translation>
+    </message>
+    <message>
+        <source>項目の文章の初めの部分を残してください。</source>
+        <translation>Leave the beginning of the item&apos;s text.</translation>
     </message>
 </context>
 <context>

@@ -193,9 +193,14 @@ void PracticeWindow::MakeRadioFamilies() {
   timeFamily_ = MakeRadioFamily<float>(
       this, {{ui->timeShortAction, 0.5f}, {ui->timeNormalAction, 1.0f}, {ui->timeLongAction, 2.0f}},
       [this](float factor) { driver_.ChooseTime(factor); });
-  keyboardFamily_ = MakeRadioFamily<KeyboardKind>(
-      this, {{ui->jisKeyboardAction, KeyboardKind::Jis}, {ui->usKeyboardAction, KeyboardKind::Us}},
-      [this](KeyboardKind keyboard) { chooseKeyboardLayout(keyboard); });
+  keyboardFamily_ = MakeRadioFamily<KeyboardKind>(this,
+                                                  {{ui->jisKeyboardAction, KeyboardKind::Jis},
+                                                   {ui->usKeyboardAction, KeyboardKind::Us},
+                                                   {ui->ukKeyboardAction, KeyboardKind::Uk},
+                                                   {ui->germanKeyboardAction, KeyboardKind::De},
+                                                   {ui->frenchKeyboardAction, KeyboardKind::Fr},
+                                                   {ui->dvorakKeyboardAction, KeyboardKind::Dvorak}},
+                                                  [this](KeyboardKind keyboard) { chooseKeyboardLayout(keyboard); });
 }
 
 // What the driver emits, shown: nothing here decides anything about the run.
@@ -205,8 +210,7 @@ void PracticeWindow::ConnectDriver() {
   connect(&driver_, &PracticeDriver::choiceMade, this, &PracticeWindow::ShowChoice);
   connect(&driver_, &PracticeDriver::frameReady, this, &PracticeWindow::ShowFrame);
   connect(&driver_, &PracticeDriver::runStarted, this, [this] { frameFromTick_ = false; });
-  connect(&driver_, &PracticeDriver::missed, this,
-          [this](const TypedKey& key) { keyboardGuide_.FlashMiss(MissedGuideKey(key)); });
+  connect(&driver_, &PracticeDriver::missed, this, [this](const TypedKey& key) { keyboardGuide_.FlashMiss(key); });
   connect(&driver_, &PracticeDriver::flashStepped, this, &PracticeWindow::FlashPanels);
   connect(&session_, &Session::settingChanged, this, &PracticeWindow::ShowSettings);
 }

@@ -1292,6 +1292,26 @@ TEST_F(PracticeWindowTest, TheKeyboardLayoutMenuRedrawsTheGuideAndIsKept) {
   Child<QAction>("jisKeyboardAction")->trigger();
   EXPECT_EQ(again.keyboardView()->keyboard(), KeyboardKind::Jis);
   EXPECT_EQ(testing::ReadAll("settings.ini"), "keyboard_layout=jis\n");
+
+  // Every layout is a row of the same family.
+  const struct {
+    const char* action;
+    KeyboardKind kind;
+    const char* saved;
+  } rows[] = {
+      {"ukKeyboardAction", KeyboardKind::Uk, "uk"},
+      {"germanKeyboardAction", KeyboardKind::De, "de"},
+      {"frenchKeyboardAction", KeyboardKind::Fr, "fr"},
+      {"dvorakKeyboardAction", KeyboardKind::Dvorak, "dvorak"},
+  };
+  for (const auto& row : rows) {
+    QAction* action = Child<QAction>(row.action);
+    EXPECT_EQ(action->actionGroup(), Child<QAction>("jisKeyboardAction")->actionGroup()) << row.action;
+    action->trigger();
+    EXPECT_TRUE(action->isChecked()) << row.action;
+    EXPECT_EQ(again.keyboardView()->keyboard(), row.kind) << row.action;
+    EXPECT_EQ(testing::ReadAll("settings.ini"), std::string("keyboard_layout=") + row.saved + "\n");
+  }
 }
 
 // The keyboard goes in a strip under the window: what was there stays where it was, and
