@@ -10,6 +10,7 @@
 #include "core/safe_file.h"
 #include "core/shift_jis_text.h"
 #include "core/text_lookup.h"
+#include "own_text/set_order.h"
 #include "own_text/text_input.h"
 
 namespace vroomtap {
@@ -226,6 +227,8 @@ bool RenameTextSet(std::string_view from, std::string_view to, std::string& prob
     problem = Fill(Tr("OwnText", "%1 の名前を変えられません（%2）。"), {source.string(), ec.message()});
     return false;
   }
+  // How the set is drawn goes with it (there may be no such file).
+  std::filesystem::rename(SetOrderPath(from, dir), SetOrderPath(to, dir), ec);
   return true;
 }
 
@@ -238,6 +241,7 @@ bool DeleteTextSet(std::string_view name, std::string& problem, const std::strin
                    {path.string(), ec ? ec.message() : std::string(Tr("OwnText", "ありません"))});
     return false;
   }
+  std::filesystem::remove(SetOrderPath(name, dir), ec);
   return true;
 }
 

@@ -49,6 +49,7 @@ ItemRange PracticeRun::CurrentRange(bool useHitCount) const {
 }
 
 int PracticeRun::PickItem(int previous, bool useHitCount, RandomSource& rng) const {
+  if (inOrder_) return (previous + 1) % static_cast<int>(ownItems_.size());
   if (!ownItems_.empty()) return PickFromRange(previous, CurrentRange(useHitCount), rng);
   if (!weights_) return PickNextWord(previous, useHitCount, typing.hitCount, settings, rng);
   const ItemRange range = RangeFor(useHitCount, typing.hitCount, settings);
@@ -57,8 +58,10 @@ int PracticeRun::PickItem(int previous, bool useHitCount, RandomSource& rng) con
 
 void PracticeRun::NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng) {
   const int previous = typing.wordIndex;
-  for (int attempt = 0; attempt < kItemAttempts; ++attempt) {
-    if (TakeItem(PickItem(previous, useHitCount, rng), romaji)) return;
+  for (int attempt = 0, from = previous; attempt < kItemAttempts; ++attempt) {
+    const int index = PickItem(from, useHitCount, rng);
+    if (TakeItem(index, romaji)) return;
+    if (inOrder_) from = index;  // in order, an item without keys is passed over
   }
   // A range of mostly empty items: the first other one with keys, in order.
   const ItemRange range = CurrentRange(useHitCount);
@@ -80,6 +83,18 @@ void PracticeRun::ShowKeyLine() {
   view.itemKeys.caption.assign(1, ' ').append(line);
   // The keys still to type, in their places: the typed ones are spaces.
   view.keysLeft.caption.assign(1 + typed, ' ').append(line.substr(typed));
+}
+
+// In order, the message line says how far through the text the run is while no other
+// message is on show.
+void PracticeRun::ShowPlaceInText() {
+  if (!inOrder_) {
+    view.message.visible = false;
+    return;
+  }
+  view.message = {
+      Fill(Tr("PracticeRun", "%1 / %2 項目"), {std::to_string(typing.wordIndex + 1), std::to_string(ownItems_.size())}),
+      true};
 }
 
 void PracticeRun::ShowItem() {
@@ -128,10 +143,14 @@ RunPhase PracticeRun::Phase() const {
 void PracticeRun::Start(const RunPlan& plan, const RomajiTexts& romaji, RandomSource& rng) {
   if (const auto* file = std::get_if<WordFileItems>(&plan.items)) {
     ownItems_.clear();
+    inOrder_ = false;
     wordList = file->words;
     weights_ = file->weights;
   } else {
-    ownItems_ = std::get<OwnTextItems>(plan.items).items;
+    const auto& own = std::get<OwnTextItems>(plan.items);
+    ownItems_ = own.items;
+    inOrder_ = own.inOrder;
+    if (inOrder_) typing.wordIndex = own.firstItem - 1;  // the first item taken is firstItem
     weights_.reset();
   }
   const PracticeSettings& s = plan.settings;
@@ -176,7 +195,6 @@ KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const 
     result.outcome = KeyOutcome::Hit;
     sound.Play(SoundEffect::KeyClick);
     keyTimes.OnHit(key.byte, pause_.RunTime(nowMs));
-    view.message.visible = false;
     ShowKeyLine();
     ++typing.hitCount;
     view.accuracy.caption = AccuracyLabel(typing.hitCount, typing.missCount);
@@ -185,6 +203,7 @@ KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const 
       ShowItem();
       result.itemCompleted = true;
     }
+    ShowPlaceInText();
   } else {
     result.outcome = KeyOutcome::Miss;
     sound.Play(SoundEffect::Miss);

@@ -112,6 +112,8 @@ class PracticeRun {
   RunPhase Phase() const;
   // The weights this run draws its items with; none for an ordinary run.
   const std::optional<ItemWeights>& ItemWeightsOfRun() const { return weights_; }
+  // An own text typed in order: the item on show (from 0), where the next run goes on.
+  std::optional<int> PlaceInText() const { return inOrder_ ? std::optional(typing.wordIndex) : std::nullopt; }
 
   PracticeView view;
   DrawList frame;
@@ -130,6 +132,7 @@ class PracticeRun {
   void NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng);
   void ShowItem();
   void ShowKeyLine();
+  void ShowPlaceInText();
   void ShowIdle();
   ChaseInputs Inputs() const;
   RunEnd EndPracticeRun(RecordTable& records);
@@ -139,6 +142,7 @@ class PracticeRun {
   bool toldDirectInput_ = false;  // this run has asked for direct input
   std::optional<ItemWeights> weights_;  // this run's, when it aims at weak keys
   std::vector<WordRecord> ownItems_;    // this run's, when it draws from an own text
+  bool inOrder_ = false;                // ownItems_ are taken in order, not drawn
   RunPause pause_;                      // this run's; the chase and the key times see its clock
 };
 

@@ -23,10 +23,13 @@ struct WordFileItems {
   std::optional<ItemWeights> weights;
 };
 
-// The user's own set texts/<name>.tsv as loaded; never empty.
+// The user's own set texts/<name>.tsv as loaded; never empty. Drawn at random, or in
+// order from firstItem on (wrapping round to the first at the end).
 struct OwnTextItems {
   std::string setName;
   std::vector<WordRecord> items;
+  bool inOrder = false;
+  int firstItem = 0;
 };
 
 using ItemSource = std::variant<WordFileItems, OwnTextItems>;
@@ -43,8 +46,9 @@ inline RunPlan WordFilePlan(const PracticeSettings& settings, const WordList& wo
   return {settings, WordFileItems{WordFileFor(settings), words, std::move(weights)}};
 }
 
-inline RunPlan OwnTextPlan(const PracticeSettings& settings, std::vector<WordRecord> items) {
-  return {settings, OwnTextItems{settings.ownTextSet, std::move(items)}};
+inline RunPlan OwnTextPlan(const PracticeSettings& settings, std::vector<WordRecord> items, bool inOrder = false,
+                           int firstItem = 0) {
+  return {settings, OwnTextItems{settings.ownTextSet, std::move(items), inOrder, firstItem}};
 }
 
 }  // namespace vroomtap

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+#include "own_text/set_order.h"
 #include "platform/tick_log.h"
 #include "platform/window_timer.h"
 #include "practice/weak_key_run.h"
@@ -76,6 +77,7 @@ void PracticeDriver::Start() {
 }
 
 void PracticeDriver::Abort() {
+  if (run_.InRun()) KeepPlaceInText();
   run_.Abort();
   session_.sound().Play(run_.sound);
   Changed();
@@ -124,6 +126,7 @@ void PracticeDriver::Tick() {
   if (tick.end) {
     if (tickLog_) LogRunEnd(tick.end->history);
     session_.KeepFinishedRun(tick.end->history);  // before the notice: nothing is lost under it
+    KeepPlaceInText();
     prompts_.ShowResultNotice({tick.end->message, tick.end->ranked, tick.end->rankInLine});
     emit runEnded();
   }
@@ -137,6 +140,7 @@ void PracticeDriver::StepFlash() {
 }
 
 void PracticeDriver::Stop() {
+  if (run_.InRun()) KeepPlaceInText();
   tickTimer->stop();
   missFlashTimer->stop();
 }
@@ -153,6 +157,17 @@ void PracticeDriver::Apply(const ChoiceResult& result) {
   emit viewChanged();
   emit controlsChanged();
   emit choiceMade(result);
+}
+
+// A run through an own text in order stopped: the next one goes on at the item on show.
+// Should that not be written, the next run starts where this one did.
+void PracticeDriver::KeepPlaceInText() {
+  const std::optional<int> place = run_.PlaceInText();
+  if (!place) return;
+  std::string problem;
+  if (!SaveSetOrder(run_.settings.ownTextSet, {true, *place}, problem, session_.profileDirectory().string())) {
+    std::fprintf(stderr, "vroomtap: %s\n", problem.c_str());
+  }
 }
 
 // For scripted typing: how a run that ended by itself went.

@@ -74,6 +74,7 @@ class PracticeDriver : public QObject {
   void Apply(const ChoiceResult& result);
   void Changed();  // the view and the controls, and the timers with them
   void SyncTimers();
+  void KeepPlaceInText();
   void LogNextKey() const;
   void LogRunEnd(const HistoryRun& run) const;
 

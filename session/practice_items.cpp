@@ -5,6 +5,7 @@
 
 #include "core/word_source.h"
 #include "keyboard/finger_lessons.h"
+#include "own_text/set_order.h"
 #include "own_text/text_set.h"
 #include "practice/weak_key_run.h"
 #include "session/history_keeper.h"
@@ -51,7 +52,9 @@ std::optional<RunPlan> PracticeItems::OwnTextPlanFor(const PracticeSettings& run
     text << QCoreApplication::translate("OwnTextCommands", "%1 項目で練習します。").arg(set.items.size());
     prompts_.ShowMessage(PromptTone::Information, text.join(QLatin1Char('\n')).toStdString());
   }
-  return OwnTextPlan(runSettings, std::move(set.items));
+  const SetOrder order = LoadSetOrder(name, session_.profileDirectory().string());
+  const int first = FirstItemInOrder(order, static_cast<int>(set.items.size()));
+  return OwnTextPlan(runSettings, std::move(set.items), order.inOrder, first);
 }
 
 RunPlan PracticeItems::WordFilePlanFor(const PracticeSettings& runSettings) {

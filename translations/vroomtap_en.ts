@@ -784,6 +784,10 @@ Keys: %3</translation>
         <source>%1 項目で練習します。</source>
         <translation>Practising with %1 item(s).</translation>
     </message>
+    <message>
+        <source>文章の順に出題（前回の続きから）</source>
+        <translation>In the text&apos;s order (on from where the last run stopped)</translation>
+    </message>
 </context>
 <context>
     <name>OwnTextWindow</name>
@@ -943,6 +947,10 @@ Until then, items are chosen as in ordinary practice.</translation>
     <message>
         <source>犯人に逃げられた!!</source>
         <translation>Escaped!!</translation>
+    </message>
+    <message>
+        <source>%1 / %2 項目</source>
+        <translation>Item %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,8 @@ namespace vroomtap {
 void OpenOwnTextWindow(QWidget* owner, const RomajiTexts& romaji, NSpelling nSpelling, const std::string& setDirectory);
 
 // Fills menu with the sets in texts/ of setDirectory, the current one checked; choosing
-// one calls choose.
+// one calls choose. Below them, when the current set is one of them, whether it is typed in the order of its
+// text (going on where the last run stopped) or drawn at random.
 void FillOwnTextMenu(QMenu* menu, const std::string& setDirectory, const std::string& current,
                      const std::function<void(const std::string&)>& choose);
 

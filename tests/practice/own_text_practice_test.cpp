@@ -78,5 +78,50 @@ TEST(OwnTextPractice, TheLevelButtonsChooseNothingAndOtherModesLeaveTheSet) {
   EXPECT_EQ(RunModeOf(own.settings), RunMode::OwnText);
 }
 
+// In order, the run takes the items as the text has them from its first item on, passes
+// over one without keys, wraps round at the end, and the message line counts along.
+TEST(OwnTextPractice, InOrderTheItemsComeAsTheTextHasThem) {
+  const PracticeSettings settings = ChooseOwnText(PracticeSettings{}, "物語").settings;
+  // ねこ, (nothing to type), いぬ, とり
+  const std::vector<WordRecord> items = {Word("\x94\x4C", "\xC8\xBA"), Word("\x81\x40", ""),
+                                         Word("\x8C\xA2", "\xB2\xC7"), Word("\x92\xB9", "\xC4\xD8")};
+  PracticeRun run;
+  ScriptedRandom rng = ScriptedRandom::Counting();
+  RecordTable records;
+  RunDriver d{run, rng, records};
+  const struct {
+    int firstItem;
+    std::vector<int> taken;
+    int onShowAfter;
+  } cases[] = {{0, {0, 2, 3, 0, 2}, 3}, {2, {2, 3, 0, 2}, 3}, {1, {2, 3, 0}, 2}};
+  for (const auto& c : cases) {
+    run.Start(OwnTextPlan(settings, items, true, c.firstItem), d.romaji, rng);
+    d.TickThroughCountdown();
+    std::vector<int> taken;
+    for (size_t n = 0; n < c.taken.size(); ++n) {
+      taken.push_back(run.typing.wordIndex);
+      d.Hit();
+      EXPECT_EQ(run.view.message.caption, std::to_string(run.typing.wordIndex + 1) + " / 4 項目");
+      EXPECT_TRUE(run.view.message.visible);
+      while (!d.Hit().itemCompleted) {
+      }
+    }
+    EXPECT_EQ(taken, c.taken) << c.firstItem;
+    EXPECT_EQ(run.PlaceInText(), c.onShowAfter);
+  }
+  // A miss shows on the line as before, and the next hit brings the count back.
+  d.Misses(1);
+  EXPECT_EQ(run.view.message.caption.substr(0, 5), "MISS!");
+  d.Hit();
+  EXPECT_EQ(run.view.message.caption, "3 / 4 項目");
+
+  // At random, nothing is counted and there is no place to go on from.
+  run.Start(OwnTextPlan(settings, items), d.romaji, rng);
+  d.TickThroughCountdown();
+  d.Hit();
+  EXPECT_FALSE(run.view.message.visible);
+  EXPECT_EQ(run.PlaceInText(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace vroomtap

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,8 @@
 #include <QTimer>
 
 #include "history/history_store.h"
+#include "own_text/set_order.h"
+#include "own_text/text_set.h"
 #include "history/history_time.h"
 #include "platform/modal_runner.h"
 #include "records/record_table.h"
@@ -290,6 +293,42 @@ TEST_F(PracticeDriverTest, AFailedSaveAtTheEndIsToldOnceAndTheRunKept) {
   EXPECT_EQ(inFile, session_->records());
   EXPECT_NE(inFile, inMemory);  // the third run is in too
   EXPECT_EQ(told_.size(), 1u);
+}
+
+// A set typed in order goes on where the last run stopped, whether it was aborted or
+// ended by itself; one drawn at random keeps no place.
+TEST_F(PracticeDriverTest, ARunInOrderGoesOnWhereTheLastOneStopped) {
+  const std::string dir = session_->profileDirectory().string();
+  std::string problem;
+  const std::vector<OwnTextItem> story = {{"猫", "ねこ", "", ItemMark::None, ""},
+                                          {"犬", "いぬ", "", ItemMark::None, ""},
+                                          {"鳥", "とり", "", ItemMark::None, ""}};
+  ASSERT_TRUE(SaveTextSet("物語", story, problem, dir)) << problem;
+  ASSERT_TRUE(SaveTextSet("日記", story, problem, dir)) << problem;
+  ASSERT_TRUE(SaveSetOrder("物語", {true, 0}, problem, dir)) << problem;
+  PracticeDriver& driver = *driver_;
+  driver.ChooseOwnText("物語");
+
+  driver.Start();
+  TickThroughCountdown();
+  EXPECT_EQ(Run().typing.wordIndex, 0);
+  for (int key = 0; key < 4 + 1; ++key) Hit();  // ねこ, then the first key of いぬ
+  EXPECT_EQ(Run().typing.wordIndex, 1);
+  driver.Abort();
+  EXPECT_EQ(LoadSetOrder("物語", dir), (SetOrder{true, 1}));
+
+  driver.Start();
+  TickThroughCountdown();
+  EXPECT_EQ(Run().typing.wordIndex, 1);
+  PlayToTheEnd();
+  EXPECT_EQ(LoadSetOrder("物語", dir), (SetOrder{true, Run().typing.wordIndex}));
+
+  driver.ChooseOwnText("日記");
+  driver.Start();
+  TickThroughCountdown();
+  Hit();
+  driver.Abort();
+  EXPECT_FALSE(std::filesystem::exists(SetOrderPath("日記", dir)));
 }
 
 }  // namespace

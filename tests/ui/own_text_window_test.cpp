@@ -26,6 +26,7 @@
 #include "core/shift_jis_text.h"
 #include "history/history_store.h"
 #include "session/history_keeper.h"
+#include "own_text/set_order.h"
 #include "own_text/text_set.h"
 #include "platform/modal_runner.h"
 #include "session/session.h"
@@ -145,6 +146,14 @@ TEST_F(OwnTextWindowTest, APastedParagraphBecomesASetThatARunIsTypedFrom) {
   EXPECT_THAT(form.windowTitle().toStdString(), HasSubstr("レベル設定は使いません"));
   emit menu->aboutToShow();
   EXPECT_TRUE(menu->actions()[0]->isChecked());
+  // Below the sets, the chosen one can be typed in the text's order; the choice is kept with it.
+  QAction* inOrder = menu->actions().back();
+  ASSERT_TRUE(inOrder->isCheckable());
+  EXPECT_FALSE(inOrder->isChecked());
+  inOrder->trigger();
+  EXPECT_TRUE(LoadSetOrder("日記").inOrder);
+  emit menu->aboutToShow();
+  EXPECT_TRUE(menu->actions().back()->isChecked());
 
   // A whole run typed with the right keys: every item comes from the set.
   std::set<std::string> setTexts;
@@ -158,18 +167,21 @@ TEST_F(OwnTextWindowTest, APastedParagraphBecomesASetThatARunIsTypedFrom) {
   form.startRun();
   while (form.driver().run().chase.countingDown) Tick();
   int items = 0;
+  std::string countLine;
   for (int tick = 0; tick < 40000 && notices_ == 0; ++tick) {
     const TypingState& t = form.driver().run().typing;
     EXPECT_TRUE(setTexts.count(t.word.display)) << t.word.display;
     const int before = t.hitCount;
     form.onTypedKey(static_cast<unsigned char>(t.NextKey()));
     if (form.driver().run().typing.KeyPos() == 0 && form.driver().run().typing.hitCount > before) ++items;
+    if (items == 2 && countLine.empty()) countLine = form.findChild<QLabel*>("messageLabel")->text().toStdString();
     now_ += 20;
     if (tick % 3 == 0) Tick();
   }
   ASSERT_EQ(notices_, 1);
   EXPECT_GT(items, 3);
   EXPECT_EQ(form.driver().run().typing.missCount, 0);
+  EXPECT_THAT(countLine, ::testing::StartsWith("3 / "));      // in order, the third item is on show
   EXPECT_GT(session_->records().At(kPointsColumn, 9), 0.0f);  // rank.dat's latest run
 
   form_.reset();
