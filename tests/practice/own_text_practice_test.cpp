@@ -82,9 +82,9 @@ TEST(OwnTextPractice, TheLevelButtonsChooseNothingAndOtherModesLeaveTheSet) {
 // over one without keys, wraps round at the end, and the message line counts along.
 TEST(OwnTextPractice, InOrderTheItemsComeAsTheTextHasThem) {
   const PracticeSettings settings = ChooseOwnText(PracticeSettings{}, "物語").settings;
-  // ねこ, (nothing to type), いぬ, とり
-  const std::vector<WordRecord> items = {Word("\x94\x4C", "\xC8\xBA"), Word("\x81\x40", ""),
-                                         Word("\x8C\xA2", "\xB2\xC7"), Word("\x92\xB9", "\xC4\xD8")};
+  // ねこ, いぬ, (nothing to type), とり
+  const std::vector<WordRecord> items = {Word("\x94\x4C", "\xC8\xBA"), Word("\x8C\xA2", "\xB2\xC7"),
+                                         Word("\x81\x40", ""), Word("\x92\xB9", "\xC4\xD8")};
   PracticeRun run;
   ScriptedRandom rng = ScriptedRandom::Counting();
   RecordTable records;
@@ -93,7 +93,7 @@ TEST(OwnTextPractice, InOrderTheItemsComeAsTheTextHasThem) {
     int firstItem;
     std::vector<int> taken;
     int onShowAfter;
-  } cases[] = {{0, {0, 2, 3, 0, 2}, 3}, {2, {2, 3, 0, 2}, 3}, {1, {2, 3, 0}, 2}};
+  } cases[] = {{0, {0, 1, 3, 0, 1}, 3}, {2, {3, 0, 1, 3}, 0}, {3, {3, 0, 1}, 3}};
   for (const auto& c : cases) {
     run.Start(OwnTextPlan(settings, items, true, c.firstItem), d.romaji, rng);
     d.TickThroughCountdown();
@@ -113,7 +113,7 @@ TEST(OwnTextPractice, InOrderTheItemsComeAsTheTextHasThem) {
   d.Misses(1);
   EXPECT_EQ(run.view.message.caption.substr(0, 5), "MISS!");
   d.Hit();
-  EXPECT_EQ(run.view.message.caption, "3 / 4 項目");
+  EXPECT_EQ(run.view.message.caption, "4 / 4 項目");
 
   // At random, nothing is counted and there is no place to go on from.
   run.Start(OwnTextPlan(settings, items), d.romaji, rng);
