@@ -34,6 +34,7 @@
 #include "windows/n_input_dialog.h"
 #include "windows/own_text_commands.h"
 #include "windows/practice_labels.h"
+#include "windows/practice_controls.h"
 #include "windows/practice_pictures.h"
 #include "windows/profile_commands.h"
 #include "windows/radio_family.h"
@@ -229,32 +230,7 @@ void PracticeWindow::FollowView() {
 
 void PracticeWindow::ShowControls() {
   const ControlStates c = driver_.controls();
-  const std::pair<QAction*, bool> items[] = {
-      {ui->startAction, c.startItemEnabled},
-      {ui->abortAction, c.abortEnabled},
-      {ui->pauseAction, c.pauseEnabled},
-      {ui->quitAction, c.quitEnabled},
-      {ui->helpMenu->menuAction(), c.helpMenuEnabled},
-      {ui->playModeMenu->menuAction(), c.playModeMenuEnabled},
-      {ui->settingsMenu->menuAction(), c.settingsMenuEnabled},
-      {ui->viewMenu->menuAction(), c.settingsMenuEnabled},  // the guide is a setting too
-      {ui->practiceLevelMenu->menuAction(), c.levelMenuEnabled},
-      {ui->recordsMenu->menuAction(), c.recordsMenuEnabled},
-      {ui->clearPastResultsAction, c.clearPastResultsEnabled},
-      {ui->clearRankingsAction, c.clearRankingsEnabled},
-  };
-  for (const auto& [item, enabled] : items) item->setEnabled(enabled);
-  const std::pair<BitmapButton*, bool> buttons[] = {
-      {ui->startButton, c.startButtonEnabled},
-      {ui->wordLevelButton, c.wordLevelButtonEnabled},
-      {ui->shortSentenceLevelButton, c.shortSentenceLevelButtonEnabled},
-      {ui->sentenceLevelButton, c.sentenceLevelButtonEnabled},
-      {ui->gameButton, c.gameButtonEnabled},
-      {ui->comprehensiveButton, c.comprehensiveButtonEnabled},
-      {ui->lessonButton, c.lessonButtonEnabled},
-  };
-  for (const auto& [button, enabled] : buttons) button->setEnabled(enabled);
-  ui->comprehensiveButton->setLit(c.comprehensiveButtonLit);
+  EnableControls(*ui, c);
   ShowChosen(modeFamily_, c.modeChosen);
   ShowChosen(levelFamily_, c.levelChosen);
   ShowChosen(distanceFamily_, c.distanceChosen);
