@@ -100,6 +100,7 @@ constexpr Setting kSettings[] = {
     BoolSetting<&ProgramSettings::keyClick>("key_click"),
     NumberSetting<&ProgramSettings::soundVolume, 0, 100>("sound_volume"),
     BoolSetting<&ProgramSettings::showReading>("show_reading"),
+    BoolSetting<&ProgramSettings::showMeanings>("show_meanings"),
 };
 
 std::string_view Trimmed(std::string_view text) {

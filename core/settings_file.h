@@ -33,6 +33,8 @@ struct ProgramSettings {
   // The item's reading in hiragana above it; unset until the user chooses, and then it
   // follows the language (ShowsReading).
   std::optional<bool> showReading;
+  // The English meanings of the item's words under the window (from EDICT).
+  bool showMeanings = false;
 };
 
 // Whether the reading shows: as the user chose, else on in English (a learner cannot read

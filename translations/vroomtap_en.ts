@@ -385,6 +385,13 @@ Keys: %3</translation>
     </message>
 </context>
 <context>
+    <name>Meanings</name>
+    <message>
+        <source>パッケージ %1 を入れてください</source>
+        <translation>install the package %1</translation>
+    </message>
+</context>
+<context>
     <name>ModeChoiceDialog</name>
     <message>
         <source>モード選択</source>
@@ -943,6 +950,10 @@ Until then, items are chosen as in ordinary practice.</translation>
     <message>
         <source>一時停止(&amp;P)</source>
         <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>意味を表示(&amp;M)</source>
+        <translation>Show &amp;meanings</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QMenu>
 
 #include "core/n_setting.h"
+#include "core/shift_jis_text.h"
 #include "platform/after_first_paint.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
@@ -143,6 +144,7 @@ void PracticeWindow::ConnectCommands() {
                           {ui->ownTextEditorAction, &PracticeWindow::openOwnTextWindow},
                           {ui->keyboardGuideAction, &PracticeWindow::chooseKeyboardGuide},
                           {ui->showReadingAction, &PracticeWindow::chooseShowReading},
+                          {ui->showMeaningsAction, &PracticeWindow::chooseShowMeanings},
                           {ui->pastResultsAction, &PracticeWindow::showPastResults},
                           {ui->rankingAction, &PracticeWindow::showRanking},
                           {ui->clearPastResultsAction, &PracticeWindow::clearPastResults},
@@ -220,6 +222,7 @@ void PracticeWindow::ShowView() {
 void PracticeWindow::FollowView() {
   SetKeyPreview(driver_.run().view.keyPreview);
   keyboardGuide_.LightKey(GuideKeyOf(driver_.run()));
+  ShowMeanings();
 }
 
 void PracticeWindow::ShowControls() {
@@ -271,7 +274,7 @@ void PracticeWindow::ShowSettings() {
   ui->showReadingAction->setChecked(ShowsReading(session_.settings(), session_.language()));
   ShowChosen(keyboardFamily_, session_.keyboardLayout());  // a keyboard never chosen is the language's
   ShowKeyboardGuide();
-  if (labels_) ShowView();  // the reading follows its setting
+  if (labels_) ShowView();  // the reading and the meanings follow their settings
 }
 
 void PracticeWindow::ShowFrame() {
@@ -351,6 +354,28 @@ SoundPlayer& PracticeWindow::soundPlayer() { return session_.sound(); }
 void PracticeWindow::chooseShowReading() {
   session_.settings().showReading = ui->showReadingAction->isChecked();
   session_.SaveSettings();
+}
+
+void PracticeWindow::chooseShowMeanings() {
+  session_.settings().showMeanings = ui->showMeaningsAction->isChecked();
+  if (!session_.settings().showMeanings) meanings_.Release();
+  session_.SaveSettings();
+}
+
+// Without the glossary the menu item says which package brings it, and stays off.
+void PracticeWindow::ShowMeanings() {
+  if (!ui) return;
+  std::string problem;
+  const bool available = meanings_.Available(problem);
+  const bool on = available && session_.settings().showMeanings;
+  const QString title = QCoreApplication::translate("PracticeWindow", "意味を表示(&M)");
+  ui->showMeaningsAction->setText(available ? title
+                                            : title + QStringLiteral("  (") + QString::fromStdString(problem) + ')');
+  ui->showMeaningsAction->setEnabled(available);
+  ui->showMeaningsAction->setChecked(on);
+  const LabelView& item = driver_.run().view.itemText;
+  const std::string text = on && item.visible ? ShiftJisToUtf8(item.caption) : std::string();
+  meaningsStrip_.Show(on, on ? QString::fromStdString(MeaningsLine(meanings_.Of(text))) : QString());
 }
 
 void PracticeWindow::chooseKeyboardLayout(KeyboardKind keyboard) {

@@ -1385,5 +1385,30 @@ TEST_F(PracticeWindowTest, ClosingWhenRankDatCannotBeWrittenAsks) {
   EXPECT_TRUE(messages_[0].contains(QStringLiteral("保存せずに終了")));
 }
 
+// The meanings line under the window: off until chosen, kept in settings.ini, the
+// item's word glossed from the installed EDICT.
+TEST_F(PracticeWindowTest, TheMeaningsOfTheItemsWordsShowUnderTheWindowWhenChosen) {
+  std::ofstream("word0.dat", std::ios::binary | std::ios::trunc) << "3 \x8E\xD4 \xB8\xD9\xCF\n";  // 車 くるま
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  Child<QAction>("wordLevelAction")->trigger();
+  QAction* action = Child<QAction>("showMeaningsAction");
+  ASSERT_TRUE(action->isEnabled()) << "the edict package is not installed";
+  EXPECT_FALSE(action->isChecked());
+  EXPECT_EQ(form.meaningsLabel(), nullptr);  // nothing made while off
+
+  action->trigger();
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "show_meanings=1\n");
+  form.startRun();
+  TickThroughCountdown();
+  ASSERT_NE(form.meaningsLabel(), nullptr);
+  EXPECT_FALSE(form.meaningsLabel()->isHidden());
+  EXPECT_EQ(form.meaningsLabel()->text(), QStringLiteral("車 car; automobile"));
+  form.abortRun();
+
+  action->trigger();
+  EXPECT_TRUE(form.meaningsLabel()->isHidden());
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "");  // back to the default
+}
+
 }  // namespace
 }  // namespace vroomtap
