@@ -10,9 +10,9 @@ namespace vroomtap {
 
 namespace {
 
-// Words that carry grammar rather than a meaning of their own.
+// Words that carry grammar rather than a meaning of their own (the いる of 走っている).
 bool GrammarWord(const Morpheme& m) {
-  return m.symbol || m.partOfSpeech == "助詞" || m.partOfSpeech == "助動詞" || m.partOfSpeech == "記号";
+  return m.symbol || m.dependent || m.partOfSpeech == "助詞" || m.partOfSpeech == "助動詞" || m.partOfSpeech == "記号";
 }
 
 }  // namespace

@@ -239,6 +239,61 @@ Keys: %3</translation>
     </message>
 </context>
 <context>
+    <name>KanaChart</name>
+    <message>
+        <source>清音</source>
+        <translation>Basic kana</translation>
+    </message>
+    <message>
+        <source>濁音・半濁音</source>
+        <translation>Voiced kana (゛ and ゜)</translation>
+    </message>
+    <message>
+        <source>拗音</source>
+        <translation>Kana with small ya, yu, yo</translation>
+    </message>
+    <message>
+        <source>外来語の音</source>
+        <translation>Sounds of loanwords</translation>
+    </message>
+    <message>
+        <source>記号</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>小さいかな</source>
+        <translation>Small kana</translation>
+    </message>
+    <message>
+        <source>っ：次のかなの子音を二回打ちます（きって → kitte、ざっし → zasshi）。っ だけなら %1。</source>
+        <translation>っ: type the consonant of the next kana twice (きって → kitte, ざっし → zasshi). っ on its own: %1.</translation>
+    </message>
+    <message>
+        <source>ん：いつでも %1 と打ちます（ほん → ho%1、みんな → mi%1na）。</source>
+        <translation>ん: always type %1 (ほん → ho%1, みんな → mi%1na).</translation>
+    </message>
+    <message>
+        <source>ん：母音（あいうえお）の前では %1、そのほか（子音の前と言葉の終わり）では n 一回です（きんえん → ki%1en、さんぽ → sanpo、ほん → hon）。</source>
+        <translation>ん: type %1 before a vowel (あいうえお) and a single n everywhere else, before a consonant and at the end of a word (きんえん → ki%1en, さんぽ → sanpo, ほん → hon).</translation>
+    </message>
+    <message>
+        <source>ん はほかに %1 でも打てます。</source>
+        <translation>ん can also be typed %1.</translation>
+    </message>
+    <message>
+        <source>ー：のばす音は %1 で打ちます（ケーキ → ke%1ki）。</source>
+        <translation>ー: a long vowel mark is typed %1 (ケーキ → ke%1ki).</translation>
+    </message>
+    <message>
+        <source>かな表</source>
+        <translation>Kana chart</translation>
+    </message>
+    <message>
+        <source>打ち方のきまり</source>
+        <translation>Rules for typing</translation>
+    </message>
+</context>
+<context>
     <name>KeyFiguresView</name>
     <message>
         <source>なし</source>
@@ -954,6 +1009,10 @@ Until then, items are chosen as in ordinary practice.</translation>
     <message>
         <source>意味を表示(&amp;M)</source>
         <translation>Show &amp;meanings</translation>
+    </message>
+    <message>
+        <source>かな表(&amp;K)</source>
+        <translation>&amp;Kana chart</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,7 @@
 #include "windows/about_dialog.h"
 #include "windows/game_window.h"
 #include "windows/history_commands.h"
+#include "windows/kana_chart_window.h"
 #include "windows/keyboard_guide_strip.h"
 #include "windows/language_menu.h"
 #include "windows/mode_choice_dialog.h"
@@ -153,6 +154,7 @@ void PracticeWindow::ConnectCommands() {
                           {ui->keyFiguresAction, &PracticeWindow::showKeyFigures},
                           {ui->exportHistoryAction, &PracticeWindow::exportHistory},
                           {ui->helpContentsAction, &PracticeWindow::showHelp},
+                          {ui->kanaChartAction, &PracticeWindow::showKanaChart},
                           {ui->aboutAction, &PracticeWindow::showAbout},
                       });
   // A button and the menu item it mirrors share one handler.
@@ -409,6 +411,11 @@ void PracticeWindow::showProgress() { ShowProgress(this, session_.history(), Run
 void PracticeWindow::showKeyFigures() { ShowKeyFigures(this, session_.history(), session_.keyboardLayout()); }
 void PracticeWindow::exportHistory() { ExportHistory(this, session_.history()); }
 void PracticeWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0, session_.language()); }
+
+void PracticeWindow::showKanaChart() {
+  if (!kanaChart_) kanaChart_ = new KanaChartWindow(session_, this);
+  kanaChart_->showChart();
+}
 
 void PracticeWindow::showAbout() {
   AboutDialog version(this);

@@ -30,6 +30,7 @@ class PracticeWindow;
 
 namespace vroomtap {
 
+class KanaChartWindow;
 class KeyboardView;
 class PracticeLabels;
 class Session;
@@ -81,6 +82,7 @@ class PracticeWindow : public QMainWindow {
   void showKeyFigures();  // the history's figures of every key
   void exportHistory();   // the history as CSV
   void showHelp();
+  void showKanaChart();  // ヘルプ → かな表, beside the window
   void showAbout();
 
   // Window events.
@@ -149,6 +151,7 @@ class PracticeWindow : public QMainWindow {
   QActionGroup* keyboardFamily_ = nullptr;
   KeyboardGuideStrip keyboardGuide_{*this};  // the next-key guide under the window's content
   ItemMeanings meanings_;
+  KanaChartWindow* kanaChart_ = nullptr;  // the window's child, made when first opened
   MeaningsStrip meaningsStrip_{*this};
   bool keyPreview_ = false;
   KeyPreview keyPreviewFilter_{*this, [this] { return keyPreview_; },

@@ -30,6 +30,7 @@ constexpr const char* kDictionary =
     "巴士 [バス] /(n) bus (rare spelling)/\n"
     "バス /(n) (1) bus/(n) (2) bath/(P)/\n"
     "付け合わせ;付合せ [つけあわせ] /(n) garnish/relish/\n"
+    "居る [いる] /(v1,vi) to be (of animate objects)/(P)/\n"
     "丂 [こう] /(unc) a test character from JIS X 0212/\n";
 
 class GlossaryTest : public ::testing::Test {
@@ -70,7 +71,7 @@ TEST_F(GlossaryTest, GivesTheFirstSenseOfTheBestEntry) {
   EXPECT_EQ(glossary_.Gloss("止まる"), "to remain");
   EXPECT_EQ(glossary_.Gloss("止まる", "とまっ"), "to stop; to halt") << "the reading as it stood in the text";
   EXPECT_EQ(glossary_.Gloss("町", "ちょう"), "unit of land area");
-  EXPECT_EQ(glossary_.IndexedEntries(), 26u);  // every spelling of every line, the header too
+  EXPECT_EQ(glossary_.IndexedEntries(), 28u);  // every spelling of every line, the header too
 }
 
 TEST(GlossaryFile, MissingDictionaryGivesNoGloss) {
@@ -89,9 +90,10 @@ TEST(FirstSenseOf, MarksAndLaterSensesLeftOut) {
 }
 
 TEST_F(GlossaryTest, WordsOfASentenceByTheirDictionaryForm) {
-  // 走った is found as 走る; the particles and the auxiliary verb have no gloss of their own.
+  // 走った is found as 走る; the particles, the auxiliary verb and the いる of 〜ている have no
+  // gloss of their own.
   const std::vector<WordMeaning> meanings =
-      WordMeanings(testing::SharedAnalyzer(), glossary_, "雨の町を走った。雨で止まった");
+      WordMeanings(testing::SharedAnalyzer(), glossary_, "雨の町を走った。雨で止まっている");
   const std::vector<WordMeaning> expected = {
       {"雨", "rain"}, {"町", "town; block"}, {"走る", "to run"}, {"止まる", "to stop; to halt"}};
   EXPECT_EQ(meanings, expected);

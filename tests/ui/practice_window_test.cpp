@@ -48,6 +48,7 @@
 #include "platform/keyboard_view.h"
 #include "platform/modal_runner.h"
 #include "session/session.h"
+#include "windows/kana_chart_window.h"
 #include "windows/practice_window.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/lesson_choice_dialog.h"
@@ -1408,6 +1409,28 @@ TEST_F(PracticeWindowTest, TheMeaningsOfTheItemsWordsShowUnderTheWindowWhenChose
   action->trigger();
   EXPECT_TRUE(form.meaningsLabel()->isHidden());
   EXPECT_EQ(testing::ReadAll("settings.ini"), "");  // back to the default
+}
+
+// ヘルプ → かな表 opens the chart beside the window, read-only, with the spellings the
+// settings accept when it is opened.
+TEST_F(PracticeWindowTest, TheKanaChartShowsTheSpellingsTheSettingsAccept) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  Child<QAction>("kanaChartAction")->trigger();
+  auto* chart = form.findChild<KanaChartWindow*>();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_FALSE(chart->isHidden());
+  EXPECT_FALSE(chart->isModal());
+  EXPECT_EQ(chart->windowTitle(), QStringLiteral("かな表"));
+  EXPECT_TRUE(chart->findChild<QTextBrowser*>()->isReadOnly());
+  EXPECT_TRUE(chart->chartHtml().contains(QStringLiteral("whu"))) << "an input method's spelling of う";
+  chart->close();
+
+  Child<QAction>("flexibleRomajiAction")->trigger();  // the table's own spellings only
+  Child<QAction>("kanaChartAction")->trigger();
+  EXPECT_EQ(form.findChildren<KanaChartWindow*>().size(), 1);
+  EXPECT_FALSE(chart->isHidden());
+  EXPECT_FALSE(chart->chartHtml().contains(QStringLiteral("whu")));
+  EXPECT_TRUE(chart->chartHtml().contains(QStringLiteral("shi")));
 }
 
 }  // namespace
