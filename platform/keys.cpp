@@ -1,5 +1,7 @@
 #include "platform/keys.h"
 
+#include <cctype>
+
 #include <QKeyEvent>
 #include <QList>
 #include <QString>
@@ -77,7 +79,12 @@ std::optional<TypedKey> TypedKeyOf(const QKeyEvent& event) {
     default:
       break;
   }
-  return TypedKeyOfText(event.text());
+  std::optional<TypedKey> typed = TypedKeyOfText(event.text());
+  if (typed && !typed->foreign && std::isalpha(static_cast<unsigned char>(typed->byte))) {
+    const bool upper = std::isupper(static_cast<unsigned char>(typed->byte)) != 0;
+    typed->capsLock = upper != event.modifiers().testFlag(Qt::ShiftModifier);
+  }
+  return typed;
 }
 
 std::vector<TypedKey> TypedKeysOfCommit(const QString& committed) {

@@ -1,5 +1,7 @@
 #include "practice/practice_run.h"
 
+#include <cctype>
+
 #include <cstring>
 
 #include "core/number_format.h"
@@ -137,6 +139,7 @@ void PracticeRun::Start(const RunPlan& plan, const RomajiTexts& romaji, RandomSo
   const PracticeSettings& s = plan.settings;
   starting_ = false;
   toldDirectInput_ = false;
+  toldCapsLock_ = false;
   pause_ = RunPause{};
   settings = s;
   view.keyPreview = true;
@@ -190,6 +193,11 @@ KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const 
     sound.Play(SoundEffect::Miss);
     keyTimes.OnMiss(typing.matcher.NextKey());
     view.message = {"MISS!   " + ShownKeyName(key) + " ", true};
+    // A capital where the item has none is most often Caps Lock: said once a run.
+    if (key.capsLock && !toldCapsLock_ && std::isupper(static_cast<unsigned char>(key.byte))) {
+      toldCapsLock_ = true;
+      view.message = {Fill(Tr("PracticeRun", "MISS!  %1  Caps Lock がオンです"), {ShownKeyName(key)}), true};
+    }
     flash.Restart();
     ++typing.missCount;
     view.misses.caption = std::to_string(typing.missCount);

@@ -137,6 +137,7 @@ class PracticeRun {
 
   bool starting_ = false;  // between PressStart and StartPracticeRun
   bool toldDirectInput_ = false;  // this run has asked for direct input
+  bool toldCapsLock_ = false;     // this run's MISS line has said Caps Lock is on
   std::optional<ItemWeights> weights_;  // this run's, when it aims at weak keys
   std::vector<WordRecord> ownItems_;    // this run's, when it draws from an own text
   RunPause pause_;                      // this run's; the chase and the key times see its clock

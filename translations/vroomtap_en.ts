@@ -761,6 +761,10 @@ Until then, items are chosen as in ordinary practice.</translation>
         <source>犯人に逃げられた!!</source>
         <translation>Escaped!!</translation>
     </message>
+    <message>
+        <source>MISS!  %1  Caps Lock がオンです</source>
+        <translation>MISS!  %1  Caps Lock is on</translation>
+    </message>
 </context>
 <context>
     <name>PracticeSettings</name>

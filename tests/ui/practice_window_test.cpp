@@ -695,15 +695,11 @@ TEST_F(PracticeWindowTest, AKeyOfAnyOtherCharacterIsAMissShownAsTyped) {
     const char16_t* text;
     const char16_t* missLine;
   } keys[] = {
-      {Qt::Key_ssharp, u"ß", u"MISS!   ß "},
-      {Qt::Key_Adiaeresis, u"Ä", u"MISS!   Ä "},
-      {Qt::Key_degree, u"°", u"MISS!   ° "},
-      {Qt::Key_unknown, u"ｱ", u"MISS!   ｱ "},
-      {Qt::Key_unknown, u"あ", u"MISS!   あ "},
-      {Qt::Key_Escape, u"\x1b", u"MISS!   Esc "},
-      {Qt::Key_Backspace, u"\b", u"MISS!   BS "},
-      {Qt::Key_Return, u"\r", u"MISS!   Enter "},
-      {Qt::Key_Tab, u"\t", u"MISS!   Tab "},
+      {Qt::Key_ssharp, u"ß", u"MISS!   ß "},      {Qt::Key_Adiaeresis, u"Ä", u"MISS!   Ä "},
+      {Qt::Key_degree, u"°", u"MISS!   ° "},      {Qt::Key_unknown, u"ｱ", u"MISS!   ｱ "},
+      {Qt::Key_unknown, u"あ", u"MISS!   あ "},   {Qt::Key_Escape, u"\x1b", u"MISS!   Esc "},
+      {Qt::Key_Backspace, u"\b", u"MISS!   BS "}, {Qt::Key_Return, u"\r", u"MISS!   Enter "},
+      {Qt::Key_Tab, u"\t", u"MISS!   Tab "},      {Qt::Key_Space, u" ", u"MISS!   Space "},
   };
   int misses = 0;
   for (const auto& k : keys) {
@@ -1431,6 +1427,28 @@ TEST_F(PracticeWindowTest, TheKanaChartShowsTheSpellingsTheSettingsAccept) {
   EXPECT_FALSE(chart->isHidden());
   EXPECT_FALSE(chart->chartHtml().contains(QStringLiteral("whu")));
   EXPECT_TRUE(chart->chartHtml().contains(QStringLiteral("shi")));
+}
+
+// A capital typed without Shift is Caps Lock: the MISS line says so once a run; a capital
+// typed with Shift, or Caps Lock's lower case under Shift, is a plain miss.
+TEST_F(PracticeWindowTest, ACapitalMissWhileCapsLockIsOnSaysSoOnceARun) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  const auto type = [this](Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(Child("centralwidget"), &press);
+    return Text("messageLabel");
+  };
+  for (int run = 0; run < 2; ++run) {
+    form.startRun();
+    TickThroughCountdown();
+    EXPECT_EQ(type(Qt::Key_Q, Qt::ShiftModifier, QStringLiteral("Q")), QStringLiteral("MISS!   Q "));
+    EXPECT_EQ(type(Qt::Key_Q, Qt::NoModifier, QStringLiteral("Q")), QStringLiteral("MISS!  Q  Caps Lock がオンです"));
+    EXPECT_EQ(type(Qt::Key_Q, Qt::NoModifier, QStringLiteral("Q")), QStringLiteral("MISS!   Q "));  // once
+    form.abortRun();
+  }
+  form.startRun();
+  TickThroughCountdown();
+  EXPECT_EQ(type(Qt::Key_Q, Qt::ShiftModifier, QStringLiteral("q")), QStringLiteral("MISS!   q "));
 }
 
 }  // namespace
