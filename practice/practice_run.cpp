@@ -50,11 +50,24 @@ ItemRange PracticeRun::CurrentRange(bool useHitCount) const {
   return RangeFor(useHitCount, typing.hitCount, settings);
 }
 
-int PracticeRun::PickItem(int previous, bool useHitCount, RandomSource& rng) const {
-  if (!ownItems_.empty()) return PickFromRange(previous, CurrentRange(useHitCount), rng);
-  if (!weights_) return PickNextWord(previous, useHitCount, typing.hitCount, settings, rng);
-  const ItemRange range = RangeFor(useHitCount, typing.hitCount, settings);
-  return PickWeightedWord(previous, range.first, range.count, *weights_, rng);
+// Every item of the range comes once before any comes again (weak-key runs too: the
+// weights then choose among the items not met yet).
+int PracticeRun::PickItem(int previous, bool useHitCount, RandomSource& rng) {
+  const ItemRange range = CurrentRange(useHitCount);
+  if (!weights_) return PickFreshFromRange(previous, range, drawn_, rng);
+  const auto fresh = [&](int i) {
+    return i >= 0 && i < kWordCount && i != previous && !drawn_.Drawn(i) && (*weights_)[static_cast<size_t>(i)] > 0;
+  };
+  bool anyFresh = false;
+  for (int i = range.first; i < range.first + range.count && !anyFresh; ++i) anyFresh = fresh(i);
+  if (!anyFresh) drawn_.ForgetRange(range);
+  ItemWeights weights = *weights_;
+  for (int i = 0; i < kWordCount; ++i) {
+    if (drawn_.Drawn(i)) weights[static_cast<size_t>(i)] = 0;
+  }
+  const int index = PickWeightedWord(previous, range.first, range.count, weights, rng);
+  drawn_.Mark(index);
+  return index;
 }
 
 void PracticeRun::NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng) {
@@ -140,6 +153,7 @@ void PracticeRun::Start(const RunPlan& plan, const RomajiTexts& romaji, RandomSo
   starting_ = false;
   toldDirectInput_ = false;
   toldCapsLock_ = false;
+  drawn_.Clear();
   pause_ = RunPause{};
   settings = s;
   view.keyPreview = true;
