@@ -91,6 +91,10 @@ HistoryKeeper& Session::history() {
 }
 
 void Session::KeepFinishedRun(HistoryRun run) {
+  if (!WorthKeeping(run)) {
+    SaveRecordsIfChanged();
+    return;
+  }
   run.finishedAt = Now();
   HistoryKeeper& keeper = history();
   keeper.Keep(std::move(run));
