@@ -101,6 +101,7 @@ constexpr Setting kSettings[] = {
     NumberSetting<&ProgramSettings::soundVolume, 0, 100>("sound_volume"),
     BoolSetting<&ProgramSettings::showReading>("show_reading"),
     BoolSetting<&ProgramSettings::showMeanings>("show_meanings"),
+    NumberSetting<&ProgramSettings::dailyGoalMinutes, 1, 600>("daily_goal_minutes"),
 };
 
 std::string_view Trimmed(std::string_view text) {

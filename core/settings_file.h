@@ -35,6 +35,8 @@ struct ProgramSettings {
   std::optional<bool> showReading;
   // The English meanings of the item's words under the window (from EDICT).
   bool showMeanings = false;
+  // Minutes of practice a day the progress window and the result notice count towards.
+  int dailyGoalMinutes = 10;
 };
 
 // Whether the reading shows: as the user chose, else on in English (a learner cannot read

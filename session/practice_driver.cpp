@@ -4,6 +4,9 @@
 
 #include <QTimer>
 
+#include "history/history_store.h"
+#include "history/run_feedback.h"
+#include "platform/clock.h"
 #include "platform/tick_log.h"
 #include "platform/window_timer.h"
 #include "practice/weak_key_run.h"
@@ -122,8 +125,19 @@ void PracticeDriver::Tick() {
   emit viewChanged();
   if (run_.Phase() != phase) emit controlsChanged();  // gone on after a pause, or ended
   if (tick.end) {
+    // The runs before this one, for the notice's comparisons.
+    std::vector<HistoryRun> earlier;
+    const bool compared = WorthKeeping(tick.end->history) &&
+                          session_.history().store().LoadRuns(TimeRange::Everything(), std::nullopt, earlier).ok;
     session_.KeepFinishedRun(tick.end->history);  // before the notice: nothing is lost under it
-    prompts_.ShowResultNotice({tick.end->message, tick.end->ranked, tick.end->rankInLine});
+    ResultNoticeContent notice{tick.end->message, tick.end->ranked, tick.end->rankInLine, {}};
+    if (compared) {
+      HistoryRun run = tick.end->history;
+      run.finishedAt = session_.Now();
+      notice.feedback =
+          RunFeedbackLines(run, {earlier, session_.settings().dailyGoalMinutes, LocalUtcOffset(run.finishedAt)});
+    }
+    prompts_.ShowResultNotice(notice);
     emit runEnded();
   }
   // The tick that ended the run draws its frame once the notice has been closed.

@@ -1259,6 +1259,37 @@ Until then, items are chosen as in ordinary practice.</translation>
     </message>
 </context>
 <context>
+    <name>RunFeedback</name>
+    <message>
+        <source>この練習の初めての記録です：%1 キー/分</source>
+        <translation>Your first run of this kind: %1 keys/min</translation>
+    </message>
+    <message>
+        <source>自己ベスト更新！ %1 キー/分（これまでのベスト %2）</source>
+        <translation>A new personal best! %1 keys/min (your best was %2)</translation>
+    </message>
+    <message>
+        <source>今回 %1 キー/分、ベストは %2 キー/分（%3）</source>
+        <translation>This run: %1 keys/min; your best: %2 keys/min (%3)</translation>
+    </message>
+    <message>
+        <source>ミスの多いキーはありません</source>
+        <translation>No key was missed often</translation>
+    </message>
+    <message>
+        <source>%1（%2回）</source>
+        <translation>%1 (%2 times)</translation>
+    </message>
+    <message>
+        <source>ミスの多かったキー：%1</source>
+        <translation>Keys missed most: %1</translation>
+    </message>
+    <message>
+        <source>今日の目標 %1 分を達成しました！</source>
+        <translation>You have met today&apos;s goal of %1 minutes!</translation>
+    </message>
+</context>
+<context>
     <name>SaveStatus</name>
     <message>
         <source>書き込みが許されていません</source>

@@ -177,6 +177,30 @@ TEST_F(PracticeDriverTest, AWholeLessonRunIsKeptBeforeItsNotice) {
   EXPECT_TRUE(told_.empty());
 }
 
+// The notice teaches: the first run of a lesson is its first record, the second is set
+// against it, and the keys missed are named.
+TEST_F(PracticeDriverTest, TheNoticeSetsTheRunAgainstTheBestAndNamesTheKeysMissed) {
+  PracticeDriver& driver = *driver_;
+  driver.Choose(PracticeChoice::Lessons);
+  for (int run = 0; run < 2; ++run) {
+    driver.Start();
+    TickThroughCountdown();
+    const char due = Run().typing.NextKey();
+    driver.TypeKey('#');  // a miss of the key due
+    driver.TypeKey('#');
+    PlayToTheEnd();
+    ASSERT_EQ(prompts_.notices.size(), run + 1u);
+    const std::vector<std::string>& feedback = prompts_.notices.back().feedback;
+    ASSERT_GE(feedback.size(), 2u);
+    if (run == 0) {
+      EXPECT_EQ(feedback[0].rfind("この練習の初めての記録です", 0), 0u) << feedback[0];
+    } else {
+      EXPECT_TRUE(feedback[0].rfind("今回", 0) == 0 || feedback[0].rfind("自己ベスト更新", 0) == 0) << feedback[0];
+    }
+    EXPECT_NE(feedback[1].find(std::string(1, due) + "（2回）"), std::string::npos) << feedback[1];
+  }
+}
+
 // A pause mid-run: the clock, the road and the keys stand, the line says so, going on
 // counts down from ３; the run's time leaves out the pause and its countdown.
 TEST_F(PracticeDriverTest, APauseInTheMiddleIsLeftOutOfTheRun) {
