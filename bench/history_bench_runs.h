@@ -36,12 +36,19 @@ inline HistoryRun BenchRun(int n) {
   return run;
 }
 
-// path made a history holding kManyRuns runs, written in one transaction.
-inline bool FillHistory(const std::string& path) {
-  std::vector<HistoryRun> runs;
-  for (int n = 0; n < kManyRuns; ++n) runs.push_back(BenchRun(n));
+// path made a history holding count runs, written 10,000 to a transaction.
+inline bool FillHistory(const std::string& path, int count = kManyRuns) {
   HistoryStore store;
-  return store.Open(path, kFirstRun).ok && store.RecordRuns(runs).ok;
+  if (!store.Open(path, kFirstRun).ok) return false;
+  std::vector<HistoryRun> runs;
+  for (int n = 0; n < count; ++n) {
+    runs.push_back(BenchRun(n));
+    if (runs.size() == 10000 || n + 1 == count) {
+      if (!store.RecordRuns(runs).ok) return false;
+      runs.clear();
+    }
+  }
+  return true;
 }
 
 }  // namespace vroomtap

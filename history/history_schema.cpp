@@ -37,11 +37,47 @@ CREATE TABLE )sql" + keyStats + R"sql( (
 )sql";
 }
 
+// The key figures summed per month of the finish (UTC, "2024-06"), mode and key, kept by
+// triggers as key figures are written and runs deleted, so a long period's totals read a
+// few rows a month rather than every key of every run. A run's time and mode never change.
+constexpr const char* kKeyMonths = R"sql(
+CREATE TABLE key_months (
+  month TEXT NOT NULL,
+  mode TEXT NOT NULL,
+  key TEXT NOT NULL,
+  hits INTEGER NOT NULL,
+  misses INTEGER NOT NULL,
+  timed_hits INTEGER NOT NULL,
+  timed_ms REAL NOT NULL,
+  PRIMARY KEY (month, mode, key)
+) WITHOUT ROWID;
+INSERT INTO key_months
+  SELECT substr(r.finished_at, 1, 7), r.mode, k.key, sum(k.hits), sum(k.misses),
+         sum(CASE WHEN k.mean_ms IS NULL THEN 0 ELSE k.hits END), sum(coalesce(k.mean_ms * k.hits, 0))
+  FROM key_stats k JOIN runs r ON r.id = k.run_id GROUP BY 1, 2, 3;
+CREATE TRIGGER key_months_add AFTER INSERT ON key_stats BEGIN
+  INSERT INTO key_months
+    SELECT substr(finished_at, 1, 7), mode, NEW.key, NEW.hits, NEW.misses,
+           CASE WHEN NEW.mean_ms IS NULL THEN 0 ELSE NEW.hits END, coalesce(NEW.mean_ms * NEW.hits, 0)
+    FROM runs WHERE id = NEW.run_id
+    ON CONFLICT (month, mode, key) DO UPDATE SET hits = hits + excluded.hits, misses = misses + excluded.misses,
+      timed_hits = timed_hits + excluded.timed_hits, timed_ms = timed_ms + excluded.timed_ms;
+END;
+CREATE TRIGGER key_months_remove BEFORE DELETE ON runs BEGIN
+  UPDATE key_months SET hits = key_months.hits - k.hits, misses = key_months.misses - k.misses,
+      timed_hits = key_months.timed_hits - CASE WHEN k.mean_ms IS NULL THEN 0 ELSE k.hits END,
+      timed_ms = key_months.timed_ms - coalesce(k.mean_ms * k.hits, 0)
+    FROM key_stats k
+    WHERE k.run_id = OLD.id AND key_months.month = substr(OLD.finished_at, 1, 7) AND key_months.mode = OLD.mode
+      AND key_months.key = k.key;
+END;
+PRAGMA user_version = 4;
+)sql";
+
 std::string CreateLayout() {
   return Tables("runs", "key_stats") + R"sql(
 CREATE INDEX runs_by_finished_at ON runs(finished_at);
-PRAGMA user_version = 3;
-)sql";
+)sql" + kKeyMonths;
 }
 
 // Runs of the first layout keep their figures; what they never measured stays empty.
@@ -90,9 +126,10 @@ SchemaResult PrepareHistorySchema(SqliteDatabase& db, int& rc) {
   if ((rc = db.QueryInt("PRAGMA user_version", version)) != SQLITE_OK) return SchemaResult::Failed;
   if (version == 0) {
     if ((rc = db.Execute(CreateLayout().c_str())) != SQLITE_OK) return DdlFailure(rc);
-  } else if (version == 1 || version == 2) {
+  } else if (version >= 1 && version <= 3) {
     if (version == 1 && (rc = db.Execute(kMigrateFrom1)) != SQLITE_OK) return DdlFailure(rc);
-    if ((rc = db.Execute(MigrateFrom2().c_str())) != SQLITE_OK) return DdlFailure(rc);
+    if (version <= 2 && (rc = db.Execute(MigrateFrom2().c_str())) != SQLITE_OK) return DdlFailure(rc);
+    if ((rc = db.Execute(kKeyMonths)) != SQLITE_OK) return DdlFailure(rc);
   } else if (version > kHistorySchemaVersion) {
     return SchemaResult::NewerVersion;
   } else if (version < 0) {

@@ -3,13 +3,14 @@
 //   0  a new, empty file;
 //   1  the first layout: runs without outcome, key_stats without mean_ms, no time index;
 //   2  runs with outcome, key_stats with mean_ms;
-//   3  the present layout: own-text runs, with the name of their set.
+//   3  own-text runs, with the name of their set;
+//   4  the present layout: the key figures summed per month beside them.
 
 #include "history/sqlite_database.h"
 
 namespace vroomtap {
 
-inline constexpr int kHistorySchemaVersion = 3;
+inline constexpr int kHistorySchemaVersion = 4;
 
 enum class SchemaResult {
   Ready,

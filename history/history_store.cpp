@@ -18,9 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kCheckCacheKiB = 256;
+
 constexpr const char* kInsertRun =
     "INSERT INTO runs (finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome, set_name) "
     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
+constexpr const char* kFindRun =
+    "SELECT 1 FROM runs WHERE finished_at = ?1 AND mode = ?2 AND points = ?3 AND hits = ?4 AND misses = ?5 "
+    "AND duration_ms = ?6 LIMIT 1";
 constexpr const char* kInsertKey = "INSERT INTO key_stats (run_id, key, hits, misses, mean_ms) VALUES (?1, ?2, ?3, ?4, ?5)";
 // ?3 NULL: every mode. The time index serves the range either way.
 constexpr const char* kSelectRuns =
@@ -29,6 +34,10 @@ constexpr const char* kSelectRuns =
 // The key figures of those runs, for the export and for the key window. The window's
 // sums are made in the program rather than by GROUP BY: 400,000 rows sort slowly, and a
 // key is a byte, so a table of 256 slots does the grouping for nothing.
+// The months of a period between its first and its last, from the sums kept per month.
+constexpr const char* kSelectKeyMonths =
+    "SELECT key, sum(hits), sum(misses), sum(timed_hits), sum(timed_ms) FROM key_months "
+    "WHERE month > ?1 AND month < ?2 AND (?3 IS NULL OR mode = ?3) GROUP BY key";
 constexpr const char* kSelectKeys =
     "SELECT k.run_id, k.key, k.hits, k.misses, k.mean_ms FROM runs r JOIN key_stats k ON k.run_id = r.id "
     "WHERE r.finished_at BETWEEN ?1 AND ?2 AND (?3 IS NULL OR r.mode = ?3)";
@@ -109,8 +118,10 @@ struct HistoryStore::Connection {
   SqliteDatabase db;  // first, so the statements are finalized before it closes
   SqliteStatement insertRun;
   SqliteStatement insertKey;
+  SqliteStatement findRun;
   SqliteStatement selectRuns;
   SqliteStatement selectKeys;
+  SqliteStatement selectKeyMonths;
 };
 
 struct HistoryStore::Failure {
@@ -135,7 +146,9 @@ HistoryStatus HistoryStore::Open(const std::string& path, sys_seconds now, const
 
 HistoryStatus HistoryStore::OpenOrStartAfresh(HistoryOperation operation, sys_seconds now) {
   const Failure failure = TryConnect();
-  if (failure.cause == HistoryCause::Damaged) return StartAfresh(operation, now, failure.detail);
+  if (failure.cause == HistoryCause::Damaged && options_.startAfreshWhenDamaged) {
+    return StartAfresh(operation, now, failure.detail);
+  }
   return MakeHistoryStatus(operation, failure.cause, failure.detail);
 }
 
@@ -173,17 +186,22 @@ HistoryStore::Failure HistoryStore::Connect() {
   if (version > kHistorySchemaVersion) {
     return {HistoryCause::NewerVersion, "user_version " + std::to_string(version)};
   }
+  // The check reads every page once: through a small cache, or the cache would grow to
+  // the whole file and stay that size while the program runs.
   std::string text;
-  if ((rc = db.QueryText("PRAGMA journal_mode = WAL", text)) != SQLITE_OK) return Failure::Of(rc, db);
-  // FULL: a run reported as kept is on the disk, even across a power cut. A 32 MB page
-  // cache holds years of history, so a window opened twice reads it once. No memory
-  // mapping: a file cut short by another process would then kill the program.
-  if ((rc = db.Execute("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA cache_size = -32768")) !=
-      SQLITE_OK) {
-    return Failure::Of(rc, db);
+  if (options_.checkAtOpen) {
+    if ((rc = db.Execute(("PRAGMA cache_size = -" + std::to_string(kCheckCacheKiB)).c_str())) != SQLITE_OK ||
+        (rc = db.QueryText("PRAGMA quick_check(1)", text)) != SQLITE_OK) {
+      return Failure::Of(rc, db);
+    }
+    if (text != "ok") return {HistoryCause::Damaged, "quick_check: " + text};
   }
-  if ((rc = db.QueryText("PRAGMA quick_check(1)", text)) != SQLITE_OK) return Failure::Of(rc, db);
-  if (text != "ok") return {HistoryCause::Damaged, "quick_check: " + text};
+  if ((rc = db.SwitchToWriteAheadLog(options_.busyTimeoutMs, text)) != SQLITE_OK) return Failure::Of(rc, db);
+  // FULL: a run reported as kept is on the disk, even across a power cut. No memory
+  // mapping: a file cut short by another process would then kill the program.
+  const std::string pragmas =
+      "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA cache_size = -" + std::to_string(options_.cacheKiB);
+  if ((rc = db.Execute(pragmas.c_str())) != SQLITE_OK) return Failure::Of(rc, db);
 
   switch (PrepareHistorySchema(db, rc)) {
     case SchemaResult::Ready:
@@ -197,8 +215,12 @@ HistoryStore::Failure HistoryStore::Connect() {
   }
 
   Connection& c = *connection_;
-  for (auto [statement, sql] : {std::pair{&c.insertRun, kInsertRun}, {&c.insertKey, kInsertKey},
-                                {&c.selectRuns, kSelectRuns}, {&c.selectKeys, kSelectKeys}}) {
+  for (auto [statement, sql] : {std::pair{&c.insertRun, kInsertRun},
+                                {&c.insertKey, kInsertKey},
+                                {&c.findRun, kFindRun},
+                                {&c.selectRuns, kSelectRuns},
+                                {&c.selectKeys, kSelectKeys},
+                                {&c.selectKeyMonths, kSelectKeyMonths}}) {
     if ((rc = statement->Prepare(db, sql)) != SQLITE_OK) {
       // A missing table or column under our own version number: not a file we can use.
       if ((rc & 0xFF) == SQLITE_ERROR) return {HistoryCause::Damaged, "not the history layout: " + db.ErrorMessage()};
@@ -210,7 +232,7 @@ HistoryStore::Failure HistoryStore::Connect() {
 
 HistoryStatus HistoryStore::RecordRun(const HistoryRun& run) { return RecordRuns(std::span(&run, 1)); }
 
-HistoryStatus HistoryStore::RecordRuns(std::span<const HistoryRun> runs) {
+HistoryStatus HistoryStore::RecordRuns(std::span<const HistoryRun> runs, bool skipKept) {
   if (runs.empty()) return {};
   const sys_seconds now = runs.back().finishedAt;
   std::string damagedCopy;
@@ -219,23 +241,42 @@ HistoryStatus HistoryStore::RecordRuns(std::span<const HistoryRun> runs) {
     if (!opened.ok) return opened;
     damagedCopy = opened.damagedCopy;
   }
-  Failure failure = WriteRuns(runs);
+  Failure failure = WriteRuns(runs, skipKept);
   if (failure.cause == HistoryCause::Damaged) {
     // Damage found while writing: keep the run in a new file rather than lose it.
     HistoryStatus reopened = StartAfresh(HistoryOperation::Record, now, failure.detail);
     if (!reopened.ok) return reopened;
     damagedCopy = reopened.damagedCopy;
-    failure = WriteRuns(runs);
+    failure = WriteRuns(runs, skipKept);
   }
   return MakeHistoryStatus(HistoryOperation::Record, failure.cause, failure.detail, damagedCopy);
 }
 
-HistoryStore::Failure HistoryStore::WriteRuns(std::span<const HistoryRun> runs) {
+HistoryStore::Failure HistoryStore::IsKept(const HistoryRun& run, bool& kept) {
+  StatementUse find(connection_->findRun);
+  find->BindText(1, FormatUtcTimestamp(run.finishedAt));
+  find->BindText(2, RunModeName(run.mode));
+  find->BindDouble(3, Finite(run.points));
+  find->BindInt(4, run.hits);
+  find->BindInt(5, run.misses);
+  find->BindInt(6, run.durationMs);
+  const int rc = find->Step();
+  kept = rc == SQLITE_ROW;
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return Failure::Of(rc, connection_->db);
+  return {};
+}
+
+HistoryStore::Failure HistoryStore::WriteRuns(std::span<const HistoryRun> runs, bool skipKept) {
   SqliteDatabase& db = connection_->db;
   SqliteTransaction transaction(db);
   int rc = transaction.Begin();
   if (rc != SQLITE_OK) return Failure::Of(rc, db);
   for (const HistoryRun& run : runs) {
+    bool kept = false;
+    if (skipKept) {
+      if (Failure failure = IsKept(run, kept)) return failure;
+      if (kept) continue;
+    }
     {
       StatementUse insert(connection_->insertRun);
       insert->BindText(1, FormatUtcTimestamp(run.finishedAt));
@@ -350,42 +391,96 @@ HistoryStore::Failure HistoryStore::ReadKeys(const TimeRange& range, std::option
   return {};
 }
 
+struct HistoryStore::KeySum {
+  std::int64_t hits = 0;
+  std::int64_t misses = 0;
+  std::int64_t timedHits = 0;  // over the runs that timed the key
+  double timedMs = 0;          // their means times their hits
+};
+
+namespace {
+
+// The sum of the key named, or none for a name that is no key.
+template <typename Sums>
+auto* SumOf(Sums& sums, std::string_view name) {
+  const std::optional<char> key = KeyFromName(name);
+  return key ? &sums[static_cast<unsigned char>(*key)] : nullptr;
+}
+
+}  // namespace
+
 HistoryStore::Failure HistoryStore::ReadKeyTotals(const TimeRange& range, std::optional<RunMode> mode,
                                                   std::vector<KeyTotal>& totals) {
-  struct Sum {
-    std::int64_t hits = 0;
-    std::int64_t misses = 0;
-    double weightedMs = 0;   // mean times hits, over the runs that timed the key
-    std::int64_t timedHits = 0;
-  };
-  std::array<Sum, 256> sums{};
-  StatementUse select(connection_->selectKeys);
-  BindRange(select, range, mode);
-  int rc;
-  while ((rc = select->Step()) == SQLITE_ROW) {
-    const std::optional<char> key = KeyFromName(select->ColumnText(1));
-    if (!key) continue;
-    Sum& sum = sums[static_cast<unsigned char>(*key)];
-    const std::int64_t hits = select->ColumnInt(2);
-    sum.hits += hits;
-    sum.misses += select->ColumnInt(3);
-    // Runs of the first layout never timed their keys: they count neither way.
-    if (!select->ColumnIsNull(4)) {
-      sum.weightedMs += select->ColumnDouble(4) * static_cast<double>(hits);
-      sum.timedHits += hits;
-    }
+  std::array<KeySum, 256> sums{};
+  // Whole months from their sums, the first and the last month's runs key by key. The
+  // timestamps sort as text, and "2024-06~" comes after every moment of June 2024.
+  const std::string from = FormatUtcTimestamp(range.from), to = FormatUtcTimestamp(range.to);
+  const std::string firstMonth = from.substr(0, 7), lastMonth = to.substr(0, 7);
+  SqliteDatabase& db = connection_->db;
+  int rc = db.Execute("BEGIN");  // one snapshot for the sums and the runs
+  if (rc != SQLITE_OK) return Failure::Of(rc, db);
+  Failure failure;
+  if (firstMonth == lastMonth || from > to) {
+    failure = SumKeyRows(from, to, mode, sums);
+  } else {
+    failure = SumKeyMonths(firstMonth, lastMonth, mode, sums);
+    if (!failure) failure = SumKeyRows(from, firstMonth + "~", mode, sums);
+    if (!failure) failure = SumKeyRows(lastMonth, to, mode, sums);
   }
-  if (rc != SQLITE_DONE) return Failure::Of(rc, connection_->db);
+  db.Execute("COMMIT");
+  if (failure) return failure;
   for (size_t byte = 0; byte < sums.size(); ++byte) {
-    const Sum& sum = sums[byte];
+    const KeySum& sum = sums[byte];
     if (sum.hits == 0 && sum.misses == 0) continue;
     KeyTotal& total = totals.emplace_back();
     total.key = static_cast<char>(byte);
     total.hits = sum.hits;
     total.misses = sum.misses;
     total.missRate = MissRate(sum.hits, sum.misses);
-    if (sum.timedHits > 0) total.meanMs = sum.weightedMs / static_cast<double>(sum.timedHits);
+    if (sum.timedHits > 0) total.meanMs = sum.timedMs / static_cast<double>(sum.timedHits);
   }
+  return {};
+}
+
+HistoryStore::Failure HistoryStore::SumKeyRows(const std::string& from, const std::string& to,
+                                               std::optional<RunMode> mode, std::array<KeySum, 256>& sums) {
+  StatementUse select(connection_->selectKeys);
+  select->BindText(1, from);
+  select->BindText(2, to);
+  if (mode) select->BindText(3, RunModeName(*mode));
+  int rc;
+  while ((rc = select->Step()) == SQLITE_ROW) {
+    auto* sum = SumOf(sums, select->ColumnText(1));
+    if (sum == nullptr) continue;
+    const std::int64_t hits = select->ColumnInt(2);
+    sum->hits += hits;
+    sum->misses += select->ColumnInt(3);
+    // Runs of the first layout never timed their keys: they count neither way.
+    if (!select->ColumnIsNull(4)) {
+      sum->timedMs += select->ColumnDouble(4) * static_cast<double>(hits);
+      sum->timedHits += hits;
+    }
+  }
+  if (rc != SQLITE_DONE) return Failure::Of(rc, connection_->db);
+  return {};
+}
+
+HistoryStore::Failure HistoryStore::SumKeyMonths(const std::string& firstMonth, const std::string& lastMonth,
+                                                 std::optional<RunMode> mode, std::array<KeySum, 256>& sums) {
+  StatementUse select(connection_->selectKeyMonths);
+  select->BindText(1, firstMonth);
+  select->BindText(2, lastMonth);
+  if (mode) select->BindText(3, RunModeName(*mode));
+  int rc;
+  while ((rc = select->Step()) == SQLITE_ROW) {
+    auto* sum = SumOf(sums, select->ColumnText(0));
+    if (sum == nullptr) continue;
+    sum->hits += select->ColumnInt(1);
+    sum->misses += select->ColumnInt(2);
+    sum->timedHits += select->ColumnInt(3);
+    sum->timedMs += select->ColumnDouble(4);
+  }
+  if (rc != SQLITE_DONE) return Failure::Of(rc, connection_->db);
   return {};
 }
 

@@ -55,6 +55,16 @@ int SqliteDatabase::QueryText(const char* sql, std::string& value) {
   return QueryRow(*this, sql, [&](SqliteStatement& row) { value = row.ColumnText(0); });
 }
 
+int SqliteDatabase::SwitchToWriteAheadLog(int busyTimeoutMs, std::string& mode) {
+  constexpr int kPauseMs = 5;
+  int rc = QueryText("PRAGMA journal_mode = WAL", mode);
+  for (int waited = 0; (rc & 0xFF) == SQLITE_BUSY && waited < busyTimeoutMs; waited += kPauseMs) {
+    sqlite3_sleep(kPauseMs);
+    rc = QueryText("PRAGMA journal_mode = WAL", mode);
+  }
+  return rc;
+}
+
 std::int64_t SqliteDatabase::LastInsertId() const { return sqlite3_last_insert_rowid(handle_); }
 
 std::string SqliteDatabase::ErrorMessage() const {

@@ -35,6 +35,12 @@ class SqliteDatabase {
   int QueryInt(const char* sql, std::int64_t& value);
   int QueryText(const char* sql, std::string& value);
 
+  // PRAGMA journal_mode = WAL, waiting up to busyTimeoutMs for another connection in the
+  // middle of the same switch. The switch raises a read lock to a write lock, which SQLite
+  // refuses at once instead of calling the busy handler (waiting there could deadlock
+  // two such connections), so the wait is made here. mode: the journal mode in force.
+  int SwitchToWriteAheadLog(int busyTimeoutMs, std::string& mode);
+
   std::int64_t LastInsertId() const;
   std::string ErrorMessage() const;
   sqlite3* handle() const { return handle_; }

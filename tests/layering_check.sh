@@ -11,7 +11,7 @@ report() {
     status=1
   fi
 }
-rules=(core records history keyboard practice game romaji_editor own_text)
+rules=(core records history keyboard practice game romaji_editor own_text class)
 report "Rules that include Qt, the platform or a window:" \
   "$(grep -rn -E '#include *[<"](Q[A-Za-z]+|qt|platform/|session/|windows/)' "${rules[@]}" 2>/dev/null)"
 report "Platform files that include the session floor or a window:" \

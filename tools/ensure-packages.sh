@@ -6,6 +6,7 @@ VROOMTAP_PACKAGES=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   pulseaudio pulseaudio-utils
   libsqlite3-dev
+  postgresql libpq-dev
   libmecab-dev mecab-ipadic-utf8 mecab-utils edict
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic

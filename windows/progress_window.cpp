@@ -1,5 +1,7 @@
 #include "windows/progress_window.h"
 
+#include <algorithm>
+
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
@@ -21,6 +23,7 @@ namespace {
 
 // Past this many runs the line alone is clearer than a marker on every run.
 constexpr int kMostMarkedRuns = 60;
+constexpr size_t kWeeksPerArea = 50;
 
 QList<QPointF> PointsOf(const std::vector<TimedValue>& values) {
   QList<QPointF> points;
@@ -118,12 +121,6 @@ void ProgressWindow::BuildCharts() {
   figures->legend()->setAlignment(Qt::AlignTop);
 
   QChart* weeks = ui->weekChartView->chart();
-  weekOutline_ = new QLineSeries(weeks);
-  weekOutline_->setObjectName(QStringLiteral("weekOutline"));
-  auto* bars = new QAreaSeries(weekOutline_);
-  bars->setObjectName(QStringLiteral("weekBars"));
-  bars->setName(tr("練習時間"));
-  weeks->addSeries(bars);
   weekDateAxis_ = AddDateAxis(weeks, "weekDateAxis");
   minutesAxis_ = AddValueAxis(weeks, "minutesAxis");
   minutesAxis_->setTitleText(tr("練習時間（分/週）"));
@@ -131,9 +128,43 @@ void ProgressWindow::BuildCharts() {
   const QLocale locale(tr("ja_JP", "the locale of the charts' dates"));
   figures->setLocale(locale);
   weeks->setLocale(locale);
-  bars->attachAxis(weekDateAxis_);
-  bars->attachAxis(minutesAxis_);
+  AddWeekArea();
+  weekBrush_ = weekAreas_.front()->brush();  // the colours the chart's theme gave the bars
+  weekPen_ = weekAreas_.front()->pen();
+  weekAreas_.front()->upperSeries()->setObjectName(QStringLiteral("weekOutline"));
   weeks->legend()->hide();
+}
+
+// Each area draws kWeeksPerArea weeks: Qt's drawing of one area takes time that grows
+// faster than its points, 0.4 s for the 1,000 weeks of 19 years in one area, a fifth of
+// that in twenty. The areas stand side by side, each with the edges and colours of the first.
+void ProgressWindow::AddWeekArea() {
+  QChart* weeks = ui->weekChartView->chart();
+  auto* area = new QAreaSeries(new QLineSeries(weeks));
+  area->setObjectName(QStringLiteral("weekBars"));
+  area->setName(tr("練習時間"));
+  weeks->addSeries(area);
+  area->attachAxis(weekDateAxis_);
+  area->attachAxis(minutesAxis_);
+  weekAreas_.push_back(area);
+}
+
+void ProgressWindow::ShowWeekBars(const std::vector<TimedValue>& outline) {
+  constexpr size_t kPointsPerArea = 4 * kWeeksPerArea;
+  const size_t areas = std::max<size_t>(1, (outline.size() + kPointsPerArea - 1) / kPointsPerArea);
+  if (weekAreas_.size() < areas) {
+    while (weekAreas_.size() < areas) AddWeekArea();
+    // A series added takes the theme's next colours: the bars' are given back.
+    for (QAreaSeries* area : weekAreas_) {
+      area->setBrush(weekBrush_);
+      area->setPen(weekPen_);
+    }
+  }
+  for (size_t n = 0; n < weekAreas_.size(); ++n) {
+    const size_t first = std::min(outline.size(), n * kPointsPerArea);
+    const size_t end = std::min(outline.size(), first + kPointsPerArea);
+    weekAreas_[n]->upperSeries()->replace(PointsOf({outline.begin() + first, outline.begin() + end}));
+  }
 }
 
 void ProgressWindow::LoadRuns() {
@@ -149,7 +180,7 @@ void ProgressWindow::ShowPlan() {
   runSeries_->setPointsVisible(plan.runs.size() <= kMostMarkedRuns);
   runSeries_->replace(PointsOf(plan.runs));
   averageSeries_->replace(PointsOf(plan.average));
-  weekOutline_->replace(PointsOf(plan.weekBars));
+  ShowWeekBars(plan.weekBars);
 
   const QString dateFormat = plan.datesWithYear ? tr("yyyy/M", "date format: a month") : tr("M/d", "date format: a day");
   for (QDateTimeAxis* axis : {dateAxis_, weekDateAxis_}) {

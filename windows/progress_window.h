@@ -8,12 +8,15 @@
 #include <optional>
 #include <vector>
 
+#include <QBrush>
 #include <QDialog>
+#include <QPen>
 
 #include "history/history_run.h"
 #include "history/history_store.h"
 #include "history/progress_view.h"
 
+class QAreaSeries;
 class QChart;
 class QDateTimeAxis;
 class QLineSeries;
@@ -48,6 +51,8 @@ class ProgressWindow : public QDialog {
   void BuildCharts();
   void LoadRuns();  // the period and mode chosen
   void ShowPlan();  // the figure chosen, of the runs loaded
+  void AddWeekArea();
+  void ShowWeekBars(const std::vector<TimedValue>& outline);
 
   std::unique_ptr<Ui::ProgressWindow> ui;
   HistoryStore& store_;
@@ -58,7 +63,9 @@ class ProgressWindow : public QDialog {
 
   QLineSeries* runSeries_ = nullptr;
   QLineSeries* averageSeries_ = nullptr;
-  QLineSeries* weekOutline_ = nullptr;
+  std::vector<QAreaSeries*> weekAreas_;  // the bars, fifty weeks each
+  QBrush weekBrush_;
+  QPen weekPen_;
   QDateTimeAxis* dateAxis_ = nullptr;
   QDateTimeAxis* weekDateAxis_ = nullptr;
   QValueAxis* valueAxis_ = nullptr;

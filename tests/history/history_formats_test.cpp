@@ -1,7 +1,9 @@
-// The texts the history writes: timestamps, key names, run modes and CSV.
+// The texts the history writes: timestamps, key names, run modes, CSV and the runs
+// waiting for the next start.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <locale>
 #include <set>
@@ -11,7 +13,9 @@
 #include "history/history_csv.h"
 #include "history/history_run.h"
 #include "history/history_time.h"
+#include "history/pending_runs.h"
 #include "tests/core/temp_dir.h"
+#include "tests/history/history_samples.h"
 
 namespace vroomtap {
 namespace {
@@ -149,6 +153,31 @@ TEST(HistoryCsv, SavesBothFilesOrSaysItCouldNot) {
 
   EXPECT_EQ(KeyFiguresCsvPath("/d/out"), "/d/out-keys.csv");
   EXPECT_EQ(KeyFiguresCsvPath("/d/a.b.txt"), "/d/a.b-keys.txt");
+}
+
+// Every figure comes back exactly, the texts whatever they hold, every kind of key
+// (timed or not) among them; a file cut short gives back the runs before the cut.
+TEST(PendingRuns, ReadBackExactlyAndACutFileKeepsTheWholeRunsBeforeTheCut) {
+  std::vector<HistoryRun> runs = {testing::SampleRun(0, testing::At(0)),
+                                  testing::SampleRun(1, testing::At(1), RunMode::OwnText, 5)};
+  runs[0].points = 0.1 + 0.2;
+  runs[0].speed = -1e-300;
+  runs[0].outcome = "a\tb\\n\t\n\r\\";
+  runs[1].setName = "日記\t2\n";
+  runs[1].keys.push_back({'\\', 1, 0, std::nullopt});
+  runs[1].keys.push_back({'\t', 2, 1, 1.0 / 3});
+  runs[1].keys.push_back({static_cast<char>(0xB1), 3, 0, 250.5});  // half-width katakana
+  const std::string text = FormatPendingRuns(runs);
+  EXPECT_EQ(ParsePendingRuns(text), runs);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + 3 + 8);
+
+  const size_t secondRun = text.find("\nrun\t") + 1;
+  for (const size_t cut : {secondRun + 10, text.size() - 1}) {
+    SCOPED_TRACE(cut);
+    EXPECT_EQ(ParsePendingRuns(text.substr(0, cut)), std::vector<HistoryRun>(runs.begin(), runs.begin() + 1));
+  }
+  EXPECT_EQ(ParsePendingRuns("key\ta\t1\t0\t\n" + text), std::vector<HistoryRun>{});
+  EXPECT_EQ(ParsePendingRuns(""), std::vector<HistoryRun>{});
 }
 
 }  // namespace

@@ -11,10 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "history/history_schema.h"
 #include "history/sqlite_database.h"
 #include "tests/core/temp_dir.h"
 #include "tests/history/history_samples.h"
@@ -147,6 +150,79 @@ TEST_F(HistoryStoreTest, KeyTotalsSumThePeriodAndWeighTheMeanByHits) {
   EXPECT_DOUBLE_EQ(*totals[0].meanMs, (200.0 + 1800.0 + 400.0) / 16);
 }
 
+// The totals of a period come from the sums kept per month and the runs of its first and
+// last month: they are the sums of its runs' key figures wherever the period starts and
+// ends, in a file made with the sums or in one of the layout before them.
+TEST_F(HistoryStoreTest, KeyTotalsOfAnyPeriodAreTheSumsOfItsRunsKeys) {
+  OpenStore();
+  const RunMode modes[] = {RunMode::Practice, RunMode::Game, RunMode::Lesson};
+  const sys_seconds first = sys_days{2024y / January / 30} + hours{7};
+  std::vector<HistoryRun> runs;
+  for (int n = 0; n < 150; ++n) runs.push_back(SampleRun(n, first + hours{37 * n}, modes[n % 3], 1 + n % 5));
+  const sys_seconds february = sys_days{2024y / February / 1};
+  runs.push_back(SampleRun(150, february - seconds{1}, RunMode::Game, 4));  // January's last moment
+  runs.push_back(SampleRun(151, february, RunMode::Game, 3));               // February's first
+  ASSERT_TRUE(store_.RecordRuns(runs).ok);
+
+  const auto expected = [&](const TimeRange& range, std::optional<RunMode> mode) {
+    std::map<char, KeyTotal> sums;
+    std::map<char, std::pair<double, std::int64_t>> timed;
+    for (const HistoryRun& run : runs) {
+      if (run.finishedAt < range.from || run.finishedAt > range.to || (mode && run.mode != *mode)) continue;
+      for (const KeyFigure& key : run.keys) {
+        KeyTotal& sum = sums[key.key];
+        sum.key = key.key;
+        sum.hits += key.hits;
+        sum.misses += key.misses;
+        if (key.meanMs) timed[key.key].first += *key.meanMs * key.hits, timed[key.key].second += key.hits;
+      }
+    }
+    std::vector<KeyTotal> totals;
+    for (auto& [key, sum] : sums) {
+      sum.missRate = MissRate(sum.hits, sum.misses);
+      if (timed[key].second > 0) sum.meanMs = timed[key].first / static_cast<double>(timed[key].second);
+      totals.push_back(sum);
+    }
+    return totals;
+  };
+  const TimeRange ranges[] = {
+      TimeRange::Everything(),
+      {first, first + hours{37 * 149}},
+      {february - seconds{1}, february},                     // one month's last moment and the next's first
+      {february + days{3}, february + days{20}},             // within a month
+      {february + days{10}, february + days{130}},           // months between
+      {february, sys_days{2024y / March / 1} - seconds{1}},  // one whole month
+      {february + days{20}, february + days{3}},             // nothing
+  };
+  const auto compare = [&] {
+    for (const TimeRange& range : ranges) {
+      for (std::optional<RunMode> mode : {std::optional<RunMode>{}, std::optional{RunMode::Game}}) {
+        SCOPED_TRACE(FormatUtcTimestamp(range.from) + " " + FormatUtcTimestamp(range.to) + (mode ? " game" : ""));
+        std::vector<KeyTotal> totals;
+        ASSERT_TRUE(store_.LoadKeyTotals(range, mode, totals).ok);
+        const std::vector<KeyTotal> sums = expected(range, mode);
+        ASSERT_EQ(totals.size(), sums.size());
+        for (size_t n = 0; n < sums.size(); ++n) {
+          EXPECT_EQ(totals[n].key, sums[n].key);
+          EXPECT_EQ(totals[n].hits, sums[n].hits);
+          EXPECT_EQ(totals[n].misses, sums[n].misses);
+          EXPECT_DOUBLE_EQ(totals[n].missRate, sums[n].missRate);
+          ASSERT_EQ(totals[n].meanMs.has_value(), sums[n].meanMs.has_value());
+          if (sums[n].meanMs) EXPECT_NEAR(*totals[n].meanMs, *sums[n].meanMs, 1e-9);
+        }
+      }
+    }
+  };
+  compare();
+  EXPECT_EQ(expected(ranges[2], std::nullopt).size(), 4u) << "the runs at the month's end are not both in";
+
+  Execute(
+      "DROP TRIGGER key_months_add; DROP TRIGGER key_months_remove; DROP TABLE key_months; "
+      "PRAGMA user_version = 3;");
+  OpenStore();
+  compare();
+}
+
 // The first layout: no outcome, no mean time, no time index.
 constexpr const char* kFirstLayout = R"sql(
 CREATE TABLE runs (id INTEGER PRIMARY KEY, finished_at TEXT NOT NULL,
@@ -193,7 +269,7 @@ TEST_F(HistoryStoreTest, FirstLayoutIsMigratedKeepingItsRuns) {
   ASSERT_EQ(db.Open(path_, 1000), SQLITE_OK);
   std::int64_t version = 0;
   ASSERT_EQ(db.QueryInt("PRAGMA user_version", version), SQLITE_OK);
-  EXPECT_EQ(version, 3);
+  EXPECT_EQ(version, kHistorySchemaVersion);
 }
 
 // The second layout: no own-text mode, no set name.
@@ -238,7 +314,7 @@ TEST_F(HistoryStoreTest, SecondLayoutIsMigratedKeepingItsKeyFigures) {
 }
 
 TEST_F(HistoryStoreTest, FileOfANewerProgramIsLeftAlone) {
-  Execute("CREATE TABLE runs (id INTEGER PRIMARY KEY, future BLOB); PRAGMA user_version = 4;");
+  Execute("CREATE TABLE runs (id INTEGER PRIMARY KEY, future BLOB); PRAGMA user_version = 5;");
   const std::string before = ReadAll(path_);
   const HistoryStatus opened = store_.Open(path_, At(0));
   EXPECT_FALSE(opened.ok);
@@ -312,6 +388,24 @@ TEST_F(HistoryStoreTest, LockedAtOpenOpensAtTheNextRun) {
 
   Record(SampleRun(0, At(0)));
   EXPECT_TRUE(store_.IsOpen());
+  EXPECT_EQ(AllRuns(store_).size(), 1u);
+}
+
+// Two copies opening a new file at once: one is still making it when the other switches
+// it to the write-ahead log. SQLite refuses that switch at once rather than wait, so the
+// second copy must wait for the first by itself, well within its busy timeout.
+TEST_F(HistoryStoreTest, OpenWaitsForAnotherCopyMakingTheNewFile) {
+  SqliteDatabase other;
+  ASSERT_EQ(other.Open(path_, 50), SQLITE_OK);
+  ASSERT_EQ(other.Execute("BEGIN IMMEDIATE"), SQLITE_OK);
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    other.Execute("COMMIT");
+  });
+  const HistoryStatus opened = store_.Open(path_, At(0), {.busyTimeoutMs = 5000});
+  letGo.join();
+  EXPECT_TRUE(opened.ok) << opened.detail;
+  Record(SampleRun(0, At(0)));
   EXPECT_EQ(AllRuns(store_).size(), 1u);
 }
 

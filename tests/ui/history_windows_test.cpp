@@ -35,6 +35,7 @@
 #include "core/reading_expansion.h"
 #include "game/game_road.h"
 #include "history/history_store.h"
+#include "history/progress_view.h"
 #include "history/sqlite_database.h"
 #include "keyboard/key_layout.h"
 #include "platform/bitmap_button.h"
@@ -136,6 +137,12 @@ class HistoryWindowsTest : public ::testing::Test {
     wall_ += minutes{5};
   }
   std::vector<HistoryRun> Kept() { return StoredRuns(dir_.File(kHistoryFile)); }
+  // The history's writer has opened the file and gone through the runs kept, and what
+  // it found to tell has been told.
+  void AwaitHistory() {
+    session_->history().WaitForWrites(seconds{10});
+    QCoreApplication::processEvents();
+  }
 
   testing::TempDir dir_;
   fs::path previousDir_;
@@ -159,7 +166,7 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   // Written in the tick that ended the run, before its notice: a program that dies under
   // the notice keeps the run.
   EXPECT_EQ(Kept().size(), 1u);
-  QCoreApplication::processEvents();
+  AwaitHistory();
 
   std::vector<HistoryRun> kept = Kept();
   ASSERT_EQ(kept.size(), 1u);
@@ -208,7 +215,7 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
   gameTick();
   ASSERT_FALSE(game->driver().run().tickEnabled);
   EXPECT_EQ(testing::ReadAll(kRecordFile), FormatRecordFile(records));
-  QCoreApplication::processEvents();
+  AwaitHistory();
 
   kept = Kept();
   ASSERT_EQ(kept.size(), 2u);
@@ -276,7 +283,7 @@ TEST_F(HistoryWindowsTest, WeakKeyPracticeAimsAtTheKeysTheHistoryFindsWeak) {
   EXPECT_EQ(messages_.size(), 1u);
 
   PlayPracticeRun();
-  QCoreApplication::processEvents();
+  AwaitHistory();
   const std::vector<HistoryRun> kept = Kept();
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept[1].mode, RunMode::WeakKeys);
@@ -307,10 +314,10 @@ TEST_F(HistoryWindowsTest, AHistoryThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
 
     Start();
     EXPECT_TRUE(messages_.empty()) << "told while the window was being made";
-    QCoreApplication::processEvents();
+    AwaitHistory();
     for (int run = 0; run < 2; ++run) {
       PlayPracticeRun();
-      QCoreApplication::processEvents();
+      AwaitHistory();
     }
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_NE(messages_[0].find(c.told), std::string::npos) << messages_[0];
@@ -335,14 +342,14 @@ TEST_F(HistoryWindowsTest, AHistoryLockedAtStartKeepsTheRunsOnceFree) {
   ASSERT_EQ(other->Open(dir_.File(kHistoryFile), 50), 0);
   ASSERT_EQ(other->Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; CREATE TABLE t (x)"), 0);
   Start();
+  AwaitHistory();
   other.reset();
-  QCoreApplication::processEvents();
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].find("ほかに起動している Vroomtap が使用中です"), std::string::npos) << messages_[0];
   EXPECT_NE(messages_[0].find("練習はそのまま続けられます"), std::string::npos);
 
   PlayPracticeRun();
-  QCoreApplication::processEvents();
+  AwaitHistory();
   EXPECT_EQ(Kept().size(), 1u);
   EXPECT_EQ(messages_.size(), 1u);
 }
@@ -444,6 +451,49 @@ TEST_F(FixedHistoryTest, ProgressWindowChartsTheRunsAndTheWeeks) {
   // The last 30 days end before the first week when the clock is a month on.
   ProgressWindow later(store, kStartOfPlay + days{45}, hours{9}, {ProgressPeriod::Last30Days, std::nullopt});
   EXPECT_EQ(InChart<QLineSeries>(later, "runSeries")->count(), 0);
+}
+
+// Over more weeks than one area draws, the bars are areas side by side: together they
+// hold every week's outline in order, each in the first one's colours.
+TEST_F(HistoryWindowsTest, ManyWeeksOfBarsAreOneOutlineInOneColour) {
+  HistoryStore store;
+  ASSERT_TRUE(store.Open(dir_.File(kHistoryFile), kStartOfPlay).ok);
+  constexpr int kManyWeeks = 130;
+  std::vector<HistoryRun> runs(kManyWeeks);
+  for (int week = 0; week < kManyWeeks; ++week) {
+    runs[week].finishedAt = kStartOfPlay - days{7 * week};
+    runs[week].durationMs = 60000 * (1 + week % 7);
+  }
+  ASSERT_TRUE(store.RecordRuns(runs).ok);
+  const ProgressChoices all{ProgressPeriod::Everything, std::nullopt, ProgressFigure::Speed};
+  ProgressWindow window(store, kStartOfPlay, hours{9}, all);
+  const std::vector<HistoryRun> loaded = [&] {
+    std::vector<HistoryRun> found;
+    store.LoadRuns(TimeRange::Everything(), std::nullopt, found);
+    return found;
+  }();
+  const ProgressPlan plan =
+      PlanProgress(loaded, ProgressFigure::Speed, ProgressPeriod::Everything, kStartOfPlay, hours{9});
+  ASSERT_EQ(plan.weekBars.size(), 4u * kManyWeeks);
+
+  QList<QAreaSeries*> areas =
+      window.findChild<QChartView*>(QStringLiteral("weekChartView"))->chart()->findChildren<QAreaSeries*>();
+  ASSERT_GT(areas.size(), 1);
+  std::sort(areas.begin(), areas.end(), [](QAreaSeries* a, QAreaSeries* b) {
+    return a->upperSeries()->count() > 0 &&
+           (b->upperSeries()->count() == 0 || a->upperSeries()->at(0).x() < b->upperSeries()->at(0).x());
+  });
+  QList<QPointF> outline;
+  for (QAreaSeries* area : areas) {
+    outline += area->upperSeries()->points();
+    EXPECT_EQ(area->brush(), areas[0]->brush());
+    EXPECT_EQ(area->pen(), areas[0]->pen());
+    EXPECT_EQ(area->lowerSeries(), nullptr);
+  }
+  ASSERT_EQ(outline.size(), static_cast<qsizetype>(plan.weekBars.size()));
+  for (size_t n = 0; n < plan.weekBars.size(); ++n) {
+    EXPECT_EQ(outline[static_cast<qsizetype>(n)], QPointF(plan.weekBars[n].ms, plan.weekBars[n].value)) << n;
+  }
 }
 
 TEST_F(FixedHistoryTest, KeyWindowTablesEveryKeyAndNamesTheSlowestAndMostMissed) {
