@@ -68,3 +68,32 @@ std::optional<PersonalBest> BestOf(std::span<const HistoryRun> runs, RunMode mod
 }
 
 }  // namespace vroomtap
+
+namespace vroomtap {
+
+std::vector<CalendarDay> PlanCalendar(const std::map<sys_days, std::int64_t>& perDay, int goalMinutes, sys_days today) {
+  // Monday is weekday 1; the first column is the Monday kCalendarWeeks - 1 weeks back.
+  const std::chrono::weekday weekday{today};
+  const sys_days thisMonday = today - days{(weekday.c_encoding() + 6) % 7};
+  const sys_days first = thisMonday - days{7 * (kCalendarWeeks - 1)};
+  const std::int64_t goalMs = std::int64_t{std::max(goalMinutes, 1)} * 60'000;
+  std::vector<CalendarDay> calendar;
+  calendar.reserve(kCalendarWeeks * 7);
+  for (int n = 0; n < kCalendarWeeks * 7; ++n) {
+    CalendarDay day{first + days{n}};
+    const auto it = perDay.find(day.day);
+    day.practisedMs = it == perDay.end() ? 0 : it->second;
+    day.future = day.day > today;
+    if (day.practisedMs >= goalMs) {
+      day.shade = 3;
+    } else if (day.practisedMs * 2 >= goalMs) {
+      day.shade = 2;
+    } else if (day.practisedMs > 0) {
+      day.shade = 1;
+    }
+    calendar.push_back(day);
+  }
+  return calendar;
+}
+
+}  // namespace vroomtap

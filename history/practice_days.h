@@ -48,3 +48,22 @@ std::vector<PersonalBest> PersonalBests(std::span<const HistoryRun> runs);
 std::optional<PersonalBest> BestOf(std::span<const HistoryRun> runs, RunMode mode, int level);
 
 }  // namespace vroomtap
+
+namespace vroomtap {
+
+// The calendar of the progress window: weeks as columns, Monday on top, up to the Sunday
+// of today's week; each day shaded by how much of the goal it met.
+struct CalendarDay {
+  std::chrono::sys_days day;
+  std::int64_t practisedMs = 0;
+  int shade = 0;        // 0 none, 1 under half the goal, 2 half of it or more, 3 the goal met
+  bool future = false;  // after today: drawn empty
+};
+
+inline constexpr int kCalendarWeeks = 18;  // about four months
+
+// kCalendarWeeks * 7 days, column by column.
+std::vector<CalendarDay> PlanCalendar(const std::map<std::chrono::sys_days, std::int64_t>& perDay, int goalMinutes,
+                                      std::chrono::sys_days today);
+
+}  // namespace vroomtap

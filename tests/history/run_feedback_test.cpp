@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "history/practice_days.h"
+#include "history/progress_view.h"
 
 namespace vroomtap {
 namespace {
@@ -103,6 +104,42 @@ TEST(PracticeDays, PersonalBestsByModeAndLevelWithTheirDates) {
   EXPECT_EQ(bests[1].speed, 500.0);
   EXPECT_EQ(bests[2].speed, 200.0);
   EXPECT_EQ(bests[2].at, Utc(day - days{9})) << "the first to reach it";
+}
+
+}  // namespace
+}  // namespace vroomtap
+
+namespace vroomtap {
+namespace {
+
+TEST(PracticeDays, TheCalendarEndsWithTodaysWeekAndShadesTheDaysByTheGoal) {
+  const sys_days wednesday = 2027y / January / 6;
+  const std::map<sys_days, std::int64_t> perDay = {
+      {wednesday, 10 * 60'000},
+      {wednesday - days{1}, 5 * 60'000},
+      {wednesday - days{2}, 4 * 60'000},
+      {wednesday - days{7 * kCalendarWeeks}, 60 * 60'000},  // before the calendar
+  };
+  const std::vector<CalendarDay> calendar = PlanCalendar(perDay, 10, wednesday);
+  ASSERT_EQ(calendar.size(), 7u * kCalendarWeeks);
+  EXPECT_EQ(std::chrono::weekday{calendar.front().day}, std::chrono::Monday);
+  EXPECT_EQ(calendar.back().day, wednesday + days{4});  // the Sunday of this week
+  const CalendarDay& today = calendar[calendar.size() - 5];
+  EXPECT_EQ(today.day, wednesday);
+  EXPECT_EQ(today.shade, 3);
+  EXPECT_FALSE(today.future);
+  EXPECT_EQ(calendar[calendar.size() - 6].shade, 2);  // half the goal
+  EXPECT_EQ(calendar[calendar.size() - 7].shade, 1);
+  EXPECT_TRUE(calendar.back().future);
+  int practised = 0;
+  for (const CalendarDay& day : calendar) practised += day.practisedMs > 0;
+  EXPECT_EQ(practised, 3);
+}
+
+TEST(ProgressOpening, AModeWithFewerThanTenRunsOpensOnEveryMode) {
+  EXPECT_EQ(OpeningMode(RunMode::Lesson, 9), std::nullopt);
+  EXPECT_EQ(OpeningMode(RunMode::Lesson, 10), RunMode::Lesson);
+  EXPECT_EQ(OpeningMode(std::nullopt, 50), std::nullopt);
 }
 
 }  // namespace
