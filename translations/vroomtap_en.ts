@@ -735,6 +735,33 @@ Keys: %3</translation>
     </message>
 </context>
 <context>
+    <name>PracticeDaysPanel</name>
+    <message>
+        <source>%1 %2：%3 キー/分（%4）</source>
+        <translation>%1 %2: %3 keys/min (%4)</translation>
+    </message>
+    <message>
+        <source>まだ記録がありません</source>
+        <translation>No runs yet</translation>
+    </message>
+    <message>
+        <source> 分</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>1日の目標</source>
+        <translation>Daily goal</translation>
+    </message>
+    <message>
+        <source>自己ベスト（速さ）</source>
+        <translation>Personal bests (speed)</translation>
+    </message>
+    <message>
+        <source>連続 %1 日&#x3000;今日 %2</source>
+        <translation>Streak: %1 days   Today: %2</translation>
+    </message>
+</context>
+<context>
     <name>PracticeItems</name>
     <message>
         <source>苦手キーを見つけるには、直近30日の記録がまだ足りません（%1打鍵以上の記録が要ります）。

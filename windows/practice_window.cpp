@@ -407,7 +407,13 @@ void PracticeWindow::showPastResults() { ShowPastResults(this, session_.records(
 void PracticeWindow::showRanking() { ShowRanking(this, session_.records()); }
 void PracticeWindow::clearPastResults() { AskToClearPastResults(this, session_.records()); }
 void PracticeWindow::clearRankings() { AskToClearRankings(this, session_.records()); }
-void PracticeWindow::showProgress() { ShowProgress(this, session_.history(), RunModeOf(driver_.settings())); }
+void PracticeWindow::showProgress() {
+  int goal = session_.settings().dailyGoalMinutes;
+  ShowProgress(this, session_.history(), RunModeOf(driver_.settings()), &goal);
+  if (goal == session_.settings().dailyGoalMinutes) return;
+  session_.settings().dailyGoalMinutes = goal;
+  session_.SaveSettings();
+}
 void PracticeWindow::showKeyFigures() { ShowKeyFigures(this, session_.history(), session_.keyboardLayout()); }
 void PracticeWindow::exportHistory() { ExportHistory(this, session_.history()); }
 void PracticeWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0, session_.language()); }
