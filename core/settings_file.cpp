@@ -89,6 +89,19 @@ constexpr Setting NumberSetting(const char* key) {
           [](const ProgramSettings& settings) { return std::to_string(settings.*Field); }};
 }
 
+constexpr Setting kOpponentSetting{
+    "opponent",
+    [](std::string_view value, ProgramSettings& settings) {
+      if (value == "level")
+        settings.paceOpponent = false;
+      else if (value == "pace")
+        settings.paceOpponent = true;
+      else
+        return false;
+      return true;
+    },
+    [](const ProgramSettings& settings) { return std::string(settings.paceOpponent ? "pace" : "level"); }};
+
 // Every setting the file holds. A new one is a member of ProgramSettings and a line here.
 constexpr Setting kSettings[] = {
     BoolSetting<&ProgramSettings::flexibleRomaji>("flexible_romaji"),
@@ -102,6 +115,10 @@ constexpr Setting kSettings[] = {
     BoolSetting<&ProgramSettings::showReading>("show_reading"),
     BoolSetting<&ProgramSettings::showMeanings>("show_meanings"),
     NumberSetting<&ProgramSettings::dailyGoalMinutes, 1, 600>("daily_goal_minutes"),
+    NumberSetting<&ProgramSettings::practiceLevel, 1, 3>("practice_level"),
+    NumberSetting<&ProgramSettings::distancePercent, 50, 300>("distance"),
+    NumberSetting<&ProgramSettings::timePercent, 50, 200>("time_limit"),
+    kOpponentSetting,
 };
 
 std::string_view Trimmed(std::string_view text) {

@@ -37,6 +37,13 @@ struct ProgramSettings {
   bool showMeanings = false;
   // Minutes of practice a day the progress window and the result notice count towards.
   int dailyGoalMinutes = 10;
+  // The practice run's choices as last made, for the next start: the level (1 words,
+  // 2 short sentences, 3 sentences), the distance and the time limit in percent of the
+  // normal, and the opponent (the level's fleeing car, or one at the typist's own pace).
+  int practiceLevel = 2;
+  int distancePercent = 100;
+  int timePercent = 100;
+  bool paceOpponent = false;
 };
 
 // Whether the reading shows: as the user chose, else on in English (a learner cannot read

@@ -6,6 +6,7 @@
 
 #include "core/number_format.h"
 #include "core/text_lookup.h"
+#include "practice/pace_opponent.h"
 #include "practice/practice_history.h"
 #include "practice/practice_sound.h"
 #include "practice/run_result.h"
@@ -114,8 +115,15 @@ void PracticeRun::ShowIdle() {
 }
 
 ChaseInputs PracticeRun::Inputs() const {
-  return ChaseInputs{settings.playMode, settings.level, settings.distanceFactor,
-                     settings.timeFactor, typing.hitCount, typing.missCount};
+  ChaseInputs in{settings.playMode,   settings.level,  settings.distanceFactor,
+                 settings.timeFactor, typing.hitCount, typing.missCount};
+  if (opponent_ == Opponent::YourPace) {
+    const int runTicks = IsLessonMode(settings.playMode) ? 1120 : 2000;
+    in.fleeingMilliPixels = PaceMilliPixels(opponentPace_, settings.level);
+    in.startingDistance =
+        static_cast<int>(PaceStartingDistance(opponentPace_, settings.level, runTicks) * settings.distanceFactor);
+  }
+  return in;
 }
 
 void PracticeRun::PressStart() {
@@ -150,6 +158,8 @@ void PracticeRun::Start(const RunPlan& plan, const RomajiTexts& romaji, RandomSo
     weights_.reset();
   }
   const PracticeSettings& s = plan.settings;
+  opponent_ = plan.opponent;
+  opponentPace_ = plan.opponentPace > 0 ? plan.opponentPace : kFirstPaceKpm;
   starting_ = false;
   toldDirectInput_ = false;
   toldCapsLock_ = false;

@@ -141,6 +141,8 @@ class PracticeRun {
   std::optional<ItemWeights> weights_;  // this run's, when it aims at weak keys
   std::vector<WordRecord> ownItems_;    // this run's, when it draws from an own text
   DrawnItems drawn_;                    // the items this run has met
+  Opponent opponent_ = Opponent::FleeingCar;
+  double opponentPace_ = 0;             // keys per minute, for Opponent::YourPace
   RunPause pause_;                      // this run's; the chase and the key times see its clock
 };
 

@@ -35,6 +35,7 @@ struct RunPlan {
   PracticeSettings settings;  // as at START; the menus cannot change them during a run
   ItemSource items;
   Opponent opponent = Opponent::FleeingCar;
+  double opponentPace = 0;  // keys per minute of YourPace (PaceOf)
   InputMethod inputMethod = InputMethod::Romaji;
 };
 

@@ -911,7 +911,8 @@ TEST_F(PracticeWindowTest, TheReadingShowsAboveTheItemAsChosenOrAsTheLanguageSay
 
   action->trigger();
   EXPECT_TRUE(action->isChecked());
-  EXPECT_EQ(testing::ReadAll("settings.ini"), "show_reading=1\n");
+  EXPECT_EQ(testing::ReadAll("settings.ini"),
+            "show_reading=1\npractice_level=1\n");  // the word level chosen above is kept too
   runToTheFirstItem();
   EXPECT_FALSE(reading->isHidden());
   EXPECT_EQ(reading->text(), QStringLiteral("くるま"));
@@ -929,7 +930,7 @@ TEST_F(PracticeWindowTest, TheReadingShowsAboveTheItemAsChosenOrAsTheLanguageSay
   EXPECT_TRUE(reading->isHidden());  // nothing to read between runs
 
   action->trigger();
-  EXPECT_EQ(testing::ReadAll("settings.ini"), "show_reading=0\n");
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "show_reading=0\npractice_level=1\n");
   runToTheFirstItem();
   EXPECT_TRUE(reading->isHidden());
   EXPECT_EQ(item->geometry(), itemPlace);  // back where it always was
@@ -948,7 +949,8 @@ TEST_F(PracticeWindowTest, TheReadingShowsAboveTheItemAsChosenOrAsTheLanguageSay
   QCoreApplication::processEvents();  // the windows hear of it
   EXPECT_TRUE(Child<QLabel>("itemReadingLabel")->isHidden());
   EXPECT_FALSE(Child<QAction>("showReadingAction")->isChecked());
-  EXPECT_EQ(testing::ReadAll("settings.ini"), "language=ja\n");  // the reading itself was never chosen
+  EXPECT_EQ(testing::ReadAll("settings.ini"),
+            "language=ja\npractice_level=1\n");  // the reading itself was never chosen
 }
 
 // A table changed by hand during a run counts from the next item, with no repaint in
@@ -1394,7 +1396,7 @@ TEST_F(PracticeWindowTest, TheMeaningsOfTheItemsWordsShowUnderTheWindowWhenChose
   EXPECT_EQ(form.meaningsLabel(), nullptr);  // nothing made while off
 
   action->trigger();
-  EXPECT_EQ(testing::ReadAll("settings.ini"), "show_meanings=1\n");
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "show_meanings=1\npractice_level=1\n");
   form.startRun();
   TickThroughCountdown();
   ASSERT_NE(form.meaningsLabel(), nullptr);
@@ -1404,7 +1406,7 @@ TEST_F(PracticeWindowTest, TheMeaningsOfTheItemsWordsShowUnderTheWindowWhenChose
 
   action->trigger();
   EXPECT_TRUE(form.meaningsLabel()->isHidden());
-  EXPECT_EQ(testing::ReadAll("settings.ini"), "");  // back to the default
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "practice_level=1\n");  // the meanings back to the default
 }
 
 // ヘルプ → かな表 opens the chart beside the window, read-only, with the spellings the
