@@ -1045,6 +1045,18 @@ Until then, items are chosen as in ordinary practice.</translation>
         <source>かな表(&amp;K)</source>
         <translation>&amp;Kana chart</translation>
     </message>
+    <message>
+        <source>相手(&amp;E)</source>
+        <translation>Opp&amp;onent</translation>
+    </message>
+    <message>
+        <source>レベルの車(&amp;L)</source>
+        <translation>Car of the &amp;level</translation>
+    </message>
+    <message>
+        <source>自分のペースの車(&amp;P)</source>
+        <translation>Car at your own &amp;pace</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

@@ -199,6 +199,8 @@ void PracticeWindow::MakeRadioFamilies() {
   keyboardFamily_ = MakeRadioFamily<KeyboardKind>(
       this, {{ui->jisKeyboardAction, KeyboardKind::Jis}, {ui->usKeyboardAction, KeyboardKind::Us}},
       [this](KeyboardKind keyboard) { chooseKeyboardLayout(keyboard); });
+  opponentFamily_ = MakeRadioFamily<bool>(this, {{ui->levelOpponentAction, false}, {ui->paceOpponentAction, true}},
+                                          [this](bool pace) { choosePaceOpponent(pace); });
 }
 
 // What the driver emits, shown: nothing here decides anything about the run.
@@ -275,6 +277,7 @@ void PracticeWindow::ShowSettings() {
   ui->flexibleRomajiAction->setChecked(session_.settings().flexibleRomaji);
   ui->showReadingAction->setChecked(ShowsReading(session_.settings(), session_.language()));
   ShowChosen(keyboardFamily_, session_.keyboardLayout());  // a keyboard never chosen is the language's
+  ShowChosen(opponentFamily_, session_.settings().paceOpponent);
   ShowKeyboardGuide();
   if (labels_) ShowView();  // the reading and the meanings follow their settings
 }
@@ -378,6 +381,11 @@ void PracticeWindow::ShowMeanings() {
   const LabelView& item = driver_.run().view.itemText;
   const std::string text = on && item.visible ? ShiftJisToUtf8(item.caption) : std::string();
   meaningsStrip_.Show(on, on ? QString::fromStdString(MeaningsLine(meanings_.Of(text))) : QString());
+}
+
+void PracticeWindow::choosePaceOpponent(bool pace) {
+  session_.settings().paceOpponent = pace;
+  session_.SaveSettings();
 }
 
 void PracticeWindow::chooseKeyboardLayout(KeyboardKind keyboard) {

@@ -72,6 +72,7 @@ class PracticeWindow : public QMainWindow {
   void chooseSound();           // on or off, the key click, the volume
   void chooseKeyboardGuide();   // the keyboard under the window, for the play mode on show
   void chooseKeyboardLayout(KeyboardKind keyboard);  // JIS or US, drawn at once
+  void choosePaceOpponent(bool pace);                // the level's fleeing car, or one at your own pace
   void chooseShowReading();     // the item's reading in hiragana above it, or not
   void chooseShowMeanings();    // the English meanings of the item's words under the window, or not
   void showPastResults();       // the chart of the last ten runs
@@ -149,6 +150,7 @@ class PracticeWindow : public QMainWindow {
   QActionGroup* distanceFamily_ = nullptr;
   QActionGroup* timeFamily_ = nullptr;
   QActionGroup* keyboardFamily_ = nullptr;
+  QActionGroup* opponentFamily_ = nullptr;
   KeyboardGuideStrip keyboardGuide_{*this};  // the next-key guide under the window's content
   ItemMeanings meanings_;
   KanaChartWindow* kanaChart_ = nullptr;  // the window's child, made when first opened

@@ -1453,5 +1453,23 @@ TEST_F(PracticeWindowTest, ACapitalMissWhileCapsLockIsOnSaysSoOnceARun) {
   EXPECT_EQ(type(Qt::Key_Q, Qt::ShiftModifier, QStringLiteral("q")), QStringLiteral("MISS!   q "));
 }
 
+// 設定 → 相手: the car at your own pace starts near enough to catch, the choice kept in
+// settings.ini and shown by the menu of the next window.
+TEST_F(PracticeWindowTest, ThePaceOpponentIsChosenInTheMenuAndKept) {
+  PracticeWindow* form = &Start(PlayMode::Comprehensive);
+  Child<QAction>("wordLevelAction")->trigger();
+  EXPECT_TRUE(Child<QAction>("levelOpponentAction")->isChecked());
+  form->startRun();
+  EXPECT_EQ(form->driver().run().chase.distance, 3000);  // the level's start
+  form->abortRun();
+  Child<QAction>("paceOpponentAction")->trigger();
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "practice_level=1\nopponent=pace\n");
+  form->startRun();
+  EXPECT_LT(form->driver().run().chase.distance, 1000);  // the first pace's, 80 keys a minute
+  form->abortRun();
+  form = &Start(PlayMode::Comprehensive);
+  EXPECT_TRUE(Child<QAction>("paceOpponentAction")->isChecked());
+}
+
 }  // namespace
 }  // namespace vroomtap
