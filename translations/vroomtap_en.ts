@@ -146,6 +146,18 @@ Pause or Ctrl+P resumes</translation>
         <source>一時停止(&amp;P)</source>
         <translation>&amp;Pause</translation>
     </message>
+    <message>
+        <source>LEVEL：１  (&amp;E)</source>
+        <translation>LEVEL 1 (&amp;E)</translation>
+    </message>
+    <message>
+        <source>LEVEL：２  (&amp;N)</source>
+        <translation>LEVEL 2 (&amp;N)</translation>
+    </message>
+    <message>
+        <source>LEVEL：３  (&amp;D)</source>
+        <translation>LEVEL 3 (&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -473,11 +485,11 @@ Keys: %3</translation>
     <name>NInputDialog</name>
     <message>
         <source>入力設定</source>
-        <translation>Typing ん</translation>
+        <translation>How to type ん</translation>
     </message>
     <message>
         <source>「ん」&#x3000;の入力方法設定</source>
-        <translation>How to type 「ん」</translation>
+        <translation>How to type ん</translation>
     </message>
     <message>
         <source>いつでも&#x3000;ｎ&#x3000;二回押し</source>
@@ -504,7 +516,7 @@ Keys: %3</translation>
     </message>
     <message>
         <source>読みの「%1」はローマ字表で打てません。</source>
-        <translation>The romaji table cannot type 「%1」 of the reading.</translation>
+        <translation>The romaji table cannot type “%1” of the reading.</translation>
     </message>
     <message>
         <source>読みが長すぎます（%1音、%2音まで）。</source>
@@ -520,23 +532,23 @@ Keys: %3</translation>
     </message>
     <message>
         <source>「%1」はローマ字表で打てません。</source>
-        <translation>The romaji table cannot type 「%1」.</translation>
+        <translation>The romaji table cannot type “%1”.</translation>
     </message>
     <message>
         <source>「%1」の読みが分かりません。</source>
-        <translation>The reading of 「%1」 is not known.</translation>
+        <translation>The reading of “%1” is not known.</translation>
     </message>
     <message>
         <source>辞書がないため「%1」の読みが分かりません。</source>
-        <translation>Without the dictionary the reading of 「%1」 is not known.</translation>
+        <translation>Without the dictionary the reading of “%1” is not known.</translation>
     </message>
     <message>
         <source>「%1」は打ちません。</source>
-        <translation>「%1」 is not typed.</translation>
+        <translation>“%1” is not typed.</translation>
     </message>
     <message>
         <source>「%1」は表示できません。</source>
-        <translation>「%1」 cannot be shown.</translation>
+        <translation>“%1” cannot be shown.</translation>
     </message>
     <message>
         <source>一行に収まりません。</source>
@@ -580,11 +592,11 @@ Keys: %3</translation>
     </message>
     <message>
         <source>名前に「/」「\」や制御文字は使えません。</source>
-        <translation>A name cannot hold 「/」, 「\」 or control characters.</translation>
+        <translation>A name cannot hold “/”, “\” or control characters.</translation>
     </message>
     <message>
         <source>名前は「.」で始められません。</source>
-        <translation>A name cannot begin with 「.」.</translation>
+        <translation>A name cannot begin with “.”.</translation>
     </message>
     <message>
         <source>名前の前後に空白は使えません。</source>
@@ -611,15 +623,15 @@ Keys: %3</translation>
     </message>
     <message>
         <source>自分の文章「%1」には練習できる項目がありません（%2）。</source>
-        <translation>Your text 「%1」 has no item to practise (%2).</translation>
+        <translation>Your text “%1” has no item to practise (%2).</translation>
     </message>
     <message>
         <source>自分の文章「%1」を読めません（%2）。</source>
-        <translation>Cannot read your text 「%1」 (%2).</translation>
+        <translation>Cannot read your text “%1” (%2).</translation>
     </message>
     <message>
         <source>自分の文章「%1」の %2 行は項目として読めないため使いません。残りの %3 項目で練習します。</source>
-        <translation>Your text 「%1」: %2 line(s) do not read as items and are left out. Practising with the other %3.</translation>
+        <translation>Your text “%1”: %2 line(s) do not read as items and are left out. Practising with the other %3.</translation>
     </message>
 </context>
 <context>
@@ -797,7 +809,7 @@ Until then, items are chosen as in ordinary practice.</translation>
     <name>PracticeSettings</name>
     <message>
         <source>Vroomtap（自分の文章「%1」&#x3000;レベル設定は使いません）</source>
-        <translation>Vroomtap (your text 「%1」, levels not used)</translation>
+        <translation>Vroomtap (your text “%1”, levels not used)</translation>
     </message>
     <message>
         <source>強盗</source>
@@ -879,7 +891,7 @@ Until then, items are chosen as in ordinary practice.</translation>
     </message>
     <message>
         <source>敵との距離設定(&amp;D)</source>
-        <translation>&amp;Distance to the culprit</translation>
+        <translation>&amp;Distance to the suspect</translation>
     </message>
     <message>
         <source>制限時間設定(&amp;T)</source>
@@ -955,7 +967,7 @@ Until then, items are chosen as in ordinary practice.</translation>
     </message>
     <message>
         <source>「ん」&#x3000;の入力方法設定(&amp;N)...</source>
-        <translation>Typing 「ん」(&amp;N)...</translation>
+        <translation>How to type ん(&amp;N)...</translation>
     </message>
     <message>
         <source>別のつづりも受け付ける(&amp;A)</source>
@@ -1056,6 +1068,18 @@ Until then, items are chosen as in ordinary practice.</translation>
     <message>
         <source>自分のペースの車(&amp;P)</source>
         <translation>Car at your own &amp;pace</translation>
+    </message>
+    <message>
+        <source>×０．５</source>
+        <translation>×0.5</translation>
+    </message>
+    <message>
+        <source>×２</source>
+        <translation>×2</translation>
+    </message>
+    <message>
+        <source>×３</source>
+        <translation>×3</translation>
     </message>
 </context>
 <context>
@@ -1255,11 +1279,11 @@ Until then, items are chosen as in ordinary practice.</translation>
     </message>
     <message>
         <source>%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」が余分です。</source>
-        <translation>%1 should have %2 entries but has %3: 「%5」 on line %4 is one too many.</translation>
+        <translation>%1 should have %2 entries but has %3: “%5” on line %4 is one too many.</translation>
     </message>
     <message>
         <source>%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」は長すぎて使えません。</source>
-        <translation>%1 should have %2 entries but has %3: 「%5」 on line %4 is too long to use.</translation>
+        <translation>%1 should have %2 entries but has %3: “%5” on line %4 is too long to use.</translation>
     </message>
 </context>
 <context>
@@ -1459,7 +1483,7 @@ Quitting without saving loses what could not be saved.</translation>
     </message>
     <message>
         <source>「%1」を保存しました（%2 項目、%3）。PLAYモード → 自分の文章 から練習できます。</source>
-        <translation>Saved 「%1」 (items: %2, %3). Practise it from Play mode → Your own text.</translation>
+        <translation>Saved “%1” (items: %2, %3). Practise it from Play mode → Your own text.</translation>
     </message>
 </context>
 <context>
