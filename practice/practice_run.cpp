@@ -182,6 +182,12 @@ void PracticeRun::Start(const RunPlan& plan, const RomajiTexts& romaji, RandomSo
   SetCaption(view.speed.caption, "0");
 
   view.message.visible = false;
+  // A weak-key run names the keys it aims at until the first key is typed.
+  if (const auto* file = std::get_if<WordFileItems>(&plan.items); file && file->weights && !file->aimedKeys.empty()) {
+    std::string keys;
+    for (const char key : file->aimedKeys) keys += (keys.empty() ? "" : " ") + KeyName(key);
+    view.message = {Fill(Tr("PracticeRun", "苦手キー：%1"), {keys}), true};
+  }
   ShowFleeingCarKind(view, settings.level);
   // An own text's items may be as long as any sentence.
   SetItemLayout(view, settings.OwnText() ? PracticeLevel::Sentence : settings.level);

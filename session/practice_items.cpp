@@ -59,7 +59,7 @@ RunPlan PracticeItems::WordFilePlanFor(const PracticeSettings& runSettings) {
                              .arg(kMinHistoryPresses);
     prompts_.ShowMessage(PromptTone::Information, text.toStdString());
   }
-  return WordFilePlan(runSettings, words_, weak.weights);
+  return WordFilePlan(runSettings, words_, weak.weights, weak.aimedKeys);
 }
 
 }  // namespace vroomtap

@@ -804,6 +804,10 @@ Until then, items are chosen as in ordinary practice.</translation>
         <source>MISS!  %1  Caps Lock がオンです</source>
         <translation>MISS!  %1  Caps Lock is on</translation>
     </message>
+    <message>
+        <source>苦手キー：%1</source>
+        <translation>Weak keys: %1</translation>
+    </message>
 </context>
 <context>
     <name>PracticeSettings</name>

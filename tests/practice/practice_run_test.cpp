@@ -216,6 +216,24 @@ TEST(WeakKeyRun, DrawsItsItemsWithTheWeightsGiven) {
   EXPECT_TRUE(std::any_of(ordinary.begin(), ordinary.end(), [](int i) { return i != 5 && i != 60 && i != 80; }));
 }
 
+// A weak-key run names the keys it aims at on the message line until the first key.
+TEST(WeakKeyRun, NamesTheKeysItAimsAt) {
+  PracticeRun run;
+  SeededRandom rng(3);
+  RecordTable records;
+  RunDriver driver{run, rng, records};
+  ItemWeights weights{};
+  weights.fill(1);
+  run.Start(WordFilePlan(Comprehensive(1), PlainList(), weights, "jf;"), DefaultRomajiTexts(), rng);
+  driver.TickThroughCountdown();
+  EXPECT_EQ(run.view.message, (LabelView{"苦手キー：j f ;", true}));
+  driver.Hit();
+  EXPECT_FALSE(run.view.message.visible);
+  // Without weights (too little history) nothing is named.
+  run.Start(WordFilePlan(Comprehensive(1), PlainList(), std::nullopt, "jf"), DefaultRomajiTexts(), rng);
+  EXPECT_FALSE(run.view.message.visible);
+}
+
 TEST_F(PracticeRunTest, ItemsWithoutKeysArePassedOver) {
   // Only item 7 has keys; the others have an empty reading or one that types nothing.
   WordList list = ListOf({Word("\x82\xA0", ""), Word("\x82\xA2", "~")});
