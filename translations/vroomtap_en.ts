@@ -1449,6 +1449,13 @@ Quitting without saving loses what could not be saved.</translation>
     </message>
 </context>
 <context>
+    <name>vroomtap::GameWindow</name>
+    <message>
+        <source>大破まで あと%1回</source>
+        <translation>Crashes left: %1</translation>
+    </message>
+</context>
+<context>
     <name>vroomtap::LanguageMenu</name>
     <message>
         <source>言語(&amp;G)</source>

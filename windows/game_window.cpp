@@ -173,6 +173,8 @@ void GameWindow::ShowView() {
     FitFigure(*ui->distanceLabel, ui->distanceLabel->width());
   }
   shown_.typed.Show(*ui->typedLabel, v.typed, true);
+  const QString crashes = tr("大破まで あと%1回").arg(v.crashesLeft);
+  if (ui->crashesLeftLabel->text() != crashes) ui->crashesLeftLabel->setText(crashes);
   QLabel* const words[kSlotCount] = {ui->speedUpWordLabel, ui->steerLeftWordLabel, ui->steerRightWordLabel,
                                      ui->speedDownWordLabel};
   for (int i = 0; i < kSlotCount; ++i) shown_.words[i].Show(*words[i], v.words[i], true);

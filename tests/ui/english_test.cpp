@@ -187,6 +187,11 @@ TEST_F(English, TheMainWindowsShowTheirTextsWhole) {
       }
     }
   }
+  // The crashes left fit their place under the right-hand word.
+  auto* crashes = game->findChild<QLabel*>(QStringLiteral("crashesLeftLabel"));
+  ASSERT_NE(crashes, nullptr);
+  EXPECT_EQ(crashes->text(), QStringLiteral("Crashes left: 6"));
+  EXPECT_LE(crashes->sizeHint().width(), crashes->width()) << crashes->text().toStdString();
   // The game's face has no words of a language (LEVEL, SCORE, km/h) but its message lines.
   auto* line = game->findChild<QLabel*>(QStringLiteral("message1Label"));
   for (const char* text : {"敵に逃げ切られた････", "LEVEL:%1  クリア!!", "車が大破しました！"}) {
