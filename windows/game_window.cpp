@@ -57,6 +57,9 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
   DisableInputMethod(this);
   DisableInputMethod(ui->centralwidget);
   ui->centralwidget->setFocusPolicy(Qt::StrongFocus);
+  // Six menus in a window 389 pixels wide: with the style's padding the last, ヘルプ, went
+  // behind the overflow arrow.
+  ui->gameMenuBar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 2px 3px; }"));
   move(kWindowLeft, kWindowTop);
   KeepInsideScreen(*this);
   for (QLabel* label : {ui->speedUpWordLabel, ui->steerLeftWordLabel, ui->steerRightWordLabel,

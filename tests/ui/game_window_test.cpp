@@ -20,6 +20,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -738,4 +739,21 @@ TEST_F(GameWindowTest, MissingWordFilesAreReplacedByTheBuiltInListsAndToldOnce) 
 }
 
 }  // namespace
+
+// Every menu of the game window shows on its bar, ヘルプ the last, in both languages, at
+// the window's own width: none goes behind the overflow arrow.
+TEST_F(GameWindowTest, EveryMenuFitsTheMenuBar) {
+  GameWindow* game = OpenGame();
+  ASSERT_NE(game, nullptr);
+  auto* bar = game->findChild<QMenuBar*>(QStringLiteral("gameMenuBar"));
+  ASSERT_NE(bar, nullptr);
+  game->show();
+  QCoreApplication::processEvents();
+  for (QAction* menu : bar->actions()) {
+    const QRect place = bar->actionGeometry(menu);
+    EXPECT_FALSE(place.isEmpty()) << menu->text().toStdString();
+    EXPECT_LE(place.right(), bar->width()) << menu->text().toStdString();
+  }
+}
+
 }  // namespace vroomtap
