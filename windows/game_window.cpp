@@ -59,7 +59,10 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
   ui->centralwidget->setFocusPolicy(Qt::StrongFocus);
   // Six menus in a window 389 pixels wide: with the style's padding the last, ヘルプ, went
   // behind the overflow arrow.
-  ui->gameMenuBar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 2px 3px; }"));
+  // The bar keeps its height, and the window its size.
+  const int barHeight = ui->gameMenuBar->sizeHint().height();
+  ui->gameMenuBar->setStyleSheet(QStringLiteral("QMenuBar::item { padding-left: 3px; padding-right: 3px; }"));
+  ui->gameMenuBar->setFixedHeight(barHeight);
   move(kWindowLeft, kWindowTop);
   KeepInsideScreen(*this);
   for (QLabel* label : {ui->speedUpWordLabel, ui->steerLeftWordLabel, ui->steerRightWordLabel,
