@@ -162,6 +162,21 @@ void GameWindow::PlaceMessage(QLabel* label) {
   label->setGeometry((kRoadWidth - width) / 2, label->y(), width, label->sizeHint().height());
 }
 
+// A long word (インターチェンジ) in smaller type rather than cut at both ends: from the
+// cross's 19 pixels down to 11, the first size at which it fits its box.
+void GameWindow::FitWordOnCross(QLabel& label) {
+  constexpr int kCrossPixels = 19, kSmallestPixels = 11;
+  label.ensurePolished();
+  QFont font = label.font();
+  int pixels = kCrossPixels;
+  for (; pixels > kSmallestPixels; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(label.text()) <= label.width()) break;
+  }
+  const QString style = QStringLiteral("color: #000000; font: bold %1px \"IPAGothic\";").arg(pixels);
+  if (label.styleSheet() != style) label.setStyleSheet(style);
+}
+
 // Copies the run's view into the widgets; a caption is decoded only when it changed, and
 // the message is put into words in the language of the moment.
 void GameWindow::ShowView() {
@@ -183,7 +198,9 @@ void GameWindow::ShowView() {
   if (ui->crashesLeftLabel->text() != crashes) ui->crashesLeftLabel->setText(crashes);
   QLabel* const words[kSlotCount] = {ui->speedUpWordLabel, ui->steerLeftWordLabel, ui->steerRightWordLabel,
                                      ui->speedDownWordLabel};
-  for (int i = 0; i < kSlotCount; ++i) shown_.words[i].Show(*words[i], v.words[i], true);
+  for (int i = 0; i < kSlotCount; ++i) {
+    if (shown_.words[i].Show(*words[i], v.words[i], true)) FitWordOnCross(*words[i]);
+  }
 
   if (!viewShown_ || v.countdownDigit != shown_.countdownDigit) {
     shown_.countdownDigit = v.countdownDigit;
