@@ -1471,5 +1471,29 @@ TEST_F(PracticeWindowTest, ThePaceOpponentIsChosenInTheMenuAndKept) {
   EXPECT_TRUE(Child<QAction>("paceOpponentAction")->isChecked());
 }
 
+// The car at your own pace through real key events in the window: a typist at 100 keys a
+// minute with 97 % accuracy catches it in a lesson and at level 1, with no history yet.
+TEST_F(PracticeWindowTest, AScriptedTypistCatchesTheCarAtTheirOwnPaceThroughTheWindow) {
+  for (const PlayMode mode : {PlayMode::Lesson, PlayMode::Comprehensive}) {
+    lessons_ = {1};
+    lessonsAsked_ = 0;
+    notices_.clear();
+    PracticeWindow& form = Start(mode);
+    if (mode == PlayMode::Comprehensive) Child<QAction>("wordLevelAction")->trigger();
+    Child<QAction>("paceOpponentAction")->trigger();
+    form.startRun();
+    TickThroughCountdown();
+    for (int key = 0; form.driver().run().InRun(); ++key) {
+      const bool miss = key % 100 == 10 || key % 100 == 43 || key % 100 == 76;
+      const QString text = miss ? QStringLiteral("#") : QString(QLatin1Char(ExpectedKey()));
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+      QApplication::sendEvent(Child("centralwidget"), &press);
+      for (int tick = 0; tick < 12 && form.driver().run().InRun(); ++tick) Tick();
+    }
+    EXPECT_EQ(form.driver().run().chase.runOutcome, RunOutcome::Arrest) << static_cast<int>(mode);
+    ASSERT_EQ(notices_.size(), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace vroomtap
