@@ -114,6 +114,7 @@ constexpr Setting kSettings[] = {
     NumberSetting<&ProgramSettings::soundVolume, 0, 100>("sound_volume"),
     BoolSetting<&ProgramSettings::showReading>("show_reading"),
     BoolSetting<&ProgramSettings::showMeanings>("show_meanings"),
+    BoolSetting<&ProgramSettings::hideKeyLine>("hide_key_line"),
     NumberSetting<&ProgramSettings::dailyGoalMinutes, 1, 600>("daily_goal_minutes"),
     NumberSetting<&ProgramSettings::practiceLevel, 1, 3>("practice_level"),
     NumberSetting<&ProgramSettings::distancePercent, 50, 300>("distance"),

@@ -35,6 +35,8 @@ struct ProgramSettings {
   std::optional<bool> showReading;
   // The English meanings of the item's words under the window (from EDICT).
   bool showMeanings = false;
+  // The item's keys in romaji (the key line and the keys left) hidden: typed from the kana.
+  bool hideKeyLine = false;
   // Minutes of practice a day the progress window and the result notice count towards.
   int dailyGoalMinutes = 10;
   // The practice run's choices as last made, for the next start: the level (1 words,

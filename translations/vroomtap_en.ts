@@ -1085,6 +1085,10 @@ Until then, items are chosen as in ordinary practice.</translation>
         <source>×３</source>
         <translation>×3</translation>
     </message>
+    <message>
+        <source>ローマ字を隠す(&amp;H)</source>
+        <translation>&amp;Hide the romaji</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

@@ -103,7 +103,10 @@ void PracticeLabels::Show() {
         binding.label->adjustSize();
       }
     }
-    if (binding.label->isHidden() == shown.visible) binding.label->setVisible(shown.visible);
+    // Typed from the kana alone: the romaji stay out of sight while the run goes on as ever.
+    const bool keyLine = binding.label == ui_.itemKeysLabel || binding.label == ui_.keysLeftLabel;
+    const bool visible = shown.visible && !(keyLine && session_.settings().hideKeyLine);
+    if (binding.label->isHidden() == visible) binding.label->setVisible(visible);
   }
   LayOutItem(view);
   ShowReading(view.itemReading, readingOn);

@@ -146,6 +146,7 @@ void PracticeWindow::ConnectCommands() {
                           {ui->keyboardGuideAction, &PracticeWindow::chooseKeyboardGuide},
                           {ui->showReadingAction, &PracticeWindow::chooseShowReading},
                           {ui->showMeaningsAction, &PracticeWindow::chooseShowMeanings},
+                          {ui->hideKeyLineAction, &PracticeWindow::chooseHideKeyLine},
                           {ui->pastResultsAction, &PracticeWindow::showPastResults},
                           {ui->rankingAction, &PracticeWindow::showRanking},
                           {ui->clearPastResultsAction, &PracticeWindow::clearPastResults},
@@ -276,6 +277,7 @@ void PracticeWindow::ShowSettings() {
   if (!ui) return;
   ui->flexibleRomajiAction->setChecked(session_.settings().flexibleRomaji);
   ui->showReadingAction->setChecked(ShowsReading(session_.settings(), session_.language()));
+  ui->hideKeyLineAction->setChecked(session_.settings().hideKeyLine);
   ShowChosen(keyboardFamily_, session_.keyboardLayout());  // a keyboard never chosen is the language's
   ShowChosen(opponentFamily_, session_.settings().paceOpponent);
   ShowKeyboardGuide();
@@ -359,6 +361,11 @@ SoundPlayer& PracticeWindow::soundPlayer() { return session_.sound(); }
 void PracticeWindow::chooseShowReading() {
   session_.settings().showReading = ui->showReadingAction->isChecked();
   session_.SaveSettings();
+}
+
+void PracticeWindow::chooseHideKeyLine() {
+  session_.settings().hideKeyLine = ui->hideKeyLineAction->isChecked();
+  session_.SaveSettings();  // the labels follow at once, as every setting's change is shown
 }
 
 void PracticeWindow::chooseShowMeanings() {

@@ -1495,5 +1495,23 @@ TEST_F(PracticeWindowTest, AScriptedTypistCatchesTheCarAtTheirOwnPaceThroughTheW
   }
 }
 
+// 表示 → ローマ字を隠す: the key line and the keys left out of sight, the run typed as ever.
+TEST_F(PracticeWindowTest, TheKeyLineCanBeHiddenToTypeFromTheKana) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  form.startRun();
+  TickThroughCountdown();
+  EXPECT_FALSE(Child("itemKeysLabel")->isHidden());
+  Child<QAction>("hideKeyLineAction")->trigger();
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "hide_key_line=1\n");
+  EXPECT_TRUE(Child("itemKeysLabel")->isHidden());
+  EXPECT_TRUE(Child("keysLeftLabel")->isHidden());
+  TypeExpected(2);
+  EXPECT_EQ(form.driver().run().typing.hitCount, 2);
+  EXPECT_TRUE(Child("itemKeysLabel")->isHidden());
+  Child<QAction>("hideKeyLineAction")->trigger();
+  EXPECT_FALSE(Child("itemKeysLabel")->isHidden());
+  EXPECT_FALSE(Child("keysLeftLabel")->isHidden());
+}
+
 }  // namespace
 }  // namespace vroomtap
