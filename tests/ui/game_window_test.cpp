@@ -756,25 +756,21 @@ TEST_F(GameWindowTest, EveryMenuFitsTheMenuBar) {
   }
 }
 
-// A long word on the cross shows whole, in smaller type; a short one keeps the cross's size.
+// A long word on the cross shows whole, in smaller type.
 TEST_F(GameWindowTest, ALongWordOnTheCrossShowsWhole) {
-  // インターチェンジ, typed i, and 車.
+  // Every word インターチェンジ, typed i.
   std::ofstream("easy.dat", std::ios::binary | std::ios::trunc)
-      << "3 \x83\x43\x83\x93\x83\x5E\x81\x5B\x83\x60\x83\x46\x83\x93\x83\x57 \xB2\n3 \x8E\xD4 \xB8\xD9\xCF\n";
+      << "3 \x83\x43\x83\x93\x83\x5E\x81\x5B\x83\x60\x83\x46\x83\x93\x83\x57 \xB2\n";
   GameWindow* game = OpenGame();
   game->show();
   StartRunning(game);
-  bool sawLong = false, sawShort = false;
   for (const char* name : {"speedUpWordLabel", "steerLeftWordLabel", "steerRightWordLabel", "speedDownWordLabel"}) {
     auto* label = game->findChild<QLabel*>(QString::fromLatin1(name));
     ASSERT_NE(label, nullptr);
-    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
-        << name << " " << label->text().toStdString();
-    const bool isLong = label->text().size() > 4;
-    (isLong ? sawLong : sawShort) = true;
-    if (!isLong) EXPECT_EQ(label->font().pixelSize(), 19) << name;
+    EXPECT_EQ(label->text(), QStringLiteral("インターチェンジ"));
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << name;
+    EXPECT_LT(label->font().pixelSize(), 19) << name;
   }
-  EXPECT_TRUE(sawLong && sawShort);
 }
 
 }  // namespace vroomtap

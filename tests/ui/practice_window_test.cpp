@@ -1513,5 +1513,34 @@ TEST_F(PracticeWindowTest, TheKeyLineCanBeHiddenToTypeFromTheKana) {
   EXPECT_FALSE(Child("keysLeftLabel")->isHidden());
 }
 
+// The reading over each word: あめ over 雨 and まち over 町, nothing over the の between them.
+TEST_F(PracticeWindowTest, TheReadingStandsOverEachWord) {
+  std::ofstream("word0.dat", std::ios::binary | std::ios::trunc) << "5 \x89\x4A\x82\xCC\x92\xAC \xB1\xD2\xC9\xCF\xC1\n";
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  Child<QAction>("wordLevelAction")->trigger();
+  Child<QAction>("showReadingAction")->trigger();
+  form.startRun();
+  TickThroughCountdown();
+  QLabel* item = Child<QLabel>("itemTextLabel");
+  ASSERT_EQ(item->text(), QStringLiteral("雨の町"));
+  EXPECT_TRUE(Child<QLabel>("itemReadingLabel")->isHidden());
+  std::vector<QLabel*> shown;
+  for (QLabel* label : item->parentWidget()->findChildren<QLabel*>(QStringLiteral("furiganaLabel"))) {
+    if (!label->isHidden()) shown.push_back(label);
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  const QFontMetrics metrics(item->font());
+  const int left = item->x() + item->contentsRect().left();
+  const int rain = metrics.horizontalAdvance(QStringLiteral("雨"));
+  const int of = metrics.horizontalAdvance(QStringLiteral("雨の"));
+  EXPECT_EQ(shown[0]->text(), QStringLiteral("あめ"));
+  EXPECT_NEAR(shown[0]->geometry().center().x(), left + rain / 2, 2);
+  EXPECT_EQ(shown[1]->text(), QStringLiteral("まち"));
+  EXPECT_NEAR(shown[1]->geometry().center().x(), left + (of + metrics.horizontalAdvance(QStringLiteral("雨の町"))) / 2,
+              2);
+  EXPECT_GE(shown[0]->font().pixelSize(), 13);
+  form.abortRun();
+}
+
 }  // namespace
 }  // namespace vroomtap
