@@ -18,6 +18,8 @@ constexpr const char* kUsage =
     "history.db) in the working directory when it holds them; otherwise, and always\n"
     "with --play-directory (as the vroomtap-play launcher starts it), in\n"
     "${XDG_DATA_HOME:-~/.local/share}/vroomtap, given the shipped data there first.\n"
+    "Every user after the first (Options -> Users) keeps those files but the word\n"
+    "lists in profiles/<name>/ there.\n"
     "\n"
     "  --play-directory  play in that directory wherever started\n"
     "  --version         print the version and exit\n"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include <QIcon>
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include "app/command_line.h"
+#include "core/profile_folders.h"
 #include "platform/application.h"
 #include "platform/bitmap_resources.h"
 #include "platform/error_box.h"
@@ -18,11 +20,13 @@
 #include "platform/platform_plugin_check.h"
 #include "platform/program_version.h"
 #include "session/play_directory.h"
+#include "session/play_directory_claim.h"
 #include "session/session.h"
 #include "platform/startup_probe.h"
 #include "session/termination_signals.h"
 #include "platform/tick_log.h"
 #include "windows/practice_window.h"
+#include "windows/profile_commands.h"
 
 namespace {
 
@@ -66,18 +70,36 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
 
+  // A copy already on this play directory comes to the front instead; this one reads nothing.
+  // One lock for the whole directory, whichever profile each copy would open: profiles.ini
+  // and the folders a copy makes, renames and removes are shared.
+  const vroomtap::PlayDirectoryClaim claim;
+  if (!claim.taken()) return EXIT_SUCCESS;
+
   try {
-    vroomtap::Session session;
-    vroomtap::PracticeWindow form(session);
-    // Nobody may be there to answer a question about a file that cannot be saved.
-    const vroomtap::TerminationSignals endOnSignal([&] {
-      session.EndWithoutAsking();
-      form.close();
-    });
-    // Closed, or ended by a signal, while the mode choice was up: the window saves as it goes.
-    if (!form.askPlayMode() || endOnSignal.received()) return EXIT_SUCCESS;
-    if (form.shownAtStart()) form.show();
-    return app.exec();
+    // With more than one profile the user says whose files to open.
+    vroomtap::ProfileFolders profiles;
+    const std::optional<std::string> profile = vroomtap::AskProfileAtStart(profiles);
+    if (!profile) return EXIT_SUCCESS;
+    // A switch of profile closes the window, which leaves the event loop as any close does,
+    // and the next profile's session and window start as the program did.
+    const auto playProfile = [&app](vroomtap::Session& session, vroomtap::PracticeWindow& form) {
+      // Nobody may be there to answer a question about a file that cannot be saved.
+      const vroomtap::TerminationSignals endOnSignal([&] {
+        session.EndWithoutAsking();
+        form.close();
+      });
+      // Closed, or ended by a signal, while the mode choice was up: the window saves as it goes.
+      if (!form.askPlayMode() || endOnSignal.received()) {
+        session.EndWithoutAsking();
+        return EXIT_SUCCESS;
+      }
+      if (form.shownAtStart()) form.show();
+      const int code = app.exec();
+      if (endOnSignal.received()) session.EndWithoutAsking();
+      return code;
+    };
+    return vroomtap::PlayProfiles(profiles, *profile, {}, playProfile);
   } catch (const std::exception& error) {
     vroomtap::ShowErrorBox(QString::fromUtf8(error.what()));
   } catch (...) {

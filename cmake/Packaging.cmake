@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 # lists, which are Shift-JIS on purpose.
 set(package_dir ${PROJECT_SOURCE_DIR}/resources/package)
 set(compressed_docs)
-foreach(doc changelog vroomtap.1 vroomtap-play.1 vroomtap-words.1)
+foreach(doc changelog vroomtap.1 vroomtap-play.1 vroomtap-words.1 vroomtap-class.1)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/package/${doc}.gz)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/package
@@ -18,7 +18,8 @@ add_custom_target(vroomtap_package_docs ALL DEPENDS ${compressed_docs})
 install(FILES ${package_dir}/copyright ${CMAKE_CURRENT_BINARY_DIR}/package/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vroomtap)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/package/vroomtap.1.gz ${CMAKE_CURRENT_BINARY_DIR}/package/vroomtap-play.1.gz
-  ${CMAKE_CURRENT_BINARY_DIR}/package/vroomtap-words.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  ${CMAKE_CURRENT_BINARY_DIR}/package/vroomtap-words.1.gz ${CMAKE_CURRENT_BINARY_DIR}/package/vroomtap-class.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${package_dir}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
   RENAME vroomtap)
 
@@ -45,7 +46,8 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # with, and Qt Multimedia for the sounds (named, as its audio backend is part of the
 # library); the other shared libraries (libmecab2 among them) are found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, mecab-ipadic-utf8, libqt6multimedia6")
-# Qt's own dialogs in Japanese, and the windows in a Wayland session without XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+# Qt's own dialogs in Japanese, the windows in a Wayland session without XWayland, and
+# libpq for a class (the program and vroomtap-class load it only when a class needs it).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland, libpq5")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

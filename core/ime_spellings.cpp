@@ -76,7 +76,22 @@ std::span<const std::string_view> Filled(const std::array<std::string_view, N>& 
   return {list.data(), n};
 }
 
+constexpr ExtraUnit kExtraUnits[] = {
+    {"でぃ", {"dhi"}},       {"でゅ", {"dhu"}},       {"てぃ", {"thi"}},       {"てゅ", {"thu"}},
+    {"とぅ", {"twu"}},       {"どぅ", {"dwu"}},       {"うぃ", {"wi", "whi"}}, {"うぇ", {"we", "whe"}},
+    {"うぉ", {"who"}},       {"いぇ", {"ye"}},        {"つぁ", {"tsa"}},       {"つぃ", {"tsi"}},
+    {"つぇ", {"tse"}},       {"つぉ", {"tso"}},       {"くぁ", {"qa", "kwa"}}, {"くぃ", {"qi", "kwi"}},
+    {"くぇ", {"qe", "kwe"}}, {"くぉ", {"qo", "kwo"}}, {"ぐぁ", {"gwa"}},       {"すぃ", {"swi"}},
+    {"ずぃ", {"zwi"}},       {"ふゅ", {"fyu"}},       {"ゔゅ", {"vyu"}},       {"ゐ", {"wyi"}},
+    {"ゑ", {"wye"}},         {"ぁ", {"xa", "la"}},    {"ぃ", {"xi", "li"}},    {"ぅ", {"xu", "lu"}},
+    {"ぇ", {"xe", "le"}},    {"ぉ", {"xo", "lo"}},    {"ゃ", {"xya", "lya"}},  {"ゅ", {"xyu", "lyu"}},
+    {"ょ", {"xyo", "lyo"}},  {"ゎ", {"xwa", "lwa"}},
+};
+static_assert(sizeof kExtraUnits / sizeof kExtraUnits[0] == kExtraUnitCount);
+
 }  // namespace
+
+std::span<const ExtraUnit> ExtraUnits() { return kExtraUnits; }
 
 std::span<const std::string_view> ImeSpellings(int entry) {
   if (entry < 0 || entry >= kRowCount) return {};

@@ -2,6 +2,7 @@
 // How a Japanese input method spells the kana units of the romaji table: the spellings
 // accepted beside the table's own text when other spellings are allowed.
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -21,6 +22,17 @@ std::span<const std::string_view> SmallKanaSpellings(int entry);
 
 // The small っ typed on its own.
 std::span<const std::string_view> SmallTsuSpellings();
+
+// Kana units the romaji table has no entry for, which own texts still need (でぃ of
+// ディレクトリ, うぃ of ウィンドウ, a small kana on its own): each with the input method's
+// spellings, the usual one first. A unit of two kana can also be typed as its first kana
+// and then its small one (de + xi), as a combined entry can.
+struct ExtraUnit {
+  std::string_view kana;  // hiragana
+  std::array<std::string_view, 3> spellings;
+};
+inline constexpr int kExtraUnitCount = 34;
+std::span<const ExtraUnit> ExtraUnits();
 
 // The letters an input method doubles for a small っ (kka is っか). n is not among them:
 // nn is ん.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/ime_spellings.h"
 #include "core/reading_expansion.h"
 #include "core/romaji_table.h"
 
@@ -117,20 +118,63 @@ std::string_view KanaOfEntry(int entry) {
   return entry >= 0 && entry < kRomajiEntryCount ? kEntryKana[entry] : std::string_view();
 }
 
-bool EncodeReading(std::string_view hiragana, std::string& codes, std::string& error) {
+namespace {
+
+// The extra unit whose kana starts text at `at` and is longer than longer, or -1; length
+// then gets its bytes.
+int LongerExtraUnitAt(std::string_view text, size_t at, size_t longer, size_t& length) {
+  // The extra units by the kana they start with, as UnitIndex holds the entries.
+  static const std::array<std::vector<int>, 256> kStartingWith = [] {
+    std::array<std::vector<int>, 256> index;
+    const std::span<const ExtraUnit> units = ExtraUnits();
+    for (size_t unit = 0; unit < units.size(); ++unit) {
+      size_t charLength = 0;
+      const char32_t first = DecodeUtf8Char(units[unit].kana, 0, charLength);
+      if (first >= 0x3000 && first <= 0x30FF) index[first - 0x3000].push_back(static_cast<int>(unit));
+    }
+    return index;
+  }();
+  size_t charLength = 0;
+  const char32_t first = DecodeUtf8Char(text, at, charLength);
+  if (first < 0x3000 || first > 0x30FF) return -1;
+  int best = -1;
+  for (int unit : kStartingWith[first - 0x3000]) {
+    const std::string_view kana = ExtraUnits()[static_cast<size_t>(unit)].kana;
+    if (kana.size() > longer && text.substr(at, kana.size()) == kana) {
+      best = unit;
+      longer = length = kana.size();
+    }
+  }
+  return best;
+}
+
+bool Encode(std::string_view reading, bool own, std::string& codes, std::string& error) {
   codes.clear();
-  for (size_t at = 0; at < hiragana.size();) {
-    if (hiragana.substr(at, kSmallTsuKana.size()) == kSmallTsuKana) {
+  for (size_t at = 0; at < reading.size();) {
+    const char byte = reading[at];
+    if (own && byte >= ' ' && byte <= '~') {
+      codes += static_cast<char>(CodeForLiteralKey(byte));
+      ++at;
+      continue;
+    }
+    if (reading.substr(at, kSmallTsuKana.size()) == kSmallTsuKana) {
       codes += kSmallTsuCode;
       at += kSmallTsuKana.size();
       continue;
     }
     size_t length = 0;
-    const int entry = LongestUnitAt(hiragana, at, length);
+    const int entry = LongestUnitAt(reading, at, length);
+    size_t extraLength = 0;
+    const int extra = own ? LongerExtraUnitAt(reading, at, length, extraLength) : -1;
+    if (extra >= 0) {
+      codes += static_cast<char>(CodeForExtraUnit(extra));
+      at += extraLength;
+      continue;
+    }
     if (entry < 0) {
       size_t charLength = 0;
-      DecodeUtf8Char(hiragana, at, charLength);
-      error = "no reading code for '" + std::string(hiragana.substr(at, charLength)) + "'";
+      DecodeUtf8Char(reading, at, charLength);
+      error = "no reading code for '" + std::string(reading.substr(at, charLength)) + "'";
       return false;
     }
     codes += static_cast<char>(ReadingCodeForEntry(entry));
@@ -139,15 +183,34 @@ bool EncodeReading(std::string_view hiragana, std::string& codes, std::string& e
   return true;
 }
 
-std::string DecodeReading(std::string_view codes) {
+}  // namespace
+
+bool EncodeReading(std::string_view hiragana, std::string& codes, std::string& error) {
+  return Encode(hiragana, false, codes, error);
+}
+
+bool EncodeOwnReading(std::string_view reading, std::string& codes, std::string& error) {
+  return Encode(reading, true, codes, error);
+}
+
+std::string DecodeReading(std::string_view codes, bool ownCodes) {
   std::string kana;
   for (char code : codes) {
     if (code == kSmallTsuCode) {
       kana += kSmallTsuKana;
       continue;
     }
-    const int entry = RomajiEntryForCode(static_cast<unsigned char>(code));
-    kana += entry >= 0 ? kEntryKana[entry] : std::string_view("?");
+    const auto c = static_cast<unsigned char>(code);
+    const int entry = RomajiEntryForCode(c);
+    if (entry >= 0) {
+      kana += kEntryKana[entry];
+    } else if (const char key = LiteralKeyOfCode(c); ownCodes && key != '\0') {
+      kana += key;
+    } else if (const int unit = ExtraUnitOfCode(c); ownCodes && unit >= 0) {
+      kana += ExtraUnits()[static_cast<size_t>(unit)].kana;
+    } else {
+      kana += "?";
+    }
   }
   return kana;
 }

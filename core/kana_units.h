@@ -18,8 +18,14 @@ std::string_view KanaOfEntry(int entry);
 // no code, returns false and names it in error.
 bool EncodeReading(std::string_view hiragana, std::string& codes, std::string& error);
 
-// The hiragana the codes stand for; '~' gives っ and a code without an entry gives "?".
-std::string DecodeReading(std::string_view codes);
+// EncodeReading for an own text's reading, which may also hold the extra units of
+// ExtraUnits() (でぃ, a small ぁ alone) and literal keys: printable ASCII, each character
+// typed as that key.
+bool EncodeOwnReading(std::string_view reading, std::string& codes, std::string& error);
+
+// The hiragana the codes stand for (with own codes, an own text's: a literal key as itself); '~' gives っ and a code
+// without an entry gives "?".
+std::string DecodeReading(std::string_view codes, bool ownCodes = false);
 
 // Katakana (ァ..ヶ) turned into hiragana; everything else is kept.
 std::string KatakanaToHiragana(std::string_view text);

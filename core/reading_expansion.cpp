@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/ime_spellings.h"
 #include "core/kana_units.h"
 
 namespace vroomtap {
@@ -10,6 +11,8 @@ namespace {
 
 constexpr unsigned char kCodeN = 0xDD;       // ﾝ
 constexpr char kSmallTsuPlaceholder = 0x40;  // stands for the small っ until the final pass
+// An own text's reading may type @ itself: its っ waits as a byte no key is.
+constexpr char kOwnSmallTsuPlaceholder = 0x01;
 
 // Codes of entries 98..122 beyond the letter ranges, in entry order.
 constexpr unsigned char kMarkCodes[] = {
@@ -46,19 +49,72 @@ constexpr std::array<unsigned char, kRomajiEntryCount> kEntryCodes = BuildEntryC
 
 bool IsVowelCode(unsigned char c) { return c >= 0xB1 && c <= 0xB5; }
 
+// Own texts' codes: a printable ASCII key the word lists give no meaning to is its own
+// code; the other keys, then the extra units, take the free bytes from 0x01 up.
+struct OwnCodes {
+  std::array<unsigned char, 128> ofKey{};
+  std::array<char, 256> keyOf{};
+  std::array<unsigned char, kExtraUnitCount> ofUnit{};
+  std::array<signed char, 256> unitOf{};
+};
+
+constexpr bool IsWordListCode(int c) { return kCodeTable[c] >= 0 || c == kSmallTsuCode; }
+
+constexpr OwnCodes BuildOwnCodes() {
+  OwnCodes codes{};
+  for (auto& u : codes.unitOf) u = -1;
+  int next = 1;
+  auto take = [&] {
+    while (next < 256 && (IsWordListCode(next) || (next >= ' ' && next <= '~'))) ++next;
+    return next < 256 ? next++ : 0;
+  };
+  for (int key = ' '; key <= '~'; ++key) {
+    const int code = IsWordListCode(key) ? take() : key;
+    codes.ofKey[key] = static_cast<unsigned char>(code);
+    codes.keyOf[code] = static_cast<char>(key);
+  }
+  for (int unit = 0; unit < kExtraUnitCount; ++unit) {
+    const int code = take();
+    codes.ofUnit[unit] = static_cast<unsigned char>(code);
+    codes.unitOf[code] = static_cast<signed char>(unit);
+  }
+  return codes;
+}
+
+constexpr OwnCodes kOwnCodes = BuildOwnCodes();
+static_assert(kOwnCodes.ofUnit[kExtraUnitCount - 1] != 0, "the free bytes hold every own code");
+
+// Whether an input method takes a lone n for ん before the code that follows it.
+bool LoneNFitsBefore(unsigned char next) {
+  if (kOwnCodes.keyOf[next] != '\0') return false;
+  if (const int unit = kOwnCodes.unitOf[next]; unit >= 0) {
+    const char first = ExtraUnits()[static_cast<size_t>(unit)].spellings[0][0];
+    return std::string_view("aiueoyn").find(first) == std::string_view::npos;
+  }
+  return !IsVowelCode(next);
+}
+
 // The small っ doubles the first letter of what follows it. Walking from the end lets a
 // run of っ (っっか) double through to the letter; a っ with nothing after it to double
 // types nothing instead of leaving the placeholder among the keys.
-void DoubleConsonants(std::string& out) {
-  while (out.size() > 1 && out.back() == kSmallTsuPlaceholder) out.pop_back();
+void DoubleConsonants(std::string& out, char placeholder) {
+  while (out.size() > 1 && out.back() == placeholder) out.pop_back();
   for (size_t p = out.size() >= 2 ? out.size() - 2 : 0; p >= 1; --p) {
-    if (out[p] == kSmallTsuPlaceholder) out[p] = out[p + 1];
+    if (out[p] == placeholder) out[p] = out[p + 1];
   }
 }
 
 }  // namespace
 
 int RomajiEntryForCode(unsigned char code) { return kCodeTable[code]; }
+
+unsigned char CodeForLiteralKey(char key) { return key >= ' ' && key <= '~' ? kOwnCodes.ofKey[key] : 0; }
+
+char LiteralKeyOfCode(unsigned char code) { return kOwnCodes.keyOf[code]; }
+
+unsigned char CodeForExtraUnit(int unit) { return unit >= 0 && unit < kExtraUnitCount ? kOwnCodes.ofUnit[unit] : 0; }
+
+int ExtraUnitOfCode(unsigned char code) { return kOwnCodes.unitOf[code]; }
 
 unsigned char ReadingCodeForEntry(int entry) {
   return entry >= 0 && entry < kRomajiEntryCount ? kEntryCodes[entry] : 0;
@@ -67,21 +123,27 @@ unsigned char ReadingCodeForEntry(int entry) {
 int ExpandReading(const WordRecord& word, std::string& out, const RomajiTexts& romaji, NSpelling nSpelling) {
   const auto* codes = reinterpret_cast<const unsigned char*>(word.reading);
   int length = word.readingLength;
+  const bool own = word.ownCodes != 0;
   if (length < 0) length = 0;
   if (length > kReadingFieldSize - 1) length = kReadingFieldSize - 1;
   for (int i = 0; i < length; ++i) {
     const unsigned char c = codes[i];
     if (c == kCodeN) {
       // The code after the last counted one may still decide (the field's NUL at worst).
-      const bool doubled = nSpelling == NSpelling::AlwaysTableEntry || IsVowelCode(codes[i + 1]);
+      const bool doubled = nSpelling == NSpelling::AlwaysTableEntry ||
+                           (own ? !LoneNFitsBefore(codes[i + 1]) : IsVowelCode(codes[i + 1]));
       out += doubled ? romaji[kEntryN] : std::string("n");
     } else if (c == kSmallTsuCode) {
-      out += kSmallTsuPlaceholder;
+      out += own ? kOwnSmallTsuPlaceholder : kSmallTsuPlaceholder;
     } else if (int entry = kCodeTable[c]; entry >= 0) {
       out += romaji[entry];
+    } else if (const char key = kOwnCodes.keyOf[c]; own && key != '\0') {
+      out += key;
+    } else if (const int unit = kOwnCodes.unitOf[c]; own && unit >= 0) {
+      out += ExtraUnits()[static_cast<size_t>(unit)].spellings[0];
     }
   }
-  DoubleConsonants(out);
+  DoubleConsonants(out, own ? kOwnSmallTsuPlaceholder : kSmallTsuPlaceholder);
   return static_cast<int>(out.size());
 }
 

@@ -16,10 +16,21 @@ int RomajiEntryForCode(unsigned char code);
 // The reading code that selects entry (0..122), the inverse of RomajiEntryForCode.
 unsigned char ReadingCodeForEntry(int entry);
 
+// Own texts' readings also hold what the word lists cannot: literal keys (a letter as
+// written, a digit, an ASCII sign, a space) and the extra kana units of ExtraUnits(). Each
+// has a code of its own among the bytes the word lists' codes leave free (a sign the word
+// lists do not use is its own code); no word list is ever written with them.
+unsigned char CodeForLiteralKey(char key);  // key: ' '..'~'; 0 for any other
+char LiteralKeyOfCode(unsigned char code);  // '\0' for a code that is not a literal key
+unsigned char CodeForExtraUnit(int unit);   // unit: an index of ExtraUnits(); 0 otherwise
+int ExtraUnitOfCode(unsigned char code);    // -1 for a code that is not an extra unit
+
 // Appends the keys of word's first readingLength codes to out, which the caller has set
 // to a single space, and returns out's length (leading space included).
 // nSpelling: AlwaysTableEntry = ん always as entry 45; TableEntryBeforeVowel or Unset =
-// entry 45 only before ｱ..ｵ, otherwise "n".
+// entry 45 only before ｱ..ｵ, otherwise "n". Before a literal key ん is always its entry,
+// and so before an extra unit an input method would not take a lone n before. A literal
+// key is typed as itself, an extra unit as its usual spelling.
 int ExpandReading(const WordRecord& word, std::string& out, const RomajiTexts& romaji, NSpelling nSpelling);
 
 }  // namespace vroomtap

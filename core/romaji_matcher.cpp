@@ -11,6 +11,9 @@ namespace vroomtap {
 namespace {
 
 constexpr int kSmallTsuEntry = -1;          // the unit of a small っ: it has no entry
+// Units beyond the table's entries: an extra unit of ExtraUnits(), a literal key.
+constexpr int kExtraEntry = 1000;
+constexpr int kLiteralEntry = 2000;
 constexpr char kDoubledPlaceholder = '\0';  // a doubled っ until the letter after it is known
 // An input method takes a lone n as ん only before these: a consonant, but not n or y.
 constexpr KeySet kAfterLoneN = KeySet::Of("bcdfghjklmpqrstvwxz");
@@ -25,9 +28,18 @@ int CollectEntries(const WordRecord& word, const RomajiTexts& romaji, Entries& e
   int count = 0;
   for (int i = 0; i < length; ++i) {
     const auto code = static_cast<unsigned char>(word.reading[i]);
-    const int entry = code == kSmallTsuCode ? kSmallTsuEntry : RomajiEntryForCode(code);
-    const bool typable = entry >= 0 && !(romaji[entry].empty() && ImeSpellings(entry).empty());
-    if (entry == kSmallTsuEntry || typable) entries[count++] = entry;
+    if (code == kSmallTsuCode) {
+      entries[count++] = kSmallTsuEntry;
+      continue;
+    }
+    const int entry = RomajiEntryForCode(code);
+    if (entry >= 0) {
+      if (!(romaji[entry].empty() && ImeSpellings(entry).empty())) entries[count++] = entry;
+    } else if (const char key = LiteralKeyOfCode(code); word.ownCodes && key != '\0') {
+      entries[count++] = kLiteralEntry + static_cast<unsigned char>(key);
+    } else if (const int unit = ExtraUnitOfCode(code); word.ownCodes && unit >= 0) {
+      entries[count++] = kExtraEntry + unit;
+    }
   }
   while (count > 0 && entries[count - 1] == kSmallTsuEntry) --count;
   return count;
@@ -95,6 +107,12 @@ void RomajiMatcher::BuildUnit(int unit, int entry, const RomajiTexts& romaji, NS
   unitFirst_ = static_cast<int>(spellings_.size());
   if (entry == kSmallTsuEntry) {
     AddSmallTsuSpellings(unit, nextShown);
+  } else if (entry >= kLiteralEntry) {
+    const char key = static_cast<char>(entry - kLiteralEntry);
+    AddText(std::string_view(&key, 1));
+    units_[unit].literal = true;
+  } else if (entry >= kExtraEntry) {
+    AddExtraSpellings(entry - kExtraEntry, romaji);
   } else if (entry == kEntryN) {
     AddNSpellings(unit, romaji, nSpelling, nextShown);
   } else {
@@ -114,10 +132,27 @@ void RomajiMatcher::AddEntrySpellings(int entry, const RomajiTexts& romaji) {
   }
 }
 
+// An extra unit of two kana may also be typed as the first kana and then the small one.
+void RomajiMatcher::AddExtraSpellings(int extra, const RomajiTexts& romaji) {
+  const ExtraUnit& unit = ExtraUnits()[static_cast<size_t>(extra)];
+  for (std::string_view s : unit.spellings) AddText(s);
+  std::string codes, error;
+  if (!EncodeOwnReading(unit.kana.substr(0, 3), codes, error) || unit.kana.size() != 6) return;
+  const int base = RomajiEntryForCode(static_cast<unsigned char>(codes[0]));
+  const int small =
+      ExtraUnitOfCode(static_cast<unsigned char>(EncodeOwnReading(unit.kana.substr(3), codes, error) ? codes[0] : 0));
+  if (base < 0 || small < 0) return;
+  for (std::string_view last : ExtraUnits()[static_cast<size_t>(small)].spellings) {
+    if (last.empty()) continue;
+    if (!romaji[base].empty()) AddText(romaji[base], last);
+    for (std::string_view first : ImeSpellings(base)) AddText(first, last);
+  }
+}
+
 // A lone n is accepted wherever an input method takes it, but shown only where nSpelling
 // asks for it; elsewhere the table's text is shown, so what is shown is always accepted.
 void RomajiMatcher::AddNSpellings(int unit, const RomajiTexts& romaji, NSpelling nSpelling, char nextShown) {
-  const bool loneFits = unit + 1 < static_cast<int>(units_.size()) &&
+  const bool loneFits = unit + 1 < static_cast<int>(units_.size()) && !units_[unit + 1].literal &&
                         !(kAfterLoneN & units_[unit + 1].firstKeys).Empty();
   const bool showLone = nSpelling != NSpelling::AlwaysTableEntry && loneFits && kAfterLoneN.Has(nextShown);
   if (showLone) AddSpecial(Kind::kSingleN);
@@ -126,9 +161,10 @@ void RomajiMatcher::AddNSpellings(int unit, const RomajiTexts& romaji, NSpelling
   if (loneFits && !showLone) AddSpecial(Kind::kSingleN);
 }
 
-// A っ is never last (CollectEntries drops it), so there is always a unit to double.
+// A っ is never last (CollectEntries drops it), so there is always a unit to double;
+// a literal key is never doubled.
 void RomajiMatcher::AddSmallTsuSpellings(int unit, char nextShown) {
-  units_[unit].doubledKeys = kDoubled & units_[unit + 1].firstKeys;
+  units_[unit].doubledKeys = units_[unit + 1].literal ? KeySet() : kDoubled & units_[unit + 1].firstKeys;
   const bool showDoubled = units_[unit].doubledKeys.Has(nextShown);
   if (showDoubled) AddSpecial(Kind::kDoubled);
   for (std::string_view s : SmallTsuSpellings()) AddText(s);

@@ -2,7 +2,9 @@
 // Judges the keys of one item against every spelling an input method turns into its kana
 // (si or shi for し, xtu or a doubled letter for っ, nn, n', xn or a lone n for ん...),
 // following every way of reading the keys typed so far at once, and keeps the key line
-// to show: the keys typed, then the rest of the spelling the typist is using.
+// to show: the keys typed, then the rest of the spelling the typist is using. An own
+// text's literal key is typed as itself, its extra units (でぃ, ぁ) as an input method
+// spells them.
 
 #include <array>
 #include <cstdint>
@@ -52,6 +54,7 @@ class RomajiMatcher {
     int spellingCount;
     KeySet firstKeys;    // the keys any of its spellings can start with
     KeySet doubledKeys;  // っ: the letters it can be doubled as
+    bool literal = false;  // a literal key: typed as itself, never after a lone n
   };
   enum class Need : std::uint8_t { kAny, kConsonant, kLetter };
   // One way of reading the keys typed so far: pos keys into a spelling of unit, or, with
@@ -76,6 +79,7 @@ class RomajiMatcher {
   void StartFlexible(const WordRecord& word, const RomajiTexts& romaji, NSpelling nSpelling);
   void BuildUnit(int unit, int entry, const RomajiTexts& romaji, NSpelling nSpelling, char nextShown);
   void AddEntrySpellings(int entry, const RomajiTexts& romaji);
+  void AddExtraSpellings(int extra, const RomajiTexts& romaji);
   void AddNSpellings(int unit, const RomajiTexts& romaji, NSpelling nSpelling, char nextShown);
   void AddSmallTsuSpellings(int unit, char nextShown);
   void AddText(std::string_view text, std::string_view more = {});

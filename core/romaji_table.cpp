@@ -74,6 +74,13 @@ bool IsStorableRomaji(std::string_view text) {
   return true;
 }
 
+bool IsTypableRomaji(std::string_view text) {
+  for (unsigned char c : text) {
+    if (c >= 0x80 && !(c >= 0xA1 && c <= 0xDF)) return false;
+  }
+  return true;
+}
+
 RomajiFileRead LoadRomajiTable(RomajiTable& table, const std::string& path) {
   RomajiFileRead read;
   // A directory or the like in its place is no table, and no damaged one either.
@@ -101,7 +108,13 @@ RomajiFileRead LoadRomajiTable(RomajiTable& table, const std::string& path) {
     const int index = read.tokens++;
     const bool storable = IsStorableRomaji(token);
     // An over-long token still takes its place, so the later entries keep their index.
-    if (index < kRomajiEntryCount && storable) SetEntry(table[index], token);
+    if (index < kRomajiEntryCount && storable) {
+      SetEntry(table[index], token);
+      if (!IsTypableRomaji(token) && read.firstUntypableLine == 0) {
+        read.firstUntypableToken = token;
+        read.firstUntypableLine = line;
+      }
+    }
     if ((!storable || index >= kRomajiEntryCount) && read.firstBadLine == 0) {
       read.firstBadToken = token;
       read.firstBadLine = line;
@@ -121,6 +134,20 @@ std::string RomajiFileFault(const RomajiFileRead& read, const std::string& badTo
                             ? Tr("RomajiTable", "%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」が余分です。")
                             : Tr("RomajiTable", "%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」は長すぎて使えません。");
   return Fill(pattern, {kRomajiFile, expected, found, std::to_string(read.firstBadLine), badToken});
+}
+
+std::string RomajiUntypableFault(const RomajiFileRead& read, const std::string& shownToken) {
+  if (read.firstUntypableLine == 0) return {};
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string bytes;
+  for (unsigned char c : read.firstUntypableToken) {
+    if (!bytes.empty()) bytes += ' ';
+    bytes += kHex[c >> 4];
+    bytes += kHex[c & 0xF];
+  }
+  return Fill(
+      Tr("RomajiTable", "%1 の %2 行目の「%3」（%4）には、キーで打てない文字があります。この項目は打てません。"),
+      {kRomajiFile, std::to_string(read.firstUntypableLine), shownToken, bytes});
 }
 
 RomajiTexts RomajiTextsOf(const RomajiTable& table) {

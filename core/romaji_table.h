@@ -29,6 +29,12 @@ RomajiTable DefaultRomajiTable();
 // A text roma.dat can carry and give back unchanged: 1 to 19 bytes, no white space.
 bool IsStorableRomaji(std::string_view text);
 
+// A text every byte of which a key can give: ASCII, or a half-width katakana (a kana
+// keyboard's keys). A byte from 0x80 up outside those (a Shift-JIS kanji's or full-width
+// kana's first byte, or no character at all) is no key, and an item that needs it could
+// never be typed.
+bool IsTypableRomaji(std::string_view text);
+
 // What a load of roma.dat found. The file is whole when it holds exactly 123 tokens and
 // each can be stored; otherwise every later entry may have shifted, and the user is told.
 struct RomajiFileRead {
@@ -38,6 +44,10 @@ struct RomajiFileRead {
   // line (from 1); line 0 when there is none.
   std::string firstBadToken;
   int firstBadLine = 0;
+  // The first entry taken that no key can type (see IsTypableRomaji), with its line; line
+  // 0 when there is none. It stays in the table: the file is not shifted by it.
+  std::string firstUntypableToken;
+  int firstUntypableLine = 0;
 
   bool whole() const { return opened && tokens == kRomajiEntryCount && firstBadLine == 0; }
   explicit operator bool() const { return opened; }
@@ -53,6 +63,11 @@ RomajiFileRead LoadRomajiTable(RomajiTable& table, const std::string& path = kRo
 // its line and badToken, the token as the user's screen shows it. Empty for a whole or
 // missing file.
 std::string RomajiFileFault(const RomajiFileRead& read, const std::string& badToken);
+
+// The user's words (UTF-8) for a file whose entry cannot be typed, naming it by its line,
+// shownToken (as the user's screen shows it) and its bytes in hex, since the screen may
+// show only replacement marks. Empty when every entry can be typed.
+std::string RomajiUntypableFault(const RomajiFileRead& read, const std::string& shownToken);
 
 RomajiTexts RomajiTextsOf(const RomajiTable& table);
 

@@ -112,10 +112,27 @@ SaveStatus WriteFileReplacing(const std::string& requestedPath, const std::strin
   return {};
 }
 
+int OpenErrorOf(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return 0;
+  }
+  return errno == ENOENT ? 0 : LastError();
+}
+
 SaveStatus KeepDamagedCopy(const std::string& path, const std::string& stamp, std::string& copyName,
                            const SaveCalls& calls) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return SaveFailure(LastError());
+  if (!in) {
+    const int error = OpenErrorOf(path);
+    if (error == 0) return SaveFailure(LastError());
+    // Nothing to copy from: the entry itself goes aside, kept as it was.
+    copyName = path + ".damaged-" + stamp;
+    if (std::rename(path.c_str(), copyName.c_str()) != 0) return SaveFailure(LastError());
+    SyncDirectoryOf(path);
+    return {};
+  }
   std::ostringstream content;
   if (!(content << in.rdbuf()) && in.bad()) return SaveFailure(LastError());
   copyName = path + ".damaged-" + stamp;

@@ -30,9 +30,15 @@ SaveStatus WriteFileReplacing(const std::string& path, const std::string& conten
 
 // Copies path as it is to path + ".damaged-" + stamp (a file found damaged, before the
 // program writes over it), through the calls a save makes. Returns the copy's name in
-// copyName.
+// copyName. What is there but cannot be read (a loop of symbolic links, a file that may
+// not be read) is moved to that name as it is instead.
 SaveStatus KeepDamagedCopy(const std::string& path, const std::string& stamp, std::string& copyName,
                            const SaveCalls& calls = {});
+
+// Why path, which is there, cannot be opened for reading: errno (ELOOP for a loop of
+// symbolic links, EACCES, ...). 0 when it can be, or is simply not there, a link to a file
+// not made yet included (a save makes it).
+int OpenErrorOf(const std::string& path);
 
 // The temporary file names WriteFileReplacing uses for path: path + ".tmp-" + six
 // letters or digits.

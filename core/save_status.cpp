@@ -47,6 +47,15 @@ std::string SaveReason(const SaveStatus& status) {
   return {};
 }
 
+std::string ReadReason(int error) {
+  switch (error) {
+    case ELOOP: return Tr("SaveStatus", "シンボリックリンクが循環しています");
+    case EACCES:
+    case EPERM: return Tr("SaveStatus", "読むことが許されていません");
+    default: return Fill(Tr("SaveStatus", "読み込みに失敗しました（エラー番号 %1）"), {std::to_string(error)});
+  }
+}
+
 std::string SaveNotice(const std::string& fileName, const SaveStatus& status) {
   if (status.ok()) return {};
   return Fill(Tr("SaveStatus",

@@ -34,6 +34,10 @@ std::string SaveNotice(const std::string& fileName, const SaveStatus& status);
 // The reason alone, as the notice gives it: "ディスクがいっぱいです".
 std::string SaveReason(const SaveStatus& status);
 
+// Why a file that is there could not be read, from the errno of the failed open:
+// "シンボリックリンクが循環しています".
+std::string ReadReason(int error);
+
 // Each file's failure is told once in a run of the program, however often its saves fail.
 class SaveNotices {
  public:

@@ -19,6 +19,8 @@ struct Setting {
   const char* key;
   bool (*read)(std::string_view value, ProgramSettings& settings);
   std::string (*write)(const ProgramSettings& settings);
+  // An empty value is a choice too (a class left): its line is written, not kept as it was.
+  bool emptyIsChosen = false;
 };
 
 // On or off; a field that may be unset (std::optional<bool>) writes "" while it is, so it
@@ -45,14 +47,12 @@ constexpr Setting BoolSetting(const char* key) {
 constexpr Setting kKeyboardLayoutSetting{
     "keyboard_layout",
     [](std::string_view value, ProgramSettings& settings) {
-      if (value == "jis") settings.keyboardLayout = KeyboardKind::Jis;
-      else if (value == "us") settings.keyboardLayout = KeyboardKind::Us;
-      else return false;
-      return true;
+      const std::optional<KeyboardKind> kind = KeyboardKindOfSettingName(value);
+      if (kind) settings.keyboardLayout = kind;
+      return kind.has_value();
     },
     [](const ProgramSettings& settings) {
-      if (!settings.keyboardLayout) return std::string();
-      return std::string(*settings.keyboardLayout == KeyboardKind::Us ? "us" : "jis");
+      return settings.keyboardLayout ? std::string(KeyboardSettingName(*settings.keyboardLayout)) : std::string();
     }};
 
 constexpr Setting kLanguageSetting{
@@ -101,6 +101,13 @@ constexpr Setting kOpponentSetting{
       return true;
     },
     [](const ProgramSettings& settings) { return std::string(settings.paceOpponent ? "pace" : "level"); }};
+// A path, as it is after the '=' (blanks at either end cut); empty when none.
+constexpr Setting kClassFileSetting{"class_file",
+                                    [](std::string_view value, ProgramSettings& settings) {
+                                      settings.classFile = value;
+                                      return true;
+                                    },
+                                    [](const ProgramSettings& settings) { return settings.classFile; }, true};
 
 // Every setting the file holds. A new one is a member of ProgramSettings and a line here.
 constexpr Setting kSettings[] = {
@@ -120,6 +127,7 @@ constexpr Setting kSettings[] = {
     NumberSetting<&ProgramSettings::distancePercent, 50, 300>("distance"),
     NumberSetting<&ProgramSettings::timePercent, 50, 200>("time_limit"),
     kOpponentSetting,
+    kClassFileSetting,
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -174,7 +182,7 @@ SaveStatus SettingsFile::Save(const SaveCalls& calls) const {
     const auto pair = Split(line);
     const Setting* setting = pair ? Known(pair->key) : nullptr;
     // A setting that is unset (it writes "") leaves the line as the user wrote it.
-    if (setting && !setting->write(settings).empty()) {
+    if (setting && (setting->emptyIsChosen || !setting->write(settings).empty())) {
       content += Line(*setting, settings);
     } else {
       content += line;

@@ -22,8 +22,8 @@ struct ProgramSettings {
   // the fingers are learnt) and for comprehensive practice.
   bool keyboardGuideLessons = true;
   bool keyboardGuidePractice = false;
-  // The keyboard it draws; until the user chooses one, the language's default
-  // (DefaultKeyboardLayout).
+  // The keyboard it draws (jis, us, uk, de, fr, dvorak); until the user chooses one, the
+  // system's, or the language's default (DefaultKeyboardLayout) where the system names none.
   std::optional<KeyboardKind> keyboardLayout;
   LanguageChoice language = LanguageChoice::System;  // ja, en, or the system's
   // Sound: on or off, the key click apart from the rest, and the volume (0..100).
@@ -46,6 +46,8 @@ struct ProgramSettings {
   int distancePercent = 100;
   int timePercent = 100;
   bool paceOpponent = false;
+  // The class's connection file the runs are sent with; empty when in no class.
+  std::string classFile;
 };
 
 // Whether the reading shows: as the user chose, else on in English (a learner cannot read
@@ -59,7 +61,7 @@ class SettingsFile {
   explicit SettingsFile(std::string path = kSettingsFile) : path_(std::move(path)) {}
 
   // Reads the file. A missing or unreadable file gives the defaults, and so does a key
-  // that is missing or whose value does not read (keyboard_layout other than jis or us,
+  // that is missing or whose value does not read (keyboard_layout none of KeyboardSettingName's,
   // language other than ja, en or system). Returns false when the file could not be opened.
   bool Load();
 

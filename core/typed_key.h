@@ -4,9 +4,13 @@
 // 0xA1-0xDF); a character no such byte stands for (ß, Ä, ...) is a foreign key, which
 // fits no spelling. Either way the key keeps its text as typed, for the MISS line.
 // Text an input method composed (kana, kanji) is no key at all: the rules count nothing
-// for it and tell the typist to switch to direct input.
+// for it and tell the typist to switch to direct input. A key pressed also says where it
+// is on the keyboard, so that the guide shows where the finger went; the typing is judged
+// by what the key typed.
 
 #include <string>
+
+#include "core/key_position.h"
 
 namespace vroomtap {
 
@@ -28,6 +32,14 @@ struct TypedKey {
   // A letter in the case Shift did not ask for (A without Shift): Caps Lock is on.
   bool capsLock = false;
   std::string text;       // UTF-8, as the user typed it
+  KeyPosition position = kUnknownKeyPosition;  // where the key pressed sits
+
+  // The same key, pressed at position.
+  TypedKey At(KeyPosition where) const {
+    TypedKey key = *this;
+    key.position = where;
+    return key;
+  }
 };
 
 // How a key reads on the MISS line: a control key by its name (Esc, BS, Enter, Tab), the

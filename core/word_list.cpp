@@ -106,7 +106,8 @@ int ReadWordRecords(std::string_view bytes, WordList& list) {
 
 std::string ReadingToShow(const WordRecord& word) {
   const auto length = std::clamp<std::int32_t>(word.readingLength, 0, kReadingFieldSize - 1);
-  std::string reading = DecodeReading(std::string_view(word.reading, strnlen(word.reading, length)));
+  std::string reading =
+      DecodeReading(std::string_view(word.reading, strnlen(word.reading, length)), word.ownCodes != 0);
   const std::string written = ShiftJisToUtf8(std::string_view(word.display, strnlen(word.display, kDisplayFieldSize)));
   if (KatakanaToHiragana(written) == reading) return {};
   return reading;

@@ -16,6 +16,10 @@ struct WordRecord {
   char display[kDisplayFieldSize];
   char reading[kReadingFieldSize];
   std::int32_t readingLength;
+  // 1 for an item of the user's own texts, whose reading may also hold literal keys and
+  // kana units the table lacks (see CodeForLiteralKey); 0 for a word list's, whose codes
+  // without an entry type nothing.
+  std::int32_t ownCodes = 0;
 };
 
 using WordList = std::array<WordRecord, kWordCount>;

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(set.items.size() <= static_cast<std::size_t>(kMaxSetItems), "at most 10,000 items");
   std::size_t lines = 1;
   for (char c : bytes) lines += c == '\n';
-  Check(set.items.size() + static_cast<std::size_t>(set.skipped) <= lines, "a line is one item or one skip");
+  Check(set.items.size() + static_cast<std::size_t>(set.skipped) + static_cast<std::size_t>(set.beyondLimit) <= lines,
+        "a line is one item, one skip or one item beyond the limit");
   for (const WordRecord& word : set.items) {
     Check(strnlen(word.display, sizeof word.display) < sizeof word.display, "display is NUL-terminated");
     Check(strnlen(word.display, sizeof word.display) > 0, "display is not empty");
@@ -30,11 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::string keys = " ";
       const int length = ExpandReading(word, keys, DefaultRomajiTexts(), nSpelling);
       Check(length >= 2 && length <= 52, "1 to 51 keys");
-      Check(keys.find('@') == std::string::npos, "no placeholder left among the keys");
+      // An own text's っ waits as \x01 (@ may be a key of its own).
+      Check(keys.find('\x01') == std::string::npos, "no placeholder left among the keys");
     }
   }
   const LoadedTextSet again = ParseTextSet(bytes, DefaultRomajiTexts());
-  Check(again.skipped == set.skipped && again.items.size() == set.items.size() &&
+  Check(again.skipped == set.skipped && again.beyondLimit == set.beyondLimit &&
+            again.items.size() == set.items.size() &&
             (set.items.empty() ||
              std::memcmp(again.items.data(), set.items.data(), set.items.size() * sizeof(WordRecord)) == 0),
         "two reads agree");

@@ -34,7 +34,7 @@ KeyChanges KeyboardGuide::Light(char next) {
   return changes;
 }
 
-KeyChanges KeyboardGuide::Miss(char pressed, std::int64_t nowMs) {
+KeyChanges KeyboardGuide::Miss(const TypedKey& pressed, std::int64_t nowMs) {
   KeyChanges changes;
   const int key = KeyIndexOf(pressed, keyboard_);
   MoveTo(flashed_, key, changes);

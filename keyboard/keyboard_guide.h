@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/keyboard_kind.h"
+#include "core/typed_key.h"
 
 namespace vroomtap {
 
@@ -41,10 +42,11 @@ class KeyboardGuide {
   // Lights the key that types next on the guide's keyboard (see KeyIndexOf); '\0', or a
   // byte no key types, lights none.
   KeyChanges Light(char next);
-  // A wrong key was pressed at nowMs: its key shows as missed until kMissFlashMs later
-  // (see Expire). A new miss moves the flash and starts its time again; a byte no key
-  // types ends the flash, as there is nothing to show it on.
-  KeyChanges Miss(char pressed, std::int64_t nowMs);
+  // A wrong key was pressed at nowMs: the key where it sits (or else the key that types
+  // its byte, see KeyIndexOf) shows as missed until kMissFlashMs later (see Expire). A new
+  // miss moves the flash and starts its time again; a key the guide does not draw ends the
+  // flash, as there is nothing to show it on.
+  KeyChanges Miss(const TypedKey& pressed, std::int64_t nowMs);
   // Ends the flash once its time is up.
   KeyChanges Expire(std::int64_t nowMs);
   // Nothing lit, nothing flashed.

@@ -98,6 +98,7 @@ std::vector<Morpheme> MecabAnalyzer::Analyze(std::string_view text) {
     m.number = f.size() > 1 && f[0] == "名詞" && f[1] == "数";
     m.counter = f.size() > 2 && f[0] == "名詞" && f[1] == "接尾" && f[2] == "助数詞";
     m.symbol = !f.empty() && f[0] == "記号";
+    if (f.size() > 1) m.pos.append(f[0]).append(",").append(f[1]);
     words.push_back(std::move(m));
   }
   return words;

@@ -19,6 +19,7 @@ struct Morpheme {
   bool number = false;  // 名詞,数
   bool counter = false; // 名詞,接尾,助数詞
   bool symbol = false;  // 記号
+  std::string pos;      // the part of speech and its first subclass: "名詞,一般", "名詞,接尾", "動詞,自立"
 };
 
 // The Debian package the dictionary comes in, for the message when it is missing.

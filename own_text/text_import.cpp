@@ -9,8 +9,12 @@
 #include "core/shift_jis_text.h"
 #include "core/text_lookup.h"
 #include "core/word_list.h"
+#include "own_text/aozora_text.h"
 #include "own_text/mecab_analyzer.h"
 #include "own_text/numerals.h"
+#include "own_text/reading_rules.h"
+#include "own_text/romaji_kana.h"
+#include "own_text/wrapped_lines.h"
 
 namespace vroomtap {
 
@@ -38,9 +42,54 @@ bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n
 
 // A full-width letter, digit or mark as its ASCII character; others unchanged.
 char32_t Narrowed(char32_t c) { return c >= 0xFF01 && c <= 0xFF5E ? c - 0xFF01 + 0x21 : c; }
-bool IsLatinOrDigit(char32_t c) {
+
+// The key a character is typed with as it stands: printable ASCII as itself, a full-width
+// letter, digit or sign as its ASCII key, and the marks an input method takes from a key
+// (「」 from [ and ], ・ from /, 〜 from ~); '\0' for the others. The full-width comma and
+// stop are 、 and 。, as the table types them.
+char LiteralKeyOf(char32_t c) {
+  if (c == U'，' || c == U'．') return '\0';
   c = Narrowed(c);
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  if (c > ' ' && c <= '~') return static_cast<char>(c);
+  switch (c) {
+    case U'「': return '[';
+    case U'」': return ']';
+    case U'・': return '/';
+    case U'〜': return '~';
+    default: return '\0';
+  }
+}
+
+bool IsLiteral(char32_t c) { return LiteralKeyOf(c) != '\0'; }
+
+bool AllLiteral(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    size_t length = 0;
+    if (!IsLiteral(DecodeUtf8Char(text, at, length))) return false;
+    at += length;
+  }
+  return !text.empty();
+}
+
+// text cut at the runs of spaces that stand between two ASCII characters (apt-get install
+// perl): those are typed, as one space, and the pieces between them read on their own.
+std::vector<std::string_view> CutAtTypedSpaces(std::string_view text) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  for (size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at)) {
+    size_t end = at;
+    while (end < text.size() && text[end] == ' ') ++end;
+    const bool typed = at > start && end < text.size() && static_cast<unsigned char>(text[at - 1]) < 0x80 &&
+                       static_cast<unsigned char>(text[end]) < 0x80 && text[at - 1] != '\t' && text[end] != '\t';
+    if (typed) {
+      parts.push_back(text.substr(start, at - start));
+      parts.push_back(" ");
+      start = end;
+    }
+    at = end;
+  }
+  parts.push_back(text.substr(start));
+  return parts;
 }
 
 // Shift-JIS bytes of a character: one for ASCII and half-width katakana, two otherwise.
@@ -76,6 +125,7 @@ int KeyCount(const std::string& codes, const RomajiTexts& romaji, NSpelling nSpe
   const size_t n = std::min(codes.size(), sizeof word.reading - 1);
   std::memcpy(word.reading, codes.data(), n);
   word.readingLength = static_cast<int>(n);
+  word.ownCodes = 1;
   std::string out = " ";
   const int length = ExpandReading(word, out, romaji, nSpelling);
   if (keys) *keys = out.substr(1);
@@ -90,6 +140,70 @@ std::optional<std::string_view> PunctuationReading(std::string_view surface) {
   return std::nullopt;
 }
 
+// Half-width katakana (and the marks among them) as the full-width characters they
+// stand for, a voiced or semi-voiced mark joined to the kana before it; the no-break and
+// typographic spaces as plain ones, the hyphens, the en dash and the minus as -, © and ®
+// as (C) and (R).
+std::string NormalisedCharacters(std::string_view text) {
+  static constexpr std::u32string_view kWide =
+      U"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラ"
+      U"リルレロワン゛゜";
+  static constexpr std::u32string_view kVoiceable = U"カキクケコサシスセソタチツテトハヒフヘホウ";
+  static constexpr std::u32string_view kHalfVoiceable = U"ハヒフヘホ";
+  std::u32string wide;
+  for (size_t at = 0; at < text.size();) {
+    size_t length = 0;
+    const char32_t c = DecodeUtf8Char(text, at, length);
+    at += length;
+    if (c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F) {
+      wide.push_back(' ');  // a no-break or typographic space is a space
+      continue;
+    }
+    // Signs Shift-JIS cannot show, as the keys they are written with.
+    if (c == 0x2010 || c == 0x2011 || c == 0x2013 || c == 0x2212) {
+      wide.push_back('-');
+      continue;
+    }
+    if (c == U'©' || c == U'®') {
+      wide.append(c == U'©' ? U"(C)" : U"(R)");
+      continue;
+    }
+    if (c < 0xFF61 || c > 0xFF9F) {
+      wide.push_back(c);
+      continue;
+    }
+    const char32_t w = kWide[c - 0xFF61];
+    const char32_t before = wide.empty() ? 0 : wide.back();
+    if (w == U'゛' && kVoiceable.find(before) != std::u32string_view::npos) {
+      wide.back() = before == U'ウ' ? U'ヴ' : before + 1;
+    } else if (w == U'゜' && kHalfVoiceable.find(before) != std::u32string_view::npos) {
+      wide.back() = before + 2;
+    } else {
+      wide.push_back(w);
+    }
+  }
+  std::string out;
+  for (char32_t c : wide) AppendUtf8Char(out, c);
+  return out;
+}
+
+bool NeedsNormalising(std::string_view text) {
+  for (std::string_view lead : {"\xC2\xA0", "\xC2\xA9", "\xC2\xAE", "\xE2\x80", "\xE2\x88\x92"}) {
+    if (text.find(lead) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+bool HasHalfWidthKatakana(std::string_view text) {
+  // U+FF61..U+FF9F are EF BD A1..EF BE 9F in UTF-8.
+  for (size_t at = text.find("\xEF"); at != std::string_view::npos && at + 2 < text.size();
+       at = text.find("\xEF", at + 1)) {
+    const auto second = static_cast<unsigned char>(text[at + 1]), third = static_cast<unsigned char>(text[at + 2]);
+    if ((second == 0xBD && third >= 0xA1) || (second == 0xBE && third <= 0x9F)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool KeysOfReading(std::string_view reading, const RomajiTexts& romaji, NSpelling nSpelling, std::string& keys,
@@ -99,7 +213,7 @@ bool KeysOfReading(std::string_view reading, const RomajiTexts& romaji, NSpellin
     note = Tr("OwnText", "読みがありません。");
     return false;
   }
-  if (!EncodeReading(reading, codes, error)) {
+  if (!EncodeOwnReading(reading, codes, error)) {
     const size_t open = error.find('\''), close = error.rfind('\'');
     std::string bad = open < close ? error.substr(open + 1, close - open - 1) : error;
     // A small kana is named with the kana it belongs to: てぃ, not ぃ.
@@ -131,7 +245,10 @@ bool KeysOfReading(std::string_view reading, const RomajiTexts& romaji, NSpellin
   return true;
 }
 
-std::vector<std::string> SplitSentences(std::string_view text) {
+std::vector<std::string> SplitSentences(std::string_view wrapped) {
+  constexpr size_t kLongSentenceBytes = 1500;
+  const std::string unwrapped = JoinWrappedLines(wrapped);
+  const std::string_view text = unwrapped;
   static constexpr std::u32string_view kEnds = U"。！？!?．";
   static constexpr std::u32string_view kClosers = U"」』）)】〕\"'”’";
   std::vector<std::string> sentences;
@@ -153,6 +270,7 @@ std::vector<std::string> SplitSentences(std::string_view text) {
     current.clear();
   };
   bool ended = false;  // a sentence end seen; closers and further ends still belong to it
+  bool inRuby = false;
   for (size_t at = 0; at < text.size();) {
     size_t length = 0;
     const char32_t c = DecodeUtf8Char(text, at, length);
@@ -171,6 +289,16 @@ std::vector<std::string> SplitSentences(std::string_view text) {
     current.append(text.substr(at, length));
     ended = ended || end;
     at += length;
+    // A paragraph with no sentence end (pasted web text) is cut after a comma or space
+    // once it is long, and anywhere once it is very long, but never inside a ruby: the
+    // window reads a sentence at a time.
+    if (c == U'《') inRuby = true;
+    if (c == U'》') inRuby = false;
+    const bool pause = c == U'、' || c == U'，' || c == ' ' || c == U'　';
+    if (!inRuby && ((pause && current.size() >= kLongSentenceBytes) || current.size() >= 4 * kLongSentenceBytes)) {
+      flush();
+      ended = false;
+    }
   }
   flush();
   return sentences;
@@ -179,23 +307,14 @@ std::vector<std::string> SplitSentences(std::string_view text) {
 TextImporter::TextImporter(MecabAnalyzer* analyzer, const RomajiTexts& romaji, NSpelling nSpelling)
     : analyzer_(analyzer), romaji_(romaji), nSpelling_(nSpelling) {}
 
-// Letters and digits typed as the keys they are, where some table entry is typed with
-// that one key (a user's table may have one for 1 or x); the entry's kana is the reading.
+// Letters, digits and signs typed as the keys they are: the reading holds the keys.
 TextImporter::Piece TextImporter::KeyedPiece(std::string_view surface) const {
   Piece piece;
   piece.surface = surface;
   for (size_t at = 0; at < surface.size();) {
     size_t length = 0;
-    char32_t c = Narrowed(DecodeUtf8Char(surface, at, length));
-    if (c >= 'A' && c <= 'Z') c = c - 'A' + 'a';
-    const std::string key(1, static_cast<char>(c));
-    const auto entry = std::find(romaji_.begin(), romaji_.end(), key);
-    if (entry == romaji_.end()) {
-      piece.mark = ItemMark::CannotType;
-      AddNote(piece.note, Fill(Tr("OwnText", "「%1」はローマ字表で打てません。"), {surface.substr(at, length)}));
-    } else {
-      piece.reading += KanaOfEntry(static_cast<int>(entry - romaji_.begin()));
-    }
+    const char32_t c = DecodeUtf8Char(surface, at, length);
+    piece.reading += c == ' ' ? ' ' : LiteralKeyOf(c);
     at += length;
   }
   return piece;
@@ -208,7 +327,7 @@ void TextImporter::ReadPlainText(std::string_view text, std::vector<Piece>& piec
   auto kindOf = [](char32_t c) {
     if (IsKana(c)) return Kind::Kana;
     if (IsKanji(c)) return Kind::Kanji;
-    if (IsLatinOrDigit(c)) return Kind::Keyed;
+    if (IsLiteral(c)) return Kind::Keyed;
     if (IsSpace(c)) return Kind::Space;
     return Kind::Other;
   };
@@ -257,10 +376,37 @@ void TextImporter::ReadPlainText(std::string_view text, std::vector<Piece>& piec
 
 std::vector<TextImporter::Piece> TextImporter::Pieces(std::string_view sentence) const {
   std::vector<Piece> pieces;
+  const std::string widened =
+      HasHalfWidthKatakana(sentence) || NeedsNormalising(sentence) ? NormalisedCharacters(sentence) : std::string();
+  if (!widened.empty()) sentence = widened;
+  for (const RubySegment& segment : RubySegments(sentence)) {
+    // A ruby is the text's own reading, taken as a reader's correction; one that is not
+    // kana (a gloss) leaves the word to the dictionary.
+    if (!segment.ruby.empty() && IsKanaOnly(segment.ruby)) {
+      Piece piece;
+      piece.surface = segment.text;
+      piece.reading = KatakanaToHiragana(segment.ruby);
+      pieces.push_back(std::move(piece));
+    } else {
+      for (std::string_view part : CutAtTypedSpaces(segment.text)) {
+        if (part == " ") {
+          pieces.push_back(KeyedPiece(" "));
+        } else {
+          ReadPieces(part, pieces);
+        }
+      }
+    }
+  }
+  FinishPieces(pieces);
+  return pieces;
+}
+
+void TextImporter::ReadPieces(std::string_view text, std::vector<Piece>& pieces) const {
   if (!analyzer_) {
-    ReadPlainText(sentence, pieces);
+    ReadPlainText(text, pieces);
   } else {
-    const std::vector<Morpheme> words = analyzer_->Analyze(sentence);
+    std::vector<Morpheme> words = analyzer_->Analyze(text);
+    MendHomographReadings(words);
     for (size_t i = 0; i < words.size(); ++i) {
       const Morpheme& m = words[i];
       // A number in kanji, and the counter after it, read by our own rules.
@@ -283,13 +429,7 @@ std::vector<TextImporter::Piece> TextImporter::Pieces(std::string_view sentence)
           continue;
         }
       }
-      bool keyed = true;
-      for (size_t at = 0; at < m.surface.size();) {
-        size_t length = 0;
-        if (!IsLatinOrDigit(DecodeUtf8Char(m.surface, at, length))) keyed = false;
-        at += length;
-      }
-      if (keyed && !m.surface.empty()) {
+      if (AllLiteral(m.surface)) {
         pieces.push_back(KeyedPiece(m.surface));
       } else if (m.known && !m.reading.empty() && !m.symbol) {
         Piece piece;
@@ -301,6 +441,9 @@ std::vector<TextImporter::Piece> TextImporter::Pieces(std::string_view sentence)
       }
     }
   }
+}
+
+void TextImporter::FinishPieces(std::vector<Piece>& pieces) const {
   // A word may start with a small kana (a dictionary's cut through しゃしゃ); it belongs
   // to the word before it, so no item starts with one.
   for (size_t i = 1; i < pieces.size();) {
@@ -323,15 +466,16 @@ std::vector<TextImporter::Piece> TextImporter::Pieces(std::string_view sentence)
       at += length;
     }
     std::string codes, error;
-    if (EncodeReading(piece.reading, codes, error)) {
+    if (EncodeOwnReading(piece.reading, codes, error)) {
       piece.codes = static_cast<int>(codes.size());
-      piece.keys = KeyCount(codes, romaji_, NSpelling::AlwaysTableEntry, nullptr);
+      // A っ that ends a piece types nothing alone but doubles the next piece's letter.
+      piece.keys = KeyCount(codes, romaji_, NSpelling::AlwaysTableEntry, nullptr) +
+                   (!codes.empty() && codes.back() == kSmallTsuCode);
     } else {
       piece.codes = static_cast<int>(piece.reading.size() / 3 + 1);
       piece.keys = piece.codes * 3;
     }
   }
-  return pieces;
 }
 
 bool TextImporter::Fits(const std::vector<Piece>& pieces, size_t first, size_t last) const {
@@ -424,10 +568,11 @@ std::vector<OwnTextItem> TextImporter::ImportText(std::string_view text) const {
   return items;
 }
 
-OwnTextItem TextImporter::WithReading(std::string text, std::string reading) const {
+OwnTextItem TextImporter::WithReading(std::string text, std::string reading, bool typed) const {
   OwnTextItem item;
   item.text = std::move(text);
-  item.reading = KatakanaToHiragana(reading);
+  std::string notKana;
+  item.reading = KatakanaToHiragana(typed ? ReadingFromTyped(reading, item.text, romaji_, notKana) : reading);
   std::string shiftJis, bad;
   if (!Utf8ToShiftJis(item.text, shiftJis, bad)) {
     item.mark = ItemMark::CannotShow;
@@ -435,6 +580,9 @@ OwnTextItem TextImporter::WithReading(std::string text, std::string reading) con
   } else if (shiftJis.size() > static_cast<size_t>(kMaxDisplayBytes)) {
     item.mark = ItemMark::CannotShow;
     item.note = Tr("OwnText", "一行に収まりません。");
+  } else if (!notKana.empty()) {
+    item.mark = ItemMark::BadReading;
+    item.note = Fill(Tr("OwnText", "「%1」をかなにできません。"), {notKana});
   } else if (!KeysOfReading(item.reading, romaji_, nSpelling_, item.keys, item.note)) {
     item.mark = ItemMark::BadReading;
   }

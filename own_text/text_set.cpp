@@ -132,11 +132,11 @@ LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji) {
     const std::string_view text = line.substr(0, tab);
     const std::string_view reading = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
     WordRecord word{};
-    const bool good = tab != std::string_view::npos && reading.find('\t') == std::string_view::npos &&
-                      !text.empty() && !HasControl(text) && Utf8ToShiftJis(toShiftJis, text, display, bad) &&
-                      display.size() < sizeof word.display &&
-                      EncodeReading(HasKatakana(reading) ? KatakanaToHiragana(reading) : std::string(reading), codes, error) &&
-                      codes.size() < sizeof word.reading;
+    const bool good =
+        tab != std::string_view::npos && reading.find('\t') == std::string_view::npos && !text.empty() &&
+        !HasControl(text) && Utf8ToShiftJis(toShiftJis, text, display, bad) && display.size() < sizeof word.display &&
+        EncodeOwnReading(HasKatakana(reading) ? KatakanaToHiragana(reading) : std::string(reading), codes, error) &&
+        codes.size() < sizeof word.reading;
     if (!good) {
       ++set.skipped;
       continue;
@@ -144,10 +144,15 @@ LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji) {
     std::memcpy(word.display, display.data(), display.size());
     std::memcpy(word.reading, codes.data(), codes.size());
     word.readingLength = static_cast<std::int32_t>(codes.size());
+    word.ownCodes = 1;
     // ん always as its entry types the most keys: the entry is never shorter than "n".
     const int keys = KeysOf(word, romaji, NSpelling::AlwaysTableEntry);
-    if (keys == 0 || keys > kMaxItemKeys || set.items.size() == static_cast<size_t>(kMaxSetItems)) {
+    if (keys == 0 || keys > kMaxItemKeys) {
       ++set.skipped;
+      continue;
+    }
+    if (set.items.size() == static_cast<size_t>(kMaxSetItems)) {
+      ++set.beyondLimit;
       continue;
     }
     set.items.push_back(word);
@@ -166,6 +171,74 @@ LoadedTextSet LoadTextSet(std::string_view name, const RomajiTexts& romaji, cons
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<size_t>(in.gcount()));
   return ParseTextSet(bytes, romaji);
+}
+
+namespace {
+
+// Calls take(line) for every line of a set file that is not blank or a '#' comment, its
+// line end dropped; stops when take returns false.
+template <typename Take>
+void ForEachSetLine(std::string_view text, Take take) {
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    if (!take(line)) return;
+  }
+}
+
+}  // namespace
+
+bool LooksLikeTextSet(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  bool any = false, all = true;
+  ForEachSetLine(text, [&](std::string_view line) {
+    any = true;
+    all = std::count(line.begin(), line.end(), '\t') == 1;
+    return all;
+  });
+  return any && all;
+}
+
+std::vector<std::pair<std::string, std::string>> TextSetLines(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  std::vector<std::pair<std::string, std::string>> lines;
+  ForEachSetLine(text, [&](std::string_view line) {
+    const size_t tab = line.find('\t');
+    lines.emplace_back(line.substr(0, tab), tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1));
+    return true;
+  });
+  return lines;
+}
+
+bool RenameTextSet(std::string_view from, std::string_view to, std::string& problem, const std::string& dir) {
+  if (!IsValidSetName(from, problem) || !IsValidSetName(to, problem)) return false;
+  const std::filesystem::path source = TextSetPath(from, dir), target = TextSetPath(to, dir);
+  std::error_code ec;
+  if (std::filesystem::exists(target, ec)) {
+    problem = Fill(Tr("OwnText", "「%1」という項目セットがもうあります。"), {to});
+    return false;
+  }
+  std::filesystem::rename(source, target, ec);
+  if (ec) {
+    problem = Fill(Tr("OwnText", "%1 の名前を変えられません（%2）。"), {source.string(), ec.message()});
+    return false;
+  }
+  return true;
+}
+
+bool DeleteTextSet(std::string_view name, std::string& problem, const std::string& dir) {
+  if (!IsValidSetName(name, problem)) return false;
+  const std::filesystem::path path = TextSetPath(name, dir);
+  std::error_code ec;
+  if (!std::filesystem::remove(path, ec)) {
+    problem = Fill(Tr("OwnText", "%1 を削除できません（%2）。"),
+                   {path.string(), ec ? ec.message() : std::string(Tr("OwnText", "ありません"))});
+    return false;
+  }
+  return true;
 }
 
 std::vector<std::string> ListTextSets(const std::string& dir) {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/romaji_table.h"
@@ -34,14 +35,26 @@ bool SaveTextSet(std::string_view name, const std::vector<OwnTextItem>& items, s
 struct LoadedTextSet {
   bool opened = false;
   std::vector<WordRecord> items;  // at most kMaxSetItems
-  int skipped = 0;                // lines that do not read as an item, and lines beyond the limit
+  int skipped = 0;                // lines that do not read as an item
+  int beyondLimit = 0;            // good items after the first kMaxSetItems, left out
 };
 
 // Reads a set file's bytes: a line that does not make an item (no single tab, a text
 // Shift-JIS cannot show or that is too long, a reading that is not hiragana or does not
-// fit, nothing to type) is skipped and counted. Blank lines and '#' lines are not items.
+// fit, nothing to type) is skipped and counted, and so, apart, are good items past the
+// limit. Blank lines and '#' lines are not items.
 LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji);
 LoadedTextSet LoadTextSet(std::string_view name, const RomajiTexts& romaji, const std::string& dir = "");
+
+// Whether a text the user opens is a set file (every line that is not blank or '#' holds
+// one tab) rather than prose; its lines are then the items, each a text and its reading.
+bool LooksLikeTextSet(std::string_view text);
+std::vector<std::pair<std::string, std::string>> TextSetLines(std::string_view text);
+
+// Renames texts/<from>.tsv to texts/<to>.tsv, never over another set; deletes
+// texts/<name>.tsv. problem says why it did not.
+bool RenameTextSet(std::string_view from, std::string_view to, std::string& problem, const std::string& dir = "");
+bool DeleteTextSet(std::string_view name, std::string& problem, const std::string& dir = "");
 
 // The names of the sets in texts/, sorted.
 std::vector<std::string> ListTextSets(const std::string& dir = "");

@@ -6,11 +6,13 @@
 
 #include "platform/error_box.h"
 #include "platform/fonts.h"
+#include "platform/paste_guard.h"
 
 namespace vroomtap {
 
 VroomtapApplication::VroomtapApplication(int& argc, char** argv) : QApplication(argc, argv) {
   KeepBoldTypeBoldWhenScaled();
+  GuardPastesFromEmptyClipboard(*this);
 }
 
 bool VroomtapApplication::notify(QObject* receiver, QEvent* event) {

@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/text_lookup.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"
+#include "platform/tick_log.h"
 
 namespace vroomtap {
 namespace {
@@ -134,7 +136,7 @@ Look MapLook(const std::optional<double>& value, const KeyMap& map) {
 
 }  // namespace
 
-KeyboardView::KeyboardView(QWidget* parent) : QWidget(parent) {
+KeyboardView::KeyboardView(QWidget* parent) : QWidget(parent), tickLog_(TickLogOn()) {
   // Every pixel is painted, but not Qt::WA_OpaquePaintEvent: see RoadView.
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   flashTimer_.setSingleShot(true);
@@ -166,9 +168,24 @@ void KeyboardView::showGuide() {
 void KeyboardView::lightKey(char next) {
   const int before = guide_.LitKey();
   updateKeys(guide_.Light(next), before);
+  if (tickLog_ && guide_.LitKey() != before) logLitKey(next);
 }
 
-void KeyboardView::flashMiss(char pressed) {
+// For scripted typing: where the lit key is, and whether the character needs Shift on it,
+// so a script can press the key the typist is shown.
+void KeyboardView::logLitKey(char next) const {
+  const int lit = guide_.LitKey();
+  std::string detail = " " + std::string(KeyboardSettingName(keyboard()));
+  if (lit < 0) {
+    LogTick("lit-key", detail + " none");
+    return;
+  }
+  const KeyCap& k = KeyboardLayout(keyboard())[lit];
+  detail += " " + std::to_string(k.position) + (k.key == next ? " plain" : " shift");
+  LogTick("lit-key", detail);
+}
+
+void KeyboardView::flashMiss(const TypedKey& pressed) {
   updateKeys(guide_.Miss(pressed, TickCountMs()), guide_.LitKey());
   if (guide_.FlashedKey() >= 0) flashTimer_.start(static_cast<int>(KeyboardGuide::kMissFlashMs));
 }

@@ -39,7 +39,7 @@ class KeyboardView : public QWidget {
   // legend entries) whose look changed.
   void showGuide();
   void lightKey(char next);       // the key that types next; '\0' lights none
-  void flashMiss(char pressed);   // for KeyboardGuide::kMissFlashMs
+  void flashMiss(const TypedKey& pressed);  // for KeyboardGuide::kMissFlashMs
   void clearGuide();
   const KeyboardGuide& guide() const { return guide_; }
 
@@ -75,6 +75,7 @@ class KeyboardView : public QWidget {
   QPointF origin() const;   // where the key box starts
   void updateKeys(const KeyChanges& changes, int litBefore);
   void expireFlash();
+  void logLitKey(char next) const;
 
   // The lettering at the present size. Fitting a text to its box shapes it, too dear for
   // every paint, so it is worked out again only when the size changes.
@@ -96,6 +97,7 @@ class KeyboardView : public QWidget {
   Mode mode_ = Mode::Guide;
   QTimer flashTimer_;
   Lettering lettering_;
+  bool tickLog_ = false;
 };
 
 }  // namespace vroomtap

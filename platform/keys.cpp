@@ -48,10 +48,6 @@ bool Composed(char32_t code) {
          (code >= 0x20000 && code <= 0x3FFFF);   // kanji of the supplementary planes
 }
 
-// The number row's keys as X11 and Wayland number them (evdev codes + 8): 1 to 9, then 0.
-constexpr quint32 kNumberRowOne = 10;
-constexpr quint32 kNumberRowZero = 19;
-
 }  // namespace
 
 std::optional<int> ChoiceDigitOf(const QKeyEvent& event) {
@@ -60,26 +56,24 @@ std::optional<int> ChoiceDigitOf(const QKeyEvent& event) {
     const int digit = event.text().at(0).digitValue();
     if (digit >= 0 && digit <= 9) return digit;
   }
-  const quint32 code = event.nativeScanCode();
-  if (code >= kNumberRowOne && code <= kNumberRowZero) return static_cast<int>((code - kNumberRowOne + 1) % 10);
-  return std::nullopt;
+  return NumberRowDigitAt(PositionOf(event));
 }
 
+KeyPosition PositionOf(const QKeyEvent& event) { return event.nativeScanCode(); }
+
 std::optional<TypedKey> TypedKeyOf(const QKeyEvent& event) {
+  const KeyPosition position = PositionOf(event);
   switch (event.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return TypedKey('\r');
-    case Qt::Key_Backspace:
-      return TypedKey('\b');
-    case Qt::Key_Escape:
-      return TypedKey('\x1B');
-    case Qt::Key_Tab:
-      return TypedKey('\t');
+    case Qt::Key_Enter: return TypedKey('\r').At(position);
+    case Qt::Key_Backspace: return TypedKey('\b').At(position);
+    case Qt::Key_Escape: return TypedKey('\x1B').At(position);
+    case Qt::Key_Tab: return TypedKey('\t').At(position);
     default:
       break;
   }
   std::optional<TypedKey> typed = TypedKeyOfText(event.text());
+  if (typed) typed->position = position;
   if (typed && !typed->foreign && std::isalpha(static_cast<unsigned char>(typed->byte))) {
     const bool upper = std::isupper(static_cast<unsigned char>(typed->byte)) != 0;
     typed->capsLock = upper != event.modifiers().testFlag(Qt::ShiftModifier);

@@ -12,7 +12,10 @@ class QWidget;
 
 namespace vroomtap {
 
-// The key as the rules judge it: Enter 13, Backspace 8, Escape 27, Tab 9; ASCII text as
+// Where the key of event sits (its XKB keycode); 0 for an event made up without one.
+KeyPosition PositionOf(const QKeyEvent& event);
+
+// The key as the rules judge it, and where it sits (PositionOf): Enter 13, Backspace 8, Escape 27, Tab 9; ASCII text as
 // its byte; a half-width katakana as its Shift-JIS byte (0xA1-0xDF), as a roma.dat that
 // spells with them expects; any other printable text a foreign key carrying that text.
 // Nothing when the key types nothing (Shift alone, arrows) or nothing printable.

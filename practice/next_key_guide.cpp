@@ -18,6 +18,4 @@ void SetKeyboardGuideOn(ProgramSettings& settings, PlayMode playMode, bool on) {
 
 char GuideKeyOf(const PracticeRun& run) { return run.AcceptsKeys() ? run.typing.matcher.NextKey() : '\0'; }
 
-char MissedGuideKey(const TypedKey& key) { return key.foreign ? '\0' : key.byte; }
-
 }  // namespace vroomtap

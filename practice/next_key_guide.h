@@ -17,7 +17,4 @@ void SetKeyboardGuideOn(ProgramSettings& settings, PlayMode playMode, bool on);
 // no keys (between runs and during the countdown).
 char GuideKeyOf(const PracticeRun& run);
 
-// The key a miss flashes: the key pressed, or '\0' for a character no key types.
-char MissedGuideKey(const TypedKey& key);
-
 }  // namespace vroomtap

@@ -96,7 +96,7 @@ std::string FormatRecordFile(const RecordTable& table) {
 
 RecordFileRead LoadRecordFile(RecordTable& table, int rows, const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
+  if (!in) return {.openError = OpenErrorOf(path)};
   in.imbue(std::locale::classic());
   const int count = std::clamp(rows, 0, kRecordRows) * kColumnCount;
   std::string token;

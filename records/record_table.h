@@ -36,6 +36,7 @@ inline constexpr const char* kRecordFileFault =
 struct RecordFileRead {
   bool read = false;   // the file opened and reading it did not fail
   bool whole = false;  // it held a number for every value asked for, each a number
+  int openError = 0;   // it is there but could not be opened (see OpenErrorOf): errno
   explicit operator bool() const { return read; }
 };
 

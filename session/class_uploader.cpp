@@ -172,12 +172,15 @@ void ClassUploader::StoreHandedOverRuns() {
     std::lock_guard lock(mutex_);
     runs.swap(handedOver_);
   }
+  if (runs.empty()) return;
   std::size_t stored = 0;
   while (stored < runs.size() && outbox_.Enqueue(runs[stored])) ++stored;
-  if (stored == runs.size()) return;
-  std::lock_guard lock(mutex_);
-  handedOver_.insert(handedOver_.begin(), runs.begin() + static_cast<long>(stored), runs.end());
-  problem_ = outbox_.Error();
+  if (stored < runs.size()) {
+    std::lock_guard lock(mutex_);
+    handedOver_.insert(handedOver_.begin(), runs.begin() + static_cast<long>(stored), runs.end());
+    problem_ = outbox_.Error();
+  }
+  TellStatus();
 }
 
 ClassUploadStatus ClassUploader::Status() const {
@@ -202,7 +205,11 @@ void ClassUploader::SetProblem(const std::string& problem, bool connected) {
     problem_ = problem;
     connected_ = connected;
   }
-  if (options_.statusChanged) options_.statusChanged();
+  TellStatus();
+}
+
+void ClassUploader::TellStatus() const {
+  if (options_.statusChanged) options_.statusChanged(Status());
 }
 
 void ClassUploader::Run() {

@@ -33,8 +33,9 @@ struct ClassUploadOptions {
   // An upload or a connection that gets no answer for this long counts as cut.
   std::chrono::milliseconds answerTimeout{30000};
   std::function<std::chrono::sys_seconds()> clock;  // the system clock when empty
-  // Called on the uploader's thread whenever the status may have changed.
-  std::function<void()> statusChanged;
+  // Called on the uploader's thread with the status whenever it may have changed: a run
+  // taken into the outbox, one sent, a try failed.
+  std::function<void(const ClassUploadStatus&)> statusChanged;
 };
 
 class ClassUploader {
@@ -66,6 +67,7 @@ class ClassUploader {
   void StoreHandedOverRuns();
   Round SendWaiting(Connection& connection);
   void SetProblem(const std::string& problem, bool connected);
+  void TellStatus() const;
   bool Stopping() const;
 
   const std::string classFilePath_;

@@ -148,10 +148,25 @@ void HistoryKeeper::WriteWaiting(HistoryStore& writer, std::unique_lock<std::mut
   }
   lock.lock();
   waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(written));
+  if (waiting_.empty() && pendingFileWritten_) {
+    // What was set aside for the next start is in history.db now.
+    std::error_code ignored;
+    std::filesystem::remove(PendingFileOf(path_), ignored);
+    pendingFileWritten_ = false;
+  }
   writing_ = false;
   lastWriteFailed_ = written < taken;
   runKeptSinceFailure_ = false;
   written_.notify_all();
+}
+
+void HistoryKeeper::KeepWaitingForNextStart() {
+  std::lock_guard lock(mutex_);
+  // While the writer opens the file it has yet to take in the pending file of an earlier
+  // end; writing it now would have those runs written twice. That is the first seconds.
+  if (waiting_.empty() || opening_) return;
+  KeepForNextStart();
+  pendingFileWritten_ = true;
 }
 
 void HistoryKeeper::KeepForNextStart() {

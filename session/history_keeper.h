@@ -57,6 +57,11 @@ class HistoryKeeper {
   // trying again what failed before when a run has been kept since. True when nothing
   // kept is still waiting.
   bool WaitForWrites(std::chrono::milliseconds most);
+  // Writes what is still waiting to the pending file now, so that a program killed from
+  // here on (its result notice up, the display gone) still hands those runs to the next
+  // start. Nothing when nothing waits, or while the writer still opens the file. The
+  // writer goes on trying them meanwhile, and removes the file once it has written them.
+  void KeepWaitingForNextStart();
 
   // Shows HistoryNotice(status) in a message box through the modal runner, unless
   // something has been told already.
@@ -93,6 +98,7 @@ class HistoryKeeper {
   bool lastWriteFailed_ = false;
   bool runKeptSinceFailure_ = false;
   bool stopping_ = false;
+  bool pendingFileWritten_ = false;  // by KeepWaitingForNextStart, for runs still waiting
 
   bool told_ = false;
   QObject postedCalls_;  // what was posted is dropped with the keeper

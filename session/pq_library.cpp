@@ -38,11 +38,13 @@ const PqLibrary* PqLibrary::Load(std::string& error) {
         Resolve(handle, "PQgetResult", l.getResult) && Resolve(handle, "PQresultStatus", l.resultStatus) &&
         Resolve(handle, "PQresultErrorField", l.resultErrorField) &&
         Resolve(handle, "PQresultErrorMessage", l.resultErrorMessage) && Resolve(handle, "PQntuples", l.ntuples) &&
-        Resolve(handle, "PQgetvalue", l.getValue) && Resolve(handle, "PQclear", l.clear);
+        Resolve(handle, "PQgetvalue", l.getValue) && Resolve(handle, "PQclear", l.clear) &&
+        Resolve(handle, "PQconnectdb", l.connectdb) && Resolve(handle, "PQexecParams", l.execParams) &&
+        Resolve(handle, "PQnfields", l.nfields) && Resolve(handle, "PQgetisnull", l.getIsNull);
     if (complete)
       loaded = &library;
     else
-      loadError = "libpq.so.5 lacks a function the upload needs";
+      loadError = "libpq.so.5 lacks a function the class needs";
   });
   if (!loaded) error = loadError;
   return loaded;

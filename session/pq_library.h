@@ -28,6 +28,11 @@ struct PqLibrary {
   decltype(&PQntuples) ntuples;
   decltype(&PQgetvalue) getValue;
   decltype(&PQclear) clear;
+  // The class's views read with these, blocking, on a thread of their own.
+  decltype(&PQconnectdb) connectdb;
+  decltype(&PQexecParams) execParams;
+  decltype(&PQnfields) nfields;
+  decltype(&PQgetisnull) getIsNull;
 
   // Loads libpq.so.5 once for the process; null, with the reason, when it cannot.
   static const PqLibrary* Load(std::string& error);

@@ -12,6 +12,7 @@
 #include "practice/practice_history.h"
 #include "platform/window_timer.h"
 #include "practice/weak_key_run.h"
+#include "session/history_keeper.h"
 #include "session/run_prompts.h"
 #include "session/session.h"
 #include "session/sound_player.h"
@@ -169,6 +170,7 @@ void PracticeDriver::Tick() {
   emit viewChanged();
   if (run_.Phase() != phase) emit controlsChanged();  // gone on after a pause, or ended
   if (tick.end) {
+    if (tickLog_) LogRunEnd(tick.end->history);
     // The runs before this one, for the notice's comparisons.
     std::vector<HistoryRun> earlier;
     const bool compared = WorthKeeping(tick.end->history) &&
@@ -219,6 +221,12 @@ void PracticeDriver::Apply(const ChoiceResult& result) {
   emit viewChanged();
   emit controlsChanged();
   emit choiceMade(result);
+}
+
+// For scripted typing: how a run that ended by itself went.
+void PracticeDriver::LogRunEnd(const HistoryRun& run) const {
+  LogTick("run-end",
+          " hits " + std::to_string(run.hits) + " misses " + std::to_string(run.misses) + " outcome " + run.outcome);
 }
 
 // For scripted typing (bench/key-click-latency.sh): the key a hit needs now.

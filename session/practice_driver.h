@@ -75,6 +75,7 @@ class PracticeDriver : public QObject {
   void Changed();  // the view and the controls, and the timers with them
   void SyncTimers();
   void LogNextKey() const;
+  void LogRunEnd(const HistoryRun& run) const;
 
   Session& session_;
   RunPrompts& prompts_;

@@ -1,8 +1,10 @@
 #include "session/practice_items.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include "core/word_source.h"
+#include "keyboard/finger_lessons.h"
 #include "own_text/text_set.h"
 #include "practice/weak_key_run.h"
 #include "session/history_keeper.h"
@@ -19,25 +21,35 @@ std::optional<RunPlan> PracticeItems::PlanFor(const PracticeSettings& runSetting
 
 std::optional<RunPlan> PracticeItems::OwnTextPlanFor(const PracticeSettings& runSettings) {
   const std::string& name = runSettings.ownTextSet;
-  LoadedTextSet set = LoadTextSet(name, session_.romajiTexts());
+  LoadedTextSet set = LoadTextSet(name, session_.romajiTexts(), session_.profileDirectory().string());
   const QString shownName = QString::fromStdString(name);
   if (set.items.empty()) {
     const QString text =
         (set.opened
              ? QCoreApplication::translate("OwnTextCommands", "自分の文章「%1」には練習できる項目がありません（%2）。")
              : QCoreApplication::translate("OwnTextCommands", "自分の文章「%1」を読めません（%2）。"))
-            .arg(shownName, QString::fromStdString(TextSetPath(name)));
+            .arg(shownName, QString::fromStdString(TextSetPath(name, session_.profileDirectory().string())));
     prompts_.ShowMessage(PromptTone::Warning, text.toStdString());
     return std::nullopt;
   }
-  if (set.skipped > 0 && toldSkipped_.insert(name).second) {
-    const QString text = QCoreApplication::translate(
-                             "OwnTextCommands",
-                             "自分の文章「%1」の %2 行は項目として読めないため使いません。残りの %3 項目で練習します。")
-                             .arg(shownName)
-                             .arg(set.skipped)
-                             .arg(set.items.size());
-    prompts_.ShowMessage(PromptTone::Information, text.toStdString());
+  if ((set.skipped > 0 || set.beyondLimit > 0) && toldSkipped_.insert(name).second) {
+    QStringList text;
+    if (set.skipped > 0) {
+      text << QCoreApplication::translate("OwnTextCommands",
+                                          "自分の文章「%1」の %2 行は項目として読めないため使いません。")
+                  .arg(shownName)
+                  .arg(set.skipped);
+    }
+    if (set.beyondLimit > 0) {
+      text << QCoreApplication::translate(
+                  "OwnTextCommands",
+                  "自分の文章「%1」の項目は %2 個までしか使えないため、その先の %3 項目は使いません。")
+                  .arg(shownName)
+                  .arg(kMaxSetItems)
+                  .arg(set.beyondLimit);
+    }
+    text << QCoreApplication::translate("OwnTextCommands", "%1 項目で練習します。").arg(set.items.size());
+    prompts_.ShowMessage(PromptTone::Information, text.join(QLatin1Char('\n')).toStdString());
   }
   return OwnTextPlan(runSettings, std::move(set.items));
 }
@@ -47,6 +59,10 @@ RunPlan PracticeItems::WordFilePlanFor(const PracticeSettings& runSettings) {
   const WordFileRead read = ReadWordsForPlay(WordFileFor(runSettings), BuiltInWordFile, words_);
   if (const std::string notice = session_.wordFileNotices().NoticeFor(read); !notice.empty()) {
     prompts_.ShowMessage(PromptTone::Warning, notice);
+  }
+  if (IsLessonMode(runSettings) &&
+      LessonChoosesByFingers(ClampedLesson(runSettings.lessonNo), session_.keyboardLayout())) {
+    ChooseLessonItems(runSettings);
   }
   const WeakKeyRunWeights weak =
       WeakKeyWeightsForRun(runSettings, session_.history().store(), session_.Now(), words_, session_.romajiTexts());
@@ -60,6 +76,21 @@ RunPlan PracticeItems::WordFilePlanFor(const PracticeSettings& runSettings) {
     prompts_.ShowMessage(PromptTone::Information, text.toStdString());
   }
   return WordFilePlan(runSettings, words_, weak.weights, weak.aimedKeys);
+}
+
+// The lesson's items by the fingers of the keyboard drawn, from the lists the program
+// carries; the lesson file's stay should none fit.
+void PracticeItems::ChooseLessonItems(const PracticeSettings& runSettings) {
+  std::vector<WordList> lists;
+  for (const std::string& name : BuiltInWordFileNames()) {
+    WordList& list = lists.emplace_back();
+    if (ReadWordRecords(BuiltInWordFile(name), list) == 0) lists.pop_back();
+  }
+  if (std::optional<WordList> items =
+          LessonItemsByFingers(ClampedLesson(runSettings.lessonNo), session_.keyboardLayout(), lists,
+                               session_.romajiTexts(), session_.nSpelling())) {
+    words_ = *items;
+  }
 }
 
 }  // namespace vroomtap

@@ -28,6 +28,7 @@ class PracticeItems {
  private:
   std::optional<RunPlan> OwnTextPlanFor(const PracticeSettings& runSettings);
   RunPlan WordFilePlanFor(const PracticeSettings& runSettings);
+  void ChooseLessonItems(const PracticeSettings& runSettings);
 
   Session& session_;
   RunPrompts& prompts_;

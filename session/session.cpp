@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
@@ -14,9 +15,11 @@
 #include "history/history_time.h"
 #include "platform/bitmap_resources.h"
 #include "platform/clock.h"
-#include "session/history_keeper.h"
 #include "platform/modal_runner.h"
+#include "session/class_uploader.h"
+#include "session/history_keeper.h"
 #include "platform/shift_jis.h"
+#include "platform/system_keyboard.h"
 #include "session/sound_player.h"
 #include "session/translations.h"
 
@@ -38,30 +41,41 @@ Session::Session(Options options)
     : ticks_(options.ticks ? std::move(options.ticks) : TickSource(TickCountMs)),
       clock_(options.clock ? std::move(options.clock) : WallClock(SystemNow)),
       saveCalls_(std::move(options.saveCalls)),
+      profileDirectory_(std::move(options.profileDirectory)),
       random_(MakeClockSeededRandom()),
       romajiTable_(DefaultRomajiTable()),
       romajiTexts_(RomajiTextsOf(romajiTable_)) {
   // A save killed mid-write leaves its temporary file beside the file it was writing.
-  RemoveLeftoverTemporaryFiles(".", {kRecordFile, kRomajiFile, kSettingsFile});
+  RemoveLeftoverTemporaryFiles(profileDirectory_.empty() ? std::string(".") : profileDirectory_.string(),
+                               {kRecordFile, kRomajiFile, kSettingsFile});
 
   // The language first: what is told from here on is told in it.
   settingsFile_.Load();
   translations_ = std::make_unique<ProgramTranslations>();
   ApplyLanguage();
   ReloadRomajiTable();
-  const RecordFileRead read = LoadRecordFile(records_);
+  const RecordFileRead read = LoadRecordFile(records_, kRecordRows, ProfileFile(kRecordFile));
   if (read.whole) recordsInFile_ = records_;
   if (read && !read.whole) {
     damagedRecords_.pending = true;
     damagedRecords_.fault = Tr("RecordTable", kRecordFileFault);
     (void)KeepDamaged(damagedRecords_);  // told there; a copy that fails is tried again before the save
+  } else if (read.openError != 0) {
+    // A rank.dat that is there but cannot be read (a loop of links) is moved aside before
+    // the first save puts a new one in its place, and the user hears of it.
+    damagedRecords_.pending = true;
+    damagedRecords_.fault = Fill(Tr("Session", "%1 を読めません（%2）。記録は空の表から始めます。"),
+                                 {kRecordFile, ReadReason(read.openError)});
+    (void)KeepDamaged(damagedRecords_);
   }
   nSpelling_ = NSpellingFromSettingCell(records_);
   sound_ = std::make_unique<SoundPlayer>();
   sound_->Configure(SoundSettingsOf(settingsFile_.settings));
+  StartClassUploader();
 }
 
 Session::~Session() {
+  classUploader_.reset();                         // its thread may still tell this session of its status
   UsePictureLanguage(DisplayLanguage::Japanese);  // as the translations go with the session
 }
 
@@ -82,11 +96,17 @@ void Session::SetLanguageChoice(LanguageChoice choice) {
 }
 
 KeyboardKind Session::keyboardLayout() const {
-  return settingsFile_.settings.keyboardLayout.value_or(DefaultKeyboardLayout(language_));
+  if (settingsFile_.settings.keyboardLayout) return *settingsFile_.settings.keyboardLayout;
+  if (!systemKeyboard_) systemKeyboard_ = SystemKeyboardLayout();
+  return systemKeyboard_->value_or(DefaultKeyboardLayout(language_));
+}
+
+std::string Session::ProfileFile(const char* name) const {
+  return profileDirectory_.empty() ? std::string(name) : (profileDirectory_ / name).string();
 }
 
 HistoryKeeper& Session::history() {
-  if (!history_) history_ = std::make_unique<HistoryKeeper>(kHistoryFile, clock_);
+  if (!history_) history_ = std::make_unique<HistoryKeeper>(ProfileFile(kHistoryFile), clock_);
   return *history_;
 }
 
@@ -96,10 +116,40 @@ void Session::KeepFinishedRun(HistoryRun run) {
     return;
   }
   run.finishedAt = Now();
+  if (classUploader_) classUploader_->Enqueue(run);
   HistoryKeeper& keeper = history();
   keeper.Keep(std::move(run));
   keeper.WriteWaitingRuns();
+  // Not written within that moment (the file locked, the disk full): the run goes to the
+  // pending file before the notice shows, so a kill while it is up loses nothing.
+  keeper.KeepWaitingForNextStart();
   SaveRecordsIfChanged();
+}
+
+void Session::StartClassUploader() {
+  ClassUploadOptions options;
+  // Told on the uploader's thread: passed on through this session's event queue.
+  options.statusChanged = [this, number = ++classUploaderNumber_](const ClassUploadStatus& status) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, number, status] {
+          if (number != classUploaderNumber_) return;
+          classStatus_ = status;
+          emit classStatusChanged();
+        },
+        Qt::QueuedConnection);
+  };
+  classUploader_ =
+      ClassUploader::StartIfSet(ProfileFile(kHistoryFile), settingsFile_.settings.classFile, std::move(options));
+}
+
+void Session::SetClassFile(const std::string& path) {
+  classUploader_.reset();
+  classStatus_ = {};
+  settingsFile_.settings.classFile = path;
+  SaveSettings();
+  StartClassUploader();
+  emit classStatusChanged();
 }
 
 void Session::SetNSpelling(NSpelling nSpelling) {
@@ -115,11 +165,19 @@ void Session::ReloadRomajiTable() {
 }
 
 void Session::LoadRomajiTable() {
-  const RomajiFileRead read = vroomtap::LoadRomajiTable(romajiTable_);
+  const RomajiFileRead read = vroomtap::LoadRomajiTable(romajiTable_, ProfileFile(kRomajiFile));
   romajiTexts_ = RomajiTextsOf(romajiTable_);
+  std::string untypable = RomajiUntypableFault(read, TokenAsShown(read.firstUntypableToken));
+  // The same entry is told once, however often the file is read again; a new one is told.
+  if (untypable == toldUntypableRomaji_) untypable.clear();
+  if (!untypable.empty()) toldUntypableRomaji_ = untypable;
   damagedRomaji_.pending = read && !read.whole();
-  if (!damagedRomaji_.pending) return;
+  if (!damagedRomaji_.pending) {
+    if (!untypable.empty()) Tell(untypable + "\n" + Tr("Session", "設定 → ローマ字設定で直してください。"));
+    return;
+  }
   damagedRomaji_.fault = RomajiFileFault(read, TokenAsShown(read.firstBadToken)) + "\n" +
+                         (untypable.empty() ? std::string() : untypable + "\n") +
                          Tr("Session", "表がずれているかもしれません。設定 → ローマ字設定で確かめてください。");
   (void)KeepDamaged(damagedRomaji_);  // told there; a copy that fails is tried again before the save
 }
@@ -127,7 +185,7 @@ void Session::LoadRomajiTable() {
 SaveStatus Session::KeepDamaged(DamagedFile& file) {
   if (!file.pending) return {};
   std::string copy;
-  const SaveStatus kept = KeepDamagedCopy(file.name, FormatCompactUtc(Now()), copy, saveCalls_);
+  const SaveStatus kept = KeepDamagedCopy(file.path, FormatCompactUtc(Now()), copy, saveCalls_);
   if (!kept) return kept;
   file.pending = false;
   if (!file.told) {
@@ -139,7 +197,7 @@ SaveStatus Session::KeepDamaged(DamagedFile& file) {
 
 SaveStatus Session::WriteRecords() {
   SaveStatus status = KeepDamaged(damagedRecords_);
-  if (status) status = SaveRecordFile(records_, kRecordFile, saveCalls_);
+  if (status) status = SaveRecordFile(records_, ProfileFile(kRecordFile), saveCalls_);
   if (status) recordsInFile_ = records_;
   return status;
 }
@@ -152,7 +210,7 @@ SaveStatus Session::WriteSettings() {
 
 SaveStatus Session::WriteRomajiTable(const RomajiTexts& texts) {
   SaveStatus status = KeepDamaged(damagedRomaji_);
-  if (status) status = vroomtap::SaveRomajiTable(texts, kRomajiFile, saveCalls_);
+  if (status) status = vroomtap::SaveRomajiTable(texts, ProfileFile(kRomajiFile), saveCalls_);
   if (status) {
     unsavedRomaji_.reset();
   } else {
@@ -192,6 +250,8 @@ std::vector<Session::FailedSave> Session::SaveEverythingUnsaved() {
 }
 
 void Session::SaveBeforeExit(QWidget* parent) {
+  // The process may end right after this (the display gone: no destructor runs).
+  if (history_) history_->KeepWaitingForNextStart();
   for (std::vector<FailedSave> failed = SaveEverythingUnsaved(); !failed.empty(); failed = SaveEverythingUnsaved()) {
     if (unattended_) {
       // A question would hold up the logout for ever: the journal keeps what was lost.
@@ -223,8 +283,13 @@ void Session::TellFailure(const char* fileName, const SaveStatus& status) {
 }
 
 void Session::Tell(const std::string& text) {
+  // Over the window the user is in (a modal one first, the romaji editor saving): a box
+  // of no owner is a window of its own, which a window manager may stack anywhere, behind
+  // the modal window that waits for it among others.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (!owner) owner = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), QString::fromStdString(text),
-                  QMessageBox::Ok);
+                  QMessageBox::Ok, owner);
   RunModal(box);
 }
 

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "core/word_source.h"
 #include "history/history_run.h"
 #include "records/record_table.h"
+#include "session/class_uploader.h"
 
 #include <QObject>
 
@@ -51,10 +53,14 @@ class Session : public QObject {
     TickSource ticks;     // the millisecond counter typing speeds are measured with; TickCountMs if empty
     WallClock clock;      // the time of day runs are kept with; the system clock if empty
     SaveCalls saveCalls;  // the system's own if empty; a test fails them
+    // Where the profile keeps rank.dat, history.db, settings.ini, roma.dat and texts/;
+    // empty for the working directory (the play directory, the first profile's). The
+    // word lists and the help are read from the working directory whatever it is.
+    std::filesystem::path profileDirectory;
   };
 
-  // Reads roma.dat, rank.dat and settings.ini from the play directory (the working
-  // directory) once what killed saves left there is gone. A damaged rank.dat or roma.dat
+  // Reads roma.dat, rank.dat and settings.ini from the profile's directory once what
+  // killed saves left there is gone. A damaged rank.dat or roma.dat
   // is copied aside and the user told, through the modal runner.
   explicit Session(Options options = {});
   ~Session() override;
@@ -92,8 +98,18 @@ class Session : public QObject {
   // Keeps the choice in settings.ini and speaks it at once: every widget is sent
   // QEvent::LanguageChange, where the windows put their texts and pictures in it.
   void SetLanguageChoice(LanguageChoice choice);
-  // The keyboard drawn: the one chosen, or the language's (US in English, JIS in Japanese).
+  // The keyboard drawn: the one chosen, or else the system's (SystemKeyboardLayout), or
+  // else the language's (US in English, JIS in Japanese).
   KeyboardKind keyboardLayout() const;
+
+  // The profile's directory, as the options gave it ("" for the working directory), and
+  // the path of one of its files.
+  const std::filesystem::path& profileDirectory() const { return profileDirectory_; }
+  std::string ProfileFile(const char* name) const;
+  // The profile to go on with once this session has closed; set by the user's switch
+  // before the practice window closes.
+  const std::optional<std::string>& nextProfile() const { return nextProfile_; }
+  void SetNextProfile(std::string name) { nextProfile_ = std::move(name); }
 
   HistoryKeeper& history();  // opened when first asked for
   // A run that ended by itself, for either window, before anything is shown of it:
@@ -101,6 +117,13 @@ class Session : public QObject {
   // when the table holds what the file does not (a failed save told as every save's is).
   // A program that dies under the result notice loses nothing of the run.
   void KeepFinishedRun(HistoryRun run);
+  // The class the runs are sent to, from settings.ini's class_file: none when unset.
+  ClassUploader* classUploader() { return classUploader_.get(); }
+  // As the uploader last told it; all zero when in no class.
+  const ClassUploadStatus& classStatus() const { return classStatus_; }
+  // Joins the class of a connection file (empty: leaves the class), kept in settings.ini,
+  // the uploader stopped and started at once.
+  void SetClassFile(const std::string& path);
   // The one sound player, configured from settings.ini; it loads nothing until Load().
   SoundPlayer& sound() { return *sound_; }
   RandomSource& random() { return random_; }
@@ -114,17 +137,24 @@ class Session : public QObject {
   void SaveBeforeExit(QWidget* parent);
   // From now on nobody may be there to answer (a logout, a shutdown, Ctrl+C): closing
   // asks nothing, and what could not be saved is written to stderr instead.
-  void EndWithoutAsking() { unattended_ = true; }
+  // Nor does the program go on with another profile.
+  void EndWithoutAsking() {
+    unattended_ = true;
+    nextProfile_.reset();
+  }
 
  signals:
   // A setting both windows show changed (settings.ini's, the ん setting, the language):
   // an open window shows it at once, whichever window changed it.
   void settingChanged();
+  // The class uploader's status may have changed (told on the windows' thread).
+  void classStatusChanged();
 
  private:
   struct DamagedFile {
-    explicit DamagedFile(const char* fileName) : name(fileName) {}
-    const char* name;
+    DamagedFile(const char* fileName, std::string filePath) : name(fileName), path(std::move(filePath)) {}
+    const char* name;  // as the user is told of it
+    std::string path;
     bool pending = false;  // found damaged and not copied aside yet
     bool told = false;
     std::string fault;  // the user's words for what is wrong with it
@@ -134,6 +164,7 @@ class Session : public QObject {
     SaveStatus status;
   };
 
+  void StartClassUploader();
   void LoadRomajiTable();
   void ApplyLanguage();
   // Copies a damaged file aside before it is first written over; the copy's failure is
@@ -149,21 +180,29 @@ class Session : public QObject {
   TickSource ticks_;
   WallClock clock_;
   SaveCalls saveCalls_;
+  std::filesystem::path profileDirectory_;
+  std::optional<std::string> nextProfile_;
   SeededRandom random_;
   RomajiTable romajiTable_;
   RomajiTexts romajiTexts_;
-  ChangedFileReader romajiFile_{kRomajiFile};
+  ChangedFileReader romajiFile_{ProfileFile(kRomajiFile)};
   std::optional<RomajiTexts> unsavedRomaji_;  // the editor's, not yet in roma.dat
-  DamagedFile damagedRomaji_{kRomajiFile};
+  DamagedFile damagedRomaji_{kRomajiFile, ProfileFile(kRomajiFile)};
+  std::string toldUntypableRomaji_;  // the last entry no key can type that was told
   RecordTable records_;
   std::optional<RecordTable> recordsInFile_;  // what rank.dat holds, as far as is known
-  DamagedFile damagedRecords_{kRecordFile};
+  DamagedFile damagedRecords_{kRecordFile, ProfileFile(kRecordFile)};
   NSpelling nSpelling_ = NSpelling::Unset;
-  SettingsFile settingsFile_;
+  SettingsFile settingsFile_{ProfileFile(kSettingsFile)};
   bool settingsUnsaved_ = false;
   std::unique_ptr<ProgramTranslations> translations_;
   DisplayLanguage language_ = DisplayLanguage::Japanese;
+  // The system's keyboard, asked for once: the desktop's keymap is read in a round trip.
+  mutable std::optional<std::optional<KeyboardKind>> systemKeyboard_;
   std::unique_ptr<HistoryKeeper> history_;
+  std::unique_ptr<ClassUploader> classUploader_;  // stopped before the history closes
+  ClassUploadStatus classStatus_;
+  int classUploaderNumber_ = 0;  // a status told by an uploader since stopped is not shown
   std::unique_ptr<SoundPlayer> sound_;
   WordFileNotices wordFileNotices_;
   SaveNotices saveNotices_;

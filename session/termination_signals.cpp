@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include "platform/display_loss.h"
+
 namespace vroomtap {
 namespace {
 
@@ -40,6 +42,11 @@ void SetHandler(void (*handler)(int)) {
 
 TerminationSignals::TerminationSignals(std::function<void()> ended) : ended_(std::move(ended)) {
   signalled.store(false);
+  // The display going away is a logout too, told by Qt rather than by a signal.
+  EndWhenTheDisplayGoes([this] {
+    signalled.store(true);
+    if (ended_) ended_();
+  });
   if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return;  // the signals keep their default action
   notifier_ = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::onSignalled);
@@ -47,6 +54,7 @@ TerminationSignals::TerminationSignals(std::function<void()> ended) : ended_(std
 }
 
 TerminationSignals::~TerminationSignals() {
+  StopEndingWhenTheDisplayGoes();
   if (!notifier_) return;
   SetHandler(SIG_DFL);
   delete notifier_;

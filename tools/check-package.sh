@@ -19,9 +19,11 @@ expected=(
   /usr/bin/vroomtap
   /usr/bin/vroomtap-play
   /usr/bin/vroomtap-words
+  /usr/bin/vroomtap-class
   /usr/share/man/man1/vroomtap.1.gz
   /usr/share/man/man1/vroomtap-play.1.gz
   /usr/share/man/man1/vroomtap-words.1.gz
+  /usr/share/man/man1/vroomtap-class.1.gz
   /usr/share/doc/vroomtap/copyright
   /usr/share/doc/vroomtap/changelog.gz
   /usr/share/lintian/overrides/vroomtap
@@ -73,7 +75,12 @@ fi
 
 # Debian's hardening: a read-only relocation table bound at start in both programs, and
 # the checked buffer functions in the program (the importer calls none they replace).
-for program in vroomtap vroomtap-words; do
+# libpq only for a class: recommended, never a dependency (both programs load it).
+if grep -q libpq <<<"$(dpkg-deb -f "$deb" Depends)" || ! grep -q libpq5 <<<"$(dpkg-deb -f "$deb" Recommends)"; then
+  echo "libpq5 must be recommended, not depended on"
+  missing=1
+fi
+for program in vroomtap vroomtap-words vroomtap-class; do
   elf=$unpacked/usr/bin/$program
   segments=$(readelf -l "$elf") dynamic=$(readelf -d "$elf") symbols=$(readelf -W --dyn-syms "$elf")
   if ! grep -q GNU_RELRO <<<"$segments" || ! grep -q BIND_NOW <<<"$dynamic"; then

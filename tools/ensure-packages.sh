@@ -5,6 +5,7 @@ VROOMTAP_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev qt6-multimedia-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   pulseaudio pulseaudio-utils
+  xvfb xdotool libxcb1-dev
   libsqlite3-dev
   postgresql libpq-dev
   libmecab-dev mecab-ipadic-utf8 mecab-utils edict
@@ -13,6 +14,7 @@ VROOMTAP_PACKAGES=(
   clang-14 libclang-rt-14-dev
   appstream desktop-file-utils dpkg-dev file lintian
   qt6-wayland
+  libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev
 )
 
 vroomtap_missing_packages() {

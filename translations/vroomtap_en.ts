@@ -24,6 +24,211 @@
     </message>
 </context>
 <context>
+    <name>ClassCommands</name>
+    <message>
+        <source>クラスの接続ファイルを開く</source>
+        <translation>Open a class connection file</translation>
+    </message>
+    <message>
+        <source>クラスの接続ファイル (*.vroomtap-class);;すべてのファイル (*)</source>
+        <translation>Class connection files (*.vroomtap-class);;All files (*)</translation>
+    </message>
+    <message>
+        <source>クラス(&amp;C)...</source>
+        <translation>&amp;Class...</translation>
+    </message>
+    <message>
+        <source>クラスをやめる(&amp;V)</source>
+        <translation>Lea&amp;ve the class</translation>
+    </message>
+    <message>
+        <source>クラスの成績(&amp;C)...</source>
+        <translation>&amp;Class...</translation>
+    </message>
+    <message>
+        <source>クラスの接続ファイルとして読めません: %1</source>
+        <translation>This is not a class connection file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassStatusLine</name>
+    <message>
+        <source>まだ送っていません</source>
+        <translation>nothing sent yet</translation>
+    </message>
+    <message>
+        <source>最後の送信 %1</source>
+        <translation>last sent %1</translation>
+    </message>
+    <message>
+        <source>クラス: 送信待ちなし・%1</source>
+        <translation>Class: no runs waiting · %1</translation>
+    </message>
+    <message>
+        <source>クラス: 送信待ち %1 件・%2</source>
+        <translation>Class: %1 runs waiting · %2</translation>
+    </message>
+    <message>
+        <source>（サーバーにつながりません）</source>
+        <translation> (the server cannot be reached)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>順位</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>今週の最高速度</source>
+        <translation>Best speed this week</translation>
+    </message>
+    <message>
+        <source>今週の練習（分）</source>
+        <translation>Minutes this week</translation>
+    </message>
+    <message>
+        <source>今週の回数</source>
+        <translation>Runs this week</translation>
+    </message>
+    <message>
+        <source>最高速度</source>
+        <translation>Best speed</translation>
+    </message>
+    <message>
+        <source>課題</source>
+        <translation>Assignment</translation>
+    </message>
+    <message>
+        <source>出した日（UTC）</source>
+        <translation>Published (UTC)</translation>
+    </message>
+    <message>
+        <source>練習した回数</source>
+        <translation>Your runs on it</translation>
+    </message>
+    <message>
+        <source>週</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>平均速度</source>
+        <translation>Mean speed</translation>
+    </message>
+    <message>
+        <source>平均正確率（%）</source>
+        <translation>Mean accuracy (%)</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>ミス</source>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <source>打鍵</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <source>ミス率（%）</source>
+        <translation>Miss rate (%)</translation>
+    </message>
+    <message>
+        <source>週ごと</source>
+        <translation>Weeks</translation>
+    </message>
+    <message>
+        <source>よく間違えるキー</source>
+        <translation>Keys missed most</translation>
+    </message>
+    <message>
+        <source>クラスのサーバーから読んでいます…</source>
+        <translation>Reading from the class server…</translation>
+    </message>
+    <message>
+        <source>クラス</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>CSVに書き出す…</source>
+        <translation>Export to CSV…</translation>
+    </message>
+    <message>
+        <source>課題を出す…</source>
+        <translation>Publish an assignment…</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>クラスのサーバーから読めませんでした: %1</source>
+        <translation>The class server could not be read: %1</translation>
+    </message>
+    <message>
+        <source>先生として見ています。</source>
+        <translation>You see the class as its teacher.</translation>
+    </message>
+    <message>
+        <source>今週の順位と課題です。</source>
+        <translation>This week&apos;s ranking and your assignments.</translation>
+    </message>
+    <message>
+        <source>CSVに書き出す</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>書き出せませんでした: %1</source>
+        <translation>Could not write %1</translation>
+    </message>
+    <message>
+        <source>課題にする自分の文章がありません。先に「自分の文章」で作ってください。</source>
+        <translation>You have no own texts to publish. Make one under My texts first.</translation>
+    </message>
+    <message>
+        <source>課題を出す</source>
+        <translation>Publish an assignment</translation>
+    </message>
+    <message>
+        <source>クラスに出す自分の文章:</source>
+        <translation>Own text to publish for the class:</translation>
+    </message>
+    <message>
+        <source>課題を出せませんでした: %1</source>
+        <translation>The assignment could not be published: %1</translation>
+    </message>
+    <message>
+        <source>「%1」を課題に出しました。</source>
+        <translation>“%1” is published as an assignment.</translation>
+    </message>
+    <message>
+        <source>ランキング</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>課題の一覧</source>
+        <translation>Assignments</translation>
+    </message>
+</context>
+<context>
     <name>ClearRecordsDialog</name>
     <message>
         <source>クリア確認</source>
@@ -531,10 +736,6 @@ Keys: %3</translation>
         <translation>No keys to type.</translation>
     </message>
     <message>
-        <source>「%1」はローマ字表で打てません。</source>
-        <translation>The romaji table cannot type “%1”.</translation>
-    </message>
-    <message>
         <source>「%1」の読みが分かりません。</source>
         <translation>The reading of “%1” is not known.</translation>
     </message>
@@ -561,14 +762,6 @@ Keys: %3</translation>
     <message>
         <source>文字だけのファイルではありません（バイナリファイルのようです）。文章のファイルを選んでください。</source>
         <translation>This is not a text file (it looks binary). Choose a text file.</translation>
-    </message>
-    <message>
-        <source>文字コードが UTF-8 でも Shift-JIS でもありません。</source>
-        <translation>The text is neither UTF-8 nor Shift-JIS.</translation>
-    </message>
-    <message>
-        <source>%1 行目が長すぎます（%2 文字を超えています）。長い行は改行で分けてください。</source>
-        <translation>Line %1 is too long (over %2 characters). Break long lines.</translation>
     </message>
     <message>
         <source>文章が空です。</source>
@@ -614,6 +807,30 @@ Keys: %3</translation>
         <source>%1 に書き込めません。</source>
         <translation>Cannot write %1.</translation>
     </message>
+    <message>
+        <source>%1 行目の %2 文字目に %3 として読めないバイトがあります（読めないところは全部で %4 か所）。</source>
+        <translation>Line %1, character %2 holds a byte that cannot be read as %3 (%4 such places in all).</translation>
+    </message>
+    <message>
+        <source>「%1」をかなにできません。</source>
+        <translation>“%1” does not spell any kana.</translation>
+    </message>
+    <message>
+        <source>「%1」という項目セットがもうあります。</source>
+        <translation>There is a set named “%1” already.</translation>
+    </message>
+    <message>
+        <source>%1 の名前を変えられません（%2）。</source>
+        <translation>%1 cannot be renamed (%2).</translation>
+    </message>
+    <message>
+        <source>%1 を削除できません（%2）。</source>
+        <translation>%1 cannot be deleted (%2).</translation>
+    </message>
+    <message>
+        <source>ありません</source>
+        <translation>it is not there</translation>
+    </message>
 </context>
 <context>
     <name>OwnTextCommands</name>
@@ -630,8 +847,16 @@ Keys: %3</translation>
         <translation>Cannot read your text “%1” (%2).</translation>
     </message>
     <message>
-        <source>自分の文章「%1」の %2 行は項目として読めないため使いません。残りの %3 項目で練習します。</source>
-        <translation>Your text “%1”: %2 line(s) do not read as items and are left out. Practising with the other %3.</translation>
+        <source>自分の文章「%1」の %2 行は項目として読めないため使いません。</source>
+        <translation>Your text “%1”: %2 line(s) do not read as items and are left out.</translation>
+    </message>
+    <message>
+        <source>自分の文章「%1」の項目は %2 個までしか使えないため、その先の %3 項目は使いません。</source>
+        <translation>Your text “%1”: only its first %2 items can be used; the %3 after them are left out.</translation>
+    </message>
+    <message>
+        <source>%1 項目で練習します。</source>
+        <translation>Practising with %1 item(s).</translation>
     </message>
 </context>
 <context>
@@ -639,10 +864,6 @@ Keys: %3</translation>
     <message>
         <source>自分の文章</source>
         <translation>Your own text</translation>
-    </message>
-    <message>
-        <source>練習したい文章を貼り付けるか、ファイルを開いてください（UTF-8 または Shift-JIS）。</source>
-        <translation>Paste the text you want to practise, or open a file (UTF-8 or Shift-JIS).</translation>
     </message>
     <message>
         <source>ファイルを開く...</source>
@@ -679,6 +900,30 @@ Keys: %3</translation>
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>保存した項目セット</source>
+        <translation>Saved sets</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>名前を変える...</source>
+        <translation>Rename...</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>練習したい文章を貼り付けるか、ファイルを開いてください（UTF-8・Shift-JIS・EUC-JP・JIS・UTF-16、青空文庫のファイルも読めます）。</source>
+        <translation>Paste the text you want to practise, or open a file (UTF-8, Shift-JIS, EUC-JP, JIS or UTF-16; Aozora Bunko files too).</translation>
+    </message>
+    <message>
+        <source>項目を分ける...</source>
+        <translation>Split item...</translation>
     </message>
 </context>
 <context>
@@ -1086,8 +1331,118 @@ Until then, items are chosen as in ordinary practice.</translation>
         <translation>×3</translation>
     </message>
     <message>
+        <source>ユーザー(&amp;P)...</source>
+        <translation>Us&amp;ers...</translation>
+    </message>
+    <message>
+        <source>UK配列(&amp;K)</source>
+        <translation>U&amp;K</translation>
+    </message>
+    <message>
+        <source>ドイツ語配列(&amp;G)</source>
+        <translation>&amp;German (QWERTZ)</translation>
+    </message>
+    <message>
+        <source>フランス語配列(&amp;F)</source>
+        <translation>&amp;French (AZERTY)</translation>
+    </message>
+    <message>
+        <source>Dvorak配列(&amp;D)</source>
+        <translation>&amp;Dvorak</translation>
+    </message>
+    <message>
         <source>ローマ字を隠す(&amp;H)</source>
         <translation>&amp;Hide the romaji</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDialog</name>
+    <message>
+        <source>ユーザー</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>だれが練習しますか？</source>
+        <translation>Who is practising?</translation>
+    </message>
+    <message>
+        <source>新しいユーザー(&amp;N)...</source>
+        <translation>&amp;New user...</translation>
+    </message>
+    <message>
+        <source>名前を変える(&amp;R)...</source>
+        <translation>&amp;Rename...</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)...</source>
+        <translation>&amp;Delete...</translation>
+    </message>
+    <message>
+        <source>使っているユーザーを削除するには、先にほかのユーザーに切り替えてください。</source>
+        <translation>To delete the user in use, switch to another user first.</translation>
+    </message>
+    <message>
+        <source>開始(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>終了(&amp;Q)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>名前を入れてください。</source>
+        <translation>Enter a name.</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます。</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>名前に「/」「\」や制御文字は使えません。</source>
+        <translation>A name cannot hold “/”, “\” or control characters.</translation>
+    </message>
+    <message>
+        <source>名前に使えない文字があります。</source>
+        <translation>The name has a character that cannot be used.</translation>
+    </message>
+    <message>
+        <source>名前は「.」で始められません。</source>
+        <translation>A name cannot begin with “.”.</translation>
+    </message>
+    <message>
+        <source>名前の前後に空白は使えません。</source>
+        <translation>A name cannot begin or end with a space.</translation>
+    </message>
+    <message>
+        <source>ユーザー1</source>
+        <translation>User 1</translation>
+    </message>
+    <message>
+        <source>「%1」という名前のユーザーはもうあります。</source>
+        <translation>There is already a user named “%1”.</translation>
+    </message>
+    <message>
+        <source>ユーザー「%1」のフォルダを作れません（%2）。</source>
+        <translation>The folder of user “%1” cannot be made (%2).</translation>
+    </message>
+    <message>
+        <source>ユーザー「%1」が見つかりません。</source>
+        <translation>User “%1” is not there.</translation>
+    </message>
+    <message>
+        <source>ユーザー「%1」の名前を変えられません（%2）。</source>
+        <translation>User “%1” cannot be renamed (%2).</translation>
+    </message>
+    <message>
+        <source>最初のユーザー「%1」は削除できません。</source>
+        <translation>The first user, “%1”, cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>ユーザー「%1」を削除できません（%2）。</source>
+        <translation>User “%1” cannot be deleted (%2).</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1648,10 @@ Until then, items are chosen as in ordinary practice.</translation>
         <source>%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」は長すぎて使えません。</source>
         <translation>%1 should have %2 entries but has %3: “%5” on line %4 is too long to use.</translation>
     </message>
+    <message>
+        <source>%1 の %2 行目の「%3」（%4）には、キーで打てない文字があります。この項目は打てません。</source>
+        <translation>“%3” (%4) on line %2 of %1 holds a character no key types: that item cannot be typed.</translation>
+    </message>
 </context>
 <context>
     <name>RomajiTableEditor</name>
@@ -1384,6 +1743,18 @@ Until then, items are chosen as in ordinary practice.</translation>
         <translation>Could not save %1 (%2).
 What was not saved is kept and written at the next save.</translation>
     </message>
+    <message>
+        <source>シンボリックリンクが循環しています</source>
+        <translation>its symbolic links go round in a loop</translation>
+    </message>
+    <message>
+        <source>読むことが許されていません</source>
+        <translation>reading it is not allowed</translation>
+    </message>
+    <message>
+        <source>読み込みに失敗しました（エラー番号 %1）</source>
+        <translation>reading failed (error number %1)</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
@@ -1412,6 +1783,14 @@ Quitting without saving loses what could not be saved.</translation>
     <message>
         <source>保存せずに終了(&amp;Q)</source>
         <translation>&amp;Quit without saving</translation>
+    </message>
+    <message>
+        <source>設定 → ローマ字設定で直してください。</source>
+        <translation>Mend it in Options → Romaji table.</translation>
+    </message>
+    <message>
+        <source>%1 を読めません（%2）。記録は空の表から始めます。</source>
+        <translation>%1 cannot be read (%2). The records start from an empty table.</translation>
     </message>
 </context>
 <context>
@@ -1500,6 +1879,79 @@ Quitting without saving loses what could not be saved.</translation>
         <source>「%1」を保存しました（%2 項目、%3）。PLAYモード → 自分の文章 から練習できます。</source>
         <translation>Saved “%1” (items: %2, %3). Practise it from Play mode → Your own text.</translation>
     </message>
+    <message>
+        <source>項目と読みのファイルとして開きました。</source>
+        <translation>Opened as a file of items and their readings.</translation>
+    </message>
+    <message>
+        <source>保存する名前を入れてください。</source>
+        <translation>Enter a name to save under.</translation>
+    </message>
+    <message>
+        <source>「%1」の新しい名前</source>
+        <translation>New name for “%1”</translation>
+    </message>
+    <message>
+        <source>保存していない項目があります。保存しますか？</source>
+        <translation>Some items are not saved. Save them?</translation>
+    </message>
+    <message>
+        <source>「%1」を「%2」にしました。</source>
+        <translation>Renamed “%1” to “%2”.</translation>
+    </message>
+    <message>
+        <source>項目セット「%1」を削除しますか？</source>
+        <translation>Delete the set “%1”?</translation>
+    </message>
+    <message>
+        <source>「%1」を削除しました。</source>
+        <translation>Deleted “%1”.</translation>
+    </message>
+    <message>
+        <source>分けたいところから後を消してください。残した文章が一つ目の項目になります。</source>
+        <translation>Delete the text from where you want to split it: what is left becomes the first item.</translation>
+    </message>
+    <message>
+        <source>分ける項目を表で選んでください。</source>
+        <translation>Choose the item to split in the table.</translation>
+    </message>
+    <message>
+        <source>項目の文章の初めの部分を残してください。</source>
+        <translation>Leave the beginning of the item&apos;s text.</translation>
+    </message>
+</context>
+<context>
+    <name>vroomtap::ProfileDialog</name>
+    <message>
+        <source>練習する人ごとに、記録、履歴、設定、ローマ字の表、自分の文章が別に残ります。</source>
+        <translation>Each person who practises keeps their own records, history, settings, romaji table and own texts.</translation>
+    </message>
+    <message>
+        <source>切り替える(&amp;S)</source>
+        <translation>&amp;Switch</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>%1（使用中）</source>
+        <translation>%1 (in use)</translation>
+    </message>
+    <message>
+        <source>新しいユーザーの名前:</source>
+        <translation>Name of the new user:</translation>
+    </message>
+    <message>
+        <source>「%1」の新しい名前:</source>
+        <translation>New name for “%1”:</translation>
+    </message>
+    <message>
+        <source>ユーザー「%1」を削除しますか？
+その記録、履歴、設定、ローマ字の表と自分の文章はすべて消え、元に戻せません。</source>
+        <translation>Delete user “%1”?
+Their records, history, settings, romaji table and own texts will all be gone, and cannot be brought back.</translation>
+    </message>
 </context>
 <context>
     <name>vroomtap::ProgressWindow</name>
@@ -1544,6 +1996,10 @@ Quitting without saving loses what could not be saved.</translation>
     <message>
         <source>赤い欄は保存できません（空・空白・19バイト超・使えない文字）。直してから閉じてください。</source>
         <translation>The red boxes cannot be saved (empty, a space, over 19 bytes, a bad character). Correct them, then close.</translation>
+    </message>
+    <message>
+        <source>キーで打てない文字があります。この項目は打てません</source>
+        <translation>A character no key types: this item cannot be typed</translation>
     </message>
 </context>
 </TS>

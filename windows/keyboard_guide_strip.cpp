@@ -30,7 +30,7 @@ void KeyboardGuideStrip::LightKey(char next) {
   if (Shown()) view_->lightKey(next);
 }
 
-void KeyboardGuideStrip::FlashMiss(char pressed) {
+void KeyboardGuideStrip::FlashMiss(const TypedKey& pressed) {
   if (Shown()) view_->flashMiss(pressed);
 }
 

@@ -3,6 +3,7 @@
 // guide is turned on, so a window that never shows it is the window as it always was.
 
 #include "core/keyboard_kind.h"
+#include "core/typed_key.h"
 
 class QMainWindow;
 
@@ -18,7 +19,7 @@ class KeyboardGuideStrip {
   void Show(bool on, KeyboardKind keyboard);
   bool Shown() const;
   void LightKey(char next);      // the key that types next; '\0' lights none
-  void FlashMiss(char pressed);  // a wrong key, for a moment
+  void FlashMiss(const TypedKey& pressed);  // a wrong key, where it sits, for a moment
   // None until the guide is first turned on.
   const KeyboardView* view() const { return view_; }
 

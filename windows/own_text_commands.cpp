@@ -11,14 +11,16 @@
 
 namespace vroomtap {
 
-void OpenOwnTextWindow(QWidget* owner, const RomajiTexts& romaji, NSpelling nSpelling) {
-  OwnTextWindow window(romaji, nSpelling, owner);
+void OpenOwnTextWindow(QWidget* owner, const RomajiTexts& romaji, NSpelling nSpelling,
+                       const std::string& setDirectory) {
+  OwnTextWindow window(romaji, nSpelling, owner, setDirectory);
   RunModal(window);
 }
 
-void FillOwnTextMenu(QMenu* menu, const std::string& current, const std::function<void(const std::string&)>& choose) {
+void FillOwnTextMenu(QMenu* menu, const std::string& setDirectory, const std::string& current,
+                     const std::function<void(const std::string&)>& choose) {
   menu->clear();
-  const std::vector<std::string> names = ListTextSets();
+  const std::vector<std::string> names = ListTextSets(setDirectory);
   if (names.empty()) {
     menu->addAction(QCoreApplication::translate("OwnTextCommands", "（設定 → 自分の文章... で作った文章がここに並びます）"))
         ->setEnabled(false);

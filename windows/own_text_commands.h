@@ -14,9 +14,12 @@ class QWidget;
 
 namespace vroomtap {
 
-void OpenOwnTextWindow(QWidget* owner, const RomajiTexts& romaji, NSpelling nSpelling);
+// The sets are kept in texts/ of setDirectory (the profile's; "" for the working directory).
+void OpenOwnTextWindow(QWidget* owner, const RomajiTexts& romaji, NSpelling nSpelling, const std::string& setDirectory);
 
-// Fills menu with the sets in texts/, the current one checked; choosing one calls choose.
-void FillOwnTextMenu(QMenu* menu, const std::string& current, const std::function<void(const std::string&)>& choose);
+// Fills menu with the sets in texts/ of setDirectory, the current one checked; choosing
+// one calls choose.
+void FillOwnTextMenu(QMenu* menu, const std::string& setDirectory, const std::string& current,
+                     const std::function<void(const std::string&)>& choose);
 
 }  // namespace vroomtap

@@ -1,12 +1,9 @@
 #include "windows/practice_window.h"
 
-#include <utility>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 
@@ -29,6 +26,7 @@
 #include "session/session.h"
 #include "session/sound_player.h"
 #include "windows/about_dialog.h"
+#include "windows/class_commands.h"
 #include "windows/game_window.h"
 #include "windows/history_commands.h"
 #include "windows/kana_chart_window.h"
@@ -39,6 +37,7 @@
 #include "windows/own_text_commands.h"
 #include "windows/practice_labels.h"
 #include "windows/practice_pictures.h"
+#include "windows/profile_commands.h"
 #include "windows/radio_family.h"
 #include "windows/records_commands.h"
 #include "windows/romaji_table_editor.h"
@@ -94,10 +93,11 @@ void PracticeWindow::BuildWidgets() {
   MakeRadioFamilies();
   ui->chasePanel->setColor(kChasePanelYellow);
   connect(ui->ownTextMenu, &QMenu::aboutToShow, this, [this] {
-    FillOwnTextMenu(ui->ownTextMenu, driver_.settings().ownTextSet,
+    FillOwnTextMenu(ui->ownTextMenu, session_.profileDirectory().string(), driver_.settings().ownTextSet,
                     [this](const std::string& name) { chooseOwnText(name); });
   });
   ui->viewMenu->addMenu(new LanguageMenu(session_, this));
+  new ClassCommands(this, ui->settingsMenu, ui->recordsMenu, session_);  // and the status bar
   ShowSettings();
 
   ui->roadView->setFrame(&road_.frameBuffer);
@@ -143,6 +143,7 @@ void PracticeWindow::ConnectCommands() {
                           {ui->nInputAction, &PracticeWindow::chooseNInput},
                           {ui->flexibleRomajiAction, &PracticeWindow::chooseFlexibleRomaji},
                           {ui->ownTextEditorAction, &PracticeWindow::openOwnTextWindow},
+                          {ui->profilesAction, &PracticeWindow::manageProfiles},
                           {ui->keyboardGuideAction, &PracticeWindow::chooseKeyboardGuide},
                           {ui->showReadingAction, &PracticeWindow::chooseShowReading},
                           {ui->showMeaningsAction, &PracticeWindow::chooseShowMeanings},
@@ -197,9 +198,14 @@ void PracticeWindow::MakeRadioFamilies() {
   timeFamily_ = MakeRadioFamily<float>(
       this, {{ui->timeShortAction, 0.5f}, {ui->timeNormalAction, 1.0f}, {ui->timeLongAction, 2.0f}},
       [this](float factor) { driver_.ChooseTime(factor); });
-  keyboardFamily_ = MakeRadioFamily<KeyboardKind>(
-      this, {{ui->jisKeyboardAction, KeyboardKind::Jis}, {ui->usKeyboardAction, KeyboardKind::Us}},
-      [this](KeyboardKind keyboard) { chooseKeyboardLayout(keyboard); });
+  keyboardFamily_ = MakeRadioFamily<KeyboardKind>(this,
+                                                  {{ui->jisKeyboardAction, KeyboardKind::Jis},
+                                                   {ui->usKeyboardAction, KeyboardKind::Us},
+                                                   {ui->ukKeyboardAction, KeyboardKind::Uk},
+                                                   {ui->germanKeyboardAction, KeyboardKind::De},
+                                                   {ui->frenchKeyboardAction, KeyboardKind::Fr},
+                                                   {ui->dvorakKeyboardAction, KeyboardKind::Dvorak}},
+                                                  [this](KeyboardKind keyboard) { chooseKeyboardLayout(keyboard); });
   opponentFamily_ = MakeRadioFamily<bool>(this, {{ui->levelOpponentAction, false}, {ui->paceOpponentAction, true}},
                                           [this](bool pace) { choosePaceOpponent(pace); });
 }
@@ -211,8 +217,7 @@ void PracticeWindow::ConnectDriver() {
   connect(&driver_, &PracticeDriver::choiceMade, this, &PracticeWindow::ShowChoice);
   connect(&driver_, &PracticeDriver::frameReady, this, &PracticeWindow::ShowFrame);
   connect(&driver_, &PracticeDriver::runStarted, this, [this] { frameFromTick_ = false; });
-  connect(&driver_, &PracticeDriver::missed, this,
-          [this](const TypedKey& key) { keyboardGuide_.FlashMiss(MissedGuideKey(key)); });
+  connect(&driver_, &PracticeDriver::missed, this, [this](const TypedKey& key) { keyboardGuide_.FlashMiss(key); });
   connect(&driver_, &PracticeDriver::flashStepped, this, &PracticeWindow::FlashPanels);
   connect(&session_, &Session::settingChanged, this, &PracticeWindow::ShowSettings);
 }
@@ -318,7 +323,11 @@ bool PracticeWindow::askPlayMode() {
   return true;
 }
 
-void PracticeWindow::openOwnTextWindow() { OpenOwnTextWindow(this, session_.romajiTexts(), session_.nSpelling()); }
+void PracticeWindow::openOwnTextWindow() {
+  OpenOwnTextWindow(this, session_.romajiTexts(), session_.nSpelling(), session_.profileDirectory().string());
+}
+
+void PracticeWindow::manageProfiles() { ManageProfiles(this, session_); }
 
 void PracticeWindow::openGameWindow() {
   // The game window frees itself when it closes and calls gameWindowClosed first.

@@ -62,6 +62,7 @@ class PracticeWindow : public QMainWindow {
   void chooseWeakKeyPractice() { driver_.Choose(PracticeChoice::WeakKeyPractice); }
   void chooseOwnText(const std::string& setName) { driver_.ChooseOwnText(setName); }
   void openOwnTextWindow();  // 設定 → 自分の文章…
+  void manageProfiles();     // 設定 → ユーザー…: make, rename, remove or switch to a profile
   void chooseGame() { driver_.Choose(PracticeChoice::Game); }
   void chooseWordLevel() { driver_.ChooseLevel(PracticeLevel::Word); }
   void chooseShortSentenceLevel() { driver_.ChooseLevel(PracticeLevel::ShortSentence); }

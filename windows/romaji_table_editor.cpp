@@ -21,6 +21,7 @@ namespace {
 const QColor kPageColour(1, 131, 82);
 const QColor kKanaColour(255, 255, 0);
 const QColor kRefusedColour(255, 80, 80);
+const QColor kUntypableColour(255, 200, 90);  // kept when saved, but no key types it
 constexpr int kBoxTextMargin = 2;  // the text clear of the box's left edge
 
 QString FaultText(BoxTextFault fault) {
@@ -112,6 +113,7 @@ void RomajiTableEditor::done(int result) {
 void RomajiTableEditor::FillEditorBoxes() {
   for (int entry = 0; entry < kEditorBoxCount; ++entry) {
     boxes_[entry]->setText(FromShiftJis(editorTexts[entry]));
+    SetMarked(entry, false);
   }
 }
 
@@ -169,13 +171,21 @@ void RomajiTableEditor::ShowRefused(const std::vector<int>& entries) {
 void RomajiTableEditor::SetMarked(int entry, bool marked, BoxTextFault fault) {
   marked_[entry] = marked;
   QLineEdit* box = boxes_[entry];
-  SetColour(box, QPalette::Base, marked ? kRefusedColour : QColor(Qt::white));
-  box->setToolTip(marked ? FaultText(fault) : QString());
+  // A text that can be stored but not typed is saved as it is, and shown for what it is.
+  const BoxBytes bytes = marked ? std::nullopt : BoxBytesOf(entry);
+  const bool untypable = bytes && !IsTypableRomaji(*bytes);
+  SetColour(box, QPalette::Base, marked ? kRefusedColour : untypable ? kUntypableColour : QColor(Qt::white));
+  box->setToolTip(marked      ? FaultText(fault)
+                  : untypable ? tr("キーで打てない文字があります。この項目は打てません")
+                              : QString());
 }
 
 void RomajiTableEditor::RecheckBox(int entry) {
-  // Only a marked box is looked at while typing: the mark goes as soon as it is mended.
-  if (!marked_[entry]) return;
+  // A refused box is looked at again while typing: the mark goes as soon as it is mended.
+  if (!marked_[entry]) {
+    SetMarked(entry, false);
+    return;
+  }
   const BoxTextFault fault = CheckBoxText(BoxBytesOf(entry));
   SetMarked(entry, fault != BoxTextFault::kNone, fault);
   if (std::none_of(marked_.begin(), marked_.end(), [](bool m) { return m; })) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/kana_units.h"
 #include "core/reading_expansion.h"
 #include "core/romaji_table.h"
 #include "core/word_list.h"
@@ -160,7 +161,73 @@ TEST(RomajiMatcher, AnItemWithNoKeysIsCompleteAtOnce) {
     m.Start(Word("0\xB0~"), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, flexible);  // codes without keys, a lone っ
     EXPECT_TRUE(m.Complete());
     EXPECT_EQ(m.KeyLine(), "");
+    // A code without an entry is nothing, not a っ that doubles what follows.
+    m.Start(Word("0\xB6"), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, flexible);  // か
+    EXPECT_EQ(m.KeyLine(), "ka");
   }
+}
+
+// An own text's reading, with literal keys and kana units beyond the table.
+WordRecord OwnWord(std::string_view reading) {
+  std::string codes, error;
+  EXPECT_TRUE(EncodeOwnReading(reading, codes, error)) << error;
+  WordRecord word = Word(codes);
+  word.ownCodes = 1;
+  return word;
+}
+
+TEST(RomajiMatcher, OwnTextsTypeLiteralKeysAndKanaBeyondTheTable) {
+  const struct {
+    const char* reading;
+    std::string shown;  // off: the only keys taken
+    std::vector<std::string> accepted;
+    std::vector<std::string> refused;
+  } cases[] = {
+      {"でぃすく", "dhisuku", {"dexisuku", "delisuku"}, {"disuku"}},
+      {"うぃんどう", "windou", {"whinndou", "uxindou", "wulindou"}, {"uindou"}},
+      {"さぁ", "saxa", {"sala"}, {"sa"}},
+      {"Wi-Fiのpc",
+       "Wi-Fino"
+       "pc",
+       {},
+       {"wi-finopc", "Wi-FinoPC", "uxi-Fi"}},
+      // ん before a literal key needs its whole spelling: a lone n would stay a letter.
+      {"ほんPC", "honnPC", {"hon'PC", "hoxnPC"}, {"honPC"}},
+      {"3にんで", "3ninde", {"3ninnde"}, {"ninde"}},
+      {"[はい] ok", "[hai] ok", {}, {"[hai]ok", "hai ok"}},
+      {"きって@ex", "kitte@ex", {"kixtute@ex"}, {"kitteex"}},  // @ is a key, not the っ waiting
+  };
+  for (const auto& c : cases) {
+    const WordRecord word = OwnWord(c.reading);
+    std::string expanded = " ";
+    ExpandReading(word, expanded, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+    EXPECT_EQ(expanded.substr(1), c.shown) << c.reading;
+    RomajiMatcher m;
+    m.Start(word, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true);
+    EXPECT_EQ(m.KeyLine(), c.shown) << c.reading;
+    std::vector<std::string> accepted = c.accepted;
+    accepted.push_back(c.shown);
+    for (const std::string& keys : accepted) {
+      RomajiMatcher typed;
+      typed.Start(word, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true);
+      bool all = true;
+      for (char k : keys) all = all && typed.Type(k);
+      EXPECT_TRUE(all && typed.Complete()) << c.reading << ": " << keys;
+    }
+    for (const std::string& keys : c.refused) {
+      RomajiMatcher typed;
+      typed.Start(word, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true);
+      bool all = true;
+      for (char k : keys) all = all && typed.Type(k);
+      EXPECT_FALSE(all && typed.Complete()) << c.reading << ": " << keys;
+    }
+  }
+  // A word list's record with the same codes types none of them.
+  WordRecord wordList = OwnWord("PC");
+  wordList.ownCodes = 0;
+  RomajiMatcher m;
+  m.Start(wordList, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true);
+  EXPECT_TRUE(m.Complete());
 }
 
 // Off, an item takes exactly the keys of ExpandReading: at every position that key and

@@ -1,6 +1,8 @@
 #include "core/romaji_table.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -203,6 +205,39 @@ TEST(RomajiTable, AFileThatIsNotWholeSaysWhereItWentWrong) {
   RomajiTable table = DefaultRomajiTable();
   EXPECT_FALSE(LoadRomajiTable(table, dir.File("roma.dat")).opened) << "a directory is no damaged table";
   EXPECT_EQ(RomajiTextsOf(table), DefaultRomajiTexts());
+}
+
+// An entry no key can type is kept where it stands (the table is not shifted) and told,
+// by its line and its bytes; half-width katakana are keys of a kana keyboard.
+TEST(RomajiTable, AnEntryNoKeyCanTypeIsToldWithItsLine) {
+  const std::string whole = Joined(NumberedTexts("k"), "", "\n");
+  const struct {
+    const char* what;
+    std::string firstLines;  // in place of the first entries
+    int line;
+    const char* fault;
+  } cases[] = {
+      {"ASCII", "a\ni\n", 0, ""},
+      {"half-width katakana", "\xB1\n\xB2\xB3\n", 0, ""},
+      {"a full-width kana (Shift-JIS) after a letter", "a\x82\xA0\ni\n", 1,
+       "roma.dat の 1 行目の「shown」（61 82 A0）には、キーで打てない文字があります。この項目は打てません。"},
+      {"a byte of no character on line 2, another on 3", "a\n\x80x\n\xFF\n", 2,
+       "roma.dat の 2 行目の「shown」（80 78）には、キーで打てない文字があります。この項目は打てません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const size_t entries = static_cast<size_t>(std::count(c.firstLines.begin(), c.firstLines.end(), '\n'));
+    // The numbered texts after the first lines, so the file still has 123 tokens.
+    std::string rest = whole;
+    for (size_t i = 0; i < entries; ++i) rest.erase(0, rest.find('\n') + 1);
+    RomajiTable table = DefaultRomajiTable();
+    const RomajiFileRead read = LoadRomajiTable(table, dir.Write("roma.dat", c.firstLines + rest));
+    EXPECT_TRUE(read.whole());
+    EXPECT_EQ(read.firstUntypableLine, c.line);
+    EXPECT_EQ(RomajiUntypableFault(read, "shown"), c.fault);
+    EXPECT_EQ(RomajiTextsOf(table)[entries], NumberedTexts("k")[entries]) << "the entries after it shifted";
+  }
 }
 
 }  // namespace

@@ -99,9 +99,39 @@ TEST(SettingsFile, TheKeyboardGuideIsKeptApartForLessonsAndPractice) {
   EXPECT_TRUE(again.settings.flexibleRomaji);
 }
 
-// jis or us; anything else reads as none chosen (the language's default), and a layout
-// never chosen is not written to a file that never had the key.
-TEST(SettingsFile, TheKeyboardLayoutReadsJisOrUsAndDefaultsOtherwise) {
+// The desktop's layout names (X11's rules names, a Wayland desktop's settings) as ours:
+// variants that keep the letters where they were are their layout, others are none.
+TEST(KeyboardKind, XkbLayoutNamesAreOurLayouts) {
+  const struct {
+    std::string_view layouts, variants;
+    std::optional<KeyboardKind> kind;
+  } cases[] = {
+      {"us", "", KeyboardKind::Us},           {"us", "intl", KeyboardKind::Us},
+      {"us", "dvorak", KeyboardKind::Dvorak}, {"us", "dvorak-intl", KeyboardKind::Dvorak},
+      {"us", "colemak", std::nullopt},        {"gb", "", KeyboardKind::Uk},
+      {"de", "nodeadkeys", KeyboardKind::De}, {"de", "neo", std::nullopt},
+      {"fr", "", KeyboardKind::Fr},           {"fr", "bepo", std::nullopt},
+      {"jp", "", KeyboardKind::Jis},          {"de,us", ",", KeyboardKind::De},
+      {"ru,us", ",", std::nullopt},           {"", "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeyboardKindOfXkbNames(c.layouts, c.variants), c.kind) << c.layouts << " " << c.variants;
+  }
+  // A Wayland desktop's settings: GNOME's first XKB input source, KDE's first layout.
+  EXPECT_EQ(KeyboardKindOfGnomeSources("[('xkb', 'us+dvorak'), ('xkb', 'de')]\n"), KeyboardKind::Dvorak);
+  EXPECT_EQ(KeyboardKindOfGnomeSources("[('ibus', 'mozc-jp'), ('xkb', 'fr')]"), KeyboardKind::Fr);
+  EXPECT_EQ(KeyboardKindOfGnomeSources("[('xkb', 'gb')]"), KeyboardKind::Uk);
+  EXPECT_EQ(KeyboardKindOfGnomeSources("@a(ss) []"), std::nullopt);
+  EXPECT_EQ(KeyboardKindOfKxkbrc("[Layout]\r\nLayoutList=us,de\r\nVariantList=dvorak,\r\nUse=true\r\n"),
+            KeyboardKind::Dvorak);
+  EXPECT_EQ(KeyboardKindOfKxkbrc("[Layout]\nLayoutList=de\n"), KeyboardKind::De);
+  EXPECT_EQ(KeyboardKindOfKxkbrc("[Layout]\nUse=false\n"), std::nullopt);
+}
+
+// jis, us, uk, de, fr or dvorak; anything else reads as none chosen (the system's or the
+// language's default), and a layout never chosen is not written to a file that never had
+// the key.
+TEST(SettingsFile, TheKeyboardLayoutReadsItsNamesAndDefaultsOtherwise) {
   EXPECT_EQ(ProgramSettings{}.keyboardLayout, std::nullopt);
   EXPECT_EQ(DefaultKeyboardLayout(DisplayLanguage::Japanese), KeyboardKind::Jis);
   EXPECT_EQ(DefaultKeyboardLayout(DisplayLanguage::English), KeyboardKind::Us);
@@ -114,7 +144,11 @@ TEST(SettingsFile, TheKeyboardLayoutReadsJisOrUsAndDefaultsOtherwise) {
       {"keyboard_layout=jis\n", KeyboardKind::Jis},
       {"keyboard_layout=us\nkeyboard_layout=jis\n", KeyboardKind::Jis},
       {"keyboard_layout=US\n", std::nullopt},
-      {"keyboard_layout=dvorak\n", std::nullopt},
+      {"keyboard_layout=uk\n", KeyboardKind::Uk},
+      {"keyboard_layout=de\n", KeyboardKind::De},
+      {"keyboard_layout=fr\n", KeyboardKind::Fr},
+      {"keyboard_layout=dvorak\n", KeyboardKind::Dvorak},
+      {"keyboard_layout=gb\n", std::nullopt},
       {"keyboard_layout=\n", std::nullopt},
       {"keyboard_layout=1\n", std::nullopt},
   };
@@ -135,15 +169,21 @@ TEST(SettingsFile, TheKeyboardLayoutReadsJisOrUsAndDefaultsOtherwise) {
   EXPECT_EQ(ReadAll(path), "# mine\nflexible_romaji=0\nkeyboard_layout=us\n");
   ASSERT_TRUE(file.Load());
   EXPECT_EQ(file.settings.keyboardLayout, KeyboardKind::Us);
+  for (KeyboardKind kind : kKeyboardKinds) {
+    file.settings.keyboardLayout = kind;
+    ASSERT_TRUE(file.Save());
+    ASSERT_TRUE(file.Load());
+    EXPECT_EQ(file.settings.keyboardLayout, kind) << KeyboardSettingName(kind);
+  }
   file.settings.keyboardLayout = KeyboardKind::Jis;
   ASSERT_TRUE(file.Save());
   EXPECT_EQ(ReadAll(path), "# mine\nflexible_romaji=0\nkeyboard_layout=jis\n");
   // A value it could not read stays until a layout is chosen, and is written over then.
-  dir.Write("settings.ini", "keyboard_layout=dvorak\nmine=1\n");
+  dir.Write("settings.ini", "keyboard_layout=azerty\nmine=1\n");
   ASSERT_TRUE(file.Load());
   file.settings.flexibleRomaji = false;
   ASSERT_TRUE(file.Save());
-  EXPECT_EQ(ReadAll(path), "keyboard_layout=dvorak\nmine=1\nflexible_romaji=0\n");
+  EXPECT_EQ(ReadAll(path), "keyboard_layout=azerty\nmine=1\nflexible_romaji=0\n");
   file.settings.keyboardLayout = KeyboardKind::Us;
   ASSERT_TRUE(file.Save());
   EXPECT_EQ(ReadAll(path), "keyboard_layout=us\nmine=1\nflexible_romaji=0\n");
@@ -272,6 +312,31 @@ TEST(SettingsFile, AnUnreadableFileGivesTheDefaultsAndAFailedSaveSaysSo) {
   EXPECT_TRUE(file.settings.flexibleRomaji);
   EXPECT_FALSE(file.Save());  // a directory is in the way
   EXPECT_FALSE(SettingsFile(dir.File("missing/settings.ini")).Save());
+}
+
+// Joining a class writes its path; leaving it must empty the line, not keep the old path.
+TEST(SettingsFile, TheClassFileIsAPathAndLeavingTheClassEmptiesItsLine) {
+  TempDir dir;
+  SettingsFile file(dir.Write("settings.ini", "sound=0\nclass_file = /home/a b/3B=1.vroomtap-class \r\n"));
+  ASSERT_TRUE(file.Load());
+  EXPECT_EQ(file.settings.classFile, "/home/a b/3B=1.vroomtap-class");
+
+  file.settings.classFile.clear();
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(dir.File("settings.ini")), "sound=0\nclass_file=\n");
+  ASSERT_TRUE(file.Load());
+  EXPECT_EQ(file.settings.classFile, "");
+
+  file.settings.classFile = "/srv/花子.vroomtap-class";
+  ASSERT_TRUE(file.Save());
+  SettingsFile again(dir.File("settings.ini"));
+  ASSERT_TRUE(again.Load());
+  EXPECT_EQ(again.settings.classFile, "/srv/花子.vroomtap-class");
+
+  SettingsFile fresh(dir.File("fresh.ini"));  // never in a class: no line at all
+  fresh.settings.sound = false;
+  ASSERT_TRUE(fresh.Save());
+  EXPECT_EQ(ReadAll(dir.File("fresh.ini")), "sound=0\n");
 }
 
 }  // namespace

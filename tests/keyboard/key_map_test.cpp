@@ -75,6 +75,16 @@ TEST(KeyMapOf, SumsEachByteOnTheKeyOfTheKeyboardChosen) {
   EXPECT_FALSE(us.values[KeyIndexOf('[', KeyboardKind::Us)]);  // the US key where JIS has @
   const KeyMap usTimes = KeyMapOf(totals, KeyMeasure::MeanTime, KeyboardKind::Us);
   EXPECT_DOUBLE_EQ(*usTimes.values[KeyIndexOf('2', KeyboardKind::Us)], (10 * 300 + 30 * 100) / 40.0);
+
+  // On QWERTZ y is the key left of X, where US has Z; on AZERTY 2 is Shift+é.
+  const std::vector<KeyTotal> letters = {Total('y', 10, 10, 300), Total('z', 20, 0, 100)};
+  const KeyMap de = KeyMapOf(letters, KeyMeasure::MissRate, KeyboardKind::De);
+  EXPECT_EQ(*de.values[KeyIndexAt(key_positions::kBottomRowFirst, KeyboardKind::De)], 50);
+  EXPECT_EQ(*de.values[KeyIndexAt(key_positions::kTopRowFirst + 5, KeyboardKind::De)], 0);
+  const KeyMap fr = KeyMapOf(totals, KeyMeasure::MissRate, KeyboardKind::Fr);
+  EXPECT_EQ(*fr.values[KeyIndexAt(key_positions::kNumberRowOne + 1, KeyboardKind::Fr)], 0);
+  EXPECT_EQ(KeyboardLayout(KeyboardKind::Fr)[KeyIndexAt(key_positions::kNumberRowOne + 1, KeyboardKind::Fr)].legend,
+            "é");
 }
 
 }  // namespace

@@ -62,32 +62,38 @@ TEST(TextSet, SkipsAndCountsLinesThatDoNotRead) {
       "\n"
       "no tab here\n"
       "two\ttabs\there\n"
-      "漢字\tkanji\n"              // not hiragana
-      "\tから\n"                   // no text
-      "記号\t！\n"                 // nothing to type
-      "カタカナ\tカタカナ\n"       // katakana read as hiragana
-      "\xFF\xFE\tあ\n"             // not UTF-8
-      "長い\t" + std::string(40 * 3, '\0') + "\n" +
-      std::string("\0\x04猫\tねこ\n", 13) +  // a NUL would show as nothing
+      "漢字\tかん字\n"        // not hiragana
+      "版\tv2.0 RC\n"         // literal keys
+      "\tから\n"              // no text
+      "記号\t！\n"            // nothing to type
+      "カタカナ\tカタカナ\n"  // katakana read as hiragana
+      "\xFF\xFE\tあ\n"        // not UTF-8
+      "長い\t" +
+      std::string(40 * 3, '\0') + "\n" + std::string("\0\x04猫\tねこ\n", 13) +  // a NUL would show as nothing
       "犬\tいぬ";
   std::string withLong = file;
   std::string forty;
   for (int i = 0; i < 40; ++i) forty += "あ";
   withLong.replace(withLong.find(std::string(40 * 3, '\0')), 40 * 3, forty);
   const LoadedTextSet set = ParseTextSet(withLong, DefaultRomajiTexts());
-  ASSERT_EQ(set.items.size(), 3u);
+  ASSERT_EQ(set.items.size(), 4u);
   EXPECT_STREQ(set.items[0].display, "\x94\x4C");  // 猫 in Shift-JIS
-  EXPECT_EQ(KeysOf(set.items[1]), "katakana");
-  EXPECT_EQ(KeysOf(set.items[2]), "inu");
+  EXPECT_EQ(KeysOf(set.items[1]), "v2.0 RC");
+  EXPECT_EQ(ReadingToShow(set.items[1]), "v2.0 RC");
+  EXPECT_EQ(KeysOf(set.items[2]), "katakana");
+  EXPECT_EQ(KeysOf(set.items[3]), "inu");
   EXPECT_EQ(set.skipped, 8);
 }
 
+// Good items past the limit are counted apart from lines that do not read as items.
 TEST(TextSet, TakesAtMostTenThousandItems) {
-  std::string file;
+  std::string file = "no tab\n";
   for (int i = 0; i < kMaxSetItems + 5; ++i) file += "あ\tあ\n";
+  file += "漢字\tかん字\n";  // not a reading: a kanji in it
   const LoadedTextSet set = ParseTextSet(file, DefaultRomajiTexts());
   EXPECT_EQ(set.items.size(), static_cast<size_t>(kMaxSetItems));
-  EXPECT_EQ(set.skipped, 5);
+  EXPECT_EQ(set.beyondLimit, 5);
+  EXPECT_EQ(set.skipped, 2);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ class GameDriverTest : public ::testing::Test {
       return ::write(fd, data, size);
     };
     session_ =
-        std::make_unique<Session>(Session::Options{[this] { return now_; }, [] { return kGameFinishTime; }, calls});
+        std::make_unique<Session>(Session::Options{[this] { return now_; }, [] { return kGameFinishTime; }, calls, {}});
     driver_ = std::make_unique<GameDriver>(*session_, prompts_);
     driver_->LoadWords();
   }

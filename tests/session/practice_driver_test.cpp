@@ -72,7 +72,8 @@ class PracticeDriverTest : public ::testing::Test {
       }
       return ::write(fd, data, size);
     };
-    session_ = std::make_unique<Session>(Session::Options{[this] { return now_; }, [] { return kFinishTime; }, calls});
+    session_ =
+        std::make_unique<Session>(Session::Options{[this] { return now_; }, [] { return kFinishTime; }, calls, {}});
     driver_ = std::make_unique<PracticeDriver>(*session_, prompts_);
   }
   void TearDown() override {

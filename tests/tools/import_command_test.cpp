@@ -29,7 +29,7 @@ ImportRun Import(const std::vector<std::string>& args) {
 TEST(ImportCommand, MakesTheSetAndPrintsWhatItMarked) {
   TempDir dir;
   std::string shiftJis, bad;
-  ASSERT_TRUE(Utf8ToShiftJis("今日は三百円の牛丼を食べた。\r\n箱が３個ある。\r\n「百合」が咲く。", shiftJis, bad));
+  ASSERT_TRUE(Utf8ToShiftJis("今日は三百円の牛丼を食べた。\r\n箱が哀個ある。\r\n『百合』が咲く。", shiftJis, bad));
   const std::string text = dir.Write("text.txt", shiftJis);
   const ImportRun run = Import({text, "-o", dir.File("set.tsv"), "--roma", dir.File("no-roma.dat")});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -37,9 +37,9 @@ TEST(ImportCommand, MakesTheSetAndPrintsWhatItMarked) {
   const std::string set((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
   EXPECT_EQ(set,
             "今日は三百円の牛丼を食べた。\tきょうはさんびゃくえんのぎゅうどんをたべた。\n"
-            "「百合」が咲く。\tゆりがさく。\n");
-  EXPECT_THAT(run.out, HasSubstr("left out\t箱が３個ある。"));
-  EXPECT_THAT(run.out, HasSubstr("kept\t「百合」が咲く。"));
+            "『百合』が咲く。\tゆりがさく。\n");
+  EXPECT_THAT(run.out, HasSubstr("left out\t箱が哀個ある。"));
+  EXPECT_THAT(run.out, HasSubstr("kept\t『百合』が咲く。"));
   EXPECT_THAT(run.err, HasSubstr("Shift-JIS): 3 items, 2 marked, 1 left out"));
 }
 

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include <QMessageBox>
 
 #include "history/history_store.h"
+#include "history/pending_runs.h"
 #include "history/sqlite_database.h"
 #include "platform/modal_runner.h"
 #include "tests/core/child_process.h"
@@ -125,6 +128,31 @@ TEST_F(HistoryKeeperTest, KeepReturnsWithoutWaitingForTheFile) {
   other.LetGo();
   EXPECT_TRUE(keeper->WaitForWrites(10s));
   EXPECT_EQ(Outcomes(path_), (std::vector<std::string>{"run 0"}));
+}
+
+// A run finished while another copy holds the file is in the pending file before its
+// notice shows, so a kill while the notice is up loses nothing; once the file is free and
+// the run written, the pending file goes.
+TEST_F(HistoryKeeperTest, ARunThatCannotBeWrittenNowIsSetAsideForTheNextStartAtOnce) {
+  auto keeper = MakeKeeper({.busyTimeoutMs = 50, .retryEvery = 20ms});
+  const std::string pending = HistoryKeeper::PendingFileOf(path_);
+  OtherCopyWriting other(path_);
+  ASSERT_TRUE(other.ok());
+  keeper->Keep(SampleRun(0, At(0)));
+  keeper->WriteWaitingRuns();
+  keeper->KeepWaitingForNextStart();
+  std::ifstream file(pending, std::ios::binary);
+  const std::vector<HistoryRun> setAside =
+      ParsePendingRuns(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+  ASSERT_EQ(setAside.size(), 1u);
+  EXPECT_EQ(setAside[0].outcome, "run 0");
+
+  other.LetGo();
+  for (auto end = std::chrono::steady_clock::now() + 10s;
+       !keeper->WaitForWrites(10ms) && std::chrono::steady_clock::now() < end;) {
+  }
+  EXPECT_EQ(Outcomes(path_), (std::vector<std::string>{"run 0"}));
+  EXPECT_FALSE(fs::exists(pending));
 }
 
 // The program ends while the file is held: the runs go to the pending file, and the

@@ -112,7 +112,8 @@ class HistoryWindowsTest : public ::testing::Test {
   }
 
   PracticeWindow& Start() {
-    auto session = std::make_unique<Session>(Session::Options{[this] { return now_; }, [this] { return wall_; }, {}});
+    auto session =
+        std::make_unique<Session>(Session::Options{[this] { return now_; }, [this] { return wall_; }, {}, {}});
     auto form = std::make_unique<PracticeWindow>(*session);
     form_ = std::move(form);  // a window from before goes first, then its session
     session_ = std::move(session);
@@ -363,7 +364,7 @@ TEST_F(HistoryWindowsTest, TheRecordsMenuEndsWithTheHistoryItems) {
   QStringList texts;
   for (QAction* item : records->actions()) texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
   EXPECT_EQ(texts, (QStringList{"過去成績(&A)...", "ランキング(&K)...", "-", "成績のクリア", "-", "上達の記録(&P)...",
-                                "キー別成績(&Y)...", "記録の書き出し(&E)..."}));
+                                "キー別成績(&Y)...", "記録の書き出し(&E)...", "-", "クラスの成績(&C)..."}));
   form.startRun();
   EXPECT_FALSE(records->menuAction()->isEnabled());
   form.abortRun();

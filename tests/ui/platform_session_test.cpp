@@ -67,7 +67,7 @@ class SessionFiles : public ::testing::Test {
       }
       return ::write(fd, data, size);
     };
-    session_ = std::make_unique<Session>(Session::Options{nullptr, [] { return kNow; }, calls});
+    session_ = std::make_unique<Session>(Session::Options{nullptr, [] { return kNow; }, calls, {}});
     return *session_;
   }
 
@@ -329,6 +329,76 @@ TEST_F(SessionFiles, ADamagedFileIsCopiedAsideAndToldOnce) {
   EXPECT_EQ(ReadAll(std::string(kRecordFile) + copyName), damagedRank);
   EXPECT_EQ(ReadAll(std::string(kRomajiFile) + copyName), roma);
   EXPECT_EQ(told_.size(), 2u);
+}
+
+// A rank.dat that is there but cannot be read, a loop of symbolic links, is told at start
+// and moved aside as it is; the next save puts a new file in its place. A link to a file
+// not made yet is no fault: the save makes the file at the link's end.
+TEST_F(SessionFiles, ARecordFileThatCannotBeReadIsToldAndMovedAside) {
+  fs::create_symlink("rank.dat.other", kRecordFile);
+  fs::create_symlink(kRecordFile, "rank.dat.other");
+
+  Session& session = Open();
+  ASSERT_EQ(told_.size(), 1u);
+  EXPECT_TRUE(told_[0].contains(QStringLiteral("rank.dat を読めません（シンボリックリンクが循環しています）")))
+      << told_[0].toStdString();
+  EXPECT_TRUE(told_[0].contains(QStringLiteral("rank.dat.damaged-20261215-183000"))) << told_[0].toStdString();
+  EXPECT_TRUE(fs::is_symlink("rank.dat.damaged-20261215-183000"));
+  EXPECT_EQ(fs::read_symlink("rank.dat.damaged-20261215-183000"), "rank.dat.other");
+
+  session.SaveRecords();
+  EXPECT_EQ(told_.size(), 1u);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(kRecordFile)));
+  RecordTable table{};
+  EXPECT_TRUE(LoadRecordFile(table).whole);
+
+  session_.reset();
+  told_.clear();
+  fs::remove(kRecordFile);
+  fs::create_symlink("synced/rank.dat", kRecordFile);
+  fs::create_directory("synced");
+  Open().SaveRecords();
+  EXPECT_TRUE(told_.empty()) << told_.front().toStdString();
+  EXPECT_TRUE(fs::is_symlink(kRecordFile));
+  EXPECT_TRUE(fs::is_regular_file("synced/rank.dat"));
+}
+
+// An entry no key can type is told at load as a stray token is, once however often the
+// file is read again, and the table keeps it in its place.
+TEST_F(SessionFiles, ARomajiEntryNoKeyCanTypeIsToldOnceAtLoad) {
+  RomajiTexts texts = DefaultRomajiTexts();
+  texts[1] = "i\x82\xA0";  // い and a full-width あ
+  std::string roma;
+  for (const std::string& text : texts) roma += text + "\n";
+  std::ofstream(kRomajiFile, std::ios::binary) << roma;
+
+  Session& session = Open();
+  EXPECT_EQ(session.romajiTexts(), texts);
+  ASSERT_EQ(told_.size(), 1u);
+  EXPECT_TRUE(
+      told_[0].contains(QStringLiteral("roma.dat の 2 行目の「iあ」（69 82 A0）には、キーで打てない文字があります")))
+      << told_[0].toStdString();
+  EXPECT_FALSE(fs::exists(std::string(kRomajiFile) + ".damaged-20261215-183000")) << "the file is not damaged";
+
+  // Changed elsewhere in the file, the same entry still there: not told again.
+  texts[0] = "aa";
+  const auto rewrite = [&texts](int seconds) {
+    std::string content;
+    for (const std::string& text : texts) content += text + "\n";
+    std::ofstream(kRomajiFile, std::ios::binary | std::ios::trunc) << content;
+    fs::last_write_time(kRomajiFile, fs::file_time_type::clock::now() + std::chrono::seconds(seconds));
+  };
+  rewrite(2);
+  session.ReloadRomajiTable();
+  EXPECT_EQ(session.romajiTexts()[0], "aa");
+  EXPECT_EQ(told_.size(), 1u);
+  // Another entry that cannot be typed is told.
+  texts[1] = "i";
+  texts[2] = "\x83\x45";  // ウ
+  rewrite(4);
+  session.ReloadRomajiTable();
+  ASSERT_EQ(told_.size(), 2u);
+  EXPECT_TRUE(told_[1].contains(QStringLiteral("3 行目の「ウ」（83 45）"))) << told_[1].toStdString();
 }
 
 // A damaged file whose copy cannot be made is not written over: the save fails as the

@@ -117,6 +117,29 @@ TEST(Keys, EachKeyIsItsShiftJisByteOrAForeignKeyWithItsText) {
   }
 }
 
+// Every key says where it sits, as X11 and Wayland number the keys: a French a is where a
+// US q is (24), a German y where a US z is (52); Enter and the control keys too.
+TEST(Keys, AKeySaysWhereItSitsAsWellAsWhatItTyped) {
+  const struct {
+    Qt::Key key;
+    quint32 scanCode;
+    const char16_t* text;
+    char byte;
+  } cases[] = {
+      {Qt::Key_A, 24, u"a", 'a'},           {Qt::Key_Y, 52, u"y", 'y'},        {Qt::Key_Return, 36, u"\r", '\r'},
+      {Qt::Key_Backspace, 22, u"\b", '\b'}, {Qt::Key_unknown, 20, u"ß", '\0'},
+  };
+  for (const auto& c : cases) {
+    const QKeyEvent event(QEvent::KeyPress, c.key, Qt::NoModifier, c.scanCode, 0, 0, QString::fromUtf16(c.text));
+    const std::optional<TypedKey> key = TypedKeyOf(event);
+    ASSERT_TRUE(key.has_value()) << c.scanCode;
+    EXPECT_EQ(key->position, c.scanCode);
+    if (!key->foreign) EXPECT_EQ(key->byte, c.byte) << c.scanCode;
+  }
+  // Text an input method committed comes from no key.
+  for (const TypedKey& key : TypedKeysOfCommit(QStringLiteral("ka"))) EXPECT_EQ(key.position, kUnknownKeyPosition);
+}
+
 // The key codes are X11's and Wayland's: the number row is 10 (1) to 19 (0), the keypad's
 // 1 is 87, the letter Q (A on a French keyboard) 24.
 TEST(Keys, AChoiceDigitIsTypedOrTakenFromTheNumberRowsPlace) {

@@ -143,7 +143,7 @@ class PracticeWindowTest : public ::testing::Test {
   // The window as the entry point leaves it: made, then the mode chosen.
   PracticeWindow& Start(PlayMode mode) {
     mode_ = mode;
-    auto session = std::make_unique<Session>(Session::Options{[this] { return now_; }, {}, saveCalls_});
+    auto session = std::make_unique<Session>(Session::Options{[this] { return now_; }, {}, saveCalls_, {}});
     auto form = std::make_unique<PracticeWindow>(*session);
     form_ = std::move(form);  // a window from before goes first, then its session
     session_ = std::move(session);
@@ -1049,7 +1049,7 @@ TEST_F(PracticeWindowTest, MenuTextsAreOfOneStyle) {
 TEST_F(PracticeWindowTest, ClosingAChoiceLeavesTheProgramOrTheStart) {
   {
     const ModalAnswererGuard closing = SetModalAnswerer([](QDialog&) { return ChoiceDialog::kClosed; });
-    Session session(Session::Options{[this] { return now_; }, {}, saveCalls_});
+    Session session(Session::Options{[this] { return now_; }, {}, saveCalls_, {}});
     auto form = std::make_unique<PracticeWindow>(session);
     EXPECT_FALSE(form->askPlayMode());
     EXPECT_FALSE(fs::exists(kRecordFile));
@@ -1291,6 +1291,26 @@ TEST_F(PracticeWindowTest, TheKeyboardLayoutMenuRedrawsTheGuideAndIsKept) {
   Child<QAction>("jisKeyboardAction")->trigger();
   EXPECT_EQ(again.keyboardView()->keyboard(), KeyboardKind::Jis);
   EXPECT_EQ(testing::ReadAll("settings.ini"), "keyboard_layout=jis\n");
+
+  // Every layout is a row of the same family.
+  const struct {
+    const char* action;
+    KeyboardKind kind;
+    const char* saved;
+  } rows[] = {
+      {"ukKeyboardAction", KeyboardKind::Uk, "uk"},
+      {"germanKeyboardAction", KeyboardKind::De, "de"},
+      {"frenchKeyboardAction", KeyboardKind::Fr, "fr"},
+      {"dvorakKeyboardAction", KeyboardKind::Dvorak, "dvorak"},
+  };
+  for (const auto& row : rows) {
+    QAction* action = Child<QAction>(row.action);
+    EXPECT_EQ(action->actionGroup(), Child<QAction>("jisKeyboardAction")->actionGroup()) << row.action;
+    action->trigger();
+    EXPECT_TRUE(action->isChecked()) << row.action;
+    EXPECT_EQ(again.keyboardView()->keyboard(), row.kind) << row.action;
+    EXPECT_EQ(testing::ReadAll("settings.ini"), std::string("keyboard_layout=") + row.saved + "\n");
+  }
 }
 
 // The keyboard goes in a strip under the window: what was there stays where it was, and

@@ -302,12 +302,14 @@ TEST_F(PastResults, ValuesBeyondTheScaleStayInTheFrameMarkedWithTheirFigure) {
 
 class RomajiEditor : public InTempDir {
  protected:
-  // Message boxes: what the session tells about roma.dat.
+  // Message boxes: what the session tells about roma.dat, and over which window.
   std::vector<QString> told_;
+  std::vector<QWidget*> toldOver_;
   ModalAnswererGuard answerer_ = SetModalAnswerer([this](QDialog& dialog) {
     auto* box = qobject_cast<QMessageBox*>(&dialog);
     if (!box) ADD_FAILURE() << "unexpected dialog " << dialog.metaObject()->className();
     if (box) told_.push_back(box->text());
+    if (box) toldOver_.push_back(box->parentWidget());
     return int(QMessageBox::Ok);
   });
 
@@ -455,6 +457,36 @@ TEST_F(RomajiEditor, ARefusedTextKeepsTheWindowOpenMarkedAndTheFileUntouched) {
   }
 }
 
+// A box holding what no key can type is marked from the start, in a colour of its own and
+// with a note, but does not hold the window: the file keeps what it had. Mended, the mark
+// goes; typed in again, it comes back.
+TEST_F(RomajiEditor, AnEntryNoKeyCanTypeIsMarkedAndKeptAsItIs) {
+  RomajiTexts texts = DefaultRomajiTexts();
+  texts[0] = "a\x82\xA0";  // a and a full-width あ
+  texts[1] = "\xB2";       // ｲ, a kana keyboard's key
+  Write("roma.dat", OnePerLine(texts));
+  const auto marked = [](QLineEdit* box) {
+    const QColor base = box->palette().color(QPalette::Base);
+    return base != QColor(Qt::white) && base.green() > 150 && !box->toolTip().isEmpty();
+  };
+  {
+    Session session;
+    RomajiTableEditor form(session);
+    form.show();
+    EXPECT_TRUE(marked(Box(form, 1)));
+    EXPECT_FALSE(marked(Box(form, 2)));
+    EXPECT_FALSE(marked(Box(form, 3)));
+    const QString before = Box(form, 3)->text();
+    Box(form, 3)->setText(before + QStringLiteral("う"));
+    EXPECT_TRUE(marked(Box(form, 3)));
+    Box(form, 3)->setText(before);
+    EXPECT_FALSE(marked(Box(form, 3)));
+    form.finishEditing();
+    EXPECT_FALSE(form.isVisible());
+  }
+  EXPECT_EQ(Read("roma.dat"), OnePerLine(texts));
+}
+
 TEST_F(RomajiEditor, MendingTheMarkedBoxLetsTheWindowClose) {
   Session session;
   RomajiTableEditor form(session);
@@ -554,6 +586,7 @@ TEST_F(RomajiEditor, ATableThatCannotBeWrittenKeepsTheWindowOpenOnceWithTheEdits
   Session session;
   {
     RomajiTableEditor form(session);
+    form.setWindowModality(Qt::ApplicationModal);  // as the practice window opens it
     form.show();
     Box(form, 1)->setText("aa");
     form.finishEditing();
@@ -564,6 +597,7 @@ TEST_F(RomajiEditor, ATableThatCannotBeWrittenKeepsTheWindowOpenOnceWithTheEdits
     EXPECT_TRUE(note->text().startsWith(QStringLiteral("roma.dat を保存できません"))) << note->text().toStdString();
     ASSERT_EQ(told_.size(), 1u);
     EXPECT_TRUE(told_[0].startsWith(QStringLiteral("roma.dat を保存できませんでした")));
+    EXPECT_EQ(toldOver_[0], &form) << "the box is a window of its own, not over the editor";
 
     form.finishEditing();
     EXPECT_FALSE(form.isVisible());

@@ -1,5 +1,6 @@
 #include "tools/words/import_command.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -37,7 +38,9 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     err << "vroomtap-words: cannot read " << input << "\n";
     return 1;
   }
-  const DecodedText text = DecodeTextInput(bytes);
+  std::error_code sizeError;
+  const std::uintmax_t fileBytes = std::filesystem::file_size(input, sizeError);
+  const DecodedText text = DecodeTextInput(bytes, sizeError ? 0 : fileBytes);
   if (!text.ok) {
     err << input << ": " << text.problem << "\n";
     return 1;

@@ -232,7 +232,7 @@ TEST_F(ClassUpload, TheOutboxAndTheHistoryShareHistoryDbInEitherOrder) {
 TEST_F(ClassUpload, ARunArrivesWithItsFiguresAndTheStatusSaysWhen) {
   ClassUploadOptions options = QuickRetries();
   std::atomic<int> told{0};
-  options.statusChanged = [&told] { ++told; };
+  options.statusChanged = [&told](const ClassUploadStatus&) { ++told; };
   const auto uploader = ClassUploader::StartIfSet(historyDb_, classFile_, options);
   ASSERT_TRUE(uploader->Enqueue(SampleRun(1)));
   ASSERT_TRUE(uploader->Enqueue(SampleRun(2)));
