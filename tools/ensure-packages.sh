@@ -8,7 +8,7 @@ VROOMTAP_PACKAGES=(
   xvfb xdotool libxcb1-dev
   libsqlite3-dev
   postgresql libpq-dev
-  libmecab-dev mecab-ipadic-utf8 mecab-utils
+  libmecab-dev mecab-ipadic-utf8 mecab-utils edict
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
   clang-14 libclang-rt-14-dev clang-format-14

@@ -30,7 +30,7 @@ void Inform(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
 
 }  // namespace
 
-void ShowProgress(QWidget* owner, HistoryKeeper& history, std::optional<RunMode> mode) {
+void ShowProgress(QWidget* owner, HistoryKeeper& history, std::optional<RunMode> mode, int* dailyGoalMinutes) {
   QString problem;
   const auto makeWindow = reinterpret_cast<MakeProgressWindowFunction>(
       ResolveProgramModule("vroomtap-charts", kMakeProgressWindowName, problem));
@@ -41,10 +41,18 @@ void ShowProgress(QWidget* owner, HistoryKeeper& history, std::optional<RunMode>
   }
   history.WriteWaitingRuns();
   const auto now = history.Now();
-  const std::unique_ptr<QDialog> progress(
-      makeWindow(&Tr, history.store(), now, LocalUtcOffset(now),
-                 ProgressChoices{ProgressPeriod::LastSixMonths, mode, ProgressFigure::Speed}, owner));
+  std::vector<HistoryRun> ofMode;
+  if (mode && history.store().LoadRuns(TimeRange::Everything(), mode, ofMode).ok)
+    mode = OpeningMode(mode, ofMode.size());
+  ProgressChoices choices{ProgressPeriod::LastSixMonths, mode, ProgressFigure::Speed};
+  if (dailyGoalMinutes) choices.dailyGoalMinutes = *dailyGoalMinutes;
+  const std::unique_ptr<QDialog> progress(makeWindow(&Tr, history.store(), now, LocalUtcOffset(now), choices, owner));
   RunModal(*progress);
+  if (dailyGoalMinutes) {
+    bool read = false;
+    const int goal = progress->property(kDailyGoalProperty).toInt(&read);
+    if (read) *dailyGoalMinutes = goal;
+  }
 }
 
 void ShowKeyFigures(QWidget* owner, HistoryKeeper& history, KeyboardKind keyboard) {

@@ -13,8 +13,10 @@ namespace vroomtap {
 
 class HistoryKeeper;
 
-// Opens on the last six months of mode (none: every mode).
-void ShowProgress(QWidget* owner, HistoryKeeper& history, std::optional<RunMode> mode);
+// Opens on the last six months of mode (none: every mode); on every mode while mode has
+// fewer than ten runs. dailyGoalMinutes, when given, is the goal the window opens with, and
+// gets the one the user left there.
+void ShowProgress(QWidget* owner, HistoryKeeper& history, std::optional<RunMode> mode, int* dailyGoalMinutes = nullptr);
 // Opens on the last six months of every mode: a key is the same key wherever it was typed;
 // the map draws keyboard.
 void ShowKeyFigures(QWidget* owner, HistoryKeeper& history, KeyboardKind keyboard);

@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include "core/n_setting.h"
+#include "core/shift_jis_text.h"
 #include "platform/after_first_paint.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
@@ -28,6 +29,7 @@
 #include "windows/class_commands.h"
 #include "windows/game_window.h"
 #include "windows/history_commands.h"
+#include "windows/kana_chart_window.h"
 #include "windows/keyboard_guide_strip.h"
 #include "windows/language_menu.h"
 #include "windows/mode_choice_dialog.h"
@@ -145,6 +147,8 @@ void PracticeWindow::ConnectCommands() {
                           {ui->profilesAction, &PracticeWindow::manageProfiles},
                           {ui->keyboardGuideAction, &PracticeWindow::chooseKeyboardGuide},
                           {ui->showReadingAction, &PracticeWindow::chooseShowReading},
+                          {ui->showMeaningsAction, &PracticeWindow::chooseShowMeanings},
+                          {ui->hideKeyLineAction, &PracticeWindow::chooseHideKeyLine},
                           {ui->pastResultsAction, &PracticeWindow::showPastResults},
                           {ui->rankingAction, &PracticeWindow::showRanking},
                           {ui->clearPastResultsAction, &PracticeWindow::clearPastResults},
@@ -153,6 +157,7 @@ void PracticeWindow::ConnectCommands() {
                           {ui->keyFiguresAction, &PracticeWindow::showKeyFigures},
                           {ui->exportHistoryAction, &PracticeWindow::exportHistory},
                           {ui->helpContentsAction, &PracticeWindow::showHelp},
+                          {ui->kanaChartAction, &PracticeWindow::showKanaChart},
                           {ui->aboutAction, &PracticeWindow::showAbout},
                       });
   // A button and the menu item it mirrors share one handler.
@@ -202,6 +207,8 @@ void PracticeWindow::MakeRadioFamilies() {
                                                    {ui->frenchKeyboardAction, KeyboardKind::Fr},
                                                    {ui->dvorakKeyboardAction, KeyboardKind::Dvorak}},
                                                   [this](KeyboardKind keyboard) { chooseKeyboardLayout(keyboard); });
+  opponentFamily_ = MakeRadioFamily<bool>(this, {{ui->levelOpponentAction, false}, {ui->paceOpponentAction, true}},
+                                          [this](bool pace) { choosePaceOpponent(pace); });
 }
 
 // What the driver emits, shown: nothing here decides anything about the run.
@@ -226,6 +233,7 @@ void PracticeWindow::ShowView() {
 void PracticeWindow::FollowView() {
   SetKeyPreview(driver_.run().view.keyPreview);
   keyboardGuide_.LightKey(GuideKeyOf(driver_.run()));
+  ShowMeanings();
 }
 
 void PracticeWindow::ShowControls() {
@@ -250,9 +258,11 @@ void PracticeWindow::ShowSettings() {
   if (!ui) return;
   ui->flexibleRomajiAction->setChecked(session_.settings().flexibleRomaji);
   ui->showReadingAction->setChecked(ShowsReading(session_.settings(), session_.language()));
+  ui->hideKeyLineAction->setChecked(session_.settings().hideKeyLine);
   ShowChosen(keyboardFamily_, session_.keyboardLayout());  // a keyboard never chosen is the language's
+  ShowChosen(opponentFamily_, session_.settings().paceOpponent);
   ShowKeyboardGuide();
-  if (labels_) ShowView();  // the reading follows its setting
+  if (labels_) ShowView();  // the reading and the meanings follow their settings
 }
 
 void PracticeWindow::ShowFrame() {
@@ -338,6 +348,38 @@ void PracticeWindow::chooseShowReading() {
   session_.SaveSettings();
 }
 
+void PracticeWindow::chooseHideKeyLine() {
+  session_.settings().hideKeyLine = ui->hideKeyLineAction->isChecked();
+  session_.SaveSettings();  // the labels follow at once, as every setting's change is shown
+}
+
+void PracticeWindow::chooseShowMeanings() {
+  session_.settings().showMeanings = ui->showMeaningsAction->isChecked();
+  if (!session_.settings().showMeanings) meanings_.Release();
+  session_.SaveSettings();
+}
+
+// Without the glossary the menu item says which package brings it, and stays off.
+void PracticeWindow::ShowMeanings() {
+  if (!ui) return;
+  std::string problem;
+  const bool available = meanings_.Available(problem);
+  const bool on = available && session_.settings().showMeanings;
+  const QString title = QCoreApplication::translate("PracticeWindow", "意味を表示(&M)");
+  ui->showMeaningsAction->setText(available ? title
+                                            : title + QStringLiteral("  (") + QString::fromStdString(problem) + ')');
+  ui->showMeaningsAction->setEnabled(available);
+  ui->showMeaningsAction->setChecked(on);
+  const LabelView& item = driver_.run().view.itemText;
+  const std::string text = on && item.visible ? ShiftJisToUtf8(item.caption) : std::string();
+  meaningsStrip_.Show(on, on ? QString::fromStdString(MeaningsLine(meanings_.Of(text))) : QString());
+}
+
+void PracticeWindow::choosePaceOpponent(bool pace) {
+  session_.settings().paceOpponent = pace;
+  session_.SaveSettings();
+}
+
 void PracticeWindow::chooseKeyboardLayout(KeyboardKind keyboard) {
   session_.settings().keyboardLayout = keyboard;
   session_.SaveSettings();
@@ -365,10 +407,21 @@ void PracticeWindow::showPastResults() { ShowPastResults(this, session_.records(
 void PracticeWindow::showRanking() { ShowRanking(this, session_.records()); }
 void PracticeWindow::clearPastResults() { AskToClearPastResults(this, session_.records()); }
 void PracticeWindow::clearRankings() { AskToClearRankings(this, session_.records()); }
-void PracticeWindow::showProgress() { ShowProgress(this, session_.history(), RunModeOf(driver_.settings())); }
+void PracticeWindow::showProgress() {
+  int goal = session_.settings().dailyGoalMinutes;
+  ShowProgress(this, session_.history(), RunModeOf(driver_.settings()), &goal);
+  if (goal == session_.settings().dailyGoalMinutes) return;
+  session_.settings().dailyGoalMinutes = goal;
+  session_.SaveSettings();
+}
 void PracticeWindow::showKeyFigures() { ShowKeyFigures(this, session_.history(), session_.keyboardLayout()); }
 void PracticeWindow::exportHistory() { ExportHistory(this, session_.history()); }
 void PracticeWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0, session_.language()); }
+
+void PracticeWindow::showKanaChart() {
+  if (!kanaChart_) kanaChart_ = new KanaChartWindow(session_, this);
+  kanaChart_->showChart();
+}
 
 void PracticeWindow::showAbout() {
   AboutDialog version(this);

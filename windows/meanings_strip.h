@@ -1,0 +1,26 @@
+#pragma once
+// The meanings of the item's words, a line under the window's own content, made the first
+// time the meanings are turned on.
+
+#include <QString>
+
+class QLabel;
+class QMainWindow;
+
+namespace vroomtap {
+
+class MeaningsStrip {
+ public:
+  explicit MeaningsStrip(QMainWindow& window) : window_(window) {}
+
+  // On or off, with text; the window takes its new size at once.
+  void Show(bool on, const QString& text);
+  // None until the meanings are first turned on.
+  const QLabel* label() const { return label_; }
+
+ private:
+  QMainWindow& window_;
+  QLabel* label_ = nullptr;
+};
+
+}  // namespace vroomtap
