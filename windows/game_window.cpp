@@ -167,12 +167,7 @@ void GameWindow::PlaceMessage(QLabel* label) {
 void GameWindow::FitWordOnCross(QLabel& label) {
   constexpr int kCrossPixels = 19, kSmallestPixels = 11;
   label.ensurePolished();
-  QFont font = label.font();
-  int pixels = kCrossPixels;
-  for (; pixels > kSmallestPixels; --pixels) {
-    font.setPixelSize(pixels);
-    if (QFontMetrics(font).horizontalAdvance(label.text()) <= label.width()) break;
-  }
+  const int pixels = LargestFittingPixelSize(label.font(), label.text(), label.width(), kCrossPixels, kSmallestPixels);
   const QString style = QStringLiteral("color: #000000; font: bold %1px \"IPAGothic\";").arg(pixels);
   if (label.styleSheet() != style) label.setStyleSheet(style);
 }

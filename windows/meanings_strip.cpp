@@ -1,10 +1,17 @@
 #include "windows/meanings_strip.h"
 
+#include <string>
+
+#include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QVBoxLayout>
 
+#include "core/shift_jis_text.h"
 #include "platform/fonts.h"
+#include "practice/practice_view.h"
+#include "session/item_meanings.h"
 #include "windows/content_strip.h"
 
 namespace vroomtap {
@@ -14,6 +21,19 @@ namespace {
 constexpr int kLines = 2;
 constexpr int kPixelSize = 14;
 }  // namespace
+
+void MeaningsStrip::Follow(QAction& menuItem, ItemMeanings& meanings, bool wanted, const LabelView& item) {
+  std::string problem;
+  const bool available = meanings.Available(problem);
+  const bool on = available && wanted;
+  if (!wanted) meanings.Release();
+  const QString title = QCoreApplication::translate("PracticeWindow", "意味を表示(&M)");
+  menuItem.setText(available ? title : title + QStringLiteral("  (") + QString::fromStdString(problem) + ')');
+  menuItem.setEnabled(available);
+  menuItem.setChecked(on);
+  const std::string text = on && item.visible ? ShiftJisToUtf8(item.caption) : std::string();
+  Show(on, on ? QString::fromStdString(MeaningsLine(meanings.Of(text))) : QString());
+}
 
 void MeaningsStrip::Show(bool on, const QString& text) {
   if (!label_) {

@@ -27,24 +27,13 @@ int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96
 // A long item must not run past its panel, or the learner cannot see the keys at its
 // end: its type shrinks until the whole line fits.
 int FittingPixelSize(const QLabel& label, int pixels, int left) {
-  const int room = label.parentWidget()->width() - left - 4;
-  QFont font = label.font();
-  for (; pixels > 12; --pixels) {
-    font.setPixelSize(pixels);
-    if (QFontMetrics(font).horizontalAdvance(label.text()) <= room) break;
-  }
-  return pixels;
+  return LargestFittingPixelSize(label.font(), label.text(), label.parentWidget()->width() - left - 4, pixels, 12);
 }
 
 // The reading's type: small, and smaller still for a reading too long for the panel.
-int ReadingPixelSize(QFont font, const QString& text, int room) {
+int ReadingPixelSize(const QFont& font, const QString& text, int room) {
   constexpr int kPixels = 12, kSmallest = 8;
-  int pixels = kPixels;
-  for (; pixels > kSmallest; --pixels) {
-    font.setPixelSize(pixels);
-    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
-  }
-  return pixels;
+  return LargestFittingPixelSize(font, text, room, kPixels, kSmallest);
 }
 
 }  // namespace

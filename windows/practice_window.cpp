@@ -8,7 +8,6 @@
 #include <QMenu>
 
 #include "core/n_setting.h"
-#include "core/shift_jis_text.h"
 #include "platform/after_first_paint.h"
 #include "platform/bitmap_button.h"
 #include "platform/bitmap_resources.h"
@@ -42,6 +41,7 @@
 #include "windows/radio_family.h"
 #include "windows/records_commands.h"
 #include "windows/romaji_table_editor.h"
+#include "windows/setting_toggles.h"
 #include "windows/sound_dialog.h"
 #include "ui_practice_window.h"
 
@@ -98,6 +98,12 @@ void PracticeWindow::BuildWidgets() {
                     [this](const std::string& name) { chooseOwnText(name); });
   });
   ui->viewMenu->addMenu(new LanguageMenu(session_, this));
+  // Each counts from the next START or shows at once (the settings menus are closed during a run).
+  WireSettingToggles(this, session_,
+                     {{ui->flexibleRomajiAction, [](ProgramSettings& s, bool on) { s.flexibleRomaji = on; }},
+                      {ui->showReadingAction, [](ProgramSettings& s, bool on) { s.showReading = on; }},
+                      {ui->hideKeyLineAction, [](ProgramSettings& s, bool on) { s.hideKeyLine = on; }},
+                      {ui->showMeaningsAction, [](ProgramSettings& s, bool on) { s.showMeanings = on; }}});
   new ClassCommands(this, ui->settingsMenu, ui->recordsMenu, session_);  // and the status bar
   ShowSettings();
 
@@ -142,13 +148,9 @@ void PracticeWindow::ConnectCommands() {
                           {ui->soundAction, &PracticeWindow::chooseSound},
                           {ui->romajiTableAction, &PracticeWindow::openRomajiTableEditor},
                           {ui->nInputAction, &PracticeWindow::chooseNInput},
-                          {ui->flexibleRomajiAction, &PracticeWindow::chooseFlexibleRomaji},
                           {ui->ownTextEditorAction, &PracticeWindow::openOwnTextWindow},
                           {ui->profilesAction, &PracticeWindow::manageProfiles},
                           {ui->keyboardGuideAction, &PracticeWindow::chooseKeyboardGuide},
-                          {ui->showReadingAction, &PracticeWindow::chooseShowReading},
-                          {ui->showMeaningsAction, &PracticeWindow::chooseShowMeanings},
-                          {ui->hideKeyLineAction, &PracticeWindow::chooseHideKeyLine},
                           {ui->pastResultsAction, &PracticeWindow::showPastResults},
                           {ui->rankingAction, &PracticeWindow::showRanking},
                           {ui->clearPastResultsAction, &PracticeWindow::clearPastResults},
@@ -208,7 +210,10 @@ void PracticeWindow::MakeRadioFamilies() {
                                                    {ui->dvorakKeyboardAction, KeyboardKind::Dvorak}},
                                                   [this](KeyboardKind keyboard) { chooseKeyboardLayout(keyboard); });
   opponentFamily_ = MakeRadioFamily<bool>(this, {{ui->levelOpponentAction, false}, {ui->paceOpponentAction, true}},
-                                          [this](bool pace) { choosePaceOpponent(pace); });
+                                          [this](bool pace) {
+                                            session_.settings().paceOpponent = pace;
+                                            session_.SaveSettings();
+                                          });
 }
 
 // What the driver emits, shown: nothing here decides anything about the run.
@@ -333,59 +338,18 @@ void PracticeWindow::chooseNInput() {
   if (ApplyNSettingResult(RunModal(dialog), nSpelling)) session_.SetNSpelling(nSpelling);
 }
 
-// Counts from the next START: the settings menu is closed during a run.
-void PracticeWindow::chooseFlexibleRomaji() {
-  session_.settings().flexibleRomaji = ui->flexibleRomajiAction->isChecked();
-  session_.SaveSettings();
-}
-
 void PracticeWindow::chooseSound() { ChooseSoundSettings(this, session_); }
 
 SoundPlayer& PracticeWindow::soundPlayer() { return session_.sound(); }
 
-void PracticeWindow::chooseShowReading() {
-  session_.settings().showReading = ui->showReadingAction->isChecked();
-  session_.SaveSettings();
-}
-
-void PracticeWindow::chooseHideKeyLine() {
-  session_.settings().hideKeyLine = ui->hideKeyLineAction->isChecked();
-  session_.SaveSettings();  // the labels follow at once, as every setting's change is shown
-}
-
-void PracticeWindow::chooseShowMeanings() {
-  session_.settings().showMeanings = ui->showMeaningsAction->isChecked();
-  if (!session_.settings().showMeanings) meanings_.Release();
-  session_.SaveSettings();
-}
-
-// Without the glossary the menu item says which package brings it, and stays off.
 void PracticeWindow::ShowMeanings() {
-  if (!ui) return;
-  std::string problem;
-  const bool available = meanings_.Available(problem);
-  const bool on = available && session_.settings().showMeanings;
-  const QString title = QCoreApplication::translate("PracticeWindow", "意味を表示(&M)");
-  ui->showMeaningsAction->setText(available ? title
-                                            : title + QStringLiteral("  (") + QString::fromStdString(problem) + ')');
-  ui->showMeaningsAction->setEnabled(available);
-  ui->showMeaningsAction->setChecked(on);
-  const LabelView& item = driver_.run().view.itemText;
-  const std::string text = on && item.visible ? ShiftJisToUtf8(item.caption) : std::string();
-  meaningsStrip_.Show(on, on ? QString::fromStdString(MeaningsLine(meanings_.Of(text))) : QString());
-}
-
-void PracticeWindow::choosePaceOpponent(bool pace) {
-  session_.settings().paceOpponent = pace;
-  session_.SaveSettings();
+  if (ui) meaningsStrip_.Follow(*ui->showMeaningsAction, meanings_, session_.settings().showMeanings, driver_.run().view.itemText);
 }
 
 void PracticeWindow::chooseKeyboardLayout(KeyboardKind keyboard) {
   session_.settings().keyboardLayout = keyboard;
   session_.SaveSettings();
 }
-
-// ---- The keyboard guide --------------------------------------------------------------
 
 // Kept for the play mode on show: lessons and comprehensive practice each have their own.
 void PracticeWindow::chooseKeyboardGuide() {
@@ -401,19 +365,11 @@ void PracticeWindow::ShowKeyboardGuide() {
   keyboardGuide_.LightKey(GuideKeyOf(driver_.run()));
 }
 
-// ---- Records, history and help -------------------------------------------------------
-
 void PracticeWindow::showPastResults() { ShowPastResults(this, session_.records()); }
 void PracticeWindow::showRanking() { ShowRanking(this, session_.records()); }
 void PracticeWindow::clearPastResults() { AskToClearPastResults(this, session_.records()); }
 void PracticeWindow::clearRankings() { AskToClearRankings(this, session_.records()); }
-void PracticeWindow::showProgress() {
-  int goal = session_.settings().dailyGoalMinutes;
-  ShowProgress(this, session_.history(), RunModeOf(driver_.settings()), &goal);
-  if (goal == session_.settings().dailyGoalMinutes) return;
-  session_.settings().dailyGoalMinutes = goal;
-  session_.SaveSettings();
-}
+void PracticeWindow::showProgress() { ShowProgress(this, session_, RunModeOf(driver_.settings())); }
 void PracticeWindow::showKeyFigures() { ShowKeyFigures(this, session_.history(), session_.keyboardLayout()); }
 void PracticeWindow::exportHistory() { ExportHistory(this, session_.history()); }
 void PracticeWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0, session_.language()); }
@@ -427,8 +383,6 @@ void PracticeWindow::showAbout() {
   AboutDialog version(this);
   RunModal(version);
 }
-
-// ---- Window events -------------------------------------------------------------------
 
 void PracticeWindow::onTypedKey(int key) {
   if (key >= 0 && key <= 255) driver_.TypeKey(TypedKey(static_cast<char>(key)));

@@ -69,14 +69,9 @@ class PracticeWindow : public QMainWindow {
   void chooseSentenceLevel() { driver_.ChooseLevel(PracticeLevel::Sentence); }
   void openRomajiTableEditor();
   void chooseNInput();          // how ん is typed
-  void chooseFlexibleRomaji();  // every spelling an input method takes, or roma.dat's only
   void chooseSound();           // on or off, the key click, the volume
   void chooseKeyboardGuide();   // the keyboard under the window, for the play mode on show
   void chooseKeyboardLayout(KeyboardKind keyboard);  // JIS or US, drawn at once
-  void choosePaceOpponent(bool pace);                // the level's fleeing car, or one at your own pace
-  void chooseShowReading();     // the item's reading in hiragana above it, or not
-  void chooseHideKeyLine();     // the item's romaji out of sight, typed from the kana alone
-  void chooseShowMeanings();    // the English meanings of the item's words under the window, or not
   void showPastResults();       // the chart of the last ten runs
   void showRanking();
   void clearPastResults();
