@@ -18,10 +18,11 @@ inline constexpr const char* kRankingSql =
     "SELECT place, student, round(week_best_speed::numeric, 1), round(week_minutes::numeric, 1), week_runs, "
     "round(best_speed::numeric, 1), is_me FROM vroomtap.class_ranking ORDER BY class_name, place, student";
 
-// id, title, the set's text, published (UTC), the caller's runs on it: newest first.
+// id, title, the set's text, published (UTC), the runs on it the caller may read (row-level
+// security: a student's own, a teacher's whole class): newest first.
 inline constexpr const char* kAssignmentsSql =
     "SELECT a.id, a.title, a.body, to_char(a.published_at AT TIME ZONE 'UTC', 'YYYY-MM-DD HH24:MI'), "
-    "(SELECT count(*) FROM vroomtap.runs r WHERE r.set_name = a.title AND r.student = current_user "
+    "(SELECT count(*) FROM vroomtap.runs r WHERE r.set_name = a.title AND r.class_id = a.class_id "
     "AND r.finished_at >= date_trunc('second', a.published_at)) "
     "FROM vroomtap.assignments a ORDER BY a.published_at DESC, a.id DESC";
 

@@ -266,9 +266,13 @@ TEST_F(ClassProgram, ATeachersAssignmentReachesTheirStudentsOnlyAndTheirRunsOnIt
   EXPECT_EQ(testing::ReadAll(own.File("texts/課題1.tsv")), "うみ\tうみ\n");
 
   KeepRunsAs(ben_, {SampleRun(210, "課題1"), SampleRun(220, "課題1"), SampleRun(230, "ほか")});
+  KeepRunsAs(aiko_, {SampleRun(240, "課題1")});
   ben = ReadClassView(ben_);
   ASSERT_EQ(ben.assignments.rows.size(), 1u);
-  EXPECT_EQ(ben.assignments.rows[0][4], "2");
+  EXPECT_EQ(ben.assignments.rows[0][4], "2");  // his own
+  const ClassView teacher = ReadClassView(sato_);
+  ASSERT_EQ(teacher.assignments.rows.size(), 1u);
+  EXPECT_EQ(teacher.assignments.rows[0][4], "3");  // the whole class's
 }
 
 // The class window as the teacher sees it: the four tables, filled from the server on a
