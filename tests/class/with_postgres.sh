@@ -82,7 +82,10 @@ cat >"$top/control" <<CONTROL
 case "\$1" in
   stop) exec ${as_server[*]} "$bindir/pg_ctl" -D "$top/data" -m fast -w stop ;;
   kill) exec ${as_server[*]} "$bindir/pg_ctl" -D "$top/data" -m immediate -w stop ;;
-  start) exec ${as_server[*]} "$bindir/pg_ctl" -D "$top/data" -l "$top/log/server.log" -o "$options" -w -t 30 start ;;
+  start)
+    ${as_server[*]} "$bindir/pg_ctl" -D "$top/data" -l "$top/log/server.log" -o "$options" -w -t 30 start && exit 0
+    tail -n 5 "$top/log/server.log" >&2
+    exit 1 ;;
 esac
 exit 2
 CONTROL
