@@ -167,6 +167,7 @@ bool ClassUploader::Enqueue(const HistoryRun& run) {
 }
 
 void ClassUploader::StoreHandedOverRuns() {
+  std::unique_lock storing(storing_);
   std::vector<HistoryRun> runs;
   {
     std::lock_guard lock(mutex_);
@@ -180,11 +181,13 @@ void ClassUploader::StoreHandedOverRuns() {
     handedOver_.insert(handedOver_.begin(), runs.begin() + static_cast<long>(stored), runs.end());
     problem_ = outbox_.Error();
   }
+  storing.unlock();
   TellStatus();
 }
 
 ClassUploadStatus ClassUploader::Status() const {
   ClassUploadStatus status;
+  std::lock_guard storing(storing_);
   status.waiting = outbox_.WaitingCount();
   status.lastSent = outbox_.LastSent();
   std::lock_guard lock(mutex_);

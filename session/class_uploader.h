@@ -74,6 +74,9 @@ class ClassUploader {
   const ClassUploadOptions options_;
   mutable ClassOutbox outbox_;
 
+  // Held while runs go from handedOver_ into the outbox, so that Status() never sees them
+  // in neither place. Enqueue() does not take it: it never waits on history.db.
+  mutable std::mutex storing_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   bool stopping_ = false;

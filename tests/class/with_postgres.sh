@@ -67,8 +67,18 @@ if command -v openssl >/dev/null; then
   fi
 fi
 
+# The port comes from below the kernel's range for outgoing connections: one in that range
+# may be taken, while the server is stopped, by any client's connection, the uploader's own
+# retries among them (a connection to a free local port can come to be made to itself), and
+# the server could then not start again on it.
+first_outgoing=$(cut -f1 /proc/sys/net/ipv4/ip_local_port_range 2>/dev/null)
+if [ "${first_outgoing:-0}" -gt 12000 ]; then
+  ports="10000-$((first_outgoing - 1))"
+else
+  ports=20000-60000
+fi
 started=
-for port in $(shuf -i 20000-60000 -n 10); do
+for port in $(shuf -i "$ports" -n 10); do
   options="-k $top/socket -p $port -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200 $tls_options ${VROOMTAP_PG_OPTIONS:-}"
   if pg_ctl -l "$top/log/server.log" -o "$options" -w -t 30 start >"$top/pg_ctl.log" 2>&1; then
     started=$port
@@ -82,7 +92,10 @@ cat >"$top/control" <<CONTROL
 case "\$1" in
   stop) exec ${as_server[*]} "$bindir/pg_ctl" -D "$top/data" -m fast -w stop ;;
   kill) exec ${as_server[*]} "$bindir/pg_ctl" -D "$top/data" -m immediate -w stop ;;
-  start) exec ${as_server[*]} "$bindir/pg_ctl" -D "$top/data" -l "$top/log/server.log" -o "$options" -w -t 30 start ;;
+  start)
+    ${as_server[*]} "$bindir/pg_ctl" -D "$top/data" -l "$top/log/server.log" -o "$options" -w -t 30 start && exit 0
+    tail -n 5 "$top/log/server.log" >&2
+    exit 1 ;;
 esac
 exit 2
 CONTROL

@@ -289,7 +289,12 @@ TEST_F(SessionProcesses, TheDisplayGoingAwayMidChaseWithSoundOnEndsTheProgramCle
   ProgramPlayDirectory play;
   ProgramCopy copy(play, display.name(), {{"PULSE_SERVER", sound.address()}, {"VROOMTAP_TICK_LOG", "1"}});
   StartAChase(copy);
-  std::this_thread::sleep_for(4500ms);  // the countdown, and a second of the chase
+  // The countdown, and a second of the chase; and the sound's stream open, which on a busy
+  // machine may take longer than that.
+  const auto midChase = std::chrono::steady_clock::now() + 4500ms;
+  const auto soundBound = std::chrono::steady_clock::now() + 30s;
+  while (!sound.Playing() && std::chrono::steady_clock::now() < soundBound) std::this_thread::sleep_for(100ms);
+  std::this_thread::sleep_until(midChase);
   ASSERT_TRUE(sound.Playing()) << testing::ReadWholeFile(copy.log());
   ASSERT_FALSE(std::filesystem::exists(play.file("rank.dat")));
 
