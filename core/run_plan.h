@@ -4,9 +4,9 @@
 
 namespace vroomtap {
 
-// The car the run chases or races: the fleeing car of the level today, a ghost of a past
-// run in time.
-enum class Opponent { FleeingCar };
+// The car the run chases or races: the fleeing car of the level, or one that runs at the
+// typist's own pace (a ghost of a past run in time).
+enum class Opponent { FleeingCar, YourPace };
 
 // How typed keys spell the items: romaji by the key table today, kana by key position in
 // time.

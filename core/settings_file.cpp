@@ -89,6 +89,18 @@ constexpr Setting NumberSetting(const char* key) {
           [](const ProgramSettings& settings) { return std::to_string(settings.*Field); }};
 }
 
+constexpr Setting kOpponentSetting{
+    "opponent",
+    [](std::string_view value, ProgramSettings& settings) {
+      if (value == "level")
+        settings.paceOpponent = false;
+      else if (value == "pace")
+        settings.paceOpponent = true;
+      else
+        return false;
+      return true;
+    },
+    [](const ProgramSettings& settings) { return std::string(settings.paceOpponent ? "pace" : "level"); }};
 // A path, as it is after the '=' (blanks at either end cut); empty when none.
 constexpr Setting kClassFileSetting{"class_file",
                                     [](std::string_view value, ProgramSettings& settings) {
@@ -108,6 +120,13 @@ constexpr Setting kSettings[] = {
     BoolSetting<&ProgramSettings::keyClick>("key_click"),
     NumberSetting<&ProgramSettings::soundVolume, 0, 100>("sound_volume"),
     BoolSetting<&ProgramSettings::showReading>("show_reading"),
+    BoolSetting<&ProgramSettings::showMeanings>("show_meanings"),
+    BoolSetting<&ProgramSettings::hideKeyLine>("hide_key_line"),
+    NumberSetting<&ProgramSettings::dailyGoalMinutes, 1, 600>("daily_goal_minutes"),
+    NumberSetting<&ProgramSettings::practiceLevel, 1, 3>("practice_level"),
+    NumberSetting<&ProgramSettings::distancePercent, 50, 300>("distance"),
+    NumberSetting<&ProgramSettings::timePercent, 50, 200>("time_limit"),
+    kOpponentSetting,
     kClassFileSetting,
 };
 

@@ -33,6 +33,19 @@ struct ProgramSettings {
   // The item's reading in hiragana above it; unset until the user chooses, and then it
   // follows the language (ShowsReading).
   std::optional<bool> showReading;
+  // The English meanings of the item's words under the window (from EDICT).
+  bool showMeanings = false;
+  // The item's keys in romaji (the key line and the keys left) hidden: typed from the kana.
+  bool hideKeyLine = false;
+  // Minutes of practice a day the progress window and the result notice count towards.
+  int dailyGoalMinutes = 10;
+  // The practice run's choices as last made, for the next start: the level (1 words,
+  // 2 short sentences, 3 sentences), the distance and the time limit in percent of the
+  // normal, and the opponent (the level's fleeing car, or one at the typist's own pace).
+  int practiceLevel = 2;
+  int distancePercent = 100;
+  int timePercent = 100;
+  bool paceOpponent = false;
   // The class's connection file the runs are sent with; empty when in no class.
   std::string classFile;
 };

@@ -38,6 +38,7 @@ std::string ShownKeyName(const TypedKey& key) {
     case '\n': return "Enter";
     case '\t': return "Tab";
     case '\x7F': return "Del";
+    case ' ': return "Space";  // a blank on the MISS line reads as no key at all
     default: break;
   }
   // Ctrl and a letter types its control character; NUL never reaches the rules.

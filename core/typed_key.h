@@ -29,6 +29,8 @@ struct TypedKey {
   char byte = '\0';       // meaningless for a foreign key
   bool foreign = false;   // no byte stands for it: always a miss
   bool composed = false;  // an input method's kana or kanji: counts nothing
+  // A letter in the case Shift did not ask for (A without Shift): Caps Lock is on.
+  bool capsLock = false;
   std::string text;       // UTF-8, as the user typed it
   KeyPosition position = kUnknownKeyPosition;  // where the key pressed sits
 
@@ -40,8 +42,9 @@ struct TypedKey {
   }
 };
 
-// How a key reads on the MISS line: a control key by its name (Esc, BS, Enter, Tab),
-// any other control character as ^ and its letter, everything else as typed.
+// How a key reads on the MISS line: a control key by its name (Esc, BS, Enter, Tab), the
+// space bar as Space, any other control character as ^ and its letter, everything else as
+// typed.
 std::string ShownKeyName(const TypedKey& key);
 
 }  // namespace vroomtap

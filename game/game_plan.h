@@ -23,6 +23,8 @@ struct GamePlan {
   KeyRules keys;
   Opponent opponent = Opponent::FleeingCar;
   InputMethod inputMethod = InputMethod::Romaji;
+  // Ticks after the start signal in which the enemy cannot pull away (kGraceTicks).
+  int graceTicks = 1000;
 };
 
 }  // namespace vroomtap

@@ -1,5 +1,7 @@
 #include "game/game_road.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -93,6 +95,7 @@ void GameRun::StepCountdown(DrawList& frame) {
     if (digit == 0) {
       countdownActive = false;
       keysEnabled = true;
+      graceTicks = planGraceTicks_;
     }
     // Part of the frame, so the new road does not hide the digit.
     frame.AddDigit(digit, kCountdownBoxX, kCountdownBoxY, kCountdownBoxWidth, kCountdownBoxHeight);
@@ -190,8 +193,9 @@ void GameRun::AnimateCrash(DrawList& frame) {
     speedStep -= 1;
     ShowSpeed();
   }
-  score -= kCrashPenalty;
+  score = std::max<std::int64_t>(score - kCrashPenalty, 0);  // a learner's crashes do not go into debt
   crashCount += 1;
+  view.crashesLeft = kWreckCrashes - crashCount;
   if (crashCount == kWreckCrashes) WreckCar();
   crashFrame = 0;
   crashState = 0;
@@ -276,7 +280,16 @@ DrawList GameRun::Tick(std::int64_t nowMs, RandomSource& random) {
   if (crashState == kCrashSpinning) AnimateCrash(frame);
 
   // These run on after a wreck in this tick: the distance label keeps the last distance.
-  if (!countdownActive) enemyDistance += settings.gameLevel + 3 - speedStep;
+  if (!countdownActive) {
+    const int gain = settings.gameLevel + 3 - speedStep;
+    // In the grace period the enemy is caught up on, never lost.
+    if (graceTicks > 0) {
+      --graceTicks;
+      enemyDistance += std::min(gain, 0);
+    } else {
+      enemyDistance += gain;
+    }
+  }
   view.distance = std::to_string(enemyDistance);
   CheckEndings();
   AddTickScore();

@@ -91,6 +91,7 @@ void GameRun::ChooseSlotWords(const KeyRules& rules, RandomSource& random) {
 
 void GameRun::Start(const GamePlan& plan, RandomSource& random) {
   settings = plan.settings;
+  planGraceTicks_ = plan.graceTicks;
   ChooseSlotWords(plan.keys, random);
   enemyDistance = StartDistance(settings.gameLevel);
   tickCount = 0;
@@ -107,6 +108,8 @@ void GameRun::Start(const GamePlan& plan, RandomSource& random) {
   score = 0;
   trafficState.fill(0);
   crashCount = 0;
+  graceTicks = 0;
+  view.crashesLeft = kWreckCrashes;
   dodgeLeftStep = 0;
   dodgeRightStep = 0;
   crashFrame = 0;

@@ -206,6 +206,8 @@ class GameRun {
   int crashState = 0;
   int crashFrame = 0;
   int crashCount = 0;
+  int graceTicks = 0;       // left of the grace period after the start signal
+  int planGraceTicks_ = 0;  // the plan's graceTicks
 
   GameView view;
   GameRunLog log;

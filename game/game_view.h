@@ -52,6 +52,7 @@ struct GameView {
   std::array<std::string, kSlotCount> words{kSjisWideSpace, kSjisWideSpace, kSjisWideSpace,
                                             kSjisWideSpace};  // speed up, left, right, speed down
   Rgb sideStrips = kStripColour;                              // the strips left and right of the road
+  int crashesLeft = 6;  // crashes before the car is wrecked (kWreckCrashes at the start)
 };
 
 struct GameMessageLines {

@@ -72,7 +72,7 @@ std::vector<WeekPractice> PracticeTimePerWeek(std::span<const HistoryRun> runs, 
 
 std::vector<KeyTotal> SlowestKeys(std::span<const KeyTotal> totals, std::size_t count) {
   return FirstOf(
-      totals, count, [](const KeyTotal& t) { return t.meanMs.has_value(); },
+      totals, count, [](const KeyTotal& t) { return t.meanMs.has_value() && t.hits >= kRankedSamples; },
       [](const KeyTotal& a, const KeyTotal& b) {
         if (*a.meanMs != *b.meanMs) return *a.meanMs > *b.meanMs;
         if (a.missRate != b.missRate) return a.missRate > b.missRate;
@@ -82,7 +82,7 @@ std::vector<KeyTotal> SlowestKeys(std::span<const KeyTotal> totals, std::size_t 
 
 std::vector<KeyTotal> MostMissedKeys(std::span<const KeyTotal> totals, std::size_t count) {
   return FirstOf(
-      totals, count, [](const KeyTotal& t) { return t.misses > 0; },
+      totals, count, [](const KeyTotal& t) { return t.misses > 0 && t.hits + t.misses >= kRankedSamples; },
       [](const KeyTotal& a, const KeyTotal& b) {
         if (a.misses != b.misses) return a.misses > b.misses;
         if (a.missRate != b.missRate) return a.missRate > b.missRate;

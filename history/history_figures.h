@@ -45,7 +45,9 @@ std::vector<WeekPractice> PracticeTimePerWeek(std::span<const HistoryRun> runs, 
 
 // The count slowest keys by mean time (keys without one left out), and the count most
 // missed by misses (keys never missed left out); ties go to the higher miss rate, then
-// to the lower byte.
+// to the lower byte. A key due fewer than kRankedSamples times is ranked in neither: one
+// slow press or one slip says nothing of a key.
+inline constexpr std::int64_t kRankedSamples = 2;
 std::vector<KeyTotal> SlowestKeys(std::span<const KeyTotal> totals, std::size_t count = 5);
 std::vector<KeyTotal> MostMissedKeys(std::span<const KeyTotal> totals, std::size_t count = 5);
 

@@ -46,6 +46,10 @@ struct HistoryRun {
   bool operator==(const HistoryRun&) const = default;
 };
 
+// Whether the history keeps a run: not one in which no key was typed (a run left to run
+// out, or lost idle), which would only pull every figure down.
+inline bool WorthKeeping(const HistoryRun& run) { return run.hits + run.misses > 0; }
+
 // A key as text, for the database, the export and the windows: printable ASCII as
 // itself, a half-width katakana byte of Shift-JIS as its UTF-8 character, any other byte
 // as "\xHH". KeyFromName reads each of these back and refuses anything else.

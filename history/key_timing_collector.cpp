@@ -17,9 +17,10 @@ void KeyTimingCollector::Resume(std::int64_t nowMs) {
 void KeyTimingCollector::OnHit(char key, std::int64_t nowMs) {
   const size_t slot = Slot(key);
   ++hits_[slot];
-  if (timing_) {
-    // A clock that steps back must not make a key look faster than instant.
-    timedMs_[slot] += std::max<std::int64_t>(nowMs - lastMs_, 0);
+  // A clock that steps back must not make a key look faster than instant.
+  const std::int64_t gap = std::max<std::int64_t>(nowMs - lastMs_, 0);
+  if (timing_ && gap <= kIdleGapMs) {
+    timedMs_[slot] += gap;
     ++timedHits_[slot];
   }
   lastMs_ = nowMs;

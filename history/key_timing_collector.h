@@ -11,6 +11,10 @@
 
 namespace vroomtap {
 
+// A longer wait before a correct key is a pause (the typist looked away, read the item,
+// answered the door), not the key's time: the hit counts, its time does not.
+inline constexpr std::int64_t kIdleGapMs = 5000;
+
 class KeyTimingCollector {
  public:
   // Forgets the last run; the first correct key is timed from nowMs (the moment keys

@@ -32,17 +32,21 @@ const char* ValueTitle(ProgressFigure figure) {
   return Tr("ProgressView", "正解率（%）");
 }
 
+// The period, but a few runs are not squeezed against its right edge: the axis starts
+// two days before the first run when that is later, and shows at least two weeks.
+// "Everything" reaches back to the first run; with none, 30 days.
 void PlanDateAxis(ProgressPlan& plan, std::span<const HistoryRun> runs, ProgressPeriod period, sys_seconds now) {
   TimeRange range = PeriodEnding(period, now);
-  if (period == ProgressPeriod::Everything) {
-    range = {now - days{30}, now};
-    if (!runs.empty()) {
-      range.from = std::min(range.from, runs.front().finishedAt);
-      range.to = std::max(range.to, runs.back().finishedAt);
-    }
+  if (period == ProgressPeriod::Everything) range = {now - days{30}, now};
+  if (!runs.empty()) {
+    range.to = std::max(range.to, runs.back().finishedAt);
+    const sys_seconds fitted = std::min(runs.front().finishedAt - days{2}, range.to - days{14});
+    range.from = period == ProgressPeriod::Everything ? fitted : std::max(range.from, fitted);
   }
   plan.fromMs = MsOf(range.from);
   plan.toMs = MsOf(range.to);
+  // This week's bar shows whole, on a Monday morning too, before the bar's noon.
+  if (!plan.weekBars.empty()) plan.toMs = std::max(plan.toMs, plan.weekBars.back().ms);
   plan.datesWithYear = range.to - range.from > days{200};
 }
 
@@ -122,9 +126,9 @@ ProgressPlan PlanProgress(std::span<const HistoryRun> runs, ProgressFigure figur
   plan.average.reserve(averages.size());
   for (size_t n = 0; n < averages.size(); ++n) plan.average.push_back({plan.runs[n].ms, averages[n]});
 
+  PlanWeekBars(plan, runs, utcOffset);
   PlanDateAxis(plan, runs, period, now);
   PlanValueAxis(plan, figure);
-  PlanWeekBars(plan, runs, utcOffset);
   plan.summary = Fill(Tr("ProgressView", "%1回　練習時間 %2"), {std::to_string(runs.size()), PracticeTimeText(practisedMs)});
   return plan;
 }

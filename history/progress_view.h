@@ -58,10 +58,19 @@ struct ProgressPlan {
 };
 
 // runs as loaded for period at now, oldest first. utcOffset is local time's offset
-// east of UTC, where weeks begin. The date axis covers the period; "everything" at
-// least the last 30 days, so a short history is not stretched across the chart.
+// east of UTC, where weeks begin. The date axis covers the period, from two days before
+// the first run when the runs start later (at least two weeks shown), so a few runs are
+// not squeezed against its right edge; "everything" reaches back to the first run, and
+// the axis reaches on to the end of this week's bar.
 ProgressPlan PlanProgress(std::span<const HistoryRun> runs, ProgressFigure figure, ProgressPeriod period,
                           sys_seconds now, std::chrono::seconds utcOffset);
+
+// The mode the window opens on: the current one once it has kRunsForOwnChart runs, every
+// mode before that, so a newcomer's chart is not nearly empty.
+inline constexpr size_t kRunsForOwnChart = 10;
+inline std::optional<RunMode> OpeningMode(std::optional<RunMode> current, size_t runsOfCurrent) {
+  return runsOfCurrent >= kRunsForOwnChart ? current : std::nullopt;
+}
 
 // The smallest of 1, 1.5, 2, 2.5, 3, 4, 5, 6 and 8 times a power of ten that is at
 // least value, so the line fills most of the chart; 10 for anything not above 0.

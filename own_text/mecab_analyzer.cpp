@@ -92,6 +92,9 @@ std::vector<Morpheme> MecabAnalyzer::Analyze(std::string_view text) {
     const std::vector<std::string_view> f = SplitFeature(node->feature ? node->feature : "");
     m.known = node->stat != MECAB_UNK_NODE;
     if (f.size() > 7 && f[7] != "*") m.reading = std::string(f[7]);
+    if (f.size() > 6 && f[6] != "*") m.baseForm = std::string(f[6]);
+    if (!f.empty()) m.partOfSpeech = std::string(f[0]);
+    m.dependent = f.size() > 1 && f[1] == "非自立";
     m.number = f.size() > 1 && f[0] == "名詞" && f[1] == "数";
     m.counter = f.size() > 2 && f[0] == "名詞" && f[1] == "接尾" && f[2] == "助数詞";
     m.symbol = !f.empty() && f[0] == "記号";

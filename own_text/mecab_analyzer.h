@@ -12,6 +12,9 @@ namespace vroomtap {
 struct Morpheme {
   std::string surface;
   std::string reading;  // in katakana, as the dictionary gives it; empty when it gives none
+  std::string baseForm;      // the dictionary form (走った → 走る); empty when it gives none
+  std::string partOfSpeech;  // its first field: 名詞, 動詞, 助詞 …
+  bool dependent = false;    // 非自立: a word that only leans on another (the いる of 〜ている)
   bool known = true;    // false for a word the dictionary does not hold
   bool number = false;  // 名詞,数
   bool counter = false; // 名詞,接尾,助数詞

@@ -38,14 +38,18 @@ void SetTypeSize(QLabel& label, int pixels, int ownPixels) {
 
 }  // namespace
 
+int LargestFittingPixelSize(QFont font, const QString& text, int room, int largest, int smallest) {
+  int pixels = largest;
+  for (; pixels > smallest; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+  }
+  return pixels;
+}
+
 void FitFigure(QLabel& label, int room) {
   const int ownPixels = OwnPixels(label);
-  QFont font = label.font();
-  int pixels = ownPixels;
-  for (; pixels > kSmallestPixels; --pixels) {
-    font.setPixelSize(pixels);
-    if (QFontMetrics(font).horizontalAdvance(label.text()) <= room) break;
-  }
+  const int pixels = LargestFittingPixelSize(label.font(), label.text(), room, ownPixels, kSmallestPixels);
   SetTypeSize(label, pixels, ownPixels);
   if (label.width() != room) label.resize(room, label.height());
 }

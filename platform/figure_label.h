@@ -3,7 +3,9 @@
 // across the room it has; a figure too wide for that room in the label's own type is set
 // in smaller type until it fits. A figure is never cut: cut, it reads as another number.
 
+class QFont;
 class QLabel;
+class QString;
 
 namespace vroomtap {
 
@@ -11,5 +13,9 @@ namespace vroomtap {
 // rounded the figure (FormatFigure); smaller type is only for what rounding cannot
 // shorten, such as a six-digit speed.
 void FitFigure(QLabel& label, int room);
+
+// The largest pixel size from largest down to smallest at which text in font fits room
+// pixels; smallest when none does.
+int LargestFittingPixelSize(QFont font, const QString& text, int room, int largest, int smallest);
 
 }  // namespace vroomtap

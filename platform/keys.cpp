@@ -1,5 +1,7 @@
 #include "platform/keys.h"
 
+#include <cctype>
+
 #include <QKeyEvent>
 #include <QList>
 #include <QString>
@@ -70,9 +72,13 @@ std::optional<TypedKey> TypedKeyOf(const QKeyEvent& event) {
     default:
       break;
   }
-  std::optional<TypedKey> key = TypedKeyOfText(event.text());
-  if (key) key->position = position;
-  return key;
+  std::optional<TypedKey> typed = TypedKeyOfText(event.text());
+  if (typed) typed->position = position;
+  if (typed && !typed->foreign && std::isalpha(static_cast<unsigned char>(typed->byte))) {
+    const bool upper = std::isupper(static_cast<unsigned char>(typed->byte)) != 0;
+    typed->capsLock = upper != event.modifiers().testFlag(Qt::ShiftModifier);
+  }
+  return typed;
 }
 
 std::vector<TypedKey> TypedKeysOfCommit(const QString& committed) {

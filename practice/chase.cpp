@@ -172,6 +172,7 @@ void DrawPlayer(ChaseState& c, DrawList& draw) {
 }  // namespace
 
 int StartingDistance(const ChaseInputs& in) {
+  if (in.startingDistance > 0) return in.startingDistance;
   double base = 1000;
   if (!IsLessonMode(in.playMode)) base = in.level == PracticeLevel::Word ? 3000 : 3500;
   return static_cast<int>(base * in.distanceFactor);
@@ -200,6 +201,7 @@ DrawList IdleChaseFrame() {
 
 void ResetChase(ChaseState& c, const ChaseInputs& in) {
   c.speedStep = 0;
+  c.fleeingMilli = 0;
   c.runTicks = 0;
   c.tickCount = 0;
   c.countingDown = true;
@@ -235,7 +237,13 @@ ChaseTickEvents ChaseTick(ChaseState& c, const ChaseInputs& in, std::int64_t now
   draw.SetScroll(2 * c.speedStep);
 
   if (!c.countingDown) {
-    c.distance += FleeingCarSpeed(in) - c.speedStep;
+    int fleeing = FleeingCarSpeed(in);
+    if (in.fleeingMilliPixels > 0) {
+      c.fleeingMilli += in.fleeingMilliPixels;
+      fleeing = c.fleeingMilli / 1000;
+      c.fleeingMilli %= 1000;
+    }
+    c.distance += fleeing - c.speedStep;
     ev.distanceChanged = true;
   }
   if (c.distance < kEnemyVisibleBelow) {

@@ -47,6 +47,7 @@ struct ChaseState {
   std::int64_t lastTickTime = 0;
   int speedStep = 0;  // 0..10
   int distance = 0;   // gap to the fleeing car in road pixels
+  int fleeingMilli = 0;  // the part of a pixel a paced fleeing car has gone on beyond distance
   bool enemyVisible = false;
   int trafficCount = 0;
   std::array<LaneCar, 2> laneCars{};
@@ -67,6 +68,10 @@ struct ChaseInputs {
   float timeFactor = 1.0f;
   int hitCount = 0;
   int missCount = 0;
+  // A fleeing car at the typist's pace: its speed in thousandths of a pixel a tick and its
+  // start ahead, in place of the level's (0: the level's).
+  int fleeingMilliPixels = 0;
+  int startingDistance = 0;
 };
 
 // What changed in a tick, for the labels.

@@ -13,6 +13,10 @@ RunMode RunModeOf(PlayMode playMode) {
   return RunMode::Practice;
 }
 
+int HistoryLevelOf(const PracticeSettings& settings) {
+  return IsLessonMode(settings) ? ClampedLesson(settings.lessonNo) : LevelIndex(settings.level) + 1;
+}
+
 RunMode RunModeOf(const PracticeSettings& settings) {
   if (settings.playMode == PlayMode::Comprehensive && settings.OwnText()) return RunMode::OwnText;
   if (settings.playMode == PlayMode::Comprehensive && settings.weakKeys) return RunMode::WeakKeys;
@@ -33,7 +37,7 @@ HistoryRun PracticeHistoryRun(const PracticeSettings& settings, const PracticeRu
                               std::vector<KeyFigure> keys) {
   HistoryRun run;
   run.mode = RunModeOf(settings);
-  run.level = IsLessonMode(settings) ? ClampedLesson(settings.lessonNo) : LevelIndex(settings.level) + 1;
+  run.level = HistoryLevelOf(settings);
   run.points = summary.recorded.points;
   run.speed = summary.recorded.speed;
   run.accuracy = summary.recorded.accuracy;

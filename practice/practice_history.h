@@ -17,6 +17,8 @@ namespace vroomtap {
 RunMode RunModeOf(PlayMode playMode);
 // The same for a run of these settings, where weak-key practice has a mode of its own.
 RunMode RunModeOf(const PracticeSettings& settings);
+// The level a run of settings is kept at: the lesson 1-4, or the practice level 1-3.
+int HistoryLevelOf(const PracticeSettings& settings);
 
 // "arrested", "escaped" or "lesson-over"; empty for a run that did not end.
 const char* OutcomeName(RunOutcome outcome);

@@ -1,9 +1,12 @@
 #include "practice/practice_run.h"
 
+#include <cctype>
+
 #include <cstring>
 
 #include "core/number_format.h"
 #include "core/text_lookup.h"
+#include "practice/pace_opponent.h"
 #include "practice/practice_history.h"
 #include "practice/practice_sound.h"
 #include "practice/run_result.h"
@@ -48,11 +51,24 @@ ItemRange PracticeRun::CurrentRange(bool useHitCount) const {
   return RangeFor(useHitCount, typing.hitCount, settings);
 }
 
-int PracticeRun::PickItem(int previous, bool useHitCount, RandomSource& rng) const {
-  if (!ownItems_.empty()) return PickFromRange(previous, CurrentRange(useHitCount), rng);
-  if (!weights_) return PickNextWord(previous, useHitCount, typing.hitCount, settings, rng);
-  const ItemRange range = RangeFor(useHitCount, typing.hitCount, settings);
-  return PickWeightedWord(previous, range.first, range.count, *weights_, rng);
+// Every item of the range comes once before any comes again (weak-key runs too: the
+// weights then choose among the items not met yet).
+int PracticeRun::PickItem(int previous, bool useHitCount, RandomSource& rng) {
+  const ItemRange range = CurrentRange(useHitCount);
+  if (!weights_) return PickFreshFromRange(previous, range, drawn_, rng);
+  const auto fresh = [&](int i) {
+    return i >= 0 && i < kWordCount && i != previous && !drawn_.Drawn(i) && (*weights_)[static_cast<size_t>(i)] > 0;
+  };
+  bool anyFresh = false;
+  for (int i = range.first; i < range.first + range.count && !anyFresh; ++i) anyFresh = fresh(i);
+  if (!anyFresh) drawn_.ForgetRange(range);
+  ItemWeights weights = *weights_;
+  for (int i = 0; i < kWordCount; ++i) {
+    if (drawn_.Drawn(i)) weights[static_cast<size_t>(i)] = 0;
+  }
+  const int index = PickWeightedWord(previous, range.first, range.count, weights, rng);
+  drawn_.Mark(index);
+  return index;
 }
 
 void PracticeRun::NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng) {
@@ -99,8 +115,15 @@ void PracticeRun::ShowIdle() {
 }
 
 ChaseInputs PracticeRun::Inputs() const {
-  return ChaseInputs{settings.playMode, settings.level, settings.distanceFactor,
-                     settings.timeFactor, typing.hitCount, typing.missCount};
+  ChaseInputs in{settings.playMode,   settings.level,  settings.distanceFactor,
+                 settings.timeFactor, typing.hitCount, typing.missCount};
+  if (opponent_ == Opponent::YourPace) {
+    const int runTicks = IsLessonMode(settings.playMode) ? 1120 : 2000;
+    in.fleeingMilliPixels = PaceMilliPixels(opponentPace_, settings.level);
+    in.startingDistance =
+        static_cast<int>(PaceStartingDistance(opponentPace_, settings.level, runTicks) * settings.distanceFactor);
+  }
+  return in;
 }
 
 void PracticeRun::PressStart() {
@@ -135,8 +158,12 @@ void PracticeRun::Start(const RunPlan& plan, const RomajiTexts& romaji, RandomSo
     weights_.reset();
   }
   const PracticeSettings& s = plan.settings;
+  opponent_ = plan.opponent;
+  opponentPace_ = plan.opponentPace > 0 ? plan.opponentPace : kFirstPaceKpm;
   starting_ = false;
   toldDirectInput_ = false;
+  toldCapsLock_ = false;
+  drawn_.Clear();
   pause_ = RunPause{};
   settings = s;
   view.keyPreview = true;
@@ -155,6 +182,12 @@ void PracticeRun::Start(const RunPlan& plan, const RomajiTexts& romaji, RandomSo
   SetCaption(view.speed.caption, "0");
 
   view.message.visible = false;
+  // A weak-key run names the keys it aims at until the first key is typed.
+  if (const auto* file = std::get_if<WordFileItems>(&plan.items); file && file->weights && !file->aimedKeys.empty()) {
+    std::string keys;
+    for (const char key : file->aimedKeys) keys += (keys.empty() ? "" : " ") + KeyName(key);
+    view.message = {Fill(Tr("PracticeRun", "苦手キー：%1"), {keys}), true};
+  }
   ShowFleeingCarKind(view, settings.level);
   // An own text's items may be as long as any sentence.
   SetItemLayout(view, settings.OwnText() ? PracticeLevel::Sentence : settings.level);
@@ -195,6 +228,11 @@ KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const 
     sound.Play(SoundEffect::Miss);
     keyTimes.OnMiss(typing.matcher.NextKey());
     view.message = {"MISS!   " + ShownKeyName(key) + " ", true};
+    // A capital where the item has none is most often Caps Lock: said once a run.
+    if (key.capsLock && !toldCapsLock_ && std::isupper(static_cast<unsigned char>(key.byte))) {
+      toldCapsLock_ = true;
+      view.message = {Fill(Tr("PracticeRun", "MISS!  %1  Caps Lock がオンです"), {ShownKeyName(key)}), true};
+    }
     flash.Restart();
     ++typing.missCount;
     view.misses.caption = std::to_string(typing.missCount);

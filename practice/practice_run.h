@@ -126,7 +126,7 @@ class PracticeRun {
  private:
   ItemRange CurrentRange(bool useHitCount) const;
   bool TakeItem(int index, const RomajiTexts& romaji);
-  int PickItem(int previous, bool useHitCount, RandomSource& rng) const;
+  int PickItem(int previous, bool useHitCount, RandomSource& rng);
   void NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng);
   void ShowItem();
   void ShowKeyLine();
@@ -137,8 +137,12 @@ class PracticeRun {
 
   bool starting_ = false;  // between PressStart and StartPracticeRun
   bool toldDirectInput_ = false;  // this run has asked for direct input
+  bool toldCapsLock_ = false;     // this run's MISS line has said Caps Lock is on
   std::optional<ItemWeights> weights_;  // this run's, when it aims at weak keys
   std::vector<WordRecord> ownItems_;    // this run's, when it draws from an own text
+  DrawnItems drawn_;                    // the items this run has met
+  Opponent opponent_ = Opponent::FleeingCar;
+  double opponentPace_ = 0;             // keys per minute, for Opponent::YourPace
   RunPause pause_;                      // this run's; the chase and the key times see its clock
 };
 

@@ -21,6 +21,7 @@ struct WordFileItems {
   std::string fileName;
   WordList words{};
   std::optional<ItemWeights> weights;
+  std::string aimedKeys;  // the weak keys the weights aim at, weakest first, to name at the start
 };
 
 // The user's own set texts/<name>.tsv as loaded; never empty.
@@ -35,12 +36,13 @@ struct RunPlan {
   PracticeSettings settings;  // as at START; the menus cannot change them during a run
   ItemSource items;
   Opponent opponent = Opponent::FleeingCar;
+  double opponentPace = 0;  // keys per minute of YourPace (PaceOf)
   InputMethod inputMethod = InputMethod::Romaji;
 };
 
 inline RunPlan WordFilePlan(const PracticeSettings& settings, const WordList& words,
-                            std::optional<ItemWeights> weights = std::nullopt) {
-  return {settings, WordFileItems{WordFileFor(settings), words, std::move(weights)}};
+                            std::optional<ItemWeights> weights = std::nullopt, std::string aimedKeys = {}) {
+  return {settings, WordFileItems{WordFileFor(settings), words, std::move(weights), std::move(aimedKeys)}};
 }
 
 inline RunPlan OwnTextPlan(const PracticeSettings& settings, std::vector<WordRecord> items) {

@@ -21,6 +21,7 @@ WeakKeyRunWeights WeakKeyWeightsForRun(const PracticeSettings& settings, History
   WeakKeyRunWeights run;
   run.weights = WeakKeyWeights(totals, words, romaji, settings.nSpelling);
   run.tooLittleHistory = !run.weights;
+  if (run.weights) run.aimedKeys = WeakestKeys(WeaknessOf(totals));
   return run;
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include "core/romaji_table.h"
 #include "core/settings_file.h"
@@ -22,6 +23,7 @@ PracticeSettings RunSettings(PracticeSettings chosen, NSpelling nSpelling, const
 struct WeakKeyRunWeights {
   std::optional<ItemWeights> weights;  // none: the run draws as ordinary practice
   bool tooLittleHistory = false;       // a weak-key run found too little to aim at
+  std::string aimedKeys;               // the weakest keys, weakest first, that the weights favour
 };
 
 // A weak-key run's weights from the last 30 days before now, every mode counted (weak

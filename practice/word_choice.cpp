@@ -33,4 +33,36 @@ int PickFromRange(int currentIndex, ItemRange range, RandomSource& rng) {
   return index;
 }
 
+void DrawnItems::Mark(int index) {
+  if (index < 0) return;
+  if (static_cast<size_t>(index) >= drawn_.size()) drawn_.resize(static_cast<size_t>(index) + 1);
+  drawn_[static_cast<size_t>(index)] = true;
+}
+
+void DrawnItems::ForgetRange(ItemRange range) {
+  for (int i = range.first; i < range.first + range.count; ++i) {
+    if (i >= 0 && static_cast<size_t>(i) < drawn_.size()) drawn_[static_cast<size_t>(i)] = false;
+  }
+}
+
+int PickFreshFromRange(int currentIndex, ItemRange range, DrawnItems& drawn, RandomSource& rng) {
+  if (range.count <= 0) return range.first;
+  std::vector<int> fresh;
+  const auto collect = [&] {
+    fresh.clear();
+    for (int i = range.first; i < range.first + range.count; ++i) {
+      if (i != currentIndex && !drawn.Drawn(i)) fresh.push_back(i);
+    }
+  };
+  collect();
+  if (fresh.empty()) {
+    drawn.ForgetRange(range);
+    collect();
+  }
+  if (fresh.empty()) return currentIndex;  // a range of one item
+  const int index = fresh[static_cast<size_t>(rng.Random(static_cast<int>(fresh.size())))];
+  drawn.Mark(index);
+  return index;
+}
+
 }  // namespace vroomtap

@@ -4,9 +4,15 @@
 
 #include <QTimer>
 
+#include "history/history_store.h"
+#include "history/run_feedback.h"
+#include "platform/clock.h"
 #include "platform/tick_log.h"
+#include "practice/pace_opponent.h"
+#include "practice/practice_history.h"
 #include "platform/window_timer.h"
 #include "practice/weak_key_run.h"
+#include "session/history_keeper.h"
 #include "session/run_prompts.h"
 #include "session/session.h"
 #include "session/sound_player.h"
@@ -31,6 +37,39 @@ PracticeDriver::PracticeDriver(Session& session, RunPrompts& prompts, QObject* p
   missFlashTimer = MakeWindowTimer(this, "missFlashTimer", kFlashStepMs);
   connect(tickTimer, &QTimer::timeout, this, &PracticeDriver::Tick);
   connect(missFlashTimer, &QTimer::timeout, this, &PracticeDriver::StepFlash);
+  RestoreChoices();
+}
+
+namespace {
+
+// A percent of settings.ini as one of the menu's factors, or none when it is not one.
+std::optional<float> FactorOf(int percent, std::initializer_list<int> choices) {
+  for (const int choice : choices) {
+    if (percent == choice) return static_cast<float>(choice) / 100.0f;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// The level, distance and time limit the user last chose, from settings.ini.
+void PracticeDriver::RestoreChoices() {
+  const ProgramSettings& saved = session_.settings();
+  settings_ = vroomtap::ChooseLevel(settings_, static_cast<PracticeLevel>(saved.practiceLevel - 1)).settings;
+  if (const auto distance = FactorOf(saved.distancePercent, {50, 100, 200, 300})) settings_.distanceFactor = *distance;
+  if (const auto time = FactorOf(saved.timePercent, {50, 100, 200})) settings_.timeFactor = *time;
+}
+
+void PracticeDriver::KeepChoices() {
+  ProgramSettings& saved = session_.settings();
+  const ProgramSettings before = saved;
+  saved.practiceLevel = LevelIndex(settings_.level) + 1;
+  saved.distancePercent = static_cast<int>(settings_.distanceFactor * 100 + 0.5f);
+  saved.timePercent = static_cast<int>(settings_.timeFactor * 100 + 0.5f);
+  if (saved.practiceLevel != before.practiceLevel || saved.distancePercent != before.distancePercent ||
+      saved.timePercent != before.timePercent) {
+    session_.SaveSettings();
+  }
 }
 
 PracticeDriver::~PracticeDriver() = default;
@@ -63,11 +102,20 @@ void PracticeDriver::Start() {
     ChooseLesson(settings_, *lesson);
   }
   session_.ReloadRomajiTable();
-  const std::optional<RunPlan> plan = items_.PlanFor(RunSettings(settings_, session_.nSpelling(), session_.settings()));
+  std::optional<RunPlan> plan = items_.PlanFor(RunSettings(settings_, session_.nSpelling(), session_.settings()));
   if (!plan) {
     run_.Abort();
     Changed();
     return;
+  }
+  if (session_.settings().paceOpponent) {
+    // The pace of the last runs of this mode and level; the first pace without any.
+    std::vector<HistoryRun> runs;
+    if (!session_.history().store().LoadRuns(TimeRange::Everything(), RunModeOf(plan->settings), runs).ok) runs.clear();
+    const int level = HistoryLevelOf(plan->settings);
+    std::erase_if(runs, [level](const HistoryRun& run) { return run.level != level; });
+    plan->opponent = Opponent::YourPace;
+    plan->opponentPace = PaceOf(runs);
   }
   run_.Start(*plan, session_.romajiTexts(), session_.random());
   LogNextKey();
@@ -123,8 +171,19 @@ void PracticeDriver::Tick() {
   if (run_.Phase() != phase) emit controlsChanged();  // gone on after a pause, or ended
   if (tick.end) {
     if (tickLog_) LogRunEnd(tick.end->history);
+    // The runs before this one, for the notice's comparisons.
+    std::vector<HistoryRun> earlier;
+    const bool compared = WorthKeeping(tick.end->history) &&
+                          session_.history().store().LoadRuns(TimeRange::Everything(), std::nullopt, earlier).ok;
     session_.KeepFinishedRun(tick.end->history);  // before the notice: nothing is lost under it
-    prompts_.ShowResultNotice({tick.end->message, tick.end->ranked, tick.end->rankInLine});
+    ResultNoticeContent notice{tick.end->message, tick.end->ranked, tick.end->rankInLine, {}};
+    if (compared) {
+      HistoryRun run = tick.end->history;
+      run.finishedAt = session_.Now();
+      notice.feedback =
+          RunFeedbackLines(run, {earlier, session_.settings().dailyGoalMinutes, LocalUtcOffset(run.finishedAt)});
+    }
+    prompts_.ShowResultNotice(notice);
     emit runEnded();
   }
   // The tick that ended the run draws its frame once the notice has been closed.
@@ -142,9 +201,18 @@ void PracticeDriver::Stop() {
 }
 
 void PracticeDriver::Choose(PracticeChoice choice) { Apply(vroomtap::Choose(settings_, choice)); }
-void PracticeDriver::ChooseLevel(PracticeLevel level) { Apply(vroomtap::ChooseLevel(settings_, level)); }
-void PracticeDriver::ChooseDistance(float factor) { Apply(vroomtap::ChooseDistance(settings_, factor)); }
-void PracticeDriver::ChooseTime(float factor) { Apply(vroomtap::ChooseTime(settings_, factor)); }
+void PracticeDriver::ChooseLevel(PracticeLevel level) {
+  Apply(vroomtap::ChooseLevel(settings_, level));
+  KeepChoices();
+}
+void PracticeDriver::ChooseDistance(float factor) {
+  Apply(vroomtap::ChooseDistance(settings_, factor));
+  KeepChoices();
+}
+void PracticeDriver::ChooseTime(float factor) {
+  Apply(vroomtap::ChooseTime(settings_, factor));
+  KeepChoices();
+}
 void PracticeDriver::ChooseOwnText(const std::string& setName) { Apply(vroomtap::ChooseOwnText(settings_, setName)); }
 
 void PracticeDriver::Apply(const ChoiceResult& result) {

@@ -81,6 +81,8 @@ class PracticeDriver : public QObject {
   RunPrompts& prompts_;
   PracticeItems items_;
   PracticeSettings settings_;  // nSpelling and flexibleRomaji are the session's
+  void RestoreChoices();       // the level, distance and time limit kept in settings.ini
+  void KeepChoices();
   PracticeRun run_;
   bool tickLog_ = false;
 };

@@ -75,7 +75,7 @@ RunPlan PracticeItems::WordFilePlanFor(const PracticeSettings& runSettings) {
                              .arg(kMinHistoryPresses);
     prompts_.ShowMessage(PromptTone::Information, text.toStdString());
   }
-  return WordFilePlan(runSettings, words_, weak.weights);
+  return WordFilePlan(runSettings, words_, weak.weights, weak.aimedKeys);
 }
 
 // The lesson's items by the fingers of the keyboard drawn, from the lists the program

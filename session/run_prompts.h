@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vroomtap {
 
@@ -16,6 +17,7 @@ struct ResultNoticeContent {
   std::string endMessage;
   bool ranked = false;
   std::string rankInLine;
+  std::vector<std::string> feedback;  // the run against the best, the keys missed most, the day's goal
   bool operator==(const ResultNoticeContent&) const = default;
 };
 

@@ -111,6 +111,10 @@ HistoryKeeper& Session::history() {
 }
 
 void Session::KeepFinishedRun(HistoryRun run) {
+  if (!WorthKeeping(run)) {
+    SaveRecordsIfChanged();
+    return;
+  }
   run.finishedAt = Now();
   if (classUploader_) classUploader_->Enqueue(run);
   HistoryKeeper& keeper = history();

@@ -8,13 +8,13 @@ VROOMTAP_PACKAGES=(
   xvfb xdotool libxcb1-dev
   libsqlite3-dev
   postgresql libpq-dev
-  libmecab-dev mecab-ipadic-utf8 mecab-utils
+  libmecab-dev mecab-ipadic-utf8 mecab-utils edict
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   appstream desktop-file-utils dpkg-dev file lintian
-  qt6-wayland
-  libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev
+  qt6-wayland sway grim wtype
+  libxkbcommon-dev libxkbcommon-x11-dev
 )
 
 vroomtap_missing_packages() {

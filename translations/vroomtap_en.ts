@@ -351,6 +351,18 @@ Pause or Ctrl+P resumes</translation>
         <source>一時停止(&amp;P)</source>
         <translation>&amp;Pause</translation>
     </message>
+    <message>
+        <source>LEVEL：１  (&amp;E)</source>
+        <translation>LEVEL 1 (&amp;E)</translation>
+    </message>
+    <message>
+        <source>LEVEL：２  (&amp;N)</source>
+        <translation>LEVEL 2 (&amp;N)</translation>
+    </message>
+    <message>
+        <source>LEVEL：３  (&amp;D)</source>
+        <translation>LEVEL 3 (&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -441,6 +453,61 @@ Keys: %3</translation>
     <message>
         <source>練習はそのまま続けられます。過去成績とランキングはこれまでどおり残ります。</source>
         <translation>You can go on practising. Past results and rankings are kept as before.</translation>
+    </message>
+</context>
+<context>
+    <name>KanaChart</name>
+    <message>
+        <source>清音</source>
+        <translation>Basic kana</translation>
+    </message>
+    <message>
+        <source>濁音・半濁音</source>
+        <translation>Voiced kana (゛ and ゜)</translation>
+    </message>
+    <message>
+        <source>拗音</source>
+        <translation>Kana with small ya, yu, yo</translation>
+    </message>
+    <message>
+        <source>外来語の音</source>
+        <translation>Sounds of loanwords</translation>
+    </message>
+    <message>
+        <source>記号</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>小さいかな</source>
+        <translation>Small kana</translation>
+    </message>
+    <message>
+        <source>っ：次のかなの子音を二回打ちます（きって → kitte、ざっし → zasshi）。っ だけなら %1。</source>
+        <translation>っ: type the consonant of the next kana twice (きって → kitte, ざっし → zasshi). っ on its own: %1.</translation>
+    </message>
+    <message>
+        <source>ん：いつでも %1 と打ちます（ほん → ho%1、みんな → mi%1na）。</source>
+        <translation>ん: always type %1 (ほん → ho%1, みんな → mi%1na).</translation>
+    </message>
+    <message>
+        <source>ん：母音（あいうえお）の前では %1、そのほか（子音の前と言葉の終わり）では n 一回です（きんえん → ki%1en、さんぽ → sanpo、ほん → hon）。</source>
+        <translation>ん: type %1 before a vowel (あいうえお) and a single n everywhere else, before a consonant and at the end of a word (きんえん → ki%1en, さんぽ → sanpo, ほん → hon).</translation>
+    </message>
+    <message>
+        <source>ん はほかに %1 でも打てます。</source>
+        <translation>ん can also be typed %1.</translation>
+    </message>
+    <message>
+        <source>ー：のばす音は %1 で打ちます（ケーキ → ke%1ki）。</source>
+        <translation>ー: a long vowel mark is typed %1 (ケーキ → ke%1ki).</translation>
+    </message>
+    <message>
+        <source>かな表</source>
+        <translation>Kana chart</translation>
+    </message>
+    <message>
+        <source>打ち方のきまり</source>
+        <translation>Rules for typing</translation>
     </message>
 </context>
 <context>
@@ -590,6 +657,13 @@ Keys: %3</translation>
     </message>
 </context>
 <context>
+    <name>Meanings</name>
+    <message>
+        <source>パッケージ %1 を入れてください</source>
+        <translation>install the package %1</translation>
+    </message>
+</context>
+<context>
     <name>ModeChoiceDialog</name>
     <message>
         <source>モード選択</source>
@@ -616,11 +690,11 @@ Keys: %3</translation>
     <name>NInputDialog</name>
     <message>
         <source>入力設定</source>
-        <translation>Typing ん</translation>
+        <translation>How to type ん</translation>
     </message>
     <message>
         <source>「ん」&#x3000;の入力方法設定</source>
-        <translation>How to type 「ん」</translation>
+        <translation>How to type ん</translation>
     </message>
     <message>
         <source>いつでも&#x3000;ｎ&#x3000;二回押し</source>
@@ -647,7 +721,7 @@ Keys: %3</translation>
     </message>
     <message>
         <source>読みの「%1」はローマ字表で打てません。</source>
-        <translation>The romaji table cannot type 「%1」 of the reading.</translation>
+        <translation>The romaji table cannot type “%1” of the reading.</translation>
     </message>
     <message>
         <source>読みが長すぎます（%1音、%2音まで）。</source>
@@ -663,19 +737,19 @@ Keys: %3</translation>
     </message>
     <message>
         <source>「%1」の読みが分かりません。</source>
-        <translation>The reading of 「%1」 is not known.</translation>
+        <translation>The reading of “%1” is not known.</translation>
     </message>
     <message>
         <source>辞書がないため「%1」の読みが分かりません。</source>
-        <translation>Without the dictionary the reading of 「%1」 is not known.</translation>
+        <translation>Without the dictionary the reading of “%1” is not known.</translation>
     </message>
     <message>
         <source>「%1」は打ちません。</source>
-        <translation>「%1」 is not typed.</translation>
+        <translation>“%1” is not typed.</translation>
     </message>
     <message>
         <source>「%1」は表示できません。</source>
-        <translation>「%1」 cannot be shown.</translation>
+        <translation>“%1” cannot be shown.</translation>
     </message>
     <message>
         <source>一行に収まりません。</source>
@@ -711,11 +785,11 @@ Keys: %3</translation>
     </message>
     <message>
         <source>名前に「/」「\」や制御文字は使えません。</source>
-        <translation>A name cannot hold 「/」, 「\」 or control characters.</translation>
+        <translation>A name cannot hold “/”, “\” or control characters.</translation>
     </message>
     <message>
         <source>名前は「.」で始められません。</source>
-        <translation>A name cannot begin with 「.」.</translation>
+        <translation>A name cannot begin with “.”.</translation>
     </message>
     <message>
         <source>名前の前後に空白は使えません。</source>
@@ -766,19 +840,19 @@ Keys: %3</translation>
     </message>
     <message>
         <source>自分の文章「%1」には練習できる項目がありません（%2）。</source>
-        <translation>Your text 「%1」 has no item to practise (%2).</translation>
+        <translation>Your text “%1” has no item to practise (%2).</translation>
     </message>
     <message>
         <source>自分の文章「%1」を読めません（%2）。</source>
-        <translation>Cannot read your text 「%1」 (%2).</translation>
+        <translation>Cannot read your text “%1” (%2).</translation>
     </message>
     <message>
         <source>自分の文章「%1」の %2 行は項目として読めないため使いません。</source>
-        <translation>Your text 「%1」: %2 line(s) do not read as items and are left out.</translation>
+        <translation>Your text “%1”: %2 line(s) do not read as items and are left out.</translation>
     </message>
     <message>
         <source>自分の文章「%1」の項目は %2 個までしか使えないため、その先の %3 項目は使いません。</source>
-        <translation>Your text 「%1」: only its first %2 items can be used; the %3 after them are left out.</translation>
+        <translation>Your text “%1”: only its first %2 items can be used; the %3 after them are left out.</translation>
     </message>
     <message>
         <source>%1 項目で練習します。</source>
@@ -918,6 +992,33 @@ Keys: %3</translation>
     </message>
 </context>
 <context>
+    <name>PracticeDaysPanel</name>
+    <message>
+        <source>%1 %2：%3 キー/分（%4）</source>
+        <translation>%1 %2: %3 keys/min (%4)</translation>
+    </message>
+    <message>
+        <source>まだ記録がありません</source>
+        <translation>No runs yet</translation>
+    </message>
+    <message>
+        <source> 分</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>1日の目標</source>
+        <translation>Daily goal</translation>
+    </message>
+    <message>
+        <source>自己ベスト（速さ）</source>
+        <translation>Personal bests (speed)</translation>
+    </message>
+    <message>
+        <source>連続 %1 日&#x3000;今日 %2</source>
+        <translation>Streak: %1 days   Today: %2</translation>
+    </message>
+</context>
+<context>
     <name>PracticeItems</name>
     <message>
         <source>苦手キーを見つけるには、直近30日の記録がまだ足りません（%1打鍵以上の記録が要ります）。
@@ -944,12 +1045,20 @@ Until then, items are chosen as in ordinary practice.</translation>
         <source>犯人に逃げられた!!</source>
         <translation>Escaped!!</translation>
     </message>
+    <message>
+        <source>MISS!  %1  Caps Lock がオンです</source>
+        <translation>MISS!  %1  Caps Lock is on</translation>
+    </message>
+    <message>
+        <source>苦手キー：%1</source>
+        <translation>Weak keys: %1</translation>
+    </message>
 </context>
 <context>
     <name>PracticeSettings</name>
     <message>
         <source>Vroomtap（自分の文章「%1」&#x3000;レベル設定は使いません）</source>
-        <translation>Vroomtap (your text 「%1」, levels not used)</translation>
+        <translation>Vroomtap (your text “%1”, levels not used)</translation>
     </message>
     <message>
         <source>強盗</source>
@@ -1031,7 +1140,7 @@ Until then, items are chosen as in ordinary practice.</translation>
     </message>
     <message>
         <source>敵との距離設定(&amp;D)</source>
-        <translation>&amp;Distance to the culprit</translation>
+        <translation>&amp;Distance to the suspect</translation>
     </message>
     <message>
         <source>制限時間設定(&amp;T)</source>
@@ -1107,7 +1216,7 @@ Until then, items are chosen as in ordinary practice.</translation>
     </message>
     <message>
         <source>「ん」&#x3000;の入力方法設定(&amp;N)...</source>
-        <translation>Typing 「ん」(&amp;N)...</translation>
+        <translation>How to type ん(&amp;N)...</translation>
     </message>
     <message>
         <source>別のつづりも受け付ける(&amp;A)</source>
@@ -1190,6 +1299,38 @@ Until then, items are chosen as in ordinary practice.</translation>
         <translation>&amp;Pause</translation>
     </message>
     <message>
+        <source>意味を表示(&amp;M)</source>
+        <translation>Show &amp;meanings</translation>
+    </message>
+    <message>
+        <source>かな表(&amp;K)</source>
+        <translation>&amp;Kana chart</translation>
+    </message>
+    <message>
+        <source>相手(&amp;E)</source>
+        <translation>Opp&amp;onent</translation>
+    </message>
+    <message>
+        <source>レベルの車(&amp;L)</source>
+        <translation>Car of the &amp;level</translation>
+    </message>
+    <message>
+        <source>自分のペースの車(&amp;P)</source>
+        <translation>Car at your own &amp;pace</translation>
+    </message>
+    <message>
+        <source>×０．５</source>
+        <translation>×0.5</translation>
+    </message>
+    <message>
+        <source>×２</source>
+        <translation>×2</translation>
+    </message>
+    <message>
+        <source>×３</source>
+        <translation>×3</translation>
+    </message>
+    <message>
         <source>ユーザー(&amp;P)...</source>
         <translation>Us&amp;ers...</translation>
     </message>
@@ -1208,6 +1349,10 @@ Until then, items are chosen as in ordinary practice.</translation>
     <message>
         <source>Dvorak配列(&amp;D)</source>
         <translation>&amp;Dvorak</translation>
+    </message>
+    <message>
+        <source>ローマ字を隠す(&amp;H)</source>
+        <translation>&amp;Hide the romaji</translation>
     </message>
 </context>
 <context>
@@ -1497,15 +1642,15 @@ Until then, items are chosen as in ordinary practice.</translation>
     </message>
     <message>
         <source>%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」が余分です。</source>
-        <translation>%1 should have %2 entries but has %3: 「%5」 on line %4 is one too many.</translation>
+        <translation>%1 should have %2 entries but has %3: “%5” on line %4 is one too many.</translation>
     </message>
     <message>
         <source>%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」は長すぎて使えません。</source>
-        <translation>%1 should have %2 entries but has %3: 「%5」 on line %4 is too long to use.</translation>
+        <translation>%1 should have %2 entries but has %3: “%5” on line %4 is too long to use.</translation>
     </message>
     <message>
         <source>%1 の %2 行目の「%3」（%4）には、キーで打てない文字があります。この項目は打てません。</source>
-        <translation>「%3」 (%4) on line %2 of %1 holds a character no key types: that item cannot be typed.</translation>
+        <translation>“%3” (%4) on line %2 of %1 holds a character no key types: that item cannot be typed.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1686,37 @@ Until then, items are chosen as in ordinary practice.</translation>
     <message>
         <source>19バイトを超えています</source>
         <translation>is over 19 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>RunFeedback</name>
+    <message>
+        <source>この練習の初めての記録です：%1 キー/分</source>
+        <translation>Your first run of this kind: %1 keys/min</translation>
+    </message>
+    <message>
+        <source>自己ベスト更新！ %1 キー/分（これまでのベスト %2）</source>
+        <translation>A new personal best! %1 keys/min (your best was %2)</translation>
+    </message>
+    <message>
+        <source>今回 %1 キー/分、ベストは %2 キー/分（%3）</source>
+        <translation>This run: %1 keys/min; your best: %2 keys/min (%3)</translation>
+    </message>
+    <message>
+        <source>ミスの多いキーはありません</source>
+        <translation>No key was missed often</translation>
+    </message>
+    <message>
+        <source>%1（%2回）</source>
+        <translation>%1 (%2 times)</translation>
+    </message>
+    <message>
+        <source>ミスの多かったキー：%1</source>
+        <translation>Keys missed most: %1</translation>
+    </message>
+    <message>
+        <source>今日の目標 %1 分を達成しました！</source>
+        <translation>You have met today&apos;s goal of %1 minutes!</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1832,13 @@ Quitting without saving loses what could not be saved.</translation>
     </message>
 </context>
 <context>
+    <name>vroomtap::GameWindow</name>
+    <message>
+        <source>大破まで あと%1回</source>
+        <translation>Crashes left: %1</translation>
+    </message>
+</context>
+<context>
     <name>vroomtap::LanguageMenu</name>
     <message>
         <source>言語(&amp;G)</source>
@@ -1694,7 +1877,7 @@ Quitting without saving loses what could not be saved.</translation>
     </message>
     <message>
         <source>「%1」を保存しました（%2 項目、%3）。PLAYモード → 自分の文章 から練習できます。</source>
-        <translation>Saved 「%1」 (items: %2, %3). Practise it from Play mode → Your own text.</translation>
+        <translation>Saved “%1” (items: %2, %3). Practise it from Play mode → Your own text.</translation>
     </message>
     <message>
         <source>項目と読みのファイルとして開きました。</source>

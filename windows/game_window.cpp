@@ -57,6 +57,12 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
   DisableInputMethod(this);
   DisableInputMethod(ui->centralwidget);
   ui->centralwidget->setFocusPolicy(Qt::StrongFocus);
+  // Six menus in a window 389 pixels wide: with the style's padding the last, ヘルプ, went
+  // behind the overflow arrow.
+  // The bar keeps its height, and the window its size.
+  const int barHeight = ui->gameMenuBar->sizeHint().height();
+  ui->gameMenuBar->setStyleSheet(QStringLiteral("QMenuBar::item { padding-left: 3px; padding-right: 3px; }"));
+  ui->gameMenuBar->setFixedHeight(barHeight);
   move(kWindowLeft, kWindowTop);
   KeepInsideScreen(*this);
   for (QLabel* label : {ui->speedUpWordLabel, ui->steerLeftWordLabel, ui->steerRightWordLabel,
@@ -156,6 +162,16 @@ void GameWindow::PlaceMessage(QLabel* label) {
   label->setGeometry((kRoadWidth - width) / 2, label->y(), width, label->sizeHint().height());
 }
 
+// A long word (インターチェンジ) in smaller type rather than cut at both ends: from the
+// cross's 19 pixels down to 11, the first size at which it fits its box.
+void GameWindow::FitWordOnCross(QLabel& label) {
+  constexpr int kCrossPixels = 19, kSmallestPixels = 11;
+  label.ensurePolished();
+  const int pixels = LargestFittingPixelSize(label.font(), label.text(), label.width(), kCrossPixels, kSmallestPixels);
+  const QString style = QStringLiteral("color: #000000; font: bold %1px \"IPAGothic\";").arg(pixels);
+  if (label.styleSheet() != style) label.setStyleSheet(style);
+}
+
 // Copies the run's view into the widgets; a caption is decoded only when it changed, and
 // the message is put into words in the language of the moment.
 void GameWindow::ShowView() {
@@ -173,9 +189,13 @@ void GameWindow::ShowView() {
     FitFigure(*ui->distanceLabel, ui->distanceLabel->width());
   }
   shown_.typed.Show(*ui->typedLabel, v.typed, true);
+  const QString crashes = tr("大破まで あと%1回").arg(v.crashesLeft);
+  if (ui->crashesLeftLabel->text() != crashes) ui->crashesLeftLabel->setText(crashes);
   QLabel* const words[kSlotCount] = {ui->speedUpWordLabel, ui->steerLeftWordLabel, ui->steerRightWordLabel,
                                      ui->speedDownWordLabel};
-  for (int i = 0; i < kSlotCount; ++i) shown_.words[i].Show(*words[i], v.words[i], true);
+  for (int i = 0; i < kSlotCount; ++i) {
+    if (shown_.words[i].Show(*words[i], v.words[i], true)) FitWordOnCross(*words[i]);
+  }
 
   if (!viewShown_ || v.countdownDigit != shown_.countdownDigit) {
     shown_.countdownDigit = v.countdownDigit;

@@ -54,6 +54,7 @@ class GameWindow : public QMainWindow {
   void WireCommands();
   void LoadPictures();
   void ReloadLanguagePictures();  // the start button and the captions, in the pictures' language
+  void FitWordOnCross(QLabel& label);  // a long word in smaller type, whole
   void ShowView();
   void ShowMenus();
   void ShowFrame(const DrawList& frame);

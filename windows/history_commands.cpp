@@ -11,6 +11,7 @@
 #include "history/history_csv.h"
 #include "platform/clock.h"
 #include "session/history_keeper.h"
+#include "session/session.h"
 #include "platform/modal_runner.h"
 #include "platform/program_module.h"
 #include "platform/save_file_dialog.h"
@@ -30,7 +31,8 @@ void Inform(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
 
 }  // namespace
 
-void ShowProgress(QWidget* owner, HistoryKeeper& history, std::optional<RunMode> mode) {
+void ShowProgress(QWidget* owner, Session& session, std::optional<RunMode> mode) {
+  HistoryKeeper& history = session.history();
   QString problem;
   const auto makeWindow = reinterpret_cast<MakeProgressWindowFunction>(
       ResolveProgramModule("vroomtap-charts", kMakeProgressWindowName, problem));
@@ -41,10 +43,18 @@ void ShowProgress(QWidget* owner, HistoryKeeper& history, std::optional<RunMode>
   }
   history.WriteWaitingRuns();
   const auto now = history.Now();
-  const std::unique_ptr<QDialog> progress(
-      makeWindow(&Tr, history.store(), now, LocalUtcOffset(now),
-                 ProgressChoices{ProgressPeriod::LastSixMonths, mode, ProgressFigure::Speed}, owner));
+  std::vector<HistoryRun> ofMode;
+  if (mode && history.store().LoadRuns(TimeRange::Everything(), mode, ofMode).ok)
+    mode = OpeningMode(mode, ofMode.size());
+  ProgressChoices choices{ProgressPeriod::LastSixMonths, mode, ProgressFigure::Speed};
+  choices.dailyGoalMinutes = session.settings().dailyGoalMinutes;
+  const std::unique_ptr<QDialog> progress(makeWindow(&Tr, history.store(), now, LocalUtcOffset(now), choices, owner));
   RunModal(*progress);
+  bool read = false;
+  const int goal = progress->property(kDailyGoalProperty).toInt(&read);
+  if (!read || goal == session.settings().dailyGoalMinutes) return;
+  session.settings().dailyGoalMinutes = goal;
+  session.SaveSettings();
 }
 
 void ShowKeyFigures(QWidget* owner, HistoryKeeper& history, KeyboardKind keyboard) {

@@ -12,9 +12,12 @@ class QWidget;
 namespace vroomtap {
 
 class HistoryKeeper;
+class Session;
 
-// Opens on the last six months of mode (none: every mode).
-void ShowProgress(QWidget* owner, HistoryKeeper& history, std::optional<RunMode> mode);
+// Opens on the last six months of mode (none: every mode); on every mode while mode has
+// fewer than ten runs; with the daily goal of settings.ini, and keeps there the one the
+// user left in the window.
+void ShowProgress(QWidget* owner, Session& session, std::optional<RunMode> mode);
 // Opens on the last six months of every mode: a key is the same key wherever it was typed;
 // the map draws keyboard.
 void ShowKeyFigures(QWidget* owner, HistoryKeeper& history, KeyboardKind keyboard);

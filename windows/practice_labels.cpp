@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "core/furigana.h"
 #include "platform/figure_label.h"
 #include "session/practice_driver.h"
 #include "session/session.h"
@@ -16,6 +17,9 @@ namespace {
 
 // How much lower the item's written form sits while its reading shows above it.
 constexpr int kReadingRoom = 5;
+// The reading over each word: large enough to read at 1x (the line over a whole sentence
+// shrinks to fit; a word's reading has the word's width to itself).
+constexpr int kFuriganaPixels = 13;
 
 // Item label sizes come in points; the window is laid out at 96 dots per inch.
 int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
@@ -23,24 +27,13 @@ int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96
 // A long item must not run past its panel, or the learner cannot see the keys at its
 // end: its type shrinks until the whole line fits.
 int FittingPixelSize(const QLabel& label, int pixels, int left) {
-  const int room = label.parentWidget()->width() - left - 4;
-  QFont font = label.font();
-  for (; pixels > 12; --pixels) {
-    font.setPixelSize(pixels);
-    if (QFontMetrics(font).horizontalAdvance(label.text()) <= room) break;
-  }
-  return pixels;
+  return LargestFittingPixelSize(label.font(), label.text(), label.parentWidget()->width() - left - 4, pixels, 12);
 }
 
 // The reading's type: small, and smaller still for a reading too long for the panel.
-int ReadingPixelSize(QFont font, const QString& text, int room) {
+int ReadingPixelSize(const QFont& font, const QString& text, int room) {
   constexpr int kPixels = 12, kSmallest = 8;
-  int pixels = kPixels;
-  for (; pixels > kSmallest; --pixels) {
-    font.setPixelSize(pixels);
-    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
-  }
-  return pixels;
+  return LargestFittingPixelSize(font, text, room, kPixels, kSmallest);
 }
 
 }  // namespace
@@ -103,7 +96,10 @@ void PracticeLabels::Show() {
         binding.label->adjustSize();
       }
     }
-    if (binding.label->isHidden() == shown.visible) binding.label->setVisible(shown.visible);
+    // Typed from the kana alone: the romaji stay out of sight while the run goes on as ever.
+    const bool keyLine = binding.label == ui_.itemKeysLabel || binding.label == ui_.keysLeftLabel;
+    const bool visible = shown.visible && !(keyLine && session_.settings().hideKeyLine);
+    if (binding.label->isHidden() == visible) binding.label->setVisible(visible);
   }
   LayOutItem(view);
   ShowReading(view.itemReading, readingOn);
@@ -127,17 +123,21 @@ void PracticeLabels::LayOutItem(const PracticeView& view) {
   }
 }
 
-// The small hiragana line centred above the item's written form, where the setting is on.
-// The written form then sits a little lower, clear of it, for every item alike, so it does
-// not jump between items with a reading and items without; with the setting off it is
-// where it always was.
+// The reading above the item where the setting is on: over each run of kanji the part of
+// the reading it stands for (furigana), kana left as they are; a reading that cannot be laid
+// over the written form is one line centred above it. The written form then sits a little
+// lower, clear of it, for every item alike, so it does not jump between items with a
+// reading and items without; with the setting off it is where it always was.
 void PracticeLabels::ShowReading(const LabelView& reading, bool on) {
   QLabel& item = *ui_.itemTextLabel;
   const int itemTop = itemTextTop_ + (on ? kReadingRoom : 0);
   if (item.y() != itemTop) item.move(item.x(), itemTop);
   QLabel& label = *ui_.itemReadingLabel;
   const bool shown = on && reading.visible && !reading.caption.empty();
-  if (shown) {
+  std::vector<FuriganaPiece> pieces;
+  if (shown) pieces = LayFurigana(item.text().toStdString(), reading.caption);
+  const bool overWords = pieces.size() > 1 || (pieces.size() == 1 && pieces[0].reading.empty());
+  if (shown && !overWords) {
     if (reading.caption != shownReading_) {
       shownReading_ = reading.caption;
       label.setText(QString::fromStdString(shownReading_));
@@ -150,7 +150,43 @@ void PracticeLabels::ShowReading(const LabelView& reading, bool on) {
     const int left = item.x() + (item.width() - label.width()) / 2;
     label.move(std::clamp(left, 0, std::max(room, 0)), label.y());
   }
-  if (label.isHidden() == shown) label.setVisible(shown);
+  if (label.isHidden() == (shown && !overWords)) label.setVisible(shown && !overWords);
+  ShowFurigana(shown && overWords ? pieces : std::vector<FuriganaPiece>{});
+}
+
+// One small label over each piece that has a reading, centred over the piece as the item's
+// type draws it.
+void PracticeLabels::ShowFurigana(const std::vector<FuriganaPiece>& pieces) {
+  QLabel& item = *ui_.itemTextLabel;
+  const QFontMetrics itemMetrics(item.font());
+  int x = item.x() + item.contentsRect().left();
+  size_t used = 0;
+  for (const FuriganaPiece& piece : pieces) {
+    const QString text = QString::fromStdString(piece.text);
+    const int width = itemMetrics.horizontalAdvance(text);
+    if (!piece.reading.empty()) {
+      if (used == furigana_.size()) {
+        auto* label = new QLabel(item.parentWidget());
+        label->setObjectName(QStringLiteral("furiganaLabel"));
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(ui_.itemReadingLabel->font());
+        label->setStyleSheet(ui_.itemReadingLabel->styleSheet());
+        QFont font = label->font();
+        font.setPixelSize(kFuriganaPixels);
+        label->setFont(font);
+        furigana_.push_back(label);
+      }
+      QLabel* label = furigana_[used++];
+      label->setText(QString::fromStdString(piece.reading));
+      label->adjustSize();
+      label->move(x + (width - label->width()) / 2, ui_.itemReadingLabel->y());
+      if (label->isHidden()) label->show();
+    }
+    x += width;
+  }
+  for (size_t n = used; n < furigana_.size(); ++n) {
+    if (!furigana_[n]->isHidden()) furigana_[n]->hide();
+  }
 }
 
 }  // namespace vroomtap

@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+#include "core/furigana.h"
 #include "platform/label_text.h"
 #include "practice/practice_view.h"
 
@@ -49,12 +50,14 @@ class PracticeLabels : public QObject {
 
   void LayOutItem(const PracticeView& view);
   void ShowReading(const LabelView& reading, bool on);
+  void ShowFurigana(const std::vector<FuriganaPiece>& pieces);
 
   Ui::PracticeWindow& ui_;
   const PracticeDriver& driver_;
   Session& session_;
   std::vector<Binding> bindings_;
   std::string shownReading_;  // the reading label's text, as the run gave it
+  std::vector<QLabel*> furigana_;  // the readings over the words, children of the item's panel
   int itemTextTop_ = 0;       // where the item's written form sits without its reading
 };
 

@@ -28,17 +28,20 @@
 #include "windows/class_commands.h"
 #include "windows/game_window.h"
 #include "windows/history_commands.h"
+#include "windows/kana_chart_window.h"
 #include "windows/keyboard_guide_strip.h"
 #include "windows/language_menu.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/n_input_dialog.h"
 #include "windows/own_text_commands.h"
 #include "windows/practice_labels.h"
+#include "windows/practice_controls.h"
 #include "windows/practice_pictures.h"
 #include "windows/profile_commands.h"
 #include "windows/radio_family.h"
 #include "windows/records_commands.h"
 #include "windows/romaji_table_editor.h"
+#include "windows/setting_toggles.h"
 #include "windows/sound_dialog.h"
 #include "ui_practice_window.h"
 
@@ -95,6 +98,12 @@ void PracticeWindow::BuildWidgets() {
                     [this](const std::string& name) { chooseOwnText(name); });
   });
   ui->viewMenu->addMenu(new LanguageMenu(session_, this));
+  // Each counts from the next START or shows at once (the settings menus are closed during a run).
+  WireSettingToggles(this, session_,
+                     {{ui->flexibleRomajiAction, [](ProgramSettings& s, bool on) { s.flexibleRomaji = on; }},
+                      {ui->showReadingAction, [](ProgramSettings& s, bool on) { s.showReading = on; }},
+                      {ui->hideKeyLineAction, [](ProgramSettings& s, bool on) { s.hideKeyLine = on; }},
+                      {ui->showMeaningsAction, [](ProgramSettings& s, bool on) { s.showMeanings = on; }}});
   new ClassCommands(this, ui->settingsMenu, ui->recordsMenu, session_);  // and the status bar
   ShowSettings();
 
@@ -139,11 +148,9 @@ void PracticeWindow::ConnectCommands() {
                           {ui->soundAction, &PracticeWindow::chooseSound},
                           {ui->romajiTableAction, &PracticeWindow::openRomajiTableEditor},
                           {ui->nInputAction, &PracticeWindow::chooseNInput},
-                          {ui->flexibleRomajiAction, &PracticeWindow::chooseFlexibleRomaji},
                           {ui->ownTextEditorAction, &PracticeWindow::openOwnTextWindow},
                           {ui->profilesAction, &PracticeWindow::manageProfiles},
                           {ui->keyboardGuideAction, &PracticeWindow::chooseKeyboardGuide},
-                          {ui->showReadingAction, &PracticeWindow::chooseShowReading},
                           {ui->pastResultsAction, &PracticeWindow::showPastResults},
                           {ui->rankingAction, &PracticeWindow::showRanking},
                           {ui->clearPastResultsAction, &PracticeWindow::clearPastResults},
@@ -152,6 +159,7 @@ void PracticeWindow::ConnectCommands() {
                           {ui->keyFiguresAction, &PracticeWindow::showKeyFigures},
                           {ui->exportHistoryAction, &PracticeWindow::exportHistory},
                           {ui->helpContentsAction, &PracticeWindow::showHelp},
+                          {ui->kanaChartAction, &PracticeWindow::showKanaChart},
                           {ui->aboutAction, &PracticeWindow::showAbout},
                       });
   // A button and the menu item it mirrors share one handler.
@@ -201,6 +209,11 @@ void PracticeWindow::MakeRadioFamilies() {
                                                    {ui->frenchKeyboardAction, KeyboardKind::Fr},
                                                    {ui->dvorakKeyboardAction, KeyboardKind::Dvorak}},
                                                   [this](KeyboardKind keyboard) { chooseKeyboardLayout(keyboard); });
+  opponentFamily_ = MakeRadioFamily<bool>(this, {{ui->levelOpponentAction, false}, {ui->paceOpponentAction, true}},
+                                          [this](bool pace) {
+                                            session_.settings().paceOpponent = pace;
+                                            session_.SaveSettings();
+                                          });
 }
 
 // What the driver emits, shown: nothing here decides anything about the run.
@@ -225,36 +238,12 @@ void PracticeWindow::ShowView() {
 void PracticeWindow::FollowView() {
   SetKeyPreview(driver_.run().view.keyPreview);
   keyboardGuide_.LightKey(GuideKeyOf(driver_.run()));
+  ShowMeanings();
 }
 
 void PracticeWindow::ShowControls() {
   const ControlStates c = driver_.controls();
-  const std::pair<QAction*, bool> items[] = {
-      {ui->startAction, c.startItemEnabled},
-      {ui->abortAction, c.abortEnabled},
-      {ui->pauseAction, c.pauseEnabled},
-      {ui->quitAction, c.quitEnabled},
-      {ui->helpMenu->menuAction(), c.helpMenuEnabled},
-      {ui->playModeMenu->menuAction(), c.playModeMenuEnabled},
-      {ui->settingsMenu->menuAction(), c.settingsMenuEnabled},
-      {ui->viewMenu->menuAction(), c.settingsMenuEnabled},  // the guide is a setting too
-      {ui->practiceLevelMenu->menuAction(), c.levelMenuEnabled},
-      {ui->recordsMenu->menuAction(), c.recordsMenuEnabled},
-      {ui->clearPastResultsAction, c.clearPastResultsEnabled},
-      {ui->clearRankingsAction, c.clearRankingsEnabled},
-  };
-  for (const auto& [item, enabled] : items) item->setEnabled(enabled);
-  const std::pair<BitmapButton*, bool> buttons[] = {
-      {ui->startButton, c.startButtonEnabled},
-      {ui->wordLevelButton, c.wordLevelButtonEnabled},
-      {ui->shortSentenceLevelButton, c.shortSentenceLevelButtonEnabled},
-      {ui->sentenceLevelButton, c.sentenceLevelButtonEnabled},
-      {ui->gameButton, c.gameButtonEnabled},
-      {ui->comprehensiveButton, c.comprehensiveButtonEnabled},
-      {ui->lessonButton, c.lessonButtonEnabled},
-  };
-  for (const auto& [button, enabled] : buttons) button->setEnabled(enabled);
-  ui->comprehensiveButton->setLit(c.comprehensiveButtonLit);
+  EnableControls(*ui, c);
   ShowChosen(modeFamily_, c.modeChosen);
   ShowChosen(levelFamily_, c.levelChosen);
   ShowChosen(distanceFamily_, c.distanceChosen);
@@ -274,9 +263,11 @@ void PracticeWindow::ShowSettings() {
   if (!ui) return;
   ui->flexibleRomajiAction->setChecked(session_.settings().flexibleRomaji);
   ui->showReadingAction->setChecked(ShowsReading(session_.settings(), session_.language()));
+  ui->hideKeyLineAction->setChecked(session_.settings().hideKeyLine);
   ShowChosen(keyboardFamily_, session_.keyboardLayout());  // a keyboard never chosen is the language's
+  ShowChosen(opponentFamily_, session_.settings().paceOpponent);
   ShowKeyboardGuide();
-  if (labels_) ShowView();  // the reading follows its setting
+  if (labels_) ShowView();  // the reading and the meanings follow their settings
 }
 
 void PracticeWindow::ShowFrame() {
@@ -347,27 +338,18 @@ void PracticeWindow::chooseNInput() {
   if (ApplyNSettingResult(RunModal(dialog), nSpelling)) session_.SetNSpelling(nSpelling);
 }
 
-// Counts from the next START: the settings menu is closed during a run.
-void PracticeWindow::chooseFlexibleRomaji() {
-  session_.settings().flexibleRomaji = ui->flexibleRomajiAction->isChecked();
-  session_.SaveSettings();
-}
-
 void PracticeWindow::chooseSound() { ChooseSoundSettings(this, session_); }
 
 SoundPlayer& PracticeWindow::soundPlayer() { return session_.sound(); }
 
-void PracticeWindow::chooseShowReading() {
-  session_.settings().showReading = ui->showReadingAction->isChecked();
-  session_.SaveSettings();
+void PracticeWindow::ShowMeanings() {
+  if (ui) meaningsStrip_.Follow(*ui->showMeaningsAction, meanings_, session_.settings().showMeanings, driver_.run().view.itemText);
 }
 
 void PracticeWindow::chooseKeyboardLayout(KeyboardKind keyboard) {
   session_.settings().keyboardLayout = keyboard;
   session_.SaveSettings();
 }
-
-// ---- The keyboard guide --------------------------------------------------------------
 
 // Kept for the play mode on show: lessons and comprehensive practice each have their own.
 void PracticeWindow::chooseKeyboardGuide() {
@@ -383,23 +365,24 @@ void PracticeWindow::ShowKeyboardGuide() {
   keyboardGuide_.LightKey(GuideKeyOf(driver_.run()));
 }
 
-// ---- Records, history and help -------------------------------------------------------
-
 void PracticeWindow::showPastResults() { ShowPastResults(this, session_.records()); }
 void PracticeWindow::showRanking() { ShowRanking(this, session_.records()); }
 void PracticeWindow::clearPastResults() { AskToClearPastResults(this, session_.records()); }
 void PracticeWindow::clearRankings() { AskToClearRankings(this, session_.records()); }
-void PracticeWindow::showProgress() { ShowProgress(this, session_.history(), RunModeOf(driver_.settings())); }
+void PracticeWindow::showProgress() { ShowProgress(this, session_, RunModeOf(driver_.settings())); }
 void PracticeWindow::showKeyFigures() { ShowKeyFigures(this, session_.history(), session_.keyboardLayout()); }
 void PracticeWindow::exportHistory() { ExportHistory(this, session_.history()); }
 void PracticeWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0, session_.language()); }
+
+void PracticeWindow::showKanaChart() {
+  if (!kanaChart_) kanaChart_ = new KanaChartWindow(session_, this);
+  kanaChart_->showChart();
+}
 
 void PracticeWindow::showAbout() {
   AboutDialog version(this);
   RunModal(version);
 }
-
-// ---- Window events -------------------------------------------------------------------
 
 void PracticeWindow::onTypedKey(int key) {
   if (key >= 0 && key <= 255) driver_.TypeKey(TypedKey(static_cast<char>(key)));

@@ -15,11 +15,14 @@
 #include "platform/key_preview.h"
 #include "platform/road_renderer.h"
 #include "practice/practice_settings.h"
+#include "session/item_meanings.h"
 #include "session/practice_driver.h"
 #include "windows/keyboard_guide_strip.h"
+#include "windows/meanings_strip.h"
 #include "windows/window_prompts.h"
 
 class QActionGroup;
+class QLabel;
 
 namespace Ui {
 class PracticeWindow;
@@ -27,6 +30,7 @@ class PracticeWindow;
 
 namespace vroomtap {
 
+class KanaChartWindow;
 class KeyboardView;
 class PracticeLabels;
 class Session;
@@ -65,11 +69,9 @@ class PracticeWindow : public QMainWindow {
   void chooseSentenceLevel() { driver_.ChooseLevel(PracticeLevel::Sentence); }
   void openRomajiTableEditor();
   void chooseNInput();          // how ん is typed
-  void chooseFlexibleRomaji();  // every spelling an input method takes, or roma.dat's only
   void chooseSound();           // on or off, the key click, the volume
   void chooseKeyboardGuide();   // the keyboard under the window, for the play mode on show
   void chooseKeyboardLayout(KeyboardKind keyboard);  // JIS or US, drawn at once
-  void chooseShowReading();     // the item's reading in hiragana above it, or not
   void showPastResults();       // the chart of the last ten runs
   void showRanking();
   void clearPastResults();
@@ -78,6 +80,7 @@ class PracticeWindow : public QMainWindow {
   void showKeyFigures();  // the history's figures of every key
   void exportHistory();   // the history as CSV
   void showHelp();
+  void showKanaChart();  // ヘルプ → かな表, beside the window
   void showAbout();
 
   // Window events.
@@ -99,6 +102,9 @@ class PracticeWindow : public QMainWindow {
   SoundPlayer& soundPlayer();  // the session's, which both windows' cues are heard through
   // The next-key guide; none until it is first turned on.
   const KeyboardView* keyboardView() const { return keyboardGuide_.view(); }
+  // The meanings line; none until the meanings are first turned on.
+  const QLabel* meaningsLabel() const { return meaningsStrip_.label(); }
+  ItemMeanings& itemMeanings() { return meanings_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -126,6 +132,8 @@ class PracticeWindow : public QMainWindow {
   void SetKeyPreview(bool on);
   // The next-key guide, on or off as the settings say for the play mode.
   void ShowKeyboardGuide();
+  // The meanings line, on or off as the settings say, for the item on show.
+  void ShowMeanings();
 
   std::unique_ptr<Ui::PracticeWindow> ui;
   Session& session_;
@@ -139,7 +147,11 @@ class PracticeWindow : public QMainWindow {
   QActionGroup* distanceFamily_ = nullptr;
   QActionGroup* timeFamily_ = nullptr;
   QActionGroup* keyboardFamily_ = nullptr;
+  QActionGroup* opponentFamily_ = nullptr;
   KeyboardGuideStrip keyboardGuide_{*this};  // the next-key guide under the window's content
+  ItemMeanings meanings_;
+  KanaChartWindow* kanaChart_ = nullptr;  // the window's child, made when first opened
+  MeaningsStrip meaningsStrip_{*this};
   bool keyPreview_ = false;
   KeyPreview keyPreviewFilter_{*this, [this] { return keyPreview_; },
                                [this](const TypedKey& key) { driver_.TypeKey(key); }};

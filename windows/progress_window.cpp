@@ -15,6 +15,7 @@
 
 #include "platform/choice_box.h"
 #include "platform/fonts.h"
+#include "windows/practice_days_panel.h"
 #include "ui_progress_window.h"
 
 namespace vroomtap {
@@ -83,6 +84,7 @@ ProgressWindow::ProgressWindow(HistoryStore& store, std::chrono::sys_seconds now
   FillChoiceBox(ui->figureBox, kFigureChoices, FigureChoiceText, choices_.figure);
   LoadRuns();
   ShowPlan();
+  AddPracticeDays();
 
   connect(ui->periodBox, &QComboBox::currentIndexChanged, this, [this](int index) {
     choices_.period = kPeriodChoices[index];
@@ -101,6 +103,18 @@ ProgressWindow::ProgressWindow(HistoryStore& store, std::chrono::sys_seconds now
 }
 
 ProgressWindow::~ProgressWindow() = default;
+
+// Under the charts: the goal, the streak, the calendar and the bests, from the whole history
+// whatever the period and mode chosen above.
+void ProgressWindow::AddPracticeDays() {
+  std::vector<HistoryRun> all;
+  if (!store_.LoadRuns(TimeRange::Everything(), std::nullopt, all).ok) all.clear();
+  auto* days = new PracticeDaysPanel(all, choices_.dailyGoalMinutes, now_, utcOffset_, this);
+  ui->windowLayout->insertWidget(ui->windowLayout->count() - 1, days);
+  setProperty(kDailyGoalProperty, choices_.dailyGoalMinutes);
+  connect(days, &PracticeDaysPanel::goalChanged, this,
+          [this](int minutes) { setProperty(kDailyGoalProperty, minutes); });
+}
 
 void ProgressWindow::choosePeriod(int index) { ui->periodBox->setCurrentIndex(index); }
 void ProgressWindow::chooseMode(int index) { ui->modeBox->setCurrentIndex(index); }

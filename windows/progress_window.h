@@ -14,6 +14,7 @@
 
 #include "history/history_run.h"
 #include "history/history_store.h"
+#include "history/practice_days.h"
 #include "history/progress_view.h"
 
 class QAreaSeries;
@@ -32,7 +33,12 @@ struct ProgressChoices {
   ProgressPeriod period = ProgressPeriod::LastSixMonths;
   std::optional<RunMode> mode;  // none: every mode
   ProgressFigure figure = ProgressFigure::Speed;
+  int dailyGoalMinutes = kDefaultDailyGoalMinutes;  // the window may change it: see kDailyGoalProperty
 };
+
+// The window's property holding the day's goal as the user left it, for the program to keep
+// (the window lives in a module the program does not link).
+inline constexpr const char* kDailyGoalProperty = "dailyGoalMinutes";
 
 class ProgressWindow : public QDialog {
   Q_OBJECT
@@ -53,6 +59,7 @@ class ProgressWindow : public QDialog {
   void ShowPlan();  // the figure chosen, of the runs loaded
   void AddWeekArea();
   void ShowWeekBars(const std::vector<TimedValue>& outline);
+  void AddPracticeDays();
 
   std::unique_ptr<Ui::ProgressWindow> ui;
   HistoryStore& store_;

@@ -47,6 +47,25 @@ void ResultNotice::SetRunEnd(const QString& endMessage, bool ranked, const QStri
   ui->endMessageLabel->setText(endMessage);
 }
 
+void ResultNotice::SetFeedback(const QStringList& lines) {
+  if (lines.isEmpty()) return;
+  if (!feedback_) {
+    feedback_ = new QLabel(this);
+    feedback_->setObjectName(QStringLiteral("feedbackLabel"));
+    feedback_->setTextFormat(Qt::PlainText);
+    feedback_->setWordWrap(true);
+    SetLettering(feedback_, 15, QColor(255, 255, 255));
+  }
+  const QRect panel = ui->messagePanel->geometry();
+  feedback_->setText(lines.join(QLatin1Char('\n')));
+  feedback_->setFixedWidth(panel.width());
+  feedback_->setFixedHeight(feedback_->heightForWidth(panel.width()));
+  feedback_->move(panel.x(), panel.bottom() + 8);
+  const int buttonTop = feedback_->geometry().bottom() + 8;
+  ui->okButton->move(ui->okButton->x(), buttonTop);
+  setFixedSize(width(), buttonTop + ui->okButton->height() + 14);
+}
+
 void ResultNotice::acknowledge() { accept(); }
 
 }  // namespace vroomtap

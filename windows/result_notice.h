@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 namespace Ui {
 class ResultNotice;
@@ -23,11 +24,14 @@ class ResultNotice : public QDialog {
   // endMessage on the first line; when ranked, rankInLine on the second and
   // "にランキング!!" on the third, otherwise the first line alone, lower in the panel.
   void SetRunEnd(const QString& endMessage, bool ranked, const QString& rankInLine);
+  // What the run teaches, a line each, under the panel; the notice grows to hold them.
+  void SetFeedback(const QStringList& lines);
 
   void acknowledge();  // OK
 
  private:
   std::unique_ptr<Ui::ResultNotice> ui;
+  class QLabel* feedback_ = nullptr;
 };
 
 }  // namespace vroomtap

@@ -27,6 +27,9 @@ void WindowPrompts::ShowResultNotice(const ResultNoticeContent& content) {
   ResultNotice notice(&owner_);
   notice.SetRunEnd(QString::fromStdString(content.endMessage), content.ranked,
                    QString::fromStdString(content.rankInLine));
+  QStringList feedback;
+  for (const std::string& line : content.feedback) feedback << QString::fromStdString(line);
+  notice.SetFeedback(feedback);
   RunModal(notice);
 }
 

@@ -54,7 +54,10 @@ struct GameHarness {
 
   void Start(std::initializer_list<int> slotWords = {kKa, kSa, kTa, kMa}) {
     random.Queue(slotWords);
-    run.Start(GamePlan{run.settings, Rules()}, random);
+    // The road as it runs without the learner's grace period, which has a test of its own.
+    GamePlan plan{run.settings, Rules()};
+    plan.graceTicks = graceTicks;
+    run.Start(plan, random);
   }
   // Through the countdown: the tick that shows ０ lets keys count.
   void StartRunning(std::initializer_list<int> slotWords = {kKa, kSa, kTa, kMa}) {
@@ -73,6 +76,7 @@ struct GameHarness {
 
   GameRun run;
   bool flexibleRomaji = false;
+  int graceTicks = 0;
   std::int64_t now = 0;  // the window's counter: 10 ms a tick
   // Counting after the queued words, so a choice of words always finds four distinct ones.
   ScriptedRandom random = ScriptedRandom::Counting();

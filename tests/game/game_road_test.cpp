@@ -384,10 +384,33 @@ TEST(Crash, TheSixthFinishedSpinWrecksTheCar) {
       EXPECT_EQ(GameMessageText(h.run.view).upper, "車が大破しました！");
       EXPECT_EQ(h.run.Phase(), RunPhase::Idle);
     }
-    EXPECT_EQ(h.run.score, -500 + 1);  // the spin's penalty, then this tick's speed
+    EXPECT_EQ(h.run.score, 0 + 1);  // the spin's penalty takes the score to 0, not below; then this tick's speed
+    EXPECT_EQ(h.run.view.crashesLeft, 6 - (before + 1));
     EXPECT_EQ(h.run.enemyDistance, 1500 + 4 - 1);
     EXPECT_EQ(h.run.view.distance, "1503");  // the final distance even after the wreck
   }
+}
+
+// The first ten seconds after the start signal the enemy is caught up on, never lost: an
+// idle learner's level 1 game is not over in 12.5 s; after the grace it pulls away again.
+TEST(Endings, TheGracePeriodHoldsTheEnemyAtItsStart) {
+  GameHarness h;
+  h.graceTicks = kGraceTicks;
+  h.StartRunning();
+  const int start = h.run.enemyDistance;
+  ASSERT_GT(h.run.graceTicks, kGraceTicks - 60);  // begun with the start signal, in the countdown's ticks
+  for (int left = h.run.graceTicks; left > 0; --left) h.Tick();
+  EXPECT_EQ(h.run.enemyDistance, start);
+  EXPECT_TRUE(h.run.tickEnabled);
+  h.Tick();
+  EXPECT_EQ(h.run.enemyDistance, start + 4);  // level 1 standing: 1 + 3 a tick
+  // Typing in the grace period still closes the gap.
+  GameHarness typing;
+  typing.graceTicks = kGraceTicks;
+  typing.StartRunning();
+  typing.run.speedStep = 6;
+  typing.Tick();
+  EXPECT_LT(typing.run.enemyDistance, start);
 }
 
 TEST(Endings, EscapeAndClearWithTheirMessages) {
@@ -592,7 +615,7 @@ TEST(Enemy, TheEndOfADodgeLeavesARunningSpinAlone) {
   for (int i = 0; i < 6; ++i) h.Tick();
   EXPECT_EQ(h.run.crashState, 0);
   EXPECT_EQ(h.run.crashCount, 1);
-  EXPECT_EQ(h.run.score, -500 + 1);  // the penalty, and the level bonus of tick 5
+  EXPECT_EQ(h.run.score, 0);  // the penalty stops at 0; the level bonus came before it
 }
 
 }  // namespace

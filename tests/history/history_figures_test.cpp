@@ -70,9 +70,10 @@ TEST(PracticeTimePerWeek, IsoWeeksInLocalTimeWithEmptyWeeksBetween) {
 
 TEST(KeyRankings, SlowestAndMostMissedLeaveOutKeysWithoutFiguresAndBreakTies) {
   const std::vector<KeyTotal> totals = {
-      Total('a', 100, 0, 150.0), Total('b', 10, 5, 400.0), Total('c', 10, 0, std::nullopt),
-      Total('d', 20, 5, 400.0),  Total('e', 40, 5, 300.0), Total('f', 0, 9, std::nullopt),
-      Total('g', 50, 1, 200.0),  Total('h', 60, 2, 250.0), Total('i', 70, 3, 100.0),
+      Total('a', 100, 0, 150.0), Total('b', 10, 5, 400.0),       Total('c', 10, 0, std::nullopt),
+      Total('d', 20, 5, 400.0),  Total('e', 40, 5, 300.0),       Total('f', 0, 9, std::nullopt),
+      Total('g', 50, 1, 200.0),  Total('h', 60, 2, 250.0),       Total('i', 70, 3, 100.0),
+      Total('j', 1, 0, 18562.0), Total('k', 0, 1, std::nullopt),  // one press each: not ranked
   };
   auto keys = [](const std::vector<KeyTotal>& chosen) {
     std::string text;

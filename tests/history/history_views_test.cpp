@@ -95,10 +95,10 @@ TEST(ProgressPlan, DateAxisCoversThePeriodAndValueAxisANegativeScore) {
     ProgressPeriod period;
     sys_seconds from;
   } cases[] = {
-      {ProgressPeriod::Last30Days, kNow - days{30}},
-      {ProgressPeriod::LastSixMonths, sys_days{2023y / December / 20} + hours{8}},
-      // Everything reaches back at least 30 days, further when the history does.
-      {ProgressPeriod::Everything, kNow - days{30}},
+      // The runs from 5 June fill only half of 30 days: the axis starts two days before them.
+      {ProgressPeriod::Last30Days, sys_days{2024y / June / 3} + hours{12}},
+      {ProgressPeriod::LastSixMonths, sys_days{2024y / June / 3} + hours{12}},
+      {ProgressPeriod::Everything, sys_days{2024y / June / 3} + hours{12}},
   };
   for (const auto& c : cases) {
     const ProgressPlan plan = PlanProgress(runs, ProgressFigure::Points, c.period, kNow, hours{0});
@@ -111,8 +111,9 @@ TEST(ProgressPlan, DateAxisCoversThePeriodAndValueAxisANegativeScore) {
   old.back().finishedAt = kNow + days{2};  // a clock set ahead
   old.back().points = -1234;  // a game that cost more than it scored
   const ProgressPlan everything = PlanProgress(old, ProgressFigure::Points, ProgressPeriod::Everything, kNow, hours{0});
-  EXPECT_EQ(everything.fromMs, Ms(sys_days{2020y / March / 1}));
-  EXPECT_EQ(everything.toMs, Ms(kNow + days{2}));
+  EXPECT_EQ(everything.fromMs, Ms(sys_days{2020y / February / 28}));
+  // On to the end of the bar of the week of 17 June, the last run's.
+  EXPECT_EQ(everything.toMs, Ms(sys_days{2024y / June / 23} + hours{12}));
   EXPECT_TRUE(everything.datesWithYear);
   EXPECT_EQ(everything.valueBottom, -1500);
   EXPECT_EQ(everything.valueTop, 250);
@@ -123,6 +124,23 @@ TEST(ProgressPlan, DateAxisCoversThePeriodAndValueAxisANegativeScore) {
   EXPECT_EQ(none.fromMs, Ms(kNow - days{30}));
   EXPECT_EQ(none.valueTop, 10);
   EXPECT_EQ(none.summary, "0回　練習時間 0分");
+}
+
+// A first run an hour ago fills the chart's two weeks rather than its right edge; on a
+// Monday morning, before the bar's noon, this week's bar is on the axis.
+TEST(ProgressPlan, AFewRunsFitTheAxisAndThisWeeksBarShowsOnAMondayMorning) {
+  const sys_seconds mondayMorning = sys_days{2024y / June / 17} + hours{7};  // UTC
+  HistoryRun run;
+  run.finishedAt = mondayMorning - hours{1};
+  run.durationMs = 120'000;
+  const std::vector<HistoryRun> runs = {run};
+  for (ProgressPeriod period : kPeriodChoices) {
+    const ProgressPlan plan = PlanProgress(runs, ProgressFigure::Speed, period, mondayMorning, hours{0});
+    EXPECT_EQ(plan.fromMs, Ms(mondayMorning - days{14})) << PeriodChoiceText(period);
+    ASSERT_EQ(plan.weekBars.size(), 4u);
+    EXPECT_GE(plan.toMs, plan.weekBars[2].ms) << "this week's bar ends after the axis";
+    EXPECT_LE(plan.fromMs, plan.weekBars[0].ms);
+  }
 }
 
 TEST(ProgressPlan, NiceCeilingsAndPracticeTimes) {

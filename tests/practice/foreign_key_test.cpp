@@ -54,7 +54,7 @@ TEST(ForeignKeys, AControlKeyIsAMissNamedOnTheMissLine) {
     char byte;
     const char* shown;
   } cases[] = {{'\x1B', "MISS!   Esc "}, {'\b', "MISS!   BS "},   {'\r', "MISS!   Enter "},
-               {'\t', "MISS!   Tab "},  {'\x11', "MISS!   ^Q "}, {' ', "MISS!     "}};
+               {'\t', "MISS!   Tab "},  {'\x11', "MISS!   ^Q "}, {' ', "MISS!   Space "}};
   int misses = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -132,13 +134,43 @@ TEST_F(PracticeRunTest, ItemLayoutAndFleeingCarFollowTheLevel) {
 }
 
 TEST_F(PracticeRunTest, NoItemFollowsItselfAcrossRuns) {
-  ScriptedRandom first({10, 3});  // 10 is the item the window starts on
+  // A draw picks among the items not met yet, the one on show left out.
+  ScriptedRandom first({10});  // 10 is the item the window starts on: the 10th other is 11
   run.Start(WordFilePlan(Comprehensive(1), PlainList()), DefaultRomajiTexts(), first);
-  EXPECT_EQ(run.typing.wordIndex, 3);
+  EXPECT_EQ(run.typing.wordIndex, 11);
   run.Abort();
-  ScriptedRandom second({3, 3, 1});  // the lesson's first range holds 3 as well
+  ScriptedRandom second({1});  // the lesson's first range 0..4 without 11 is all there
   run.Start(WordFilePlan(Lesson(1), PlainList()), DefaultRomajiTexts(), second);
   EXPECT_EQ(run.typing.wordIndex, 1);
+  run.Abort();
+  ScriptedRandom third({1});  // a new run starts afresh, but 1 is on show: 0, 2, 3, 4
+  run.Start(WordFilePlan(Lesson(1), PlainList()), DefaultRomajiTexts(), third);
+  EXPECT_EQ(run.typing.wordIndex, 2);
+}
+
+// Every item of the range comes once before any comes again: in lessons, in practice and
+// in own texts; and still never one item twice in a row where a new round begins.
+TEST_F(PracticeRunTest, ItemsComeWithoutRepeatsUntilTheRangeIsUsedUp) {
+  const auto items = [](const RunPlan& plan, size_t count) {
+    PracticeRun run;
+    SeededRandom rng(4);
+    RecordTable records;
+    RunDriver driver{run, rng, records};
+    run.Start(plan, DefaultRomajiTexts(), rng);
+    driver.TickThroughCountdown();
+    std::vector<int> drawn{run.typing.wordIndex};
+    while (drawn.size() < count) {
+      if (driver.Hit().itemCompleted) drawn.push_back(run.typing.wordIndex);
+    }
+    return drawn;
+  };
+  const std::vector<int> practice = items(WordFilePlan(Comprehensive(1), PlainList()), 150);
+  EXPECT_EQ(std::set<int>(practice.begin(), practice.begin() + 100).size(), 100u);
+  EXPECT_EQ(std::set<int>(practice.begin() + 100, practice.end()).size(), 50u) << "the second round";
+  EXPECT_NE(practice[100], practice[99]);
+  // A lesson's opening range of five, before its threshold of correct keys.
+  const std::vector<int> lesson = items(WordFilePlan(Lesson(1), PlainList()), 5);
+  EXPECT_EQ(std::set<int>(lesson.begin(), lesson.end()), (std::set<int>{0, 1, 2, 3, 4}));
 }
 
 // A weak-key run draws every item with the weights it was given: only weighted items
@@ -162,21 +194,44 @@ TEST(WeakKeyRun, DrawsItsItemsWithTheWeightsGiven) {
     return drawn;
   };
   const std::vector<int> drawn = items(9, weights);
-  int heavy = 0;
+  int heavyFirst = 0;
   for (size_t i = 0; i < drawn.size(); ++i) {
     ASSERT_TRUE(drawn[i] == 5 || drawn[i] == 60 || drawn[i] == 80) << drawn[i];
     if (i > 0) {
       ASSERT_NE(drawn[i], drawn[i - 1]);
     }
-    heavy += drawn[i] == 80;
+    // Each round of three holds every weighted item once; the weights choose the order.
+    if (i % 3 == 2) {
+      ASSERT_EQ(std::set<int>(drawn.begin() + static_cast<long>(i) - 2, drawn.begin() + static_cast<long>(i) + 1),
+                (std::set<int>{5, 60, 80}));
+    }
+    heavyFirst += i % 3 == 0 && drawn[i] == 80;
   }
-  // 80 follows 5 or 60 eight times in nine, so it is close to every other item.
-  EXPECT_GT(heavy, 120);
+  // 80 opens a round eight times in ten, unless it closed the round before.
+  EXPECT_GT(heavyFirst, 50);
   EXPECT_EQ(items(9, weights), drawn);
   EXPECT_NE(items(10, weights), drawn);
 
   const std::vector<int> ordinary = items(9, std::nullopt);
   EXPECT_TRUE(std::any_of(ordinary.begin(), ordinary.end(), [](int i) { return i != 5 && i != 60 && i != 80; }));
+}
+
+// A weak-key run names the keys it aims at on the message line until the first key.
+TEST(WeakKeyRun, NamesTheKeysItAimsAt) {
+  PracticeRun run;
+  SeededRandom rng(3);
+  RecordTable records;
+  RunDriver driver{run, rng, records};
+  ItemWeights weights{};
+  weights.fill(1);
+  run.Start(WordFilePlan(Comprehensive(1), PlainList(), weights, "jf;"), DefaultRomajiTexts(), rng);
+  driver.TickThroughCountdown();
+  EXPECT_EQ(run.view.message, (LabelView{"苦手キー：j f ;", true}));
+  driver.Hit();
+  EXPECT_FALSE(run.view.message.visible);
+  // Without weights (too little history) nothing is named.
+  run.Start(WordFilePlan(Comprehensive(1), PlainList(), std::nullopt, "jf"), DefaultRomajiTexts(), rng);
+  EXPECT_FALSE(run.view.message.visible);
 }
 
 TEST_F(PracticeRunTest, ItemsWithoutKeysArePassedOver) {

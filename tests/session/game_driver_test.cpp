@@ -247,6 +247,7 @@ TEST_F(GameDriverTest, ALanguageSwitchMidRunLeavesTheRunAsItWas) {
 
   driver.TogglePause();
   for (int i = 0; i < 61; ++i) Tick();
+  driver.TypeKey('#');  // a run without a key is not kept
   EndAtTheNextTick();
   EXPECT_EQ(GameMessageText(Run().view).upper, "The enemy got away...");
   session_->SetLanguageChoice(LanguageChoice::Japanese);
@@ -265,6 +266,7 @@ TEST_F(GameDriverTest, AFailedSaveAtTheEndIsToldOnceAndTheRunKept) {
   for (int run = 0; run < 2; ++run) {
     driver.Start();
     TickThroughCountdown();
+    driver.TypeKey('#');  // a run without a key is not kept
     EndAtTheNextTick();
   }
   ASSERT_EQ(told_.size(), 1u);
@@ -276,6 +278,7 @@ TEST_F(GameDriverTest, AFailedSaveAtTheEndIsToldOnceAndTheRunKept) {
   diskFull_ = false;
   driver.Start();
   TickThroughCountdown();
+  driver.TypeKey('#');
   EndAtTheNextTick();
   ASSERT_TRUE(LoadRecordFile(inFile).read);
   EXPECT_EQ(inFile.At(kPointsColumn, 9), 50.0f);

@@ -27,6 +27,7 @@
 #include "session/history_keeper.h"
 #include "session/run_prompts.h"
 #include "session/session.h"
+#include "tests/core/temp_dir.h"
 #include "tests/support/play_directory.h"
 #include "tests/support/test_application.h"
 
@@ -176,6 +177,47 @@ TEST_F(PracticeDriverTest, AWholeLessonRunIsKeptBeforeItsNotice) {
   EXPECT_EQ(fileAtNotice, session_->records());
   EXPECT_GT(fileAtNotice.At(kSpeedColumn, 9), 0.0f);
   EXPECT_TRUE(told_.empty());
+}
+
+// The notice teaches: the first run of a lesson is its first record, the second is set
+// against it, and the keys missed are named.
+TEST_F(PracticeDriverTest, TheNoticeSetsTheRunAgainstTheBestAndNamesTheKeysMissed) {
+  PracticeDriver& driver = *driver_;
+  driver.Choose(PracticeChoice::Lessons);
+  for (int run = 0; run < 2; ++run) {
+    driver.Start();
+    TickThroughCountdown();
+    const char due = Run().typing.NextKey();
+    driver.TypeKey('#');  // a miss of the key due
+    driver.TypeKey('#');
+    PlayToTheEnd();
+    ASSERT_EQ(prompts_.notices.size(), run + 1u);
+    const std::vector<std::string>& feedback = prompts_.notices.back().feedback;
+    ASSERT_GE(feedback.size(), 2u);
+    if (run == 0) {
+      EXPECT_EQ(feedback[0].rfind("この練習の初めての記録です", 0), 0u) << feedback[0];
+    } else {
+      EXPECT_TRUE(feedback[0].rfind("今回", 0) == 0 || feedback[0].rfind("自己ベスト更新", 0) == 0) << feedback[0];
+    }
+    EXPECT_NE(feedback[1].find(std::string(1, due) + "（2回）"), std::string::npos) << feedback[1];
+  }
+}
+
+// The level, the distance and the time limit last chosen are the next start's; a value
+// settings.ini holds that no menu offers is left for the normal one.
+TEST_F(PracticeDriverTest, TheChoicesOfARunAreKeptForTheNextStart) {
+  driver_->ChooseLevel(PracticeLevel::Sentence);
+  driver_->ChooseDistance(3.0f);
+  driver_->ChooseTime(0.5f);
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "practice_level=3\ndistance=300\ntime_limit=50\n");
+  TearDown();
+  SetUp();  // the program started again, reading settings.ini
+  EXPECT_EQ(driver_->settings().level, PracticeLevel::Sentence);
+  EXPECT_EQ(driver_->settings().distanceFactor, 3.0f);
+  EXPECT_EQ(driver_->settings().timeFactor, 0.5f);
+  session_->settings().distancePercent = 150;
+  driver_ = std::make_unique<PracticeDriver>(*session_, prompts_);
+  EXPECT_EQ(driver_->settings().distanceFactor, 1.0f);
 }
 
 // A pause mid-run: the clock, the road and the keys stand, the line says so, going on

@@ -174,6 +174,26 @@ TEST(Help, TheEnglishHelpNamesEveryMenuItemAsTheEnglishMenusShowIt) {
   }
 }
 
+// English reads as English: no Japanese brackets and no full-width figures in the English
+// texts of the menus and messages or in the English help (the Japanese words being learnt
+// may stand in them, as “%1” or ん).
+TEST(Help, TheEnglishHasNoJapaneseBracketsOrFullWidthFigures) {
+  const std::string ts = ReadFile(kSourceDir + "/translations/vroomtap_en.ts");
+  const std::regex translation(R"(<translation[^>]*>([^<]*)</translation>)");
+  std::vector<std::string> english;
+  for (auto it = std::sregex_iterator(ts.begin(), ts.end(), translation); it != std::sregex_iterator(); ++it) {
+    english.push_back((*it)[1]);
+  }
+  english.push_back(std::regex_replace(ReadFile(kSourceDir + "/data/Roadguide.en.hlp"), std::regex("<[^>]*>"), ""));
+  const char* const kJapaneseMarks[] = {"「", "」", "（", "）", "：", "．", "０", "１",
+                                        "２", "３", "４", "５", "６", "７", "８", "９"};
+  for (const std::string& text : english) {
+    for (const char* mark : kJapaneseMarks) {
+      EXPECT_EQ(text.find(mark), std::string::npos) << mark << " in: " << text.substr(0, 200);
+    }
+  }
+}
+
 TEST(Help, MenuLabelsAreReadAsTheMenuShowsThem) {
   const struct {
     const char* ui;

@@ -34,6 +34,7 @@
 #include "windows/about_dialog.h"
 #include "windows/clear_records_dialog.h"
 #include "windows/game_window.h"
+#include "windows/kana_chart_window.h"
 #include "windows/key_figures_window.h"
 #include "windows/lesson_choice_dialog.h"
 #include "windows/mode_choice_dialog.h"
@@ -158,6 +159,17 @@ TEST_F(English, TheMainWindowsShowTheirTextsWhole) {
     message->setText(En("PracticeView", text));
     ExpectNothingCut(*message->parentWidget());
   }
+  message->setText(QString::fromStdString(Fill(Tr("PracticeRun", "苦手キー：%1"), {"j f ; k d"})));
+  ExpectNothingCut(*message->parentWidget());
+  message->setText(QString::fromStdString(Fill(Tr("PracticeRun", "MISS!  %1  Caps Lock がオンです"), {"W"})));
+  EXPECT_EQ(message->text(), QStringLiteral("MISS!  W  Caps Lock is on"));
+  ExpectNothingCut(*message->parentWidget());
+  form.showKanaChart();
+  auto* chart = form.findChild<KanaChartWindow*>();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->windowTitle(), QStringLiteral("Kana chart"));
+  EXPECT_TRUE(chart->chartHtml().contains(QStringLiteral("Rules for typing")));
+  chart->close();
 
   form.chooseGame();
   auto* game = form.findChild<QMainWindow*>(QStringLiteral("GameWindow"));
@@ -175,6 +187,11 @@ TEST_F(English, TheMainWindowsShowTheirTextsWhole) {
       }
     }
   }
+  // The crashes left fit their place under the right-hand word.
+  auto* crashes = game->findChild<QLabel*>(QStringLiteral("crashesLeftLabel"));
+  ASSERT_NE(crashes, nullptr);
+  EXPECT_EQ(crashes->text(), QStringLiteral("Crashes left: 6"));
+  EXPECT_LE(crashes->sizeHint().width(), crashes->width()) << crashes->text().toStdString();
   // The game's face has no words of a language (LEVEL, SCORE, km/h) but its message lines.
   auto* line = game->findChild<QLabel*>(QStringLiteral("message1Label"));
   for (const char* text : {"敵に逃げ切られた････", "LEVEL:%1  クリア!!", "車が大破しました！"}) {

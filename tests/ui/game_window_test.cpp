@@ -20,6 +20,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -738,4 +739,38 @@ TEST_F(GameWindowTest, MissingWordFilesAreReplacedByTheBuiltInListsAndToldOnce) 
 }
 
 }  // namespace
+
+// Every menu of the game window shows on its bar, ヘルプ the last, in both languages, at
+// the window's own width: none goes behind the overflow arrow.
+TEST_F(GameWindowTest, EveryMenuFitsTheMenuBar) {
+  GameWindow* game = OpenGame();
+  ASSERT_NE(game, nullptr);
+  auto* bar = game->findChild<QMenuBar*>(QStringLiteral("gameMenuBar"));
+  ASSERT_NE(bar, nullptr);
+  game->show();
+  QCoreApplication::processEvents();
+  for (QAction* menu : bar->actions()) {
+    const QRect place = bar->actionGeometry(menu);
+    EXPECT_FALSE(place.isEmpty()) << menu->text().toStdString();
+    EXPECT_LE(place.right(), bar->width()) << menu->text().toStdString();
+  }
+}
+
+// A long word on the cross shows whole, in smaller type.
+TEST_F(GameWindowTest, ALongWordOnTheCrossShowsWhole) {
+  // Every word インターチェンジ, typed i.
+  std::ofstream("easy.dat", std::ios::binary | std::ios::trunc)
+      << "3 \x83\x43\x83\x93\x83\x5E\x81\x5B\x83\x60\x83\x46\x83\x93\x83\x57 \xB2\n";
+  GameWindow* game = OpenGame();
+  game->show();
+  StartRunning(game);
+  for (const char* name : {"speedUpWordLabel", "steerLeftWordLabel", "steerRightWordLabel", "speedDownWordLabel"}) {
+    auto* label = game->findChild<QLabel*>(QString::fromLatin1(name));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("インターチェンジ"));
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << name;
+    EXPECT_LT(label->font().pixelSize(), 19) << name;
+  }
+}
+
 }  // namespace vroomtap

@@ -26,6 +26,7 @@
 #include <QDateTimeAxis>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSpinBox>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMessageBox>
@@ -51,6 +52,7 @@
 #include "windows/mode_choice_dialog.h"
 #include "session/session.h"
 #include "windows/practice_window.h"
+#include "windows/practice_days_panel.h"
 #include "windows/progress_window.h"
 #include "windows/result_notice.h"
 
@@ -414,6 +416,45 @@ class FixedHistoryTest : public HistoryWindowsTest {
   }
 };
 
+// Under the charts: the day's goal, set there and handed back, the streak it gives and the
+// calendar it shades, and the best run of each mode and level with its date.
+TEST_F(HistoryWindowsTest, TheProgressWindowKeepsTheGoalTheStreakAndTheBests) {
+  HistoryStore store;
+  ASSERT_TRUE(store.Open(dir_.File("goal.db"), kStartOfPlay).ok);
+  std::vector<HistoryRun> runs(4);
+  const int daysAgo[] = {0, 1, 2, 4};  // before kStartOfPlay, 18:30 in Tokyo
+  const int practised[] = {12, 10, 10, 10};
+  for (size_t n = 0; n < runs.size(); ++n) {
+    runs[n].finishedAt = kStartOfPlay - days{daysAgo[n]};
+    runs[n].durationMs = practised[n] * 60'000;
+    runs[n].hits = 100;
+    runs[n].mode = RunMode::Practice;
+    runs[n].level = 2;
+    runs[n].speed = 100.0 + static_cast<double>(n) * 20;
+  }
+  ASSERT_TRUE(store.RecordRuns(runs).ok);
+  ProgressChoices choices{ProgressPeriod::Last30Days, std::nullopt, ProgressFigure::Speed};
+  choices.dailyGoalMinutes = 10;
+  ProgressWindow window(store, kStartOfPlay, hours{9}, choices);
+  auto* goal = window.findChild<QSpinBox*>(QStringLiteral("dailyGoalBox"));
+  auto* streak = window.findChild<QLabel*>(QStringLiteral("streakLabel"));
+  auto* calendar = window.findChild<PracticeCalendarView*>(QStringLiteral("practiceCalendar"));
+  ASSERT_TRUE(goal && streak && calendar);
+  EXPECT_EQ(goal->value(), 10);
+  EXPECT_EQ(streak->text(), QStringLiteral("連続 3 日　今日 12分"));
+  const auto shaded = [&](int shade) {
+    return std::count_if(calendar->days().begin(), calendar->days().end(),
+                         [&](const CalendarDay& day) { return day.shade == shade; });
+  };
+  EXPECT_EQ(shaded(3), 4);
+  goal->setValue(11);
+  EXPECT_EQ(streak->text(), QStringLiteral("連続 1 日　今日 12分"));
+  EXPECT_EQ(shaded(3), 1);
+  EXPECT_EQ(window.property(kDailyGoalProperty).toInt(), 11);
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("bestsLabel"))->text(),
+            QStringLiteral("総合練習 2：160 キー/分（2024-06-07）"));
+}
+
 TEST_F(FixedHistoryTest, ProgressWindowChartsTheRunsAndTheWeeks) {
   HistoryStore store;
   ASSERT_TRUE(store.Open(dir_.File(kHistoryFile), kStartOfPlay).ok);
@@ -437,7 +478,8 @@ TEST_F(FixedHistoryTest, ProgressWindowChartsTheRunsAndTheWeeks) {
     EXPECT_EQ(weeks->at(4 * week + 2), QPointF(monday + Ms(sys_seconds{days{7} - hours{12}}), week + 1.0)) << week;
   }
   auto* dates = InChart<QDateTimeAxis>(window, "dateAxis");
-  EXPECT_EQ(dates->min().toMSecsSinceEpoch(), Ms(kStartOfPlay - days{30}));
+  // Three weeks of runs fill the axis from two days before the first, not the 30 days' left.
+  EXPECT_EQ(dates->min().toMSecsSinceEpoch(), Ms(Wednesday(0) + minutes{1} - days{2}));
   EXPECT_EQ(dates->max().toMSecsSinceEpoch(), Ms(kStartOfPlay));
   EXPECT_EQ(InChart<QValueAxis>(window, "valueAxis")->max(), 200);
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("summaryLabel"))->text(), QStringLiteral("3回　練習時間 6分"));
@@ -579,7 +621,7 @@ TEST_F(FixedHistoryTest, TheMenuOpensTheWindowsOnTheModePlayedAndExportsEveryRun
     if (auto* box = dialog.findChild<QComboBox*>(QStringLiteral("modeBox"))) modeShown = box->currentText();
   };
   form.findChild<QAction*>(QStringLiteral("progressAction"))->trigger();
-  EXPECT_EQ(modeShown, QStringLiteral("レッスン"));
+  EXPECT_EQ(modeShown, QStringLiteral("すべて")) << "three lessons are too few for a chart of their own";
   form.findChild<QAction*>(QStringLiteral("keyFiguresAction"))->trigger();
   EXPECT_EQ(modeShown, QStringLiteral("すべて"));
 

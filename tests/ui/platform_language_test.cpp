@@ -187,7 +187,7 @@ TEST(Language, TheViewMenuSwitchesTheOpenWindowAtOnce) {
   form.findChild<QAction*>(QStringLiteral("japaneseLanguageAction"))->trigger();
   QCoreApplication::processEvents();
   EXPECT_EQ(culprit->text(), QStringLiteral("元レーサー"));
-  EXPECT_EQ(ReadSettings(), "language=ja\n");
+  EXPECT_EQ(ReadSettings(), "language=ja\npractice_level=3\n");  // the sentence level chosen above kept too
   // Japanese again by another choice: the window's texts are put in again, not its .ui's.
   form.findChild<QAction*>(QStringLiteral("systemLanguageAction"))->trigger();
   QCoreApplication::processEvents();

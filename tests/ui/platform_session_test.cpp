@@ -226,6 +226,27 @@ TEST_F(SessionFiles, AFinishedRunIsKeptAtOnceAndAFailedSaveIsToldOnce) {
   EXPECT_EQ(kept.size(), 3u);  // the history is kept whatever becomes of rank.dat
 }
 
+// A run in which no key was typed stays out of the history; rank.dat is still saved.
+TEST_F(SessionFiles, ARunWithoutAKeyIsNotKept) {
+  Session& session = Open();
+  HistoryRun idle;
+  idle.mode = RunMode::Game;
+  idle.outcome = "escaped";
+  session.records().At(kPointsColumn, 9) = 50.0f;
+  session.KeepFinishedRun(idle);
+  std::vector<HistoryRun> kept;
+  ASSERT_TRUE(session.history().store().LoadRuns(TimeRange::Everything(), std::nullopt, kept).ok);
+  EXPECT_TRUE(kept.empty());
+  RecordTable inFile;
+  ASSERT_TRUE(LoadRecordFile(inFile).read);
+  EXPECT_EQ(inFile.At(kPointsColumn, 9), 50.0f);
+  HistoryRun oneMiss = idle;
+  oneMiss.misses = 1;
+  session.KeepFinishedRun(oneMiss);
+  ASSERT_TRUE(session.history().store().LoadRuns(TimeRange::Everything(), std::nullopt, kept).ok);
+  EXPECT_EQ(kept.size(), 1u);
+}
+
 // Whatever changes a setting, the session says so, so that every open window shows it.
 TEST_F(SessionFiles, AChangedSettingIsAnnounced) {
   Session& session = Open();

@@ -48,6 +48,7 @@
 #include "platform/keyboard_view.h"
 #include "platform/modal_runner.h"
 #include "session/session.h"
+#include "windows/kana_chart_window.h"
 #include "windows/practice_window.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/lesson_choice_dialog.h"
@@ -694,15 +695,11 @@ TEST_F(PracticeWindowTest, AKeyOfAnyOtherCharacterIsAMissShownAsTyped) {
     const char16_t* text;
     const char16_t* missLine;
   } keys[] = {
-      {Qt::Key_ssharp, u"ß", u"MISS!   ß "},
-      {Qt::Key_Adiaeresis, u"Ä", u"MISS!   Ä "},
-      {Qt::Key_degree, u"°", u"MISS!   ° "},
-      {Qt::Key_unknown, u"ｱ", u"MISS!   ｱ "},
-      {Qt::Key_unknown, u"あ", u"MISS!   あ "},
-      {Qt::Key_Escape, u"\x1b", u"MISS!   Esc "},
-      {Qt::Key_Backspace, u"\b", u"MISS!   BS "},
-      {Qt::Key_Return, u"\r", u"MISS!   Enter "},
-      {Qt::Key_Tab, u"\t", u"MISS!   Tab "},
+      {Qt::Key_ssharp, u"ß", u"MISS!   ß "},      {Qt::Key_Adiaeresis, u"Ä", u"MISS!   Ä "},
+      {Qt::Key_degree, u"°", u"MISS!   ° "},      {Qt::Key_unknown, u"ｱ", u"MISS!   ｱ "},
+      {Qt::Key_unknown, u"あ", u"MISS!   あ "},   {Qt::Key_Escape, u"\x1b", u"MISS!   Esc "},
+      {Qt::Key_Backspace, u"\b", u"MISS!   BS "}, {Qt::Key_Return, u"\r", u"MISS!   Enter "},
+      {Qt::Key_Tab, u"\t", u"MISS!   Tab "},      {Qt::Key_Space, u" ", u"MISS!   Space "},
   };
   int misses = 0;
   for (const auto& k : keys) {
@@ -914,7 +911,8 @@ TEST_F(PracticeWindowTest, TheReadingShowsAboveTheItemAsChosenOrAsTheLanguageSay
 
   action->trigger();
   EXPECT_TRUE(action->isChecked());
-  EXPECT_EQ(testing::ReadAll("settings.ini"), "show_reading=1\n");
+  EXPECT_EQ(testing::ReadAll("settings.ini"),
+            "show_reading=1\npractice_level=1\n");  // the word level chosen above is kept too
   runToTheFirstItem();
   EXPECT_FALSE(reading->isHidden());
   EXPECT_EQ(reading->text(), QStringLiteral("くるま"));
@@ -932,7 +930,7 @@ TEST_F(PracticeWindowTest, TheReadingShowsAboveTheItemAsChosenOrAsTheLanguageSay
   EXPECT_TRUE(reading->isHidden());  // nothing to read between runs
 
   action->trigger();
-  EXPECT_EQ(testing::ReadAll("settings.ini"), "show_reading=0\n");
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "show_reading=0\npractice_level=1\n");
   runToTheFirstItem();
   EXPECT_TRUE(reading->isHidden());
   EXPECT_EQ(item->geometry(), itemPlace);  // back where it always was
@@ -951,7 +949,8 @@ TEST_F(PracticeWindowTest, TheReadingShowsAboveTheItemAsChosenOrAsTheLanguageSay
   QCoreApplication::processEvents();  // the windows hear of it
   EXPECT_TRUE(Child<QLabel>("itemReadingLabel")->isHidden());
   EXPECT_FALSE(Child<QAction>("showReadingAction")->isChecked());
-  EXPECT_EQ(testing::ReadAll("settings.ini"), "language=ja\n");  // the reading itself was never chosen
+  EXPECT_EQ(testing::ReadAll("settings.ini"),
+            "language=ja\npractice_level=1\n");  // the reading itself was never chosen
 }
 
 // A table changed by hand during a run counts from the next item, with no repaint in
@@ -1403,6 +1402,164 @@ TEST_F(PracticeWindowTest, ClosingWhenRankDatCannotBeWrittenAsks) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("rank.dat を保存できません"))) << messages_[0].toStdString();
   EXPECT_TRUE(messages_[0].contains(QStringLiteral("保存せずに終了")));
+}
+
+// The meanings line under the window: off until chosen, kept in settings.ini, the
+// item's word glossed from the installed EDICT.
+TEST_F(PracticeWindowTest, TheMeaningsOfTheItemsWordsShowUnderTheWindowWhenChosen) {
+  std::ofstream("word0.dat", std::ios::binary | std::ios::trunc) << "3 \x8E\xD4 \xB8\xD9\xCF\n";  // 車 くるま
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  Child<QAction>("wordLevelAction")->trigger();
+  QAction* action = Child<QAction>("showMeaningsAction");
+  ASSERT_TRUE(action->isEnabled()) << "the edict package is not installed";
+  EXPECT_FALSE(action->isChecked());
+  EXPECT_EQ(form.meaningsLabel(), nullptr);  // nothing made while off
+
+  action->trigger();
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "show_meanings=1\npractice_level=1\n");
+  form.startRun();
+  TickThroughCountdown();
+  ASSERT_NE(form.meaningsLabel(), nullptr);
+  EXPECT_FALSE(form.meaningsLabel()->isHidden());
+  EXPECT_EQ(form.meaningsLabel()->text(), QStringLiteral("車 car; automobile"));
+  form.abortRun();
+
+  action->trigger();
+  EXPECT_TRUE(form.meaningsLabel()->isHidden());
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "practice_level=1\n");  // the meanings back to the default
+}
+
+// ヘルプ → かな表 opens the chart beside the window, read-only, with the spellings the
+// settings accept when it is opened.
+TEST_F(PracticeWindowTest, TheKanaChartShowsTheSpellingsTheSettingsAccept) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  Child<QAction>("kanaChartAction")->trigger();
+  auto* chart = form.findChild<KanaChartWindow*>();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_FALSE(chart->isHidden());
+  EXPECT_FALSE(chart->isModal());
+  EXPECT_EQ(chart->windowTitle(), QStringLiteral("かな表"));
+  EXPECT_TRUE(chart->findChild<QTextBrowser*>()->isReadOnly());
+  EXPECT_TRUE(chart->chartHtml().contains(QStringLiteral("whu"))) << "an input method's spelling of う";
+  chart->close();
+
+  Child<QAction>("flexibleRomajiAction")->trigger();  // the table's own spellings only
+  Child<QAction>("kanaChartAction")->trigger();
+  EXPECT_EQ(form.findChildren<KanaChartWindow*>().size(), 1);
+  EXPECT_FALSE(chart->isHidden());
+  EXPECT_FALSE(chart->chartHtml().contains(QStringLiteral("whu")));
+  EXPECT_TRUE(chart->chartHtml().contains(QStringLiteral("shi")));
+}
+
+// A capital typed without Shift is Caps Lock: the MISS line says so once a run; a capital
+// typed with Shift, or Caps Lock's lower case under Shift, is a plain miss.
+TEST_F(PracticeWindowTest, ACapitalMissWhileCapsLockIsOnSaysSoOnceARun) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  const auto type = [this](Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(Child("centralwidget"), &press);
+    return Text("messageLabel");
+  };
+  for (int run = 0; run < 2; ++run) {
+    form.startRun();
+    TickThroughCountdown();
+    EXPECT_EQ(type(Qt::Key_Q, Qt::ShiftModifier, QStringLiteral("Q")), QStringLiteral("MISS!   Q "));
+    EXPECT_EQ(type(Qt::Key_Q, Qt::NoModifier, QStringLiteral("Q")), QStringLiteral("MISS!  Q  Caps Lock がオンです"));
+    EXPECT_EQ(type(Qt::Key_Q, Qt::NoModifier, QStringLiteral("Q")), QStringLiteral("MISS!   Q "));  // once
+    form.abortRun();
+  }
+  form.startRun();
+  TickThroughCountdown();
+  EXPECT_EQ(type(Qt::Key_Q, Qt::ShiftModifier, QStringLiteral("q")), QStringLiteral("MISS!   q "));
+}
+
+// 設定 → 相手: the car at your own pace starts near enough to catch, the choice kept in
+// settings.ini and shown by the menu of the next window.
+TEST_F(PracticeWindowTest, ThePaceOpponentIsChosenInTheMenuAndKept) {
+  PracticeWindow* form = &Start(PlayMode::Comprehensive);
+  Child<QAction>("wordLevelAction")->trigger();
+  EXPECT_TRUE(Child<QAction>("levelOpponentAction")->isChecked());
+  form->startRun();
+  EXPECT_EQ(form->driver().run().chase.distance, 3000);  // the level's start
+  form->abortRun();
+  Child<QAction>("paceOpponentAction")->trigger();
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "practice_level=1\nopponent=pace\n");
+  form->startRun();
+  EXPECT_LT(form->driver().run().chase.distance, 1000);  // the first pace's, 80 keys a minute
+  form->abortRun();
+  form = &Start(PlayMode::Comprehensive);
+  EXPECT_TRUE(Child<QAction>("paceOpponentAction")->isChecked());
+}
+
+// The car at your own pace through real key events in the window: a typist at 100 keys a
+// minute with 97 % accuracy catches it in a lesson and at level 1, with no history yet.
+TEST_F(PracticeWindowTest, AScriptedTypistCatchesTheCarAtTheirOwnPaceThroughTheWindow) {
+  for (const PlayMode mode : {PlayMode::Lesson, PlayMode::Comprehensive}) {
+    lessons_ = {1};
+    lessonsAsked_ = 0;
+    notices_.clear();
+    PracticeWindow& form = Start(mode);
+    if (mode == PlayMode::Comprehensive) Child<QAction>("wordLevelAction")->trigger();
+    Child<QAction>("paceOpponentAction")->trigger();
+    form.startRun();
+    TickThroughCountdown();
+    for (int key = 0; form.driver().run().InRun(); ++key) {
+      const bool miss = key % 100 == 10 || key % 100 == 43 || key % 100 == 76;
+      const QString text = miss ? QStringLiteral("#") : QString(QLatin1Char(ExpectedKey()));
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+      QApplication::sendEvent(Child("centralwidget"), &press);
+      for (int tick = 0; tick < 12 && form.driver().run().InRun(); ++tick) Tick();
+    }
+    EXPECT_EQ(form.driver().run().chase.runOutcome, RunOutcome::Arrest) << static_cast<int>(mode);
+    ASSERT_EQ(notices_.size(), 1u);
+  }
+}
+
+// 表示 → ローマ字を隠す: the key line and the keys left out of sight, the run typed as ever.
+TEST_F(PracticeWindowTest, TheKeyLineCanBeHiddenToTypeFromTheKana) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  form.startRun();
+  TickThroughCountdown();
+  EXPECT_FALSE(Child("itemKeysLabel")->isHidden());
+  Child<QAction>("hideKeyLineAction")->trigger();
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "hide_key_line=1\n");
+  EXPECT_TRUE(Child("itemKeysLabel")->isHidden());
+  EXPECT_TRUE(Child("keysLeftLabel")->isHidden());
+  TypeExpected(2);
+  EXPECT_EQ(form.driver().run().typing.hitCount, 2);
+  EXPECT_TRUE(Child("itemKeysLabel")->isHidden());
+  Child<QAction>("hideKeyLineAction")->trigger();
+  EXPECT_FALSE(Child("itemKeysLabel")->isHidden());
+  EXPECT_FALSE(Child("keysLeftLabel")->isHidden());
+}
+
+// The reading over each word: あめ over 雨 and まち over 町, nothing over the の between them.
+TEST_F(PracticeWindowTest, TheReadingStandsOverEachWord) {
+  std::ofstream("word0.dat", std::ios::binary | std::ios::trunc) << "5 \x89\x4A\x82\xCC\x92\xAC \xB1\xD2\xC9\xCF\xC1\n";
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  Child<QAction>("wordLevelAction")->trigger();
+  Child<QAction>("showReadingAction")->trigger();
+  form.startRun();
+  TickThroughCountdown();
+  QLabel* item = Child<QLabel>("itemTextLabel");
+  ASSERT_EQ(item->text(), QStringLiteral("雨の町"));
+  EXPECT_TRUE(Child<QLabel>("itemReadingLabel")->isHidden());
+  std::vector<QLabel*> shown;
+  for (QLabel* label : item->parentWidget()->findChildren<QLabel*>(QStringLiteral("furiganaLabel"))) {
+    if (!label->isHidden()) shown.push_back(label);
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  const QFontMetrics metrics(item->font());
+  const int left = item->x() + item->contentsRect().left();
+  const int rain = metrics.horizontalAdvance(QStringLiteral("雨"));
+  const int of = metrics.horizontalAdvance(QStringLiteral("雨の"));
+  EXPECT_EQ(shown[0]->text(), QStringLiteral("あめ"));
+  EXPECT_NEAR(shown[0]->geometry().center().x(), left + rain / 2, 2);
+  EXPECT_EQ(shown[1]->text(), QStringLiteral("まち"));
+  EXPECT_NEAR(shown[1]->geometry().center().x(), left + (of + metrics.horizontalAdvance(QStringLiteral("雨の町"))) / 2,
+              2);
+  EXPECT_GE(shown[0]->font().pixelSize(), 13);
+  form.abortRun();
 }
 
 }  // namespace

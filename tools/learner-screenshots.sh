@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Screenshots of what a learner sees, at 1x and at 2x (QT_SCALE_FACTOR=2), under their own
+# Xvfb, into docs/: the meanings line under a practice run (learner-meanings-1x.png), the
+# kana chart (learner-kana-chart-…), the progress window's goal, streak and calendar over
+# a sample history (learner-progress-…), each window taken by its id.
+#   tools/learner-screenshots.sh [BUILD_DIR]     (build/ unless given)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=${1:-build}
+cmake --build "$build" --target vroomtap vroomtap-history-sample -j 6 >/dev/null
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+source "$root/tools/xvfb-session.sh"
+vroomtap_start_xvfb 2560x1600 || exit 1
+
+# The program in English at a scale, in a fresh play directory with a sample history.
+start() {
+  local scale=$1 play=$work/play-$1
+  rm -rf "$play"
+  mkdir -p "$play"
+  cp data/*.dat data/Roadguide*.hlp "$play/"
+  printf 'language=en\nshow_reading=1\nshow_meanings=1\n' >"$play/settings.ini"
+  "$root/$build/tools/history_sample/vroomtap-history-sample" "$play/history.db" --days 120 >/dev/null
+  (cd "$play" && QT_SCALE_FACTOR=$scale exec "$root/$build/vroomtap" 2>/dev/null) &
+  program_pid=$!
+  local dialog
+  dialog=$(xdotool search --sync --onlyvisible --name 'Choose a mode' | head -1)
+  sleep 1
+  xdotool mousemove --window "$dialog" $((144 * scale)) $((172 * scale)) click 1  # comprehensive practice
+  practice=$(xdotool search --sync --onlyvisible --name 'Vroomtap \(practice\)' | head -1)
+  sleep 1
+}
+
+stop() {
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=
+}
+
+shoot() {
+  local id=$1 file=$2
+  sleep 1
+  import -window "$id" "$file"
+  echo "$file: $(identify -format '%wx%h' "$file")"
+}
+
+for scale in 1 2; do
+  start "$scale"
+  xdotool windowfocus --sync "$practice"
+  xdotool key --window "$practice" Return  # START
+  sleep 4                                  # the countdown, then the first item
+  shoot "$practice" "docs/learner-meanings-${scale}x.png"
+  xdotool key --window "$practice" Escape
+  stop
+
+  start "$scale"
+  xdotool windowfocus --sync "$practice"
+  xdotool key alt+h
+  sleep 0.5
+  xdotool key k
+  shoot "$(xdotool search --sync --onlyvisible --name 'Kana chart' | head -1)" "docs/learner-kana-chart-${scale}x.png"
+  xdotool windowfocus --sync "$practice"
+  xdotool key alt+r
+  sleep 0.5
+  xdotool key p
+  shoot "$(xdotool search --sync --onlyvisible --name 'Progress' | head -1)" "docs/learner-progress-${scale}x.png"
+  stop
+done

@@ -1,0 +1,90 @@
+#include "windows/kana_chart_window.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "core/kana_chart.h"
+#include "platform/fonts.h"
+#include "session/session.h"
+
+namespace vroomtap {
+
+namespace {
+
+QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+// The kana large, the table's own spelling under it in bold, the other spellings smaller
+// beside each other below that.
+QString CellHtml(const KanaChartCell& cell) {
+  if (cell.hiragana.empty()) return QStringLiteral("<td></td>");
+  QString others;
+  for (size_t i = 1; i < cell.spellings.size(); ++i)
+    others += (i > 1 ? QStringLiteral(" ") : QString()) + Escaped(cell.spellings[i]);
+  const QString first = cell.spellings.empty() ? QString() : Escaped(cell.spellings.front());
+  return QStringLiteral(
+             "<td align=\"center\" style=\"padding: 3px 6px;\"><span style=\"font-size: 22px;\">%1</span>"
+             " <span style=\"font-size: 16px; color: #555;\">%2</span><br>"
+             "<span style=\"font-size: 16px; color: #0030a0;\"><b>%3</b></span><br>"
+             "<span style=\"font-size: 12px; color: #506070;\">%4</span></td>")
+      .arg(Escaped(cell.hiragana), cell.katakana == cell.hiragana ? QString() : Escaped(cell.katakana), first, others);
+}
+
+}  // namespace
+
+KanaChartWindow::KanaChartWindow(Session& session, QWidget* parent)
+    : QDialog(parent), session_(session), browser_(new QTextBrowser(this)) {
+  setObjectName(QStringLiteral("kanaChartWindow"));
+  browser_->setObjectName(QStringLiteral("kanaChartBrowser"));
+  browser_->setFont(PGothicFont(14));
+  browser_->setReadOnly(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  resize(600, 720);
+  Fill();
+}
+
+void KanaChartWindow::showChart() {
+  Fill();
+  show();
+  raise();
+  activateWindow();
+}
+
+QString KanaChartWindow::chartHtml() const { return browser_->toHtml(); }
+
+void KanaChartWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Fill();
+  QDialog::changeEvent(event);
+}
+
+void KanaChartWindow::Fill() {
+  setWindowTitle(QCoreApplication::translate("KanaChart", "かな表"));
+  const RomajiTexts& table = session_.romajiTexts();
+  const bool flexible = session_.settings().flexibleRomaji;
+  QString html;
+  for (const KanaChartSection& section : KanaChart(table, flexible)) {
+    html += QStringLiteral("<h3>%1</h3><table cellspacing=\"2\">")
+                .arg(QCoreApplication::translate("KanaChart", section.title).toHtmlEscaped());
+    for (const auto& row : section.rows) {
+      html += QStringLiteral("<tr>");
+      for (const KanaChartCell& cell : row) html += CellHtml(cell);
+      html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
+  }
+  html +=
+      QStringLiteral("<h3>%1</h3><ul>").arg(QCoreApplication::translate("KanaChart", "打ち方のきまり").toHtmlEscaped());
+  for (const std::string& rule : KanaChartRules(table, flexible, session_.nSpelling())) {
+    html += QStringLiteral("<li style=\"font-size: 15px;\">%1</li>").arg(Escaped(rule));
+  }
+  html += QStringLiteral("</ul>");
+  const int scroll = browser_->verticalScrollBar() ? browser_->verticalScrollBar()->value() : 0;
+  browser_->setHtml(html);
+  if (browser_->verticalScrollBar()) browser_->verticalScrollBar()->setValue(scroll);
+}
+
+}  // namespace vroomtap
