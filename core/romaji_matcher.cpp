@@ -228,27 +228,75 @@ void RomajiMatcher::Begin() {
   line_ = shownLine_;
   typedCount_ = 0;
   current_ = 0;
+  slipAt_ = -1;
+  slipUndone_ = false;
   paths_[0].count = 0;
   paths_[0].Add({0, Need::kAny, 0, 0, 0});
   complete_ = units_.empty();
 }
 
 bool RomajiMatcher::Type(char key) {
+  slipUndone_ = false;
   if (complete_) return false;
-  const PathSet& now = Paths();
-  PathSet& next = paths_[1 - current_];
-  next.count = 0;
-  for (int i = 0; i < now.count; ++i) Advance(now.items[i], key, next);
-  if (next.count == 0) return false;
+  if (slipAt_ >= 0) return TypeOnTrial(key);
+  const bool leavesShown = key != NextKey();
+  if (!TakeFrom(Paths(), key)) return false;
+  if (leavesShown) {
+    shadow_ = Paths();
+    slipAt_ = typedCount_;
+  }
+  Take(key);
+  return true;
+}
+
+// After a key that left the shown spelling, the shown spelling is followed alongside as
+// if that key had not been typed. While both take the keys, the other spelling leads;
+// once only the shown one does, the key that left it was a slip and is taken out.
+bool RomajiMatcher::TypeOnTrial(char key) {
+  PathSet shown;
+  AdvanceAll(shadow_, key, shown);
+  if (TakeFrom(Paths(), key)) {
+    if (shown.count == 0) {
+      slipAt_ = -1;  // the typist is going the other way: it was meant
+    } else {
+      shadow_ = shown;
+    }
+    Take(key);
+    return true;
+  }
+  if (shown.count == 0) return false;
+  paths_[1 - current_] = shown;
+  line_.erase(static_cast<size_t>(slipAt_), 1);
+  --typedCount_;
+  slipAt_ = -1;
+  slipUndone_ = true;
+  Take(key);
+  return true;
+}
+
+// The key is taken along the spare path set, which becomes the current one.
+void RomajiMatcher::Take(char key) {
   current_ = 1 - current_;
   line_.resize(typedCount_);
   line_ += key;
   ++typedCount_;
+  const PathSet& now = Paths();
   const int end = static_cast<int>(units_.size());
-  complete_ = std::any_of(next.items.begin(), next.items.begin() + next.count,
+  complete_ = std::any_of(now.items.begin(), now.items.begin() + now.count,
                           [end](const Path& p) { return p.pos == 0 && p.unit == end; });
   if (!complete_) AppendCompletion();
-  return true;
+}
+
+// The paths after key into the spare set; true when the key fits any of them.
+bool RomajiMatcher::TakeFrom(const PathSet& from, char key) {
+  PathSet& next = paths_[1 - current_];
+  next.count = 0;
+  AdvanceAll(from, key, next);
+  return next.count > 0;
+}
+
+void RomajiMatcher::AdvanceAll(const PathSet& from, char key, PathSet& out) const {
+  for (int i = 0; i < from.count; ++i) Advance(from.items[i], key, out);
 }
 
 char RomajiMatcher::NextKey() const {

@@ -29,7 +29,13 @@ class RomajiMatcher {
 
   // true: the key fits a spelling and is taken. false: a miss, and nothing changes.
   // Once the item is complete every key is a miss.
+  // A key that leaves the spelling the key line shows is taken on trial: when a later
+  // key fits only the shown spelling, that key was a slip, it is taken out of the keys
+  // typed and the typing goes on along the shown spelling (SlipUndone() says so).
   bool Type(char key);
+  // The key just taken took a slip out: a key taken earlier was a slip, to be counted
+  // as a miss rather than a hit.
+  bool SlipUndone() const { return slipUndone_; }
 
   bool Complete() const { return complete_; }
   // The keys typed so far followed by the keys still to type (no leading space).
@@ -92,6 +98,10 @@ class RomajiMatcher {
   static bool NeedAllows(const Path& path, char key);
   static KeySet NeedKeys(const Path& path);
   void Advance(const Path& path, char key, PathSet& out) const;
+  void AdvanceAll(const PathSet& from, char key, PathSet& out) const;
+  bool TakeFrom(const PathSet& from, char key);
+  bool TypeOnTrial(char key);
+  void Take(char key);
   void StartUnit(int unit, char key, PathSet& out) const;
   const Spelling* FirstFitting(int unit, const KeySet& need) const;
   void AppendCompletion();
@@ -106,6 +116,9 @@ class RomajiMatcher {
   std::vector<int> shownStart_;      // where each unit starts in it
   std::array<PathSet, 2> paths_;
   int current_ = 0;
+  PathSet shadow_;   // the shown spelling's paths, as if the key on trial had not been typed
+  int slipAt_ = -1;  // where the key on trial is among the keys typed; -1: none
+  bool slipUndone_ = false;
   std::string line_;
   int typedCount_ = 0;
   bool complete_ = true;

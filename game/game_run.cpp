@@ -233,18 +233,32 @@ bool GameRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const KeyRules&
   }
   const std::optional<char> expected = ExpectedKey();
   bool hit = false;
+  bool plainHit = false;  // a slot took the key with no slip taken out
+  int slipSlot = -1;      // a slot that took a slip out with it
   for (int i = 0; i < kSlotCount; ++i) {
     // A slot out of play stays out; a word already fully typed takes no key and is out.
     const bool fits = !slotEliminated[i] && !key.foreign && slotMatchers[i].Type(key.byte);
     if (fits) {
       hit = true;
+      if (slotMatchers[i].SlipUndone()) {
+        slipSlot = i;
+      } else {
+        plainHit = true;
+      }
       ShowSlotKeys(i);
     } else {
       slotEliminated[i] = true;
     }
   }
   sound.Play(hit ? SoundEffect::KeyClick : SoundEffect::Miss);
-  if (hit) {
+  if (hit && !plainHit) {
+    // A key taken before was a slip: it is a miss after all, and this key takes its place.
+    const RomajiMatcher& m = slotMatchers[slipSlot];
+    view.typed = " " + std::string(m.KeyLine().substr(0, m.TypedCount()));
+    ++log.misses;
+    score -= kMissPenalty;
+    flash.Restart();
+  } else if (hit) {
     keyPosition += 1;
     view.typed += key.byte;
     ++log.hits;

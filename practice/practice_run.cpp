@@ -230,6 +230,11 @@ KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const 
     keyTimes.OnHit(key.byte, pause_.RunTime(nowMs));
     ShowKeyLine();
     ++typing.hitCount;
+    if (typing.matcher.SlipUndone()) {  // a key taken before was a slip: a miss after all
+      --typing.hitCount;
+      ++typing.missCount;
+      view.misses.caption = std::to_string(typing.missCount);
+    }
     view.accuracy.caption = AccuracyLabel(typing.hitCount, typing.missCount);
     if (typing.matcher.Complete()) {
       NextItem(true, romaji, rng);

@@ -27,7 +27,8 @@ const ImeReference& Reference() {
   return reference;
 }
 
-// Every key sequence that completes the item: a walk over the keys the matcher takes.
+// Every key sequence that completes the item: a walk over the keys the matcher takes
+// (a key that takes a slip out says the keys before it were no spelling).
 void Enumerate(RomajiMatcher& m, std::string& typed, std::set<std::string>& out) {
   if (m.Complete()) {
     out.insert(typed);
@@ -36,6 +37,10 @@ void Enumerate(RomajiMatcher& m, std::string& typed, std::set<std::string>& out)
   const RomajiMatcher before = m;
   for (int k = 0x21; k < 0x7F; ++k) {
     if (!m.Type(static_cast<char>(k))) continue;
+    if (m.SlipUndone()) {
+      m = before;
+      continue;
+    }
     typed += static_cast<char>(k);
     Enumerate(m, typed, out);
     typed.pop_back();

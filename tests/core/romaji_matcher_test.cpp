@@ -35,13 +35,14 @@ RomajiTexts ShippedRomaji() {
   return RomajiTextsOf(table);
 }
 
-// Whether the keys, typed in turn, are all hits and finish the item.
+// Whether the keys, typed in turn, are all hits and finish the item (a key that turns
+// out to have been a slip is a miss).
 bool Accepts(const std::string& codes, int nSpelling, const std::string& keys,
              const RomajiTexts& romaji = DefaultRomajiTexts()) {
   RomajiMatcher m;
   m.Start(Word(codes), romaji, static_cast<NSpelling>(nSpelling), true);
   for (char k : keys) {
-    if (!m.Type(k)) return false;
+    if (!m.Type(k) || m.SlipUndone()) return false;
   }
   return m.Complete();
 }
@@ -153,6 +154,36 @@ TEST(RomajiMatcher, AMissChangesNothing) {
   EXPECT_TRUE(m.Complete());
   EXPECT_EQ(m.NextKey(), '\0');
   EXPECT_FALSE(m.Type('a'));
+}
+
+// A stray key that begins another spelling, then the shown spelling's keys: one miss,
+// and the item is typed along the shown spelling. Keys that go on along the other
+// spelling are that spelling, with no miss.
+TEST(RomajiMatcher, ASlipIntoAnotherSpellingIsOneMiss) {
+  const struct {
+    const char* item;
+    std::string codes;
+    std::string keys;
+    int misses;
+    std::string line;  // the key line once typed
+  } cases[] = {
+      {"かっく", "\xB6~\xB8", "kaqkku", 1, "kakku"},       // q of qqu
+      {"きって", "\xB7~\xC3", "kixtte", 1, "kitte"},       // x of xtu, then t of it too
+      {"しか", "\xBC\xB6", "cshika", 1, "shika"},          // c of ci
+      {"ほんや", "\xCE\xDD\xD4", "hoxnnya", 1, "honnya"},  // x of xn, then n of it too
+      {"かっく", "\xB6~\xB8", "kaqzkku", 2, "kakku"},      // a miss while the q is on trial
+      {"かっく", "\xB6~\xB8", "kaqqu", 0, "kaqqu"},        // the other spelling, meant
+      {"きって", "\xB7~\xC3", "kixtute", 0, "kixtute"},
+  };
+  for (const auto& c : cases) {
+    RomajiMatcher m;
+    m.Start(Word(c.codes), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true);
+    int misses = 0;
+    for (char k : c.keys) misses += !m.Type(k) || m.SlipUndone();
+    EXPECT_EQ(misses, c.misses) << c.item << " " << c.keys;
+    EXPECT_TRUE(m.Complete()) << c.item << " " << c.keys;
+    EXPECT_EQ(m.KeyLine(), c.line) << c.item << " " << c.keys;
+  }
 }
 
 TEST(RomajiMatcher, AnItemWithNoKeysIsCompleteAtOnce) {
@@ -287,6 +318,8 @@ TEST(RomajiMatcher, EveryWayThroughAShippedItemSpellsItsKana) {
           ASSERT_FALSE(hits.empty()) << name << " stuck after " << typed;
           typed += hits[rng() % hits.size()];
           ASSERT_TRUE(m.Type(typed.back()));
+          // A key that took a slip out: the slip is no longer among the keys typed.
+          if (m.SlipUndone()) typed = std::string(m.KeyLine().substr(0, m.TypedCount()));
         }
         EXPECT_EQ(reference.Convert(typed), testing::KanaOf(word)) << name << " typed " << typed;
       }

@@ -79,5 +79,24 @@ TEST(FlexibleGame, EachSlotShowsTheSpellingItIsTypedIn) {
   EXPECT_EQ(h.run.slotKeys, (std::array<std::string, 4>{" ka", " sa", " ta", " ma"}));
 }
 
+// A stray q before kku begins qqu; the right keys after it make it one miss, and the
+// word is still typed along the shown spelling.
+TEST(FlexibleGame, ASlipIntoAnotherSpellingIsOneMissAndTheWordGoesOn) {
+  GameHarness h;
+  AddOtherWords(h, true);
+  constexpr int kKakku = 12;
+  h.run.gameWords[kKakku] = MakeWord("KAKKU", "\xB6~\xB8");
+  h.StartRunning({kKakku, kShi, kChi, kFu});
+  const int score = h.run.score;
+  h.Type("kaqk");
+  EXPECT_EQ(h.run.view.typed, " kak");
+  EXPECT_EQ(h.run.log.misses, 1);
+  EXPECT_EQ(h.run.log.hits, 3);
+  EXPECT_EQ(h.run.score, score - kMissPenalty);
+  h.Type("ku");
+  EXPECT_EQ(h.run.pendingAction, GameAction::SpeedUp);  // slot 0's word was typed
+  EXPECT_EQ(h.run.log.misses, 1);
+}
+
 }  // namespace
 }  // namespace vroomtap::testing

@@ -137,5 +137,22 @@ TEST(FlexibleTyping, OffAnotherSpellingIsAMissAsToday) {
   EXPECT_EQ(run.typing.KeyPos(), 1);
 }
 
+// A stray q before kku begins qqu; the right keys after it make it one miss.
+TEST(FlexibleTyping, ASlipIntoAnotherSpellingCountsOneMiss) {
+  PracticeRun run;
+  SeededRandom rng(7);
+  RecordTable records;
+  RunDriver driver{run, rng, records};
+  run.Start(WordFilePlan(Flexible(NSpelling::TableEntryBeforeVowel), ListOf({Word("\x8E\x9A", "\xB6~\xB8")})),
+            DefaultRomajiTexts(), rng);  // かっく
+  driver.TickThroughCountdown();
+  bool completed = false;
+  for (char key : std::string("kaqkku")) completed = run.HandleKey(key, 0, driver.romaji, rng).itemCompleted;
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(run.typing.missCount, 1);
+  EXPECT_EQ(run.typing.hitCount, 5);
+  EXPECT_EQ(run.view.misses.caption, "1");
+}
+
 }  // namespace
 }  // namespace vroomtap

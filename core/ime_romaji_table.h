@@ -1,0 +1,47 @@
+#pragma once
+// An input method's romaji table as its settings export it: one rule a line,
+// input<TAB>output[<TAB>input left pending], in UTF-8 (tt<TAB>っ<TAB>t types っ and
+// leaves t to begin the next kana).
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vroomtap {
+
+struct ImeRule {
+  std::string input;
+  std::string output;
+  std::string pending;
+  bool operator==(const ImeRule&) const = default;
+};
+
+enum class ImeTableProblem {
+  None,
+  NoOutput,       // no tab: a line of input alone
+  EmptyInput,     // nothing before the first tab
+  TooManyFields,  // more than three fields
+  NotText,        // bytes that are no UTF-8 text, or control characters
+  Empty,          // not one rule
+};
+
+struct ImeTableRead {
+  std::vector<ImeRule> rules;
+  ImeTableProblem problem = ImeTableProblem::None;
+  int line = 0;  // the line (from 1) the problem is on; 0 for the whole table
+  bool Ok() const { return problem == ImeTableProblem::None; }
+};
+
+// Blank lines are passed over; a line ending may be \n or \r\n.
+ImeTableRead ReadImeRomajiTable(std::string_view text);
+
+// The fewest keys with which the table types kana; empty when it cannot. A rule whose
+// input begins a longer rule's input is left out: it fires only on what follows it.
+std::string ShortestImeSpelling(std::span<const ImeRule> rules, std::string_view kana);
+
+// Of the kana given, those the table cannot type, in their order.
+std::vector<std::string_view> KanaTheTableCannotType(std::span<const ImeRule> rules,
+                                                     std::span<const std::string_view> kana);
+
+}  // namespace vroomtap
