@@ -1,6 +1,6 @@
 #pragma once
 // A game tick as busy as one gets: four cars on the road and one about to enter, the
-// enemy in view dodging a car ahead of it, the player spinning after a crash at speed.
+// fleeing car in view dodging a car ahead of it, the player spinning after a crash at speed.
 // Storing these before every tick keeps each one as busy as the first.
 
 #include "core/draw_list.h"
@@ -15,8 +15,8 @@ inline void ArmBusyTick(GameRun& s) {
   s.keysEnabled = true;
   s.tickCount = 39;  // the next tick checks for new traffic
   s.speedStep = 8;
-  s.enemyDistance = 400;  // enemy at y 104
-  s.enemyX = 101;
+  s.fleeingCarDistance = 400;  // fleeing car at y 104
+  s.fleeingCarX = 101;
   s.dodgeLeftStep = 2;
   s.dodgeRightStep = 0;
   s.trafficState = {2, 1, 1, 2, 0};

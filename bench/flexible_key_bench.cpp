@@ -14,9 +14,9 @@ namespace {
 // Each iteration is one key of the shown line; at the end of the sentence it starts
 // over, so the restart is counted too, spread over the keys.
 void BM_FlexibleKey(benchmark::State& state) {
-  WordRecord word{};
+  WordEntry word{};
   if (!LongestSentence(word)) return state.SkipWithError("word2.dat not found");
-  const RomajiTexts& romaji = DefaultRomajiTexts();
+  const KanaKeyTable& romaji = DefaultKanaKeyTable();
   RomajiMatcher matcher;
   matcher.Start(word, romaji, NSpelling::TableEntryBeforeVowel, true);
   const auto keys = static_cast<std::int64_t>(matcher.KeyLine().size());

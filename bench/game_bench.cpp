@@ -27,7 +27,7 @@ void FillBenchWords(WordList& list) {
 struct RunningGame {
   GameRun run;
   SeededRandom random{7};
-  KeyRules rules{DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true};  // as the program starts
+  KeyRules rules{DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, true};  // as the program starts
 
   RunningGame() {
     FillBenchWords(run.gameWords);

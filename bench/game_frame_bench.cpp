@@ -31,7 +31,7 @@ void BM_GameFrame(benchmark::State& bench) {
   EnsureBenchApplication();
   GameRun game;
   SeededRandom random{2024};
-  const KeyRules rules{DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel};
+  const KeyRules rules{DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel};
   game.Start(GamePlan{game.settings, rules}, random);
   RoadBitmaps road;
   SetRoadPicture(road, LoadBitmapResource(QStringLiteral("game_road")));

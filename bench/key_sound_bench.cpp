@@ -29,7 +29,7 @@ void BM_KeyWithSound(benchmark::State& state) {
   while (!player.Ready() && !player.Failed() && waited.elapsed() < 5000) QCoreApplication::processEvents();
   if (!player.Ready()) return state.SkipWithError("no sound server to play on (see bench/budget-report.sh)");
 
-  WordRecord word{};
+  WordEntry word{};
   if (!LongestSentence(word)) return state.SkipWithError("word2.dat not found");
   WordList words{};
   words.fill(word);
@@ -39,7 +39,7 @@ void BM_KeyWithSound(benchmark::State& state) {
   std::int64_t now = 0;
   PracticeSettings settings;
   settings.flexibleRomaji = true;
-  run.Start(WordFilePlan(settings, words), DefaultRomajiTexts(), rng);
+  run.Start(WordFilePlan(settings, words), DefaultKanaKeyTable(), rng);
   while (run.chase.countingDown) run.Tick(now += kTickMs, rng, records);
   player.Play(run.sound);  // the siren on, as in a running chase
 
@@ -50,7 +50,7 @@ void BM_KeyWithSound(benchmark::State& state) {
     gap.start();
     while (gap.elapsed() < kKeyGapMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     state.ResumeTiming();
-    const KeyResult result = run.HandleKey(run.typing.NextKey(), now, DefaultRomajiTexts(), rng);
+    const KeyResult result = run.HandleKey(run.typing.NextKey(), now, DefaultKanaKeyTable(), rng);
     player.Play(run.sound);
     // Back to the event loop, as after a real key.
     QCoreApplication::processEvents();

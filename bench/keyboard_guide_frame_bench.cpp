@@ -17,9 +17,9 @@ namespace {
 
 void BM_KeyboardGuideKey(benchmark::State& state) {
   EnsureBenchApplication();
-  WordRecord word{};
+  WordEntry word{};
   if (!LongestSentence(word)) return state.SkipWithError("word2.dat not found");
-  const RomajiTexts& romaji = DefaultRomajiTexts();
+  const KanaKeyTable& romaji = DefaultKanaKeyTable();
   RomajiMatcher matcher;
   KeyboardView view;
   view.resize(740, view.sizeHint().height());  // the strip under the practice window

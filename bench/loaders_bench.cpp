@@ -36,11 +36,11 @@ RecordTable BusyTable() {
 // The repaint's load: the file into the entries, then the texts the expansion reads.
 void BM_LoadRomajiTable(benchmark::State& state) {
   const std::string path = BenchDataFile("roma.dat");
-  RomajiTable table = DefaultRomajiTable();
+  RomajiFileEntries table = DefaultRomajiFileEntries();
   if (!LoadRomajiTable(table, path)) return state.SkipWithError("roma.dat not found");
   for (auto _ : state) {
     LoadRomajiTable(table, path);
-    RomajiTexts texts = RomajiTextsOf(table);
+    KanaKeyTable texts = KanaKeyTableOf(table);
     benchmark::DoNotOptimize(texts);
   }
 }
@@ -87,7 +87,7 @@ void BM_SaveRomajiTable(benchmark::State& state) {
   const std::string path = dir.File("roma.dat");
   if (!dir.ok()) return state.SkipWithError("no scratch directory");
   for (auto _ : state) {
-    if (!SaveRomajiTable(DefaultRomajiTexts(), path)) return state.SkipWithError("save failed");
+    if (!SaveRomajiTable(DefaultKanaKeyTable(), path)) return state.SkipWithError("save failed");
   }
 }
 BENCHMARK(BM_SaveRomajiTable)->Unit(benchmark::kMicrosecond);

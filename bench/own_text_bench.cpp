@@ -26,7 +26,7 @@ void BM_ImportText100k(benchmark::State& state) {
   if (!analyzer) return state.SkipWithError(problem.c_str());
   int sentences = 0;
   const std::string text = BenchProse(100 * 1024, sentences);
-  const TextImporter importer(analyzer.get(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  const TextImporter importer(analyzer.get(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   size_t items = 0;
   for (auto _ : state) {
     const std::vector<OwnTextItem> made = importer.ImportText(text);
@@ -58,7 +58,7 @@ void BM_LoadOwnText10k(benchmark::State& state) {
   std::string problem;
   if (!SaveTextSet("bench", items, problem, dir.File(""))) return state.SkipWithError(problem.c_str());
   for (auto _ : state) {
-    const LoadedTextSet set = LoadTextSet("bench", DefaultRomajiTexts(), dir.File(""));
+    const LoadedTextSet set = LoadTextSet("bench", DefaultKanaKeyTable(), dir.File(""));
     if (set.items.size() != static_cast<size_t>(kMaxSetItems)) return state.SkipWithError("set did not load whole");
     benchmark::DoNotOptimize(set.items.data());
   }

@@ -47,7 +47,7 @@ void BM_CommandLineImport1MB(benchmark::State& state) {
     const std::unique_ptr<MecabAnalyzer> analyzer =
         MecabAnalyzer::Open(kIpaDictionaryDir, FindOwnWordDictionary(), problem);
     if (!analyzer) return state.SkipWithError(problem.c_str());
-    const TextImporter importer(analyzer.get(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+    const TextImporter importer(analyzer.get(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
     items = importer.ImportText(text).size();
   }
   state.counters["items"] = static_cast<double>(items);
@@ -62,7 +62,7 @@ void BM_OwnTextWindowImport1MB(benchmark::State& state) {
   size_t items = 0;
   double before = 0, during = 0, after = 0;
   for (auto _ : state) {
-    OwnTextWindow window(DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+    OwnTextWindow window(DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
     before = ResidentMiB();
     window.show();
     window.findChild<QPlainTextEdit*>("textEdit")->setPlainText(text);

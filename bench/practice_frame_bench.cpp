@@ -27,7 +27,7 @@ struct Chase {
   Chase() {
     SetRoadPicture(road, LoadBitmapResource(QStringLiteral("practice_road")));
     sprites = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
-    for (WordRecord& w : words) w = FallbackWord();
+    for (WordEntry& w : words) w = FallbackWord();
   }
 
   void Tick() {
@@ -41,7 +41,7 @@ struct Chase {
   void Restart() {
     PracticeSettings settings;
     settings.distanceFactor = 3.0f;
-    run.Start(WordFilePlan(settings, words), DefaultRomajiTexts(), rng);
+    run.Start(WordFilePlan(settings, words), DefaultKanaKeyTable(), rng);
     while (run.chase.countingDown) Tick();
     run.typing.hitCount = 10'000'000;
     for (int i = 0; i < 120; ++i) Tick();

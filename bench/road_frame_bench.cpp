@@ -28,7 +28,7 @@ void RenderFrames(benchmark::State& state, int width) {
   const SpriteSet sprites = CutSprites(Sheet());
   DrawList list;
   list.SetScroll(20);
-  list.AddSprite(Sprite::Enemy, 104, 120);
+  list.AddSprite(Sprite::FleeingCar, 104, 120);
   list.AddSprite(Sprite::LaneCar1, 48, -20);  // entering at the top edge
   list.AddSprite(Sprite::LaneCar2, 104, 260);
   list.AddSprite(Sprite::Oncoming1, 168, 80);

@@ -23,7 +23,7 @@ struct DrawOp {
   bool operator==(const DrawOp&) const = default;
 };
 
-// Fixed capacity: a tick never allocates. A frame holds at most road + enemy + digit +
+// Fixed capacity: a tick never allocates. A frame holds at most road + fleeing car + digit +
 // 5 traffic cars (+1 entering) + player + spin mask and picture.
 class DrawList {
  public:

@@ -58,7 +58,7 @@ void AddSpelling(std::vector<std::string>& spellings, std::string_view spelling)
   if (std::find(spellings.begin(), spellings.end(), spelling) == spellings.end()) spellings.emplace_back(spelling);
 }
 
-KanaChartCell CellOf(int entry, const RomajiTexts& table, bool flexibleRomaji) {
+KanaChartCell CellOf(int entry, const KanaKeyTable& table, bool flexibleRomaji) {
   KanaChartCell cell;
   if (entry == kGap) return cell;
   cell.hiragana = std::string(KanaOfEntry(entry));
@@ -108,7 +108,7 @@ std::string HiraganaToKatakana(std::string_view text) {
   return out;
 }
 
-std::vector<KanaChartSection> KanaChart(const RomajiTexts& table, bool flexibleRomaji) {
+std::vector<KanaChartSection> KanaChart(const KanaKeyTable& table, bool flexibleRomaji) {
   std::vector<KanaChartSection> sections;
   for (const SectionPlan& plan : Plans()) {
     KanaChartSection section{plan.title, {}};
@@ -124,7 +124,7 @@ std::vector<KanaChartSection> KanaChart(const RomajiTexts& table, bool flexibleR
   return sections;
 }
 
-std::vector<std::string> KanaChartRules(const RomajiTexts& table, bool flexibleRomaji, NSpelling nSpelling) {
+std::vector<std::string> KanaChartRules(const KanaKeyTable& table, bool flexibleRomaji, NSpelling nSpelling) {
   std::vector<std::string> rules;
   std::vector<std::string> tsu;
   for (const std::string_view spelling : SmallTsuSpellings()) AddSpelling(tsu, spelling);

@@ -25,11 +25,11 @@ struct KanaChartSection {
 };
 
 // The chart for the table and settings in use: flexibleRomaji adds the other spellings.
-std::vector<KanaChartSection> KanaChart(const RomajiTexts& table, bool flexibleRomaji);
+std::vector<KanaChartSection> KanaChart(const KanaKeyTable& table, bool flexibleRomaji);
 
 // The rules under the chart, each a sentence in the program's language, with the
 // spellings of the table in use: っ, ん as nSpelling has it, and ー.
-std::vector<std::string> KanaChartRules(const RomajiTexts& table, bool flexibleRomaji, NSpelling nSpelling);
+std::vector<std::string> KanaChartRules(const KanaKeyTable& table, bool flexibleRomaji, NSpelling nSpelling);
 
 // Hiragana turned into katakana (ゔ into ヴ); everything else is kept.
 std::string HiraganaToKatakana(std::string_view text);

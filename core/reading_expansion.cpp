@@ -120,7 +120,7 @@ unsigned char ReadingCodeForEntry(int entry) {
   return entry >= 0 && entry < kRomajiEntryCount ? kEntryCodes[entry] : 0;
 }
 
-int ExpandReading(const WordRecord& word, std::string& out, const RomajiTexts& romaji, NSpelling nSpelling) {
+int ExpandReading(const WordEntry& word, std::string& out, const KanaKeyTable& romaji, NSpelling nSpelling) {
   const auto* codes = reinterpret_cast<const unsigned char*>(word.reading);
   int length = word.readingLength;
   const bool own = word.ownCodes != 0;

@@ -31,6 +31,6 @@ int ExtraUnitOfCode(unsigned char code);    // -1 for a code that is not an extr
 // entry 45 only before ｱ..ｵ, otherwise "n". Before a literal key ん is always its entry,
 // and so before an extra unit an input method would not take a lone n before. A literal
 // key is typed as itself, an extra unit as its usual spelling.
-int ExpandReading(const WordRecord& word, std::string& out, const RomajiTexts& romaji, NSpelling nSpelling);
+int ExpandReading(const WordEntry& word, std::string& out, const KanaKeyTable& romaji, NSpelling nSpelling);
 
 }  // namespace vroomtap

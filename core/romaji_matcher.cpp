@@ -23,7 +23,7 @@ using Entries = std::array<int, kReadingFieldSize>;
 
 // The entries of the word's units, kSmallTsuEntry for a っ. Codes without an entry type
 // nothing, and a っ with nothing after it to double is left out, as ExpandReading does.
-int CollectEntries(const WordRecord& word, const RomajiTexts& romaji, Entries& entries) {
+int CollectEntries(const WordEntry& word, const KanaKeyTable& romaji, Entries& entries) {
   const int length = std::clamp(static_cast<int>(word.readingLength), 0, kReadingFieldSize - 1);
   int count = 0;
   for (int i = 0; i < length; ++i) {
@@ -61,7 +61,7 @@ void RomajiMatcher::PathSet::Add(const Path& path) {
   if (count < kMaxPaths) items[count++] = path;
 }
 
-void RomajiMatcher::Start(const WordRecord& word, const RomajiTexts& romaji, NSpelling nSpelling,
+void RomajiMatcher::Start(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling,
                           bool flexible) {
   Reset();
   if (flexible) {
@@ -80,7 +80,7 @@ void RomajiMatcher::Reset() {
   shownStart_.clear();
 }
 
-void RomajiMatcher::StartExact(const WordRecord& word, const RomajiTexts& romaji, NSpelling nSpelling) {
+void RomajiMatcher::StartExact(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling) {
   std::string keys = " ";
   ExpandReading(word, keys, romaji, nSpelling);
   if (keys.size() == 1) return;
@@ -91,7 +91,7 @@ void RomajiMatcher::StartExact(const WordRecord& word, const RomajiTexts& romaji
 }
 
 // Units are built from the last: how ん and っ are typed and shown depends on what follows.
-void RomajiMatcher::StartFlexible(const WordRecord& word, const RomajiTexts& romaji, NSpelling nSpelling) {
+void RomajiMatcher::StartFlexible(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling) {
   Entries entries;
   const int count = CollectEntries(word, romaji, entries);
   units_.resize(count);
@@ -102,7 +102,7 @@ void RomajiMatcher::StartFlexible(const WordRecord& word, const RomajiTexts& rom
   }
 }
 
-void RomajiMatcher::BuildUnit(int unit, int entry, const RomajiTexts& romaji, NSpelling nSpelling,
+void RomajiMatcher::BuildUnit(int unit, int entry, const KanaKeyTable& romaji, NSpelling nSpelling,
                               char nextShown) {
   unitFirst_ = static_cast<int>(spellings_.size());
   if (entry == kSmallTsuEntry) {
@@ -122,7 +122,7 @@ void RomajiMatcher::BuildUnit(int unit, int entry, const RomajiTexts& romaji, NS
 }
 
 // The table's text first: it is what is shown and preferred.
-void RomajiMatcher::AddEntrySpellings(int entry, const RomajiTexts& romaji) {
+void RomajiMatcher::AddEntrySpellings(int entry, const KanaKeyTable& romaji) {
   AddText(romaji[entry]);
   for (std::string_view s : ImeSpellings(entry)) AddText(s);
   const int base = BaseEntryOf(entry);
@@ -133,7 +133,7 @@ void RomajiMatcher::AddEntrySpellings(int entry, const RomajiTexts& romaji) {
 }
 
 // An extra unit of two kana may also be typed as the first kana and then the small one.
-void RomajiMatcher::AddExtraSpellings(int extra, const RomajiTexts& romaji) {
+void RomajiMatcher::AddExtraSpellings(int extra, const KanaKeyTable& romaji) {
   const ExtraUnit& unit = ExtraUnits()[static_cast<size_t>(extra)];
   for (std::string_view s : unit.spellings) AddText(s);
   std::string codes, error;
@@ -151,7 +151,7 @@ void RomajiMatcher::AddExtraSpellings(int extra, const RomajiTexts& romaji) {
 
 // A lone n is accepted wherever an input method takes it, but shown only where nSpelling
 // asks for it; elsewhere the table's text is shown, so what is shown is always accepted.
-void RomajiMatcher::AddNSpellings(int unit, const RomajiTexts& romaji, NSpelling nSpelling, char nextShown) {
+void RomajiMatcher::AddNSpellings(int unit, const KanaKeyTable& romaji, NSpelling nSpelling, char nextShown) {
   const bool loneFits = unit + 1 < static_cast<int>(units_.size()) && !units_[unit + 1].literal &&
                         !(kAfterLoneN & units_[unit + 1].firstKeys).Empty();
   const bool showLone = nSpelling != NSpelling::AlwaysTableEntry && loneFits && kAfterLoneN.Has(nextShown);

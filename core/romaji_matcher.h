@@ -25,7 +25,7 @@ class RomajiMatcher {
   // only those. flexible true: the table's text of each unit and the input method's
   // spellings; nSpelling (as for ExpandReading) then decides only how ん is shown. Start
   // may allocate; Type never does (a copy reserves no room: Start it before relying on that).
-  void Start(const WordRecord& word, const RomajiTexts& romaji, NSpelling nSpelling, bool flexible);
+  void Start(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling, bool flexible);
 
   // true: the key fits a spelling and is taken. false: a miss, and nothing changes.
   // Once the item is complete every key is a miss.
@@ -81,12 +81,12 @@ class RomajiMatcher {
     void Add(const Path& path);
   };
 
-  void StartExact(const WordRecord& word, const RomajiTexts& romaji, NSpelling nSpelling);
-  void StartFlexible(const WordRecord& word, const RomajiTexts& romaji, NSpelling nSpelling);
-  void BuildUnit(int unit, int entry, const RomajiTexts& romaji, NSpelling nSpelling, char nextShown);
-  void AddEntrySpellings(int entry, const RomajiTexts& romaji);
-  void AddExtraSpellings(int extra, const RomajiTexts& romaji);
-  void AddNSpellings(int unit, const RomajiTexts& romaji, NSpelling nSpelling, char nextShown);
+  void StartExact(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling);
+  void StartFlexible(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling);
+  void BuildUnit(int unit, int entry, const KanaKeyTable& romaji, NSpelling nSpelling, char nextShown);
+  void AddEntrySpellings(int entry, const KanaKeyTable& romaji);
+  void AddExtraSpellings(int extra, const KanaKeyTable& romaji);
+  void AddNSpellings(int unit, const KanaKeyTable& romaji, NSpelling nSpelling, char nextShown);
   void AddSmallTsuSpellings(int unit, char nextShown);
   void AddText(std::string_view text, std::string_view more = {});
   void AddSpecial(Kind kind);

@@ -43,25 +43,25 @@ constexpr const char* kDefaults[kRomajiEntryCount] = {
     ".",   ",",   "-",                                      // 。 、 ー
 };
 
-void SetEntry(RomajiEntry& entry, const std::string& text) {
+void SetEntry(RomajiFileEntry& entry, const std::string& text) {
   std::memset(entry.romaji, 0, sizeof entry.romaji);
   std::memcpy(entry.romaji, text.data(), text.size());
 }
 
 }  // namespace
 
-const RomajiTexts& DefaultRomajiTexts() {
-  static const RomajiTexts texts = [] {
-    RomajiTexts t;
+const KanaKeyTable& DefaultKanaKeyTable() {
+  static const KanaKeyTable texts = [] {
+    KanaKeyTable t;
     for (int i = 0; i < kRomajiEntryCount; ++i) t[i] = kDefaults[i];
     return t;
   }();
   return texts;
 }
 
-RomajiTable DefaultRomajiTable() {
-  RomajiTable table{};
-  for (int i = 0; i < kRomajiEntryCount; ++i) SetEntry(table[i], DefaultRomajiTexts()[i]);
+RomajiFileEntries DefaultRomajiFileEntries() {
+  RomajiFileEntries table{};
+  for (int i = 0; i < kRomajiEntryCount; ++i) SetEntry(table[i], DefaultKanaKeyTable()[i]);
   return table;
 }
 
@@ -81,7 +81,7 @@ bool IsTypableRomaji(std::string_view text) {
   return true;
 }
 
-RomajiFileRead LoadRomajiTable(RomajiTable& table, const std::string& path) {
+RomajiFileRead LoadRomajiTable(RomajiFileEntries& table, const std::string& path) {
   RomajiFileRead read;
   // A directory or the like in its place is no table, and no damaged one either.
   std::error_code ec;
@@ -150,15 +150,15 @@ std::string RomajiUntypableFault(const RomajiFileRead& read, const std::string& 
       {kRomajiFile, std::to_string(read.firstUntypableLine), shownToken, bytes});
 }
 
-RomajiTexts RomajiTextsOf(const RomajiTable& table) {
-  RomajiTexts texts;
+KanaKeyTable KanaKeyTableOf(const RomajiFileEntries& table) {
+  KanaKeyTable texts;
   for (int i = 0; i < kRomajiEntryCount; ++i) {
     texts[i].assign(table[i].romaji, strnlen(table[i].romaji, sizeof table[i].romaji));
   }
   return texts;
 }
 
-SaveStatus SaveRomajiTable(const RomajiTexts& texts, const std::string& path, const SaveCalls& calls) {
+SaveStatus SaveRomajiTable(const KanaKeyTable& texts, const std::string& path, const SaveCalls& calls) {
   std::string content;
   for (const std::string& text : texts) {
     if (!IsStorableRomaji(text)) return SaveFailure(EINVAL);

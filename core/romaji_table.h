@@ -14,17 +14,17 @@ inline constexpr int kRomajiFieldSize = 20;  // NUL-terminated, so at most 19 by
 inline constexpr int kEntryN = 45;           // ん
 inline constexpr const char* kRomajiFile = "roma.dat";
 
-struct RomajiEntry {
+struct RomajiFileEntry {
   char romaji[kRomajiFieldSize];
 };
 
-using RomajiTable = std::array<RomajiEntry, kRomajiEntryCount>;
+using RomajiFileEntries = std::array<RomajiFileEntry, kRomajiEntryCount>;
 // The texts the reading expansion reads, copied from the entries after every load.
-using RomajiTexts = std::array<std::string, kRomajiEntryCount>;
+using KanaKeyTable = std::array<std::string, kRomajiEntryCount>;
 
 // The table as shipped: how a Japanese typist types each unit by default.
-const RomajiTexts& DefaultRomajiTexts();
-RomajiTable DefaultRomajiTable();
+const KanaKeyTable& DefaultKanaKeyTable();
+RomajiFileEntries DefaultRomajiFileEntries();
 
 // A text roma.dat can carry and give back unchanged: 1 to 19 bytes, no white space.
 bool IsStorableRomaji(std::string_view text);
@@ -56,8 +56,8 @@ struct RomajiFileRead {
 // Reads up to 123 white-space separated tokens into entries 0..122 in order. An entry
 // the file does not supply (missing or unreadable file, too few tokens) or supplies
 // with a token too long for its field keeps its previous text, so a table that starts
-// from DefaultRomajiTable() always holds 123 storable texts.
-RomajiFileRead LoadRomajiTable(RomajiTable& table, const std::string& path = kRomajiFile);
+// from DefaultRomajiFileEntries() always holds 123 storable texts.
+RomajiFileRead LoadRomajiTable(RomajiFileEntries& table, const std::string& path = kRomajiFile);
 
 // The user's words (UTF-8) for a file that is not whole, naming the first bad token by
 // its line and badToken, the token as the user's screen shows it. Empty for a whole or
@@ -69,12 +69,12 @@ std::string RomajiFileFault(const RomajiFileRead& read, const std::string& badTo
 // show only replacement marks. Empty when every entry can be typed.
 std::string RomajiUntypableFault(const RomajiFileRead& read, const std::string& shownToken);
 
-RomajiTexts RomajiTextsOf(const RomajiTable& table);
+KanaKeyTable KanaKeyTableOf(const RomajiFileEntries& table);
 
 // Writes the 123 texts one per line through a temporary file renamed over path, so a
 // failed save leaves the previous file whole. Refuses (writing nothing, cause Other)
 // when any text is not storable.
-SaveStatus SaveRomajiTable(const RomajiTexts& texts, const std::string& path = kRomajiFile,
+SaveStatus SaveRomajiTable(const KanaKeyTable& texts, const std::string& path = kRomajiFile,
                            const SaveCalls& calls = {});
 
 }  // namespace vroomtap

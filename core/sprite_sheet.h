@@ -9,7 +9,7 @@ namespace vroomtap {
 
 enum class Sprite : std::uint8_t {
   Player,          // blue patrol car, facing up
-  Enemy,           // dark grey fleeing car, facing up
+  FleeingCar,           // dark grey fleeing car, facing up
   LaneCar1,        // red, facing up
   LaneCar2,        // yellow, facing up
   Oncoming1,       // red, facing down
@@ -21,8 +21,8 @@ enum class Sprite : std::uint8_t {
   SlightRight,     // player turned slightly right (52 rows squeezed to 50)
   Spin0, Spin1, Spin2, Spin3,                  // player turned clockwise, on white
   SpinMask0, SpinMask1, SpinMask2, SpinMask3,  // car shape white on black (50 rows to 51)
-  EnemyTiltRight,
-  EnemyTiltLeft,
+  FleeingCarTiltRight,
+  FleeingCarTiltLeft,
   Count
 };
 
@@ -37,7 +37,7 @@ struct SpriteCut {
 
 inline constexpr std::array<SpriteCut, kSpriteCount> kSpriteCuts = {{
     {0, 0, 27, 45, 27, 45},        // Player
-    {27, 0, 54, 45, 27, 45},       // Enemy
+    {27, 0, 54, 45, 27, 45},       // FleeingCar
     {54, 0, 81, 45, 27, 45},       // LaneCar1
     {81, 0, 108, 45, 27, 45},      // LaneCar2
     {0, 45, 27, 90, 27, 45},       // Oncoming1
@@ -55,8 +55,8 @@ inline constexpr std::array<SpriteCut, kSpriteCount> kSpriteCuts = {{
     {51, 250, 102, 300, 51, 51},   // SpinMask1
     {102, 250, 153, 300, 51, 51},  // SpinMask2
     {153, 250, 204, 300, 51, 51},  // SpinMask3
-    {0, 193, 38, 244, 38, 51},     // EnemyTiltRight
-    {38, 193, 76, 244, 38, 51},    // EnemyTiltLeft
+    {0, 193, 38, 244, 38, 51},     // FleeingCarTiltRight
+    {38, 193, 76, 244, 38, 51},    // FleeingCarTiltLeft
 }};
 
 constexpr const SpriteCut& CutOf(Sprite s) { return kSpriteCuts[static_cast<int>(s)]; }

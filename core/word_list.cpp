@@ -22,15 +22,15 @@ bool ParseInt(const std::string& token, long long& value) {
   return ec == std::errc() && end == last;
 }
 
-// One "%d %s %s" record from three tokens; false when it does not fit a WordRecord.
-bool MakeRecord(const std::string& number, const std::string& display,
-                const std::string& reading, WordRecord& word) {
+// One "%d %s %s" record from three tokens; false when it does not fit a WordEntry.
+bool MakeWordEntry(const std::string& number, const std::string& display,
+                const std::string& reading, WordEntry& word) {
   long long length = 0;
   if (!ParseInt(number, length)) return false;
   if (display.size() >= sizeof word.display || reading.size() >= sizeof word.reading) {
     return false;
   }
-  word = WordRecord{};
+  word = WordEntry{};
   std::memcpy(word.display, display.data(), display.size());
   std::memcpy(word.reading, reading.data(), reading.size());
   // A NUL byte read from the file ends the text; count no code beyond it.
@@ -65,8 +65,8 @@ class Tokens {
 
 }  // namespace
 
-WordRecord FallbackWord() {
-  WordRecord word{};
+WordEntry FallbackWord() {
+  WordEntry word{};
   std::strcpy(word.display, "\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8");  // あいうえお
   std::strcpy(word.reading, "\xB1\xB2\xB3\xB4\xB5");                      // ｱｲｳｴｵ
   word.readingLength = 5;
@@ -77,17 +77,17 @@ int ReadWordFile(const std::string& path, WordList& list) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return 0;
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return ReadWordRecords(bytes, list);
+  return ReadWordEntries(bytes, list);
 }
 
-int ReadWordRecords(std::string_view bytes, WordList& list) {
+int ReadWordEntries(std::string_view bytes, WordList& list) {
   Tokens tokens(bytes);
   std::vector<bool> good(kWordCount, false);
   WordList read{};
   int goodCount = 0;
   std::string number, display, reading;
   for (int i = 0; i < kWordCount && tokens.Next(number) && tokens.Next(display) && tokens.Next(reading); ++i) {
-    if (MakeRecord(number, display, reading, read[i])) {
+    if (MakeWordEntry(number, display, reading, read[i])) {
       good[i] = true;
       ++goodCount;
     }
@@ -104,7 +104,7 @@ int ReadWordRecords(std::string_view bytes, WordList& list) {
   return goodCount;
 }
 
-std::string ReadingToShow(const WordRecord& word) {
+std::string ReadingToShow(const WordEntry& word) {
   const auto length = std::clamp<std::int32_t>(word.readingLength, 0, kReadingFieldSize - 1);
   std::string reading =
       DecodeReading(std::string_view(word.reading, strnlen(word.reading, length)), word.ownCodes != 0);

@@ -12,7 +12,7 @@ inline constexpr int kWordCount = 100;
 inline constexpr int kDisplayFieldSize = 60;  // at most 59 bytes of Shift-JIS text
 inline constexpr int kReadingFieldSize = 40;  // at most 39 reading codes
 
-struct WordRecord {
+struct WordEntry {
   char display[kDisplayFieldSize];
   char reading[kReadingFieldSize];
   std::int32_t readingLength;
@@ -22,7 +22,7 @@ struct WordRecord {
   std::int32_t ownCodes = 0;
 };
 
-using WordList = std::array<WordRecord, kWordCount>;
+using WordList = std::array<WordEntry, kWordCount>;
 
 // Reads 100 records into list[0..99]. A record is taken only when its number parses and
 // both texts fit their fields; readingLength is clamped to 0..strlen(reading). Records
@@ -34,13 +34,13 @@ int ReadWordFile(const std::string& path, WordList& list);
 
 // The same from the bytes of a word file held in memory (the lists built into the
 // program): ReadWordFile reads the file whole and hands its bytes here.
-int ReadWordRecords(std::string_view bytes, WordList& list);
+int ReadWordEntries(std::string_view bytes, WordList& list);
 
 // The reading of the word in hiragana (UTF-8), from the codes its keys come from, to show
 // above its written form; "" where that is kana already and would read the same.
-std::string ReadingToShow(const WordRecord& word);
+std::string ReadingToShow(const WordEntry& word);
 
 // The record that stands in when nothing else could be read: あいうえお.
-WordRecord FallbackWord();
+WordEntry FallbackWord();
 
 }  // namespace vroomtap

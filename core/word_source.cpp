@@ -9,14 +9,14 @@ namespace vroomtap {
 
 WordFileRead ReadWordsForPlay(const std::string& name, const BuiltInWords& builtIn, WordList& list) {
   WordFileRead read{name};
-  read.goodRecords = ReadWordFile(name, list);
-  if (read.goodRecords > 0) return read;
+  read.goodEntries = ReadWordFile(name, list);
+  if (read.goodEntries > 0) return read;
   // A file that is there but cannot be opened has no word to read either.
   std::error_code error;
-  read.problem = std::filesystem::exists(name, error) ? WordFileProblem::NoGoodRecord : WordFileProblem::Missing;
+  read.problem = std::filesystem::exists(name, error) ? WordFileProblem::NoGoodEntry : WordFileProblem::Missing;
   if (builtIn) {
-    read.goodRecords = ReadWordRecords(builtIn(name), list);
-    read.builtInUsed = read.goodRecords > 0;
+    read.goodEntries = ReadWordEntries(builtIn(name), list);
+    read.builtInUsed = read.goodEntries > 0;
   }
   return read;
 }

@@ -14,13 +14,13 @@ namespace vroomtap {
 // does not carry.
 using BuiltInWords = std::function<std::string(const std::string& name)>;
 
-enum class WordFileProblem { None, Missing, NoGoodRecord };
+enum class WordFileProblem { None, Missing, NoGoodEntry };
 
 struct WordFileRead {
   std::string name;
   WordFileProblem problem = WordFileProblem::None;
   bool builtInUsed = false;  // the built-in copy stands in for the file
-  int goodRecords = 0;       // in what was read, file or built-in copy
+  int goodEntries = 0;       // in what was read, file or built-in copy
 };
 
 // Reads the word file `name` (a bare name: the play directory) into list. A file that

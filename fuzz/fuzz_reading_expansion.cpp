@@ -26,7 +26,7 @@ struct Alphabet {
 };
 
 // Every key comes from a table text, or is the "n" the ん rule writes itself.
-Alphabet AlphabetOf(const RomajiTexts& texts) {
+Alphabet AlphabetOf(const KanaKeyTable& texts) {
   Alphabet a;
   for (const std::string& text : texts) {
     for (unsigned char c : text) a.has[c] = true;
@@ -36,7 +36,7 @@ Alphabet AlphabetOf(const RomajiTexts& texts) {
   return a;
 }
 
-std::string Expand(const WordRecord& word, const RomajiTexts& texts, NSpelling nSpelling) {
+std::string Expand(const WordEntry& word, const KanaKeyTable& texts, NSpelling nSpelling) {
   std::string out = " ";
   const int length = ExpandReading(word, out, texts, nSpelling);
   Check(length == static_cast<int>(out.size()), "the length is the text's size");
@@ -44,7 +44,7 @@ std::string Expand(const WordRecord& word, const RomajiTexts& texts, NSpelling n
   return out;
 }
 
-void CheckExpansions(const WordRecord& word, const RomajiTexts& texts, NSpelling fuzzed) {
+void CheckExpansions(const WordEntry& word, const KanaKeyTable& texts, NSpelling fuzzed) {
   const Alphabet alphabet = AlphabetOf(texts);
   const int counted = std::clamp(word.readingLength, 0, kReadingFieldSize - 1);
   for (NSpelling nSpelling : {fuzzed, NSpelling::Unset, NSpelling::AlwaysTableEntry, NSpelling::TableEntryBeforeVowel}) {
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Any byte, as a setting cell read from a hand-edited file could not give but a cast could.
   const auto nSpelling = static_cast<NSpelling>(static_cast<signed char>(header[0]));
-  WordRecord word{};
+  WordEntry word{};
   std::memcpy(&word.readingLength, header + 1, sizeof word.readingLength);
   std::memcpy(word.reading, header + 5, sizeof word.reading);
 
@@ -81,10 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // entries the file does not supply stay empty.
   const std::uint8_t* rest = size > kHeader ? data + kHeader : data;
   const std::string path = dir.Write("roma.dat", rest, size > kHeader ? size - kHeader : 0);
-  RomajiTable table{};
+  RomajiFileEntries table{};
   LoadRomajiTable(table, path);
 
-  CheckExpansions(word, RomajiTextsOf(table), nSpelling);
-  CheckExpansions(word, DefaultRomajiTexts(), nSpelling);
+  CheckExpansions(word, KanaKeyTableOf(table), nSpelling);
+  CheckExpansions(word, DefaultKanaKeyTable(), nSpelling);
   return 0;
 }

@@ -30,7 +30,7 @@ std::vector<std::string> Tokens(const std::uint8_t* data, std::size_t size) {
   return tokens;
 }
 
-bool Terminated(const RomajiEntry& entry) {
+bool Terminated(const RomajiFileEntry& entry) {
   return std::memchr(entry.romaji, 0, sizeof entry.romaji) != nullptr;
 }
 
@@ -40,11 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const fuzz::ScratchDir dir;
   const std::string path = dir.Write("roma.dat", data, size);
 
-  RomajiTable table = DefaultRomajiTable();
+  RomajiFileEntries table = DefaultRomajiFileEntries();
   Check(LoadRomajiTable(table, path).opened, "an existing file loads");
-  const RomajiTexts defaults = DefaultRomajiTexts();
+  const KanaKeyTable defaults = DefaultKanaKeyTable();
   const std::vector<std::string> tokens = Tokens(data, size);
-  const RomajiTexts texts = RomajiTextsOf(table);
+  const KanaKeyTable texts = KanaKeyTableOf(table);
   for (int i = 0; i < kRomajiEntryCount; ++i) {
     Check(Terminated(table[i]), "every entry is NUL-terminated in its field");
     Check(IsStorableRomaji(texts[i]), "a table loaded over the defaults holds storable texts");
@@ -55,24 +55,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The first load of all starts from empty entries: those the file does not supply stay
   // empty, the rest are as above.
-  RomajiTable empty{};
+  RomajiFileEntries empty{};
   LoadRomajiTable(empty, path);
-  const RomajiTexts fromEmpty = RomajiTextsOf(empty);
+  const KanaKeyTable fromEmpty = KanaKeyTableOf(empty);
   for (int i = 0; i < kRomajiEntryCount; ++i) {
     Check(Terminated(empty[i]), "every entry is NUL-terminated in its field");
     Check(fromEmpty[i].empty() || fromEmpty[i] == texts[i], "a load from empty agrees");
   }
 
   // Loading the same file again changes nothing (a repaint without an edit).
-  RomajiTable again = table;
+  RomajiFileEntries again = table;
   LoadRomajiTable(again, path);
-  Check(RomajiTextsOf(again) == texts, "a second load leaves the table as it was");
+  Check(KanaKeyTableOf(again) == texts, "a second load leaves the table as it was");
 
   // The save writes what loads back into the very same texts, from nothing.
   const std::string saved = dir.Path("saved-roma.dat");
   Check(SaveRomajiTable(texts, saved).ok(), "a table of storable texts saves");
-  RomajiTable back{};
+  RomajiFileEntries back{};
   LoadRomajiTable(back, saved);
-  Check(RomajiTextsOf(back) == texts, "the saved file loads back the same table");
+  Check(KanaKeyTableOf(back) == texts, "the saved file loads back the same table");
   return 0;
 }

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (IsValidUtf8(bytes)) {
     std::string bad;
-    const std::string reading = ReadingFromTyped(bytes, bytes.substr(0, size / 2), DefaultRomajiTexts(), bad);
+    const std::string reading = ReadingFromTyped(bytes, bytes.substr(0, size / 2), DefaultKanaKeyTable(), bad);
     Check(IsValidUtf8(reading), "a typed reading stays UTF-8");
   }
   return 0;

@@ -17,7 +17,7 @@ using vroomtap::fuzz::Check;
 namespace {
 
 WordList SentinelList() {
-  WordRecord sentinel{};
+  WordEntry sentinel{};
   std::strcpy(sentinel.display, "sentinel");
   std::strcpy(sentinel.reading, "\xC1");  // ﾁ
   sentinel.readingLength = 1;
@@ -27,10 +27,10 @@ WordList SentinelList() {
 }
 
 bool SameList(const WordList& a, const WordList& b) {
-  return std::memcmp(a.data(), b.data(), sizeof(WordRecord) * kWordCount) == 0;
+  return std::memcmp(a.data(), b.data(), sizeof(WordEntry) * kWordCount) == 0;
 }
 
-void CheckRecord(const WordRecord& word) {
+void CheckRecord(const WordEntry& word) {
   const std::size_t display = strnlen(word.display, sizeof word.display);
   const std::size_t reading = strnlen(word.reading, sizeof word.reading);
   Check(display < sizeof word.display, "display is NUL-terminated in its field");
@@ -39,7 +39,7 @@ void CheckRecord(const WordRecord& word) {
         "readingLength lies within the reading");
   for (NSpelling nSpelling : {NSpelling::AlwaysTableEntry, NSpelling::TableEntryBeforeVowel}) {
     std::string keys = " ";
-    const int length = ExpandReading(word, keys, DefaultRomajiTexts(), nSpelling);
+    const int length = ExpandReading(word, keys, DefaultKanaKeyTable(), nSpelling);
     Check(length == static_cast<int>(keys.size()) && keys[0] == ' ', "expansion keeps its shape");
     Check(keys.find('@') == std::string::npos, "no placeholder left among the keys");
   }
@@ -56,14 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int good = ReadWordFile(path, list);
   Check(good >= 0 && good <= kWordCount, "the count of good records is 0..100");
   WordList fromBytes = before;
-  Check(ReadWordRecords(std::string_view(reinterpret_cast<const char*>(data), size), fromBytes) == good &&
+  Check(ReadWordEntries(std::string_view(reinterpret_cast<const char*>(data), size), fromBytes) == good &&
             SameList(fromBytes, list),
         "the bytes read from memory give what the file gives");
   if (good == 0) {
     Check(SameList(list, before), "a file with no good record leaves the list unchanged");
     return 0;
   }
-  for (const WordRecord& word : list) CheckRecord(word);
+  for (const WordEntry& word : list) CheckRecord(word);
 
   WordList again = before;
   Check(ReadWordFile(path, again) == good, "a second read finds the same records");

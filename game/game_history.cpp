@@ -22,7 +22,7 @@ std::optional<HistoryRun> GameRun::AfterTick(std::int64_t nowMs) {
     log.keysFromMs = runMs;
     log.keyTimes.Resume(runMs);
   }
-  // The first ending of a tick is how the run ended; a wreck that also lets the enemy
+  // The first ending of a tick is how the run ended; a wreck that also lets the fleeing car
   // escape in the same tick is a wreck.
   if (log.end == GameEnd::None || log.handedOver) return std::nullopt;
   log.handedOver = true;

@@ -5,7 +5,7 @@
 
 namespace vroomtap {
 
-// "cleared", "escaped" (the enemy got away) or "wrecked"; empty for None.
+// "cleared", "escaped" (the fleeing car got away) or "wrecked"; empty for None.
 const char* GameEndName(GameEnd end);
 
 }  // namespace vroomtap

@@ -13,7 +13,7 @@ namespace vroomtap {
 // practice window, read at every choice of words, and whether a word takes every
 // spelling an input method does or only the table's.
 struct KeyRules {
-  const RomajiTexts& romaji;
+  const KanaKeyTable& romaji;
   NSpelling nSpelling;
   bool flexibleRomaji = false;
 };
@@ -23,7 +23,7 @@ struct GamePlan {
   KeyRules keys;
   Opponent opponent = Opponent::FleeingCar;
   InputMethod inputMethod = InputMethod::Romaji;
-  // Ticks after the start signal in which the enemy cannot pull away (kGraceTicks).
+  // Ticks after the start signal in which the fleeing car cannot pull away (kGraceTicks).
   int graceTicks = 1000;
 };
 

@@ -27,9 +27,9 @@ constexpr int kTrafficCheckTicks = 20;
 constexpr std::array<int, 5> kCollisionOrder = {0, 1, 3, 4, 2};
 constexpr int kCollisionReach = 30;  // closer than this on both axes is a hit
 
-constexpr int kEnemyOuterX = kOuterLeftLaneX;
-constexpr int kEnemyInnerX = kInnerLeftLaneX;
-constexpr int kEnemyStopY = 304;  // just above the player, at distance 0
+constexpr int kFleeingCarOuterX = kOuterLeftLaneX;
+constexpr int kFleeingCarInnerX = kInnerLeftLaneX;
+constexpr int kFleeingCarStopY = 304;  // just above the player, at distance 0
 constexpr int kDodgeReach = 100;
 constexpr int kDodgeFrames = 9;
 constexpr std::array<int, kDodgeFrames - 1> kDodgeMoves = {5, 3, 3, 10, 10, 10, 3, 3};
@@ -39,7 +39,7 @@ constexpr int kScoreBonusTicks = 5;
 
 bool IsSameWay(int car) { return car < 2; }
 
-// The first ending of a tick is how the run ended; a wreck that also lets the enemy
+// The first ending of a tick is how the run ended; a wreck that also lets the fleeing car
 // escape in the same tick is a wreck.
 void NoteEnd(GameRunLog& log, GameEnd end) {
   if (log.end == GameEnd::None) log.end = end;
@@ -47,32 +47,32 @@ void NoteEnd(GameRunLog& log, GameEnd end) {
 
 }  // namespace
 
-// A same-way car in lane x less than 100 pixels ahead of the enemy. Absent cars count
+// A same-way car in lane x less than 100 pixels ahead of the fleeing car. Absent cars count
 // by the position they were left at.
-bool GameRun::CarAheadOfEnemy(int x) const {
+bool GameRun::CarAheadOfFleeingCar(int x) const {
   for (int car = 0; car < 2; ++car) {
-    const int gap = enemyY - trafficY[car];
+    const int gap = fleeingCarY - trafficY[car];
     if (trafficX[car] == x && gap > 0 && gap < kDodgeReach) return true;
   }
   return false;
 }
 
 // One frame of a dodge; direction -1 to the outer lane, +1 back to the inner one. The
-// last frame settles the enemy in the other lane; it leaves the player's crash alone.
+// last frame settles the fleeing car in the other lane; it leaves the player's crash alone.
 void GameRun::DodgeFrame(int direction, int& step, DrawList& frame) {
   if (step < kDodgeFrames) {
-    enemyX += direction * kDodgeMoves[step - 1];
-    enemyY -= kDodgeRiseY;
-    frame.AddSprite(direction < 0 ? Sprite::EnemyTiltLeft : Sprite::EnemyTiltRight, enemyX, enemyY);
+    fleeingCarX += direction * kDodgeMoves[step - 1];
+    fleeingCarY -= kDodgeRiseY;
+    frame.AddSprite(direction < 0 ? Sprite::FleeingCarTiltLeft : Sprite::FleeingCarTiltRight, fleeingCarX, fleeingCarY);
     step += 1;
   } else {
-    enemyX = direction < 0 ? kEnemyOuterX : kEnemyInnerX;
-    frame.AddSprite(Sprite::Enemy, enemyX, enemyY);
+    fleeingCarX = direction < 0 ? kFleeingCarOuterX : kFleeingCarInnerX;
+    frame.AddSprite(Sprite::FleeingCar, fleeingCarX, fleeingCarY);
     step = 0;
   }
 }
 
-// The enemy swerves round a car ahead of it, and is heard doing so.
+// The fleeing car swerves round a car ahead of it, and is heard doing so.
 void GameRun::StartDodge(int& step) {
   step = 1;
   sound.Play(SoundEffect::Dodge);
@@ -106,13 +106,13 @@ void GameRun::StepCountdown(DrawList& frame) {
 }
 
 void GameRun::CheckEndings() {
-  if (enemyDistance > kEscapeDistance) {
+  if (fleeingCarDistance > kEscapeDistance) {
     NoteEnd(log, GameEnd::Escaped);
     sound.Play(SoundEffect::Lost);
     ShowEnding(GameEnd::Escaped);
     Stop();
   }
-  if (enemyDistance < 0) {
+  if (fleeingCarDistance < 0) {
     NoteEnd(log, GameEnd::Cleared);
     sound.Play(SoundEffect::Cleared);
     ShowEnding(GameEnd::Cleared);
@@ -156,12 +156,12 @@ void GameRun::MoveTrafficCar(int car, DrawList& frame) {
   if (trafficY[car] > kTrafficExitY) trafficState[car] = 0;
 }
 
-void GameRun::MoveEnemy(DrawList& frame) {
-  enemyY = kEnemyStopY - enemyDistance / 2;
-  if (dodgeLeftStep == 0 && dodgeRightStep == 0) frame.AddSprite(Sprite::Enemy, enemyX, enemyY);
-  if (dodgeLeftStep == 0 && enemyX == kEnemyInnerX && CarAheadOfEnemy(kEnemyInnerX)) StartDodge(dodgeLeftStep);
+void GameRun::MoveFleeingCar(DrawList& frame) {
+  fleeingCarY = kFleeingCarStopY - fleeingCarDistance / 2;
+  if (dodgeLeftStep == 0 && dodgeRightStep == 0) frame.AddSprite(Sprite::FleeingCar, fleeingCarX, fleeingCarY);
+  if (dodgeLeftStep == 0 && fleeingCarX == kFleeingCarInnerX && CarAheadOfFleeingCar(kFleeingCarInnerX)) StartDodge(dodgeLeftStep);
   if (dodgeLeftStep > 0) DodgeFrame(-1, dodgeLeftStep, frame);
-  if (dodgeRightStep == 0 && enemyX == kEnemyOuterX && CarAheadOfEnemy(kEnemyOuterX)) StartDodge(dodgeRightStep);
+  if (dodgeRightStep == 0 && fleeingCarX == kFleeingCarOuterX && CarAheadOfFleeingCar(kFleeingCarOuterX)) StartDodge(dodgeRightStep);
   if (dodgeRightStep > 0) DodgeFrame(+1, dodgeRightStep, frame);
 }
 
@@ -221,7 +221,7 @@ DrawList GameRun::StandingRoad() const {
   for (int car = 0; car < kTrafficCount; ++car) {
     if (trafficState[car] != 0) frame.AddSprite(kTrafficSprites[car], trafficX[car], trafficY[car]);
   }
-  if (enemyDistance < kEnemyAppearDistance) frame.AddSprite(Sprite::Enemy, enemyX, enemyY);
+  if (fleeingCarDistance < kFleeingCarAppearDistance) frame.AddSprite(Sprite::FleeingCar, fleeingCarX, fleeingCarY);
   frame.AddSprite(Sprite::Player, playerX, kGamePlayerY);
   return frame;
 }
@@ -274,7 +274,7 @@ DrawList GameRun::Tick(std::int64_t nowMs, RandomSource& random) {
   for (int car = 0; car < kTrafficCount; ++car) {
     if (trafficState[car] != 0) MoveTrafficCar(car, frame);
   }
-  if (enemyDistance < kEnemyAppearDistance) MoveEnemy(frame);
+  if (fleeingCarDistance < kFleeingCarAppearDistance) MoveFleeingCar(frame);
   CarryOutPendingAction(frame);
   CheckCollision();
   if (crashState == kCrashSpinning) AnimateCrash(frame);
@@ -282,15 +282,15 @@ DrawList GameRun::Tick(std::int64_t nowMs, RandomSource& random) {
   // These run on after a wreck in this tick: the distance label keeps the last distance.
   if (!countdownActive) {
     const int gain = settings.gameLevel + 3 - speedStep;
-    // In the grace period the enemy is caught up on, never lost.
+    // In the grace period the fleeing car is caught up on, never lost.
     if (graceTicks > 0) {
       --graceTicks;
-      enemyDistance += std::min(gain, 0);
+      fleeingCarDistance += std::min(gain, 0);
     } else {
-      enemyDistance += gain;
+      fleeingCarDistance += gain;
     }
   }
-  view.distance = std::to_string(enemyDistance);
+  view.distance = std::to_string(fleeingCarDistance);
   CheckEndings();
   AddTickScore();
   if (tickEnabled) sound.SetEngine(speedStep);

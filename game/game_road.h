@@ -8,12 +8,12 @@ namespace vroomtap {
 
 inline constexpr int kGamePlayerY = 344;  // the car standing in its lane
 inline constexpr int kPlayerTiltY = 340;  // steering and spin pictures
-inline constexpr int kEnemyAppearDistance = 700;
+inline constexpr int kFleeingCarAppearDistance = 700;
 inline constexpr int kEscapeDistance = 7000;
 inline constexpr int kCrashFrames = 17;  // 16 spin frames, then the car stands again
 inline constexpr int kCrashPenalty = 500;
 inline constexpr int kWreckCrashes = 6;
-// The first ticks after the start signal (10 s) the enemy cannot pull away: a learner
+// The first ticks after the start signal (10 s) the fleeing car cannot pull away: a learner
 // finds the keys before the game can be lost.
 inline constexpr int kGraceTicks = 1000;  // GamePlan::graceTicks unless a plan says otherwise
 inline constexpr int kCountdownBoxX = 128, kCountdownBoxY = 152;

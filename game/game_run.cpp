@@ -15,7 +15,7 @@ int StartDistance(int gameLevel) { return 1000 + 1000 * gameLevel; }
 // assigned to a std::string in place.
 void SetText(std::string& text, const char* value) { text = std::string(value); }
 
-std::string DisplayText(const WordRecord& word) {
+std::string DisplayText(const WordEntry& word) {
   return std::string(word.display, strnlen(word.display, sizeof word.display));
 }
 
@@ -93,13 +93,13 @@ void GameRun::Start(const GamePlan& plan, RandomSource& random) {
   settings = plan.settings;
   planGraceTicks_ = plan.graceTicks;
   ChooseSlotWords(plan.keys, random);
-  enemyDistance = StartDistance(settings.gameLevel);
+  fleeingCarDistance = StartDistance(settings.gameLevel);
   tickCount = 0;
   countdownActive = true;
   keyPosition = 1;
   view.countdownDigit = 3;
   view.countdownVisible = true;
-  view.distance = std::to_string(enemyDistance);
+  view.distance = std::to_string(fleeingCarDistance);
 
   speedStep = 0;
   pendingAction = GameAction::NoAction;
@@ -114,7 +114,7 @@ void GameRun::Start(const GamePlan& plan, RandomSource& random) {
   dodgeRightStep = 0;
   crashFrame = 0;
   crashState = 0;
-  enemyX = kEnemyStartX;
+  fleeingCarX = kFleeingCarStartX;
   keysEnabled = false;
   toldDirectInput = false;
   pause = RunPause{};

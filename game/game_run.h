@@ -40,7 +40,7 @@ inline constexpr int kInnerRightLaneX = 168;
 inline constexpr int kOuterRightLaneX = 224;
 
 inline constexpr int kGameStartX = 112;  // the player's car, inner left lane
-inline constexpr int kEnemyStartX = kInnerLeftLaneX;
+inline constexpr int kFleeingCarStartX = kInnerLeftLaneX;
 inline constexpr int kMissPenalty = 100;
 // How many ticks the request for direct input stays over the road.
 inline constexpr int kDirectInputNoticeTicks = 300;
@@ -115,7 +115,7 @@ class GameRun {
   // the message lines. Ignored (returns false) while keys are not enabled.
   bool HandleKey(const TypedKey& key, std::int64_t nowMs, const KeyRules& rules, RandomSource& random);
 
-  // One 10 ms tick of a run: scroll, countdown, traffic, enemy, the pending action,
+  // One 10 ms tick of a run: scroll, countdown, traffic, fleeing car, the pending action,
   // collisions and the crash spin, the distance, the three endings and the score, in that
   // order. Returns what the frame shows over the scrolled road. nowMs is the counter, for the
   // countdown after a pause.
@@ -146,7 +146,7 @@ class GameRun {
   // The road's parts of a tick, each adding what it draws to the frame.
   void SpawnTrafficCar(RandomSource& random, DrawList& frame);
   void MoveTrafficCar(int car, DrawList& frame);
-  void MoveEnemy(DrawList& frame);
+  void MoveFleeingCar(DrawList& frame);
   void CheckCollision();
   void AnimateCrash(DrawList& frame);
   void WreckCar();
@@ -173,7 +173,7 @@ class GameRun {
   // grow every tick.
   std::int64_t score = 0;
   std::int64_t tickCount = 0;
-  int enemyDistance = 0;
+  int fleeingCarDistance = 0;
   bool keysEnabled = false;
   bool countdownActive = false;
   // Composed text came in: the message lines ask for direct input, once a run, for as
@@ -197,8 +197,8 @@ class GameRun {
   std::array<int, kTrafficCount> trafficState{};  // 0 absent, 1 or 2 the lane
   std::array<int, kTrafficCount> trafficX{};
   std::array<int, kTrafficCount> trafficY{};
-  int enemyX = kInnerLeftLaneX;
-  int enemyY = 0;
+  int fleeingCarX = kInnerLeftLaneX;
+  int fleeingCarY = 0;
   int dodgeLeftStep = 0;
   int dodgeRightStep = 0;
   int steerLeftStep = 0;
@@ -223,7 +223,7 @@ class GameRun {
   DrawList StandingRoad() const;
   void CheckEndings();
   void AddTickScore();
-  bool CarAheadOfEnemy(int x) const;
+  bool CarAheadOfFleeingCar(int x) const;
   void DodgeFrame(int direction, int& step, DrawList& frame);
   void StartDodge(int& step);
   void SteerFrame(int direction, int& step, DrawList& frame);

@@ -39,7 +39,7 @@ enum class GameMessage {
 struct GameView {
   std::string level = "1";     // the level digit in the top bar
   std::string speed = "0";     // km/h: speedStep x 10
-  std::string distance = "0";  // to the enemy
+  std::string distance = "0";  // to the fleeing car
   int countdownDigit = 3;      // over the road, shown as a full-width digit
   bool countdownVisible = false;
   std::string score = "０";  // in the top bar

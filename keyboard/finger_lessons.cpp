@@ -25,7 +25,7 @@ bool LessonHasFinger(int lesson, Finger finger) {
   }
 }
 
-bool SameRecord(const WordRecord& a, const WordRecord& b) {
+bool SameRecord(const WordEntry& a, const WordEntry& b) {
   return std::strcmp(a.display, b.display) == 0 && std::strcmp(a.reading, b.reading) == 0 &&
          a.readingLength == b.readingLength;
 }
@@ -41,7 +41,7 @@ bool LettersMoveFingers(KeyboardKind kind) {
 }
 
 struct Candidate {
-  const WordRecord* record;
+  const WordEntry* record;
   size_t keys;
 };
 
@@ -56,11 +56,11 @@ bool LessonTakesKey(int lesson, char key, KeyboardKind kind) {
 }
 
 std::optional<WordList> LessonItemsByFingers(int lesson, KeyboardKind kind, std::span<const WordList> lists,
-                                             const RomajiTexts& romaji, NSpelling nSpelling) {
+                                             const KanaKeyTable& romaji, NSpelling nSpelling) {
   std::vector<Candidate> chosen;
   std::string keys;
   for (const WordList& list : lists) {
-    for (const WordRecord& record : list) {
+    for (const WordEntry& record : list) {
       if (std::any_of(chosen.begin(), chosen.end(),
                       [&](const Candidate& c) { return SameRecord(*c.record, record); })) {
         continue;

@@ -29,6 +29,6 @@ bool LessonTakesKey(int lesson, char key, KeyboardKind kind);
 // first, as a lesson opens on its first records; repeated in turn to fill 100 when fewer.
 // None when no item fits.
 std::optional<WordList> LessonItemsByFingers(int lesson, KeyboardKind kind, std::span<const WordList> lists,
-                                             const RomajiTexts& romaji, NSpelling nSpelling);
+                                             const KanaKeyTable& romaji, NSpelling nSpelling);
 
 }  // namespace vroomtap

@@ -7,7 +7,7 @@
 
 namespace vroomtap {
 
-ItemWeights WeighItems(const WordList& words, const RomajiTexts& romaji, NSpelling nSpelling,
+ItemWeights WeighItems(const WordList& words, const KanaKeyTable& romaji, NSpelling nSpelling,
                        const KeyWeakness& weakness) {
   ItemWeights weights{};
   std::string keys;
@@ -22,7 +22,7 @@ ItemWeights WeighItems(const WordList& words, const RomajiTexts& romaji, NSpelli
 }
 
 std::optional<ItemWeights> WeakKeyWeights(std::span<const KeyTotal> totals, const WordList& words,
-                                          const RomajiTexts& romaji, NSpelling nSpelling) {
+                                          const KanaKeyTable& romaji, NSpelling nSpelling) {
   const KeyWeakness weakness = WeaknessOf(totals);
   if (!weakness.enoughHistory) return std::nullopt;
   return WeighItems(words, romaji, nSpelling, weakness);

@@ -19,14 +19,14 @@ using ItemWeights = std::array<double, kWordCount>;
 // Each item weighs 1 plus the weakness of every key of its spelling (as ExpandReading
 // spells it), a key typed twice counted twice. With no weak keys every item weighs 1 and
 // the choice is the ordinary one.
-ItemWeights WeighItems(const WordList& words, const RomajiTexts& romaji, NSpelling nSpelling,
+ItemWeights WeighItems(const WordList& words, const KanaKeyTable& romaji, NSpelling nSpelling,
                        const KeyWeakness& weakness);
 
 // The weights of a weak-key run from the per-key totals of its period (the last 30 days);
 // none when that history is too little to aim at anything (see WeaknessOf), and the run
 // then draws its items as ordinary practice does.
 std::optional<ItemWeights> WeakKeyWeights(std::span<const KeyTotal> totals, const WordList& words,
-                                          const RomajiTexts& romaji, NSpelling nSpelling);
+                                          const KanaKeyTable& romaji, NSpelling nSpelling);
 
 // Draws an index from first..first+count-1 (clipped to the list) with chances in
 // proportion to weights, leaving currentIndex out so an item never follows itself. One

@@ -21,7 +21,7 @@ char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 bool IsRomajiChar(char c) { return (Lower(c) >= 'a' && Lower(c) <= 'z') || c == '\'' || c == '-'; }
 
 // Every spelling and its kana, the table's first, so that a tie goes to the table.
-std::vector<std::pair<std::string, std::string>> Spellings(const RomajiTexts& table) {
+std::vector<std::pair<std::string, std::string>> Spellings(const KanaKeyTable& table) {
   std::vector<std::pair<std::string, std::string>> spellings;
   for (int entry = 0; entry <= kLastKanaEntry; ++entry) {
     if (!table[entry].empty()) spellings.emplace_back(table[entry], KanaOfEntry(entry));
@@ -42,7 +42,7 @@ std::vector<std::pair<std::string, std::string>> Spellings(const RomajiTexts& ta
 
 }  // namespace
 
-std::optional<std::string> KanaOfRomaji(std::string_view romaji, const RomajiTexts& table) {
+std::optional<std::string> KanaOfRomaji(std::string_view romaji, const KanaKeyTable& table) {
   const std::vector<std::pair<std::string, std::string>> spellings = Spellings(table);
   std::string lower(romaji);
   std::transform(lower.begin(), lower.end(), lower.begin(), Lower);
@@ -115,7 +115,7 @@ std::vector<std::string> WrittenWords(const std::string& written) {
 struct TypedRun {
   const std::string& written;
   const std::vector<std::string>& words;
-  const RomajiTexts& table;
+  const KanaKeyTable& table;
   std::string& bad;
 
   // A run of letters as the reading has it: what the text writes so stays, the rest is
@@ -146,7 +146,7 @@ struct TypedRun {
 
 }  // namespace
 
-std::string ReadingFromTyped(std::string_view typed, std::string_view text, const RomajiTexts& table,
+std::string ReadingFromTyped(std::string_view typed, std::string_view text, const KanaKeyTable& table,
                              std::string& bad) {
   const std::string written = WrittenAscii(text);
   const std::vector<std::string> words = WrittenWords(written);

@@ -14,12 +14,12 @@ namespace vroomtap {
 // the table's own before an input method's; a doubled consonant is っ, and n is ん before
 // a consonant, at the end, before n' or before an nn that starts a syllable (konnichi).
 // None when some of it spells no kana.
-std::optional<std::string> KanaOfRomaji(std::string_view romaji, const RomajiTexts& table);
+std::optional<std::string> KanaOfRomaji(std::string_view romaji, const KanaKeyTable& table);
 
 // A reading as the user typed it, with every run of letters that is not in text (as
 // written there, case and full width aside) turned into kana, and the table's keys of 。
 // and 、 (. and ,) into those marks where text has no such sign; a run that spells no kana
 // is named in bad and the reading is returned unchanged.
-std::string ReadingFromTyped(std::string_view typed, std::string_view text, const RomajiTexts& table, std::string& bad);
+std::string ReadingFromTyped(std::string_view typed, std::string_view text, const KanaKeyTable& table, std::string& bad);
 
 }  // namespace vroomtap

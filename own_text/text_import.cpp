@@ -120,8 +120,8 @@ void AddNote(std::string& notes, const std::string& note) {
   notes += note;
 }
 
-int KeyCount(const std::string& codes, const RomajiTexts& romaji, NSpelling nSpelling, std::string* keys) {
-  WordRecord word{};
+int KeyCount(const std::string& codes, const KanaKeyTable& romaji, NSpelling nSpelling, std::string* keys) {
+  WordEntry word{};
   const size_t n = std::min(codes.size(), sizeof word.reading - 1);
   std::memcpy(word.reading, codes.data(), n);
   word.readingLength = static_cast<int>(n);
@@ -206,7 +206,7 @@ bool HasHalfWidthKatakana(std::string_view text) {
 
 }  // namespace
 
-bool KeysOfReading(std::string_view reading, const RomajiTexts& romaji, NSpelling nSpelling, std::string& keys,
+bool KeysOfReading(std::string_view reading, const KanaKeyTable& romaji, NSpelling nSpelling, std::string& keys,
                    std::string& note) {
   std::string codes, error;
   if (reading.empty()) {
@@ -304,7 +304,7 @@ std::vector<std::string> SplitSentences(std::string_view wrapped) {
   return sentences;
 }
 
-TextImporter::TextImporter(MecabAnalyzer* analyzer, const RomajiTexts& romaji, NSpelling nSpelling)
+TextImporter::TextImporter(MecabAnalyzer* analyzer, const KanaKeyTable& romaji, NSpelling nSpelling)
     : analyzer_(analyzer), romaji_(romaji), nSpelling_(nSpelling) {}
 
 // Letters, digits and signs typed as the keys they are: the reading holds the keys.

@@ -49,7 +49,7 @@ std::vector<std::string> SplitSentences(std::string_view text);
 class TextImporter {
  public:
   // analyzer may be null (no dictionary): kana still reads, words with kanji are marked.
-  TextImporter(MecabAnalyzer* analyzer, const RomajiTexts& romaji, NSpelling nSpelling);
+  TextImporter(MecabAnalyzer* analyzer, const KanaKeyTable& romaji, NSpelling nSpelling);
 
   // One sentence as one item, or several where it does not fit: cut after 、 first,
   // then between words.
@@ -73,13 +73,13 @@ class TextImporter {
   bool Fits(const std::vector<Piece>& pieces, size_t first, size_t last) const;
 
   MecabAnalyzer* analyzer_;
-  const RomajiTexts& romaji_;
+  const KanaKeyTable& romaji_;
   NSpelling nSpelling_;
 };
 
 // The keys of a reading (hiragana) at the ん setting; false with the note set when the
 // reading has a character without a code or does not fit an item.
-bool KeysOfReading(std::string_view reading, const RomajiTexts& romaji, NSpelling nSpelling, std::string& keys,
+bool KeysOfReading(std::string_view reading, const KanaKeyTable& romaji, NSpelling nSpelling, std::string& keys,
                    std::string& note);
 
 }  // namespace vroomtap

@@ -24,7 +24,7 @@ std::filesystem::path SetDirectory(const std::string& dir) {
   return dir.empty() ? std::filesystem::path(kTextSetDir) : std::filesystem::path(dir) / kTextSetDir;
 }
 
-int KeysOf(const WordRecord& word, const RomajiTexts& romaji, NSpelling nSpelling) {
+int KeysOf(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling) {
   std::string out = " ";
   return ExpandReading(word, out, romaji, nSpelling) - 1;
 }
@@ -117,7 +117,7 @@ bool SaveTextSet(std::string_view name, const std::vector<OwnTextItem>& items, s
   return true;
 }
 
-LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji) {
+LoadedTextSet ParseTextSet(std::string_view bytes, const KanaKeyTable& romaji) {
   LoadedTextSet set;
   set.opened = true;
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
@@ -132,7 +132,7 @@ LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji) {
     const size_t tab = line.find('\t');
     const std::string_view text = line.substr(0, tab);
     const std::string_view reading = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
-    WordRecord word{};
+    WordEntry word{};
     const bool good =
         tab != std::string_view::npos && reading.find('\t') == std::string_view::npos && !text.empty() &&
         !HasControl(text) && Utf8ToShiftJis(toShiftJis, text, display, bad) && display.size() < sizeof word.display &&
@@ -161,7 +161,7 @@ LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji) {
   return set;
 }
 
-LoadedTextSet LoadTextSet(std::string_view name, const RomajiTexts& romaji, const std::string& dir) {
+LoadedTextSet LoadTextSet(std::string_view name, const KanaKeyTable& romaji, const std::string& dir) {
   std::string problem;
   if (!IsValidSetName(name, problem)) return {};
   std::ifstream in(TextSetPath(name, dir), std::ios::binary | std::ios::ate);

@@ -34,7 +34,7 @@ bool SaveTextSet(std::string_view name, const std::vector<OwnTextItem>& items, s
 
 struct LoadedTextSet {
   bool opened = false;
-  std::vector<WordRecord> items;  // at most kMaxSetItems
+  std::vector<WordEntry> items;  // at most kMaxSetItems
   int skipped = 0;                // lines that do not read as an item
   int beyondLimit = 0;            // good items after the first kMaxSetItems, left out
 };
@@ -43,8 +43,8 @@ struct LoadedTextSet {
 // Shift-JIS cannot show or that is too long, a reading that is not hiragana or does not
 // fit, nothing to type) is skipped and counted, and so, apart, are good items past the
 // limit. Blank lines and '#' lines are not items.
-LoadedTextSet ParseTextSet(std::string_view bytes, const RomajiTexts& romaji);
-LoadedTextSet LoadTextSet(std::string_view name, const RomajiTexts& romaji, const std::string& dir = "");
+LoadedTextSet ParseTextSet(std::string_view bytes, const KanaKeyTable& romaji);
+LoadedTextSet LoadTextSet(std::string_view name, const KanaKeyTable& romaji, const std::string& dir = "");
 
 // Whether a text the user opens is a set file (every line that is not blank or '#' holds
 // one tab) rather than prose; its lines are then the items, each a text and its reading.

@@ -70,7 +70,7 @@ void NewLaneCar(ChaseState& c, int i, RandomSource& rng, DrawList& draw) {
   if (car.state != 0 || c.laneCars[1 - i].y <= 100) return;
   car.y = kNewCarY;
   // The fleeing car drives in the right lane: traffic never appears on top of it.
-  const bool right = rng.Random(2) == 0 && !c.enemyVisible;
+  const bool right = rng.Random(2) == 0 && !c.fleeingCarVisible;
   car.x = right ? kLaneCarRightX : kLaneCarLeftX;
   car.state = right ? 1 : 2;
   draw.AddSprite(LaneCarSprite(i), car.x, car.y);
@@ -216,7 +216,7 @@ void ResetChase(ChaseState& c, const ChaseInputs& in) {
   c.playerX = kRightLaneX;
   c.dodgeDirection = 0;
   c.dodgeFrame = 0;
-  c.enemyVisible = false;
+  c.fleeingCarVisible = false;
   c.distance = StartingDistance(in);
   c.runOutcome = RunOutcome::None;
   c.timerEnabled = true;
@@ -230,7 +230,7 @@ ChaseTickEvents ChaseTick(ChaseState& c, const ChaseInputs& in, std::int64_t now
   c.lastTickTime = nowMs;
   ++c.tickCount;
   ev.showItemLabels = c.countingDown;
-  c.enemyVisible = false;
+  c.fleeingCarVisible = false;
 
   if (c.runTicks != 0 && c.runTicks % 10 == 0) EvaluateSpeed(c, in, ev);
 
@@ -246,9 +246,9 @@ ChaseTickEvents ChaseTick(ChaseState& c, const ChaseInputs& in, std::int64_t now
     c.distance += fleeing - c.speedStep;
     ev.distanceChanged = true;
   }
-  if (c.distance < kEnemyVisibleBelow) {
-    draw.AddSprite(Sprite::Enemy, kRightLaneX, 200 - c.distance);
-    c.enemyVisible = true;
+  if (c.distance < kFleeingCarVisibleBelow) {
+    draw.AddSprite(Sprite::FleeingCar, kRightLaneX, 200 - c.distance);
+    c.fleeingCarVisible = true;
   }
 
   if (c.distance <= 0) {

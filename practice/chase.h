@@ -17,7 +17,7 @@ inline constexpr int kChasePlayerY = 256;
 inline constexpr int kDodgeY = 252;
 inline constexpr int kRightLaneX = 95;  // the player's own lane, and the fleeing car's
 inline constexpr int kLeftLaneX = 48;   // where a dodge to the left ends
-inline constexpr int kEnemyVisibleBelow = 245;
+inline constexpr int kFleeingCarVisibleBelow = 245;
 inline constexpr int kDigitX = 111, kDigitY = 152, kDigitWidth = 46, kDigitHeight = 64;
 inline constexpr int kHideCountdownTick = 80;
 
@@ -48,7 +48,7 @@ struct ChaseState {
   int speedStep = 0;  // 0..10
   int distance = 0;   // gap to the fleeing car in road pixels
   int fleeingMilli = 0;  // the part of a pixel a paced fleeing car has gone on beyond distance
-  bool enemyVisible = false;
+  bool fleeingCarVisible = false;
   int trafficCount = 0;
   std::array<LaneCar, 2> laneCars{};
   std::array<OncomingCar, 3> oncomingCars{};

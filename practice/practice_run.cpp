@@ -39,7 +39,7 @@ const char* EndMessage(RunOutcome outcome, PlayMode playMode) {
   return "";
 }
 
-bool PracticeRun::TakeItem(int index, const RomajiTexts& romaji) {
+bool PracticeRun::TakeItem(int index, const KanaKeyTable& romaji) {
   typing.wordIndex = index;
   typing.word = ownItems_.empty() ? wordList[index] : ownItems_[static_cast<size_t>(index)];
   typing.matcher.Start(typing.word, romaji, settings.nSpelling, settings.flexibleRomaji);
@@ -72,7 +72,7 @@ int PracticeRun::PickItem(int previous, bool useHitCount, RandomSource& rng) {
   return index;
 }
 
-void PracticeRun::NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng) {
+void PracticeRun::NextItem(bool useHitCount, const KanaKeyTable& romaji, RandomSource& rng) {
   const int previous = typing.wordIndex;
   for (int attempt = 0, from = previous; attempt < kItemAttempts; ++attempt) {
     const int index = PickItem(from, useHitCount, rng);
@@ -88,7 +88,7 @@ void PracticeRun::NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSo
   typing.word = FallbackWord();
   typing.matcher.Start(typing.word, romaji, settings.nSpelling, settings.flexibleRomaji);
   if (typing.matcher.Complete()) {
-    typing.matcher.Start(typing.word, DefaultRomajiTexts(), settings.nSpelling, settings.flexibleRomaji);
+    typing.matcher.Start(typing.word, DefaultKanaKeyTable(), settings.nSpelling, settings.flexibleRomaji);
   }
 }
 
@@ -163,7 +163,7 @@ RunPhase PracticeRun::Phase() const {
   return starting_ ? RunPhase::Starting : RunPhase::Idle;
 }
 
-void PracticeRun::Start(const RunPlan& plan, const RomajiTexts& romaji, RandomSource& rng) {
+void PracticeRun::Start(const RunPlan& plan, const KanaKeyTable& romaji, RandomSource& rng) {
   if (const auto* file = std::get_if<WordFileItems>(&plan.items)) {
     ownItems_.clear();
     inOrder_ = false;
@@ -212,7 +212,7 @@ void PracticeRun::Start(const RunPlan& plan, const RomajiTexts& romaji, RandomSo
   SetItemLayout(view, settings.OwnText() ? PracticeLevel::Sentence : settings.level);
 }
 
-KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const RomajiTexts& romaji, RandomSource& rng) {
+KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const KanaKeyTable& romaji, RandomSource& rng) {
   KeyResult result;
   sound.Clear();
   if (!AcceptsKeys()) return result;
@@ -305,7 +305,7 @@ RunEnd PracticeRun::EndPracticeRun(RecordTable& records) {
   RunEnd end;
   end.outcome = chase.runOutcome;
   end.result = ToRunResult(figures);
-  const RecordOutcome recorded = RecordRunResult(records, end.result);
+  const RankingOutcome recorded = EnterRunResult(records, end.result);
   end.ranked = recorded.ranked;
   end.rankInLine = recorded.rankInLine;
   end.message = EndMessage(chase.runOutcome, settings.playMode);

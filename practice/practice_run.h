@@ -34,7 +34,7 @@ namespace vroomtap {
 
 struct TypingState {
   int wordIndex = 10;           // item being typed; never the same twice in a row
-  WordRecord word{};                 // what the item label shows (the fallback word if nothing fits)
+  WordEntry word{};                 // what the item label shows (the fallback word if nothing fits)
   // Judges the item's keys; its key line, which follows the spelling being typed, is
   // what the item's key labels show.
   RomajiMatcher matcher;
@@ -82,14 +82,14 @@ class PracticeRun {
   // START (after the lesson choice, see ChooseLesson): the run the plan names, its
   // items from its word file (drawn with its weights, if any) or its own text. Starts the
   // tick.
-  void Start(const RunPlan& plan, const RomajiTexts& romaji, RandomSource& rng);
+  void Start(const RunPlan& plan, const KanaKeyTable& romaji, RandomSource& rng);
 
   // One typed key at nowMs (the window's millisecond counter); ignored unless keys are
   // accepted (after the countdown, until the run ends or is aborted). romaji is the
   // current romaji table, for the next item. A key that fits no spelling of the item (a
   // foreign key never does) is a miss, and the MISS! line shows it as typed (a control
   // key by its name). Composed text counts nothing (KeyOutcome::Told).
-  KeyResult HandleKey(const TypedKey& key, std::int64_t nowMs, const RomajiTexts& romaji, RandomSource& rng);
+  KeyResult HandleKey(const TypedKey& key, std::int64_t nowMs, const KanaKeyTable& romaji, RandomSource& rng);
 
   // One 50 ms tick at nowMs (the window's millisecond counter). Fills frame. A tick
   // that ends the run records it in records and returns the notice's content; the
@@ -127,9 +127,9 @@ class PracticeRun {
 
  private:
   ItemRange CurrentRange(bool useHitCount) const;
-  bool TakeItem(int index, const RomajiTexts& romaji);
+  bool TakeItem(int index, const KanaKeyTable& romaji);
   int PickItem(int previous, bool useHitCount, RandomSource& rng);
-  void NextItem(bool useHitCount, const RomajiTexts& romaji, RandomSource& rng);
+  void NextItem(bool useHitCount, const KanaKeyTable& romaji, RandomSource& rng);
   void ShowItem();
   void ShowKeyLine();
   void ShowPlaceInText();
@@ -142,7 +142,7 @@ class PracticeRun {
   bool toldDirectInput_ = false;  // this run has asked for direct input
   bool toldCapsLock_ = false;     // this run's MISS line has said Caps Lock is on
   std::optional<ItemWeights> weights_;  // this run's, when it aims at weak keys
-  std::vector<WordRecord> ownItems_;    // this run's, when it draws from an own text
+  std::vector<WordEntry> ownItems_;    // this run's, when it draws from an own text
   bool inOrder_ = false;                // ownItems_ are taken in order, not drawn
   DrawnItems drawn_;                    // the items this run has met
   Opponent opponent_ = Opponent::FleeingCar;

@@ -28,7 +28,7 @@ struct WordFileItems {
 // order from firstItem on (wrapping round to the first at the end).
 struct OwnTextItems {
   std::string setName;
-  std::vector<WordRecord> items;
+  std::vector<WordEntry> items;
   bool inOrder = false;
   int firstItem = 0;
 };
@@ -48,7 +48,7 @@ inline RunPlan WordFilePlan(const PracticeSettings& settings, const WordList& wo
   return {settings, WordFileItems{WordFileFor(settings), words, std::move(weights), std::move(aimedKeys)}};
 }
 
-inline RunPlan OwnTextPlan(const PracticeSettings& settings, std::vector<WordRecord> items, bool inOrder = false,
+inline RunPlan OwnTextPlan(const PracticeSettings& settings, std::vector<WordEntry> items, bool inOrder = false,
                            int firstItem = 0) {
   return {settings, OwnTextItems{settings.ownTextSet, std::move(items), inOrder, firstItem}};
 }

@@ -14,7 +14,7 @@ PracticeSettings RunSettings(PracticeSettings chosen, NSpelling nSpelling, const
 
 WeakKeyRunWeights WeakKeyWeightsForRun(const PracticeSettings& settings, HistoryStore& history,
                                        std::chrono::sys_seconds now, const WordList& words,
-                                       const RomajiTexts& romaji) {
+                                       const KanaKeyTable& romaji) {
   if (!settings.weakKeys || IsLessonMode(settings)) return {};
   std::vector<KeyTotal> totals;
   history.LoadKeyTotals(PeriodEnding(ProgressPeriod::Last30Days, now), std::nullopt, totals);

@@ -30,6 +30,6 @@ struct WeakKeyRunWeights {
 // keys are weak whatever was played); nothing for a lesson or any other run.
 WeakKeyRunWeights WeakKeyWeightsForRun(const PracticeSettings& settings, HistoryStore& history,
                                        std::chrono::sys_seconds now, const WordList& words,
-                                       const RomajiTexts& romaji);
+                                       const KanaKeyTable& romaji);
 
 }  // namespace vroomtap

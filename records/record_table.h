@@ -61,14 +61,14 @@ struct RunResult {
   float accuracy = 0;  // percent
 };
 
-struct RecordOutcome {
+struct RankingOutcome {
   bool ranked = false;
   std::string rankInLine;  // e.g. "　ﾎﾟｲﾝﾄ:1位　正解率:2位" (UTF-8), empty when no place taken
 };
 
 // Shifts the past results by one, enters result as row 9, then tries each column's ranking.
 // A figure that is not finite is entered as 0.
-RecordOutcome RecordRunResult(RecordTable& table, const RunResult& result);
+RankingOutcome EnterRunResult(RecordTable& table, const RunResult& result);
 
 // Tries value against rows 11..13 of column (strict comparisons); returns the place
 // taken (1..3) or 0.

@@ -40,7 +40,7 @@ int InsertIntoRanking(RecordTable& table, int column, float value) {
   return 0;
 }
 
-RecordOutcome RecordRunResult(RecordTable& table, const RunResult& result) {
+RankingOutcome EnterRunResult(RecordTable& table, const RunResult& result) {
   for (auto& column : table.columns) {
     for (int row = 0; row + 1 < kPastResultRows; ++row) column[row] = column[row + 1];
   }
@@ -49,7 +49,7 @@ RecordOutcome RecordRunResult(RecordTable& table, const RunResult& result) {
   table.At(kSpeedColumn, newest) = Recordable(result.speed);
   table.At(kAccuracyColumn, newest) = Recordable(result.accuracy);
 
-  RecordOutcome outcome;
+  RankingOutcome outcome;
   for (int column = 0; column < kColumnCount; ++column) {
     const int place = InsertIntoRanking(table, column, table.At(column, newest));
     if (place == 0) continue;

@@ -12,7 +12,7 @@ BoxTextFault CheckBoxText(const BoxBytes& bytes) {
   return BoxTextFault::kNone;
 }
 
-CollectedTexts CollectEditorTexts(const EditorBoxBytes& boxes, const RomajiTexts& loaded) {
+CollectedTexts CollectEditorTexts(const EditorBoxBytes& boxes, const KanaKeyTable& loaded) {
   CollectedTexts out{loaded, {}};
   for (int entry = 0; entry < kEditorBoxCount; ++entry) {
     if (CheckBoxText(boxes[entry]) == BoxTextFault::kNone) {

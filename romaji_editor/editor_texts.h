@@ -27,11 +27,11 @@ using EditorBoxBytes = std::array<BoxBytes, kEditorBoxCount>;  // by entry
 BoxTextFault CheckBoxText(const BoxBytes& bytes);
 
 struct CollectedTexts {
-  RomajiTexts texts;                // what to write when nothing is refused
+  KanaKeyTable texts;                // what to write when nothing is refused
   std::vector<int> refusedEntries;  // entries whose box cannot be stored, in entry order
 };
 
 // Entries 0..119 from the boxes; 120..122, which have no box, as they were loaded.
-CollectedTexts CollectEditorTexts(const EditorBoxBytes& boxes, const RomajiTexts& loaded);
+CollectedTexts CollectEditorTexts(const EditorBoxBytes& boxes, const KanaKeyTable& loaded);
 
 }  // namespace vroomtap

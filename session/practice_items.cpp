@@ -87,7 +87,7 @@ void PracticeItems::ChooseLessonItems(const PracticeSettings& runSettings) {
   std::vector<WordList> lists;
   for (const std::string& name : BuiltInWordFileNames()) {
     WordList& list = lists.emplace_back();
-    if (ReadWordRecords(BuiltInWordFile(name), list) == 0) lists.pop_back();
+    if (ReadWordEntries(BuiltInWordFile(name), list) == 0) lists.pop_back();
   }
   if (std::optional<WordList> items =
           LessonItemsByFingers(ClampedLesson(runSettings.lessonNo), session_.keyboardLayout(), lists,

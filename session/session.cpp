@@ -43,8 +43,8 @@ Session::Session(Options options)
       saveCalls_(std::move(options.saveCalls)),
       profileDirectory_(std::move(options.profileDirectory)),
       random_(MakeClockSeededRandom()),
-      romajiTable_(DefaultRomajiTable()),
-      romajiTexts_(RomajiTextsOf(romajiTable_)) {
+      romajiTable_(DefaultRomajiFileEntries()),
+      romajiTexts_(KanaKeyTableOf(romajiTable_)) {
   // A save killed mid-write leaves its temporary file beside the file it was writing.
   RemoveLeftoverTemporaryFiles(profileDirectory_.empty() ? std::string(".") : profileDirectory_.string(),
                                {kRecordFile, kRomajiFile, kSettingsFile});
@@ -166,7 +166,7 @@ void Session::ReloadRomajiTable() {
 
 void Session::LoadRomajiTable() {
   const RomajiFileRead read = vroomtap::LoadRomajiTable(romajiTable_, ProfileFile(kRomajiFile));
-  romajiTexts_ = RomajiTextsOf(romajiTable_);
+  romajiTexts_ = KanaKeyTableOf(romajiTable_);
   std::string untypable = RomajiUntypableFault(read, TokenAsShown(read.firstUntypableToken));
   // The same entry is told once, however often the file is read again; a new one is told.
   if (untypable == toldUntypableRomaji_) untypable.clear();
@@ -208,7 +208,7 @@ SaveStatus Session::WriteSettings() {
   return status;
 }
 
-SaveStatus Session::WriteRomajiTable(const RomajiTexts& texts) {
+SaveStatus Session::WriteRomajiTable(const KanaKeyTable& texts) {
   SaveStatus status = KeepDamaged(damagedRomaji_);
   if (status) status = vroomtap::SaveRomajiTable(texts, ProfileFile(kRomajiFile), saveCalls_);
   if (status) {
@@ -231,7 +231,7 @@ void Session::SaveSettings() {
   emit settingChanged();
 }
 
-SaveStatus Session::SaveRomajiTable(const RomajiTexts& texts) {
+SaveStatus Session::SaveRomajiTable(const KanaKeyTable& texts) {
   const SaveStatus status = WriteRomajiTable(texts);
   TellFailure(kRomajiFile, status);
   return status;

@@ -69,13 +69,13 @@ class Session : public QObject {
 
   // The romaji table as roma.dat holds it, or as the romaji editor left it when the file
   // could not be written.
-  const RomajiTexts& romajiTexts() const { return romajiTexts_; }
+  const KanaKeyTable& romajiTexts() const { return romajiTexts_; }
   // Reads roma.dat when it changed since the last read: the look is a stat, so it is
   // cheap enough for every repaint, START and key.
   void ReloadRomajiTable();
   // The romaji editor's table: written to roma.dat, or, when that fails, told and used
   // as it is until a later save writes it.
-  SaveStatus SaveRomajiTable(const RomajiTexts& texts);
+  SaveStatus SaveRomajiTable(const KanaKeyTable& texts);
 
   RecordTable& records() { return records_; }
   // Writes rank.dat: after every run that ends by itself and when the program closes.
@@ -172,7 +172,7 @@ class Session : public QObject {
   SaveStatus KeepDamaged(DamagedFile& file);
   SaveStatus WriteRecords();
   SaveStatus WriteSettings();
-  SaveStatus WriteRomajiTable(const RomajiTexts& texts);
+  SaveStatus WriteRomajiTable(const KanaKeyTable& texts);
   std::vector<FailedSave> SaveEverythingUnsaved();
   void TellFailure(const char* fileName, const SaveStatus& status);
   void Tell(const std::string& text);
@@ -183,10 +183,10 @@ class Session : public QObject {
   std::filesystem::path profileDirectory_;
   std::optional<std::string> nextProfile_;
   SeededRandom random_;
-  RomajiTable romajiTable_;
-  RomajiTexts romajiTexts_;
+  RomajiFileEntries romajiTable_;
+  KanaKeyTable romajiTexts_;
   ChangedFileReader romajiFile_{ProfileFile(kRomajiFile)};
-  std::optional<RomajiTexts> unsavedRomaji_;  // the editor's, not yet in roma.dat
+  std::optional<KanaKeyTable> unsavedRomaji_;  // the editor's, not yet in roma.dat
   DamagedFile damagedRomaji_{kRomajiFile, ProfileFile(kRomajiFile)};
   std::string toldUntypableRomaji_;  // the last entry no key can type that was told
   RecordTable records_;

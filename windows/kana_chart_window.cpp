@@ -63,7 +63,7 @@ void KanaChartWindow::changeEvent(QEvent* event) {
 
 void KanaChartWindow::Fill() {
   setWindowTitle(QCoreApplication::translate("KanaChart", "かな表"));
-  const RomajiTexts& table = session_.romajiTexts();
+  const KanaKeyTable& table = session_.romajiTexts();
   const bool flexible = session_.settings().flexibleRomaji;
   QString html;
   for (const KanaChartSection& section : KanaChart(table, flexible)) {

@@ -14,7 +14,7 @@
 
 namespace vroomtap {
 
-void OpenOwnTextWindow(QWidget* owner, const RomajiTexts& romaji, NSpelling nSpelling,
+void OpenOwnTextWindow(QWidget* owner, const KanaKeyTable& romaji, NSpelling nSpelling,
                        const std::string& setDirectory) {
   OwnTextWindow window(romaji, nSpelling, owner, setDirectory);
   RunModal(window);

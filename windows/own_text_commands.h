@@ -15,7 +15,7 @@ class QWidget;
 namespace vroomtap {
 
 // The sets are kept in texts/ of setDirectory (the profile's; "" for the working directory).
-void OpenOwnTextWindow(QWidget* owner, const RomajiTexts& romaji, NSpelling nSpelling, const std::string& setDirectory);
+void OpenOwnTextWindow(QWidget* owner, const KanaKeyTable& romaji, NSpelling nSpelling, const std::string& setDirectory);
 
 // Fills menu with the sets in texts/ of setDirectory, the current one checked; choosing
 // one calls choose. Below them, when the current set is one of them, whether it is typed in the order of its

@@ -43,7 +43,7 @@ QString DictionaryProblem() {
 
 }  // namespace
 
-OwnTextWindow::OwnTextWindow(const RomajiTexts& romaji, NSpelling nSpelling, QWidget* parent, std::string setDirectory)
+OwnTextWindow::OwnTextWindow(const KanaKeyTable& romaji, NSpelling nSpelling, QWidget* parent, std::string setDirectory)
     : QDialog(parent),
       ui(std::make_unique<Ui::OwnTextWindow>()),
       romaji_(romaji),

@@ -36,7 +36,7 @@ class OwnTextWindow : public QDialog {
  public:
   // The keys shown are those of romaji at nSpelling, as a run would type them. A set is
   // saved in texts/ of setDirectory (the profile's; "" for the working directory).
-  OwnTextWindow(const RomajiTexts& romaji, NSpelling nSpelling, QWidget* parent = nullptr,
+  OwnTextWindow(const KanaKeyTable& romaji, NSpelling nSpelling, QWidget* parent = nullptr,
                 std::string setDirectory = {});
   ~OwnTextWindow() override;
 
@@ -81,7 +81,7 @@ class OwnTextWindow : public QDialog {
   void ShowMessage(const QString& text);
 
   std::unique_ptr<Ui::OwnTextWindow> ui;
-  const RomajiTexts& romaji_;
+  const KanaKeyTable& romaji_;
   const NSpelling nSpelling_;
   const std::string setDirectory_;
   QString dictionaryProblem_;

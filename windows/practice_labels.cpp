@@ -54,7 +54,7 @@ PracticeLabels::PracticeLabels(Ui::PracticeWindow& ui, const PracticeDriver& dri
       {ui.accuracyLabel, &PracticeView::accuracy, false, false, nullptr},
       {ui.gapLabel, &PracticeView::gap, false, true, nullptr},
       {ui.carSpeedLabel, &PracticeView::carSpeed, false, false, nullptr},
-      {ui.culpritLabel, &PracticeView::fleeingCar, false, true, "PracticeSettings"},
+      {ui.fleeingCarLabel, &PracticeView::fleeingCar, false, true, "PracticeSettings"},
   };
   for (Binding& binding : bindings_) {
     // A word that happens to look like markup is still shown as it is.
@@ -71,7 +71,7 @@ PracticeLabels::PracticeLabels(Ui::PracticeWindow& ui, const PracticeDriver& dri
       {ui.accuracyLabel, ui.accuracyUnit->x()},
       {ui.carSpeedLabel, ui.carSpeedLabel->x() + ui.carSpeedLabel->width()},  // centred in its own width
       {ui.gapLabel, ui.chasePanel->interiorRect().right() + 1},
-      {ui.culpritLabel, ui.chasePanel->interiorRect().right() + 1},  // a name, but shown whole too
+      {ui.fleeingCarLabel, ui.chasePanel->interiorRect().right() + 1},  // a name, but shown whole too
   };
   for (const auto& figure : figures) {
     for (Binding& binding : bindings_) {

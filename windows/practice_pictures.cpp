@@ -35,7 +35,7 @@ void LoadPracticeLanguagePictures(Ui::PracticeWindow& ui) {
       {ui.pointsUnit, "caption/unit_point.png"},       {ui.speedUnit, "caption/unit_keys_per_min.png"},
       {ui.missesUnit, "caption/unit_keys.png"},        {ui.accuracyUnit, "caption/unit_percent.png"},
       {ui.carSpeedCaption, "caption/chase_speed.png"}, {ui.carSpeedUnit, "caption/unit_kmh.png"},
-      {ui.gapCaption, "caption/chase_distance.png"},   {ui.culpritCaption, "caption/chase_culprit.png"},
+      {ui.gapCaption, "caption/chase_distance.png"},   {ui.fleeingCarCaption, "caption/chase_culprit.png"},
   };
   for (const auto& caption : captions) {
     caption.image->setPixmap(LoadPicture(caption.picture));

@@ -56,9 +56,9 @@ class RomajiTableEditor : public QDialog {
 
   std::unique_ptr<Ui::RomajiTableEditor> ui;
   Session& session_;
-  RomajiTexts loaded_;
-  RomajiTexts editorTexts;
-  std::optional<RomajiTexts> saved_;  // what this window last wrote
+  KanaKeyTable loaded_;
+  KanaKeyTable editorTexts;
+  std::optional<KanaKeyTable> saved_;  // what this window last wrote
   SaveStatus saveStatus_;             // of its last write
   bool toldSaveFailure_ = false;
   std::vector<QLineEdit*> boxes_;     // by entry

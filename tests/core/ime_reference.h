@@ -35,7 +35,7 @@ inline const std::vector<std::string>& EntryKana() {
 }
 
 // The kana a word's reading stands for.
-inline std::string KanaOf(const WordRecord& word) {
+inline std::string KanaOf(const WordEntry& word) {
   std::string kana;
   for (int i = 0; i < word.readingLength; ++i) {
     const auto code = static_cast<unsigned char>(word.reading[i]);

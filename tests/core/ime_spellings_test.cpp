@@ -50,7 +50,7 @@ void Enumerate(RomajiMatcher& m, std::string& typed, std::set<std::string>& out)
 
 std::set<std::string> AcceptedSpellings(const std::string& codes) {
   RomajiMatcher m;
-  m.Start(Word(codes), DefaultRomajiTexts(), NSpelling::AlwaysTableEntry, true);
+  m.Start(Word(codes), DefaultKanaKeyTable(), NSpelling::AlwaysTableEntry, true);
   std::set<std::string> spellings;
   std::string typed;
   Enumerate(m, typed, spellings);

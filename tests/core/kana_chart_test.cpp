@@ -25,7 +25,7 @@ std::map<std::string, const KanaChartCell*> CellsByKana(const std::vector<KanaCh
 }
 
 TEST(KanaChart, HoldsEveryUnitOnceWithTheTablesTextFirst) {
-  RomajiTexts table = DefaultRomajiTexts();
+  KanaKeyTable table = DefaultKanaKeyTable();
   table[11] = "si";  // し as a user's roma.dat may have it
   const auto chart = KanaChart(table, true);
   const auto cells = CellsByKana(chart);
@@ -60,14 +60,14 @@ TEST(KanaChart, HoldsEveryUnitOnceWithTheTablesTextFirst) {
 }
 
 TEST(KanaChart, OnlyTheTablesTextWhenOtherSpellingsAreOff) {
-  const auto chart = KanaChart(DefaultRomajiTexts(), false);
+  const auto chart = KanaChart(DefaultKanaKeyTable(), false);
   const auto cells = CellsByKana(chart);
   EXPECT_EQ(cells.at("し")->spellings, Spellings{"shi"});
   EXPECT_EQ(cells.at("ん")->spellings, Spellings{"nn"});
 }
 
 TEST(KanaChartRules, TheNRuleFollowsTheSettingAndTheTable) {
-  RomajiTexts table = DefaultRomajiTexts();
+  KanaKeyTable table = DefaultKanaKeyTable();
   table[kEntryN] = "xn";
   const auto always = KanaChartRules(table, false, NSpelling::AlwaysTableEntry);
   const auto beforeVowel = KanaChartRules(table, false, NSpelling::TableEntryBeforeVowel);

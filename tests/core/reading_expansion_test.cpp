@@ -23,15 +23,15 @@ const std::string kCodesInEntryOrder = std::string(
     + "12345678%9=+?/*#$&@_^!"                                       // 98..119
     + "\xA1" "\xA4" "-";                                             // ｡ ､ -  120..122
 
-WordRecord Word(const std::string& codes, int length) {
-  WordRecord w{};
+WordEntry Word(const std::string& codes, int length) {
+  WordEntry w{};
   std::memcpy(w.reading, codes.data(), codes.size());
   w.readingLength = length;
   return w;
 }
 
 
-std::string Expand(const WordRecord& w, int nSpelling, const RomajiTexts& t = DefaultRomajiTexts()) {
+std::string Expand(const WordEntry& w, int nSpelling, const KanaKeyTable& t = DefaultKanaKeyTable()) {
   std::string out = " ";
   const int length = ExpandReading(w, out, t, static_cast<NSpelling>(nSpelling));
   EXPECT_EQ(length, static_cast<int>(out.size()));
@@ -75,7 +75,7 @@ TEST(ReadingExpansion, CodesSelectTheirEntries) {
 }
 
 TEST(ReadingExpansion, EachCodeAppendsTheTextOfItsEntry) {
-  RomajiTexts marked;
+  KanaKeyTable marked;
   for (int i = 0; i < kRomajiEntryCount; ++i) marked[i] = "<" + std::to_string(i) + ">";
   for (int entry = 0; entry < kRomajiEntryCount; ++entry) {
     EXPECT_EQ(Expand(Word(std::string(1, kCodesInEntryOrder[entry])), 1, marked),
@@ -94,7 +94,7 @@ TEST(ReadingExpansion, CodesWithoutAnEntryAddNothing) {
 }
 
 TEST(ReadingExpansion, NRuleFollowsTheNextCodeAndTheMode) {
-  RomajiTexts t = DefaultRomajiTexts();
+  KanaKeyTable t = DefaultKanaKeyTable();
   t[kEntryN] = "NN";  // tells entry 45 apart from the single n the rule writes
   const Case cases[] = {
       {"\xDD", 0, " n"},  // ん at the end
@@ -157,7 +157,7 @@ TEST(ReadingExpansion, ReadingLengthBoundsTheWalk) {
   EXPECT_EQ(Expand(Word("\xB6\xB7", 1000), 2), " kaki");
 
   // A reading that fills its whole field with no terminator: the walk stays inside it.
-  WordRecord full{};
+  WordEntry full{};
   std::memset(full.reading, 0xDD, sizeof full.reading);
   full.readingLength = 1000;
   EXPECT_EQ(Expand(full, 2), " " + std::string(kReadingFieldSize - 1, 'n'));

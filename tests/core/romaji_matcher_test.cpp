@@ -29,16 +29,16 @@ WordList Shipped(const std::string& name) {
   return list;
 }
 
-RomajiTexts ShippedRomaji() {
-  RomajiTable table = DefaultRomajiTable();
+KanaKeyTable ShippedRomaji() {
+  RomajiFileEntries table = DefaultRomajiFileEntries();
   EXPECT_TRUE(LoadRomajiTable(table, VROOMTAP_DATA_DIR "/roma.dat"));
-  return RomajiTextsOf(table);
+  return KanaKeyTableOf(table);
 }
 
 // Whether the keys, typed in turn, are all hits and finish the item (a key that turns
 // out to have been a slip is a miss).
 bool Accepts(const std::string& codes, int nSpelling, const std::string& keys,
-             const RomajiTexts& romaji = DefaultRomajiTexts()) {
+             const KanaKeyTable& romaji = DefaultKanaKeyTable()) {
   RomajiMatcher m;
   m.Start(Word(codes), romaji, static_cast<NSpelling>(nSpelling), true);
   for (char k : keys) {
@@ -90,7 +90,7 @@ TEST(RomajiMatcher, TakesEverySpellingOfTheKanaAndNoOther) {
 }
 
 TEST(RomajiMatcher, TheTablesOwnTextIsAlwaysTakenAndShown) {
-  RomajiTexts romaji = DefaultRomajiTexts();
+  KanaKeyTable romaji = DefaultKanaKeyTable();
   romaji[11] = "sx";  // し, as a user might have set it
   romaji[5] = "kA";   // か
   RomajiMatcher m;
@@ -131,7 +131,7 @@ TEST(RomajiMatcher, KeyLineFollowsTheSpellingBeingTyped) {
   };
   for (const LineCase& c : cases) {
     RomajiMatcher m;
-    m.Start(Word(c.codes), DefaultRomajiTexts(), static_cast<NSpelling>(c.nSpelling), true);
+    m.Start(Word(c.codes), DefaultKanaKeyTable(), static_cast<NSpelling>(c.nSpelling), true);
     ASSERT_EQ(c.lines.size(), c.keys.size() + 1) << c.item;
     EXPECT_EQ(m.KeyLine(), c.lines[0]) << c.item << " nSpelling " << c.nSpelling;
     for (size_t i = 0; i < c.keys.size(); ++i) {
@@ -144,7 +144,7 @@ TEST(RomajiMatcher, KeyLineFollowsTheSpellingBeingTyped) {
 
 TEST(RomajiMatcher, AMissChangesNothing) {
   RomajiMatcher m;
-  m.Start(Word("\xCE\xDD\xD4"), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true);  // ほんや
+  m.Start(Word("\xCE\xDD\xD4"), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, true);  // ほんや
   for (char k : std::string("hon")) ASSERT_TRUE(m.Type(k));
   EXPECT_FALSE(m.Type('y'));  // honya would be ほにゃ
   EXPECT_EQ(m.KeyLine(), "honnya");
@@ -177,7 +177,7 @@ TEST(RomajiMatcher, ASlipIntoAnotherSpellingIsOneMiss) {
   };
   for (const auto& c : cases) {
     RomajiMatcher m;
-    m.Start(Word(c.codes), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true);
+    m.Start(Word(c.codes), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, true);
     int misses = 0;
     for (char k : c.keys) misses += !m.Type(k) || m.SlipUndone();
     EXPECT_EQ(misses, c.misses) << c.item << " " << c.keys;
@@ -189,20 +189,20 @@ TEST(RomajiMatcher, ASlipIntoAnotherSpellingIsOneMiss) {
 TEST(RomajiMatcher, AnItemWithNoKeysIsCompleteAtOnce) {
   for (bool flexible : {false, true}) {
     RomajiMatcher m;
-    m.Start(Word("0\xB0~"), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, flexible);  // codes without keys, a lone っ
+    m.Start(Word("0\xB0~"), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, flexible);  // codes without keys, a lone っ
     EXPECT_TRUE(m.Complete());
     EXPECT_EQ(m.KeyLine(), "");
     // A code without an entry is nothing, not a っ that doubles what follows.
-    m.Start(Word("0\xB6"), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, flexible);  // か
+    m.Start(Word("0\xB6"), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, flexible);  // か
     EXPECT_EQ(m.KeyLine(), "ka");
   }
 }
 
 // An own text's reading, with literal keys and kana units beyond the table.
-WordRecord OwnWord(std::string_view reading) {
+WordEntry OwnWord(std::string_view reading) {
   std::string codes, error;
   EXPECT_TRUE(EncodeOwnReading(reading, codes, error)) << error;
-  WordRecord word = Word(codes);
+  WordEntry word = Word(codes);
   word.ownCodes = 1;
   return word;
 }
@@ -229,44 +229,44 @@ TEST(RomajiMatcher, OwnTextsTypeLiteralKeysAndKanaBeyondTheTable) {
       {"きって@ex", "kitte@ex", {"kixtute@ex"}, {"kitteex"}},  // @ is a key, not the っ waiting
   };
   for (const auto& c : cases) {
-    const WordRecord word = OwnWord(c.reading);
+    const WordEntry word = OwnWord(c.reading);
     std::string expanded = " ";
-    ExpandReading(word, expanded, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+    ExpandReading(word, expanded, DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
     EXPECT_EQ(expanded.substr(1), c.shown) << c.reading;
     RomajiMatcher m;
-    m.Start(word, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true);
+    m.Start(word, DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, true);
     EXPECT_EQ(m.KeyLine(), c.shown) << c.reading;
     std::vector<std::string> accepted = c.accepted;
     accepted.push_back(c.shown);
     for (const std::string& keys : accepted) {
       RomajiMatcher typed;
-      typed.Start(word, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true);
+      typed.Start(word, DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, true);
       bool all = true;
       for (char k : keys) all = all && typed.Type(k);
       EXPECT_TRUE(all && typed.Complete()) << c.reading << ": " << keys;
     }
     for (const std::string& keys : c.refused) {
       RomajiMatcher typed;
-      typed.Start(word, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true);
+      typed.Start(word, DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, true);
       bool all = true;
       for (char k : keys) all = all && typed.Type(k);
       EXPECT_FALSE(all && typed.Complete()) << c.reading << ": " << keys;
     }
   }
   // A word list's record with the same codes types none of them.
-  WordRecord wordList = OwnWord("PC");
+  WordEntry wordList = OwnWord("PC");
   wordList.ownCodes = 0;
   RomajiMatcher m;
-  m.Start(wordList, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true);
+  m.Start(wordList, DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, true);
   EXPECT_TRUE(m.Complete());
 }
 
 // Off, an item takes exactly the keys of ExpandReading: at every position that key and
 // no other byte.
 TEST(RomajiMatcher, OffTakesOnlyTheExpandedKeys) {
-  const RomajiTexts romaji = ShippedRomaji();
+  const KanaKeyTable romaji = ShippedRomaji();
   for (const char* name : kWordFiles) {
-    for (const WordRecord& word : Shipped(name)) {
+    for (const WordEntry& word : Shipped(name)) {
       for (int nSpelling : {1, 2}) {
         std::string expanded = " ";
         ExpandReading(word, expanded, romaji, static_cast<NSpelling>(nSpelling));
@@ -293,10 +293,10 @@ TEST(RomajiMatcher, OffTakesOnlyTheExpandedKeys) {
 // what was typed is what the input method makes the item's kana from.
 TEST(RomajiMatcher, EveryWayThroughAShippedItemSpellsItsKana) {
   const testing::ImeReference reference(VROOMTAP_FIXTURE_DIR "/romaji-ime.tsv");
-  const RomajiTexts romaji = ShippedRomaji();
+  const KanaKeyTable romaji = ShippedRomaji();
   std::mt19937 rng(13);
   for (const char* name : kWordFiles) {
-    for (const WordRecord& word : Shipped(name)) {
+    for (const WordEntry& word : Shipped(name)) {
       for (int nSpelling : {1, 2}) {
         RomajiMatcher m;
         m.Start(word, romaji, static_cast<NSpelling>(nSpelling), true);
@@ -328,9 +328,9 @@ TEST(RomajiMatcher, EveryWayThroughAShippedItemSpellsItsKana) {
 }
 
 TEST(RomajiMatcher, TypingAllocatesNothing) {
-  const RomajiTexts romaji = ShippedRomaji();
+  const KanaKeyTable romaji = ShippedRomaji();
   RomajiMatcher m;
-  for (const WordRecord& word : Shipped("word2")) {
+  for (const WordEntry& word : Shipped("word2")) {
     for (int nSpelling : {1, 2}) {
       m.Start(word, romaji, static_cast<NSpelling>(nSpelling), true);
       // Keys of other spellings where they fit (and misses where not), else the shown key.

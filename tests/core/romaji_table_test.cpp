@@ -20,36 +20,36 @@ using testing::ReadAll;
 using testing::TempDir;
 
 // Distinct texts for all 123 entries, so a token that lands on the wrong index shows.
-RomajiTexts NumberedTexts(const std::string& prefix) {
-  RomajiTexts t;
+KanaKeyTable NumberedTexts(const std::string& prefix) {
+  KanaKeyTable t;
   for (int i = 0; i < kRomajiEntryCount; ++i) t[i] = prefix + std::to_string(i);
   return t;
 }
 
-std::string Joined(const RomajiTexts& t, const std::string& before, const std::string& after) {
+std::string Joined(const KanaKeyTable& t, const std::string& before, const std::string& after) {
   std::string s;
   for (const std::string& text : t) s += before + text + after;
   return s;
 }
 
-void ExpectFieldsTerminated(const RomajiTable& table) {
-  for (const RomajiEntry& entry : table) {
+void ExpectFieldsTerminated(const RomajiFileEntries& table) {
+  for (const RomajiFileEntry& entry : table) {
     EXPECT_EQ(entry.romaji[kRomajiFieldSize - 1], '\0');
   }
 }
 
-TEST(RomajiTable, DefaultsAreStorableAndTypeNWithTwoNs) {
-  const RomajiTexts& defaults = DefaultRomajiTexts();
+TEST(RomajiFileEntries, DefaultsAreStorableAndTypeNWithTwoNs) {
+  const KanaKeyTable& defaults = DefaultKanaKeyTable();
   for (int i = 0; i < kRomajiEntryCount; ++i) {
     EXPECT_TRUE(IsStorableRomaji(defaults[i])) << "entry " << i;
   }
   EXPECT_EQ(defaults[kEntryN], "nn");
-  EXPECT_EQ(RomajiTextsOf(DefaultRomajiTable()), defaults);
+  EXPECT_EQ(KanaKeyTableOf(DefaultRomajiFileEntries()), defaults);
 }
 
-TEST(RomajiTable, LayoutOfTheFileDoesNotMatter) {
+TEST(RomajiFileEntries, LayoutOfTheFileDoesNotMatter) {
   TempDir dir;
-  const RomajiTexts texts = NumberedTexts("r");
+  const KanaKeyTable texts = NumberedTexts("r");
   const std::string layouts[] = {
       Joined(texts, "", "\n"),
       Joined(texts, "", " "),                    // all on one line
@@ -58,65 +58,65 @@ TEST(RomajiTable, LayoutOfTheFileDoesNotMatter) {
       Joined(texts, "", "\n") + "extra tokens after the last entry\n",
   };
   for (const std::string& content : layouts) {
-    RomajiTable table = DefaultRomajiTable();
+    RomajiFileEntries table = DefaultRomajiFileEntries();
     EXPECT_TRUE(LoadRomajiTable(table, dir.Write("roma.dat", content)));
-    EXPECT_EQ(RomajiTextsOf(table), texts);
+    EXPECT_EQ(KanaKeyTableOf(table), texts);
     // Loading again (a repaint) leaves the table as it is.
     EXPECT_TRUE(LoadRomajiTable(table, dir.File("roma.dat")));
-    EXPECT_EQ(RomajiTextsOf(table), texts);
+    EXPECT_EQ(KanaKeyTableOf(table), texts);
   }
 }
 
-TEST(RomajiTable, EntriesTheFileCannotSupplyKeepTheirText) {
+TEST(RomajiFileEntries, EntriesTheFileCannotSupplyKeepTheirText) {
   TempDir dir;
-  const RomajiTexts defaults = DefaultRomajiTexts();
+  const KanaKeyTable defaults = DefaultKanaKeyTable();
 
-  RomajiTable table = DefaultRomajiTable();
+  RomajiFileEntries table = DefaultRomajiFileEntries();
   EXPECT_FALSE(LoadRomajiTable(table, dir.File("missing.dat")));
-  EXPECT_EQ(RomajiTextsOf(table), defaults);
+  EXPECT_EQ(KanaKeyTableOf(table), defaults);
 
-  table = DefaultRomajiTable();
+  table = DefaultRomajiFileEntries();
   EXPECT_TRUE(LoadRomajiTable(table, dir.Write("empty.dat", "")));
-  EXPECT_EQ(RomajiTextsOf(table), defaults);
+  EXPECT_EQ(KanaKeyTableOf(table), defaults);
 
-  table = DefaultRomajiTable();
+  table = DefaultRomajiFileEntries();
   EXPECT_TRUE(LoadRomajiTable(table, dir.Write("short.dat", "A\nI\nU\n")));
-  RomajiTexts expected = defaults;
+  KanaKeyTable expected = defaults;
   expected[0] = "A";
   expected[1] = "I";
   expected[2] = "U";
-  EXPECT_EQ(RomajiTextsOf(table), expected);
+  EXPECT_EQ(KanaKeyTableOf(table), expected);
 }
 
-TEST(RomajiTable, OverLongTokensKeepThePreviousTextAndTheirPlace) {
+TEST(RomajiFileEntries, OverLongTokensKeepThePreviousTextAndTheirPlace) {
   TempDir dir;
-  RomajiTexts texts = NumberedTexts("x");
+  KanaKeyTable texts = NumberedTexts("x");
   texts[3] = std::string(19, 'm');   // the longest that fits
   texts[4] = std::string(20, 'm');   // one too many
   texts[5] = std::string(300, 'm');  // far beyond the field
-  RomajiTable table = DefaultRomajiTable();
+  RomajiFileEntries table = DefaultRomajiFileEntries();
   LoadRomajiTable(table, dir.Write("roma.dat", Joined(texts, "", "\n")));
   ExpectFieldsTerminated(table);
 
-  RomajiTexts expected = texts;
-  expected[4] = DefaultRomajiTexts()[4];
-  expected[5] = DefaultRomajiTexts()[5];
-  EXPECT_EQ(RomajiTextsOf(table), expected);  // entries after 5 still at their own index
+  KanaKeyTable expected = texts;
+  expected[4] = DefaultKanaKeyTable()[4];
+  expected[5] = DefaultKanaKeyTable()[5];
+  EXPECT_EQ(KanaKeyTableOf(table), expected);  // entries after 5 still at their own index
 }
 
-TEST(RomajiTable, GarbageLeavesStorableTexts) {
+TEST(RomajiFileEntries, GarbageLeavesStorableTexts) {
   TempDir dir;
   std::string garbage;
   for (int i = 0; i < 4000; ++i) garbage += static_cast<char>((i * 7919) % 256);
-  RomajiTable table = DefaultRomajiTable();
+  RomajiFileEntries table = DefaultRomajiFileEntries();
   LoadRomajiTable(table, dir.Write("roma.dat", garbage));
   ExpectFieldsTerminated(table);
-  for (const std::string& text : RomajiTextsOf(table)) EXPECT_TRUE(IsStorableRomaji(text)) << text;
+  for (const std::string& text : KanaKeyTableOf(table)) EXPECT_TRUE(IsStorableRomaji(text)) << text;
 }
 
-TEST(RomajiTable, SaveWritesOneTextPerLineThatLoadsBack) {
+TEST(RomajiFileEntries, SaveWritesOneTextPerLineThatLoadsBack) {
   TempDir dir;
-  RomajiTexts texts = NumberedTexts("s");
+  KanaKeyTable texts = NumberedTexts("s");
   texts[7] = "\x82\xA0";  // bytes go through unconverted
   texts[8] = std::string(19, 'q');
   const std::string path = dir.File("roma.dat");
@@ -124,18 +124,18 @@ TEST(RomajiTable, SaveWritesOneTextPerLineThatLoadsBack) {
   EXPECT_EQ(ReadAll(path), Joined(texts, "", "\n"));
   EXPECT_EQ(dir.EntryCount(), 1);
 
-  RomajiTable table = DefaultRomajiTable();
+  RomajiFileEntries table = DefaultRomajiFileEntries();
   LoadRomajiTable(table, path);
-  EXPECT_EQ(RomajiTextsOf(table), texts);
+  EXPECT_EQ(KanaKeyTableOf(table), texts);
 }
 
-TEST(RomajiTable, SaveRefusesTextsTheFileCannotCarry) {
+TEST(RomajiFileEntries, SaveRefusesTextsTheFileCannotCarry) {
   TempDir dir;
   const std::string path = dir.Write("roma.dat", "old\n");
   const std::string bad[] = {"", "a b", "a\tb", "ka\n", "\r", std::string(20, 'k'),
                              std::string("k\0a", 3)};
   for (const std::string& text : bad) {
-    RomajiTexts texts = DefaultRomajiTexts();
+    KanaKeyTable texts = DefaultKanaKeyTable();
     texts[60] = text;
     EXPECT_FALSE(SaveRomajiTable(texts, path)) << "text of " << text.size() << " bytes";
     EXPECT_EQ(ReadAll(path), "old\n");
@@ -145,7 +145,7 @@ TEST(RomajiTable, SaveRefusesTextsTheFileCannotCarry) {
 
 // The save runs in a child that cannot write to the directory: as an unprivileged user
 // when the tests run as root, who could write anywhere.
-bool SaveWithoutWriteAccess(const RomajiTexts& texts, const std::string& path) {
+bool SaveWithoutWriteAccess(const KanaKeyTable& texts, const std::string& path) {
   const pid_t child = ::fork();
   if (child == 0) {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
@@ -158,19 +158,19 @@ bool SaveWithoutWriteAccess(const RomajiTexts& texts, const std::string& path) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TEST(RomajiTable, SaveIntoAnUnwritableDirectoryKeepsTheOldFile) {
+TEST(RomajiFileEntries, SaveIntoAnUnwritableDirectoryKeepsTheOldFile) {
   TempDir dir;
   const std::string path = dir.Write("roma.dat", "old\n");
   ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
   ::chmod(path.c_str(), 0666);  // the file itself may be writable: the save still goes via a temp
-  EXPECT_FALSE(SaveWithoutWriteAccess(DefaultRomajiTexts(), path));
+  EXPECT_FALSE(SaveWithoutWriteAccess(DefaultKanaKeyTable(), path));
   EXPECT_EQ(ReadAll(path), "old\n");
   EXPECT_EQ(dir.EntryCount(), 1);
 }
 
 // A file that is not 123 storable tokens is read as ever, and says where it went wrong.
-TEST(RomajiTable, AFileThatIsNotWholeSaysWhereItWentWrong) {
-  const RomajiTexts numbered = NumberedTexts("k");
+TEST(RomajiFileEntries, AFileThatIsNotWholeSaysWhereItWentWrong) {
+  const KanaKeyTable numbered = NumberedTexts("k");
   const std::string whole = Joined(numbered, "", "\n");
   const std::string tooLong(20, 'x');
   const struct {
@@ -193,7 +193,7 @@ TEST(RomajiTable, AFileThatIsNotWholeSaysWhereItWentWrong) {
     SCOPED_TRACE(c.what);
     TempDir dir;
     const std::string path = dir.Write("roma.dat", c.content);
-    RomajiTable table = DefaultRomajiTable();
+    RomajiFileEntries table = DefaultRomajiFileEntries();
     const RomajiFileRead read = LoadRomajiTable(table, path);
     EXPECT_TRUE(read.opened);
     EXPECT_EQ(read.whole(), c.whole);
@@ -202,14 +202,14 @@ TEST(RomajiTable, AFileThatIsNotWholeSaysWhereItWentWrong) {
   }
   TempDir dir;
   std::filesystem::create_directory(dir.path() / "roma.dat");
-  RomajiTable table = DefaultRomajiTable();
+  RomajiFileEntries table = DefaultRomajiFileEntries();
   EXPECT_FALSE(LoadRomajiTable(table, dir.File("roma.dat")).opened) << "a directory is no damaged table";
-  EXPECT_EQ(RomajiTextsOf(table), DefaultRomajiTexts());
+  EXPECT_EQ(KanaKeyTableOf(table), DefaultKanaKeyTable());
 }
 
 // An entry no key can type is kept where it stands (the table is not shifted) and told,
 // by its line and its bytes; half-width katakana are keys of a kana keyboard.
-TEST(RomajiTable, AnEntryNoKeyCanTypeIsToldWithItsLine) {
+TEST(RomajiFileEntries, AnEntryNoKeyCanTypeIsToldWithItsLine) {
   const std::string whole = Joined(NumberedTexts("k"), "", "\n");
   const struct {
     const char* what;
@@ -231,12 +231,12 @@ TEST(RomajiTable, AnEntryNoKeyCanTypeIsToldWithItsLine) {
     // The numbered texts after the first lines, so the file still has 123 tokens.
     std::string rest = whole;
     for (size_t i = 0; i < entries; ++i) rest.erase(0, rest.find('\n') + 1);
-    RomajiTable table = DefaultRomajiTable();
+    RomajiFileEntries table = DefaultRomajiFileEntries();
     const RomajiFileRead read = LoadRomajiTable(table, dir.Write("roma.dat", c.firstLines + rest));
     EXPECT_TRUE(read.whole());
     EXPECT_EQ(read.firstUntypableLine, c.line);
     EXPECT_EQ(RomajiUntypableFault(read, "shown"), c.fault);
-    EXPECT_EQ(RomajiTextsOf(table)[entries], NumberedTexts("k")[entries]) << "the entries after it shifted";
+    EXPECT_EQ(KanaKeyTableOf(table)[entries], NumberedTexts("k")[entries]) << "the entries after it shifted";
   }
 }
 

@@ -40,7 +40,7 @@ std::string Layout(const std::vector<Record>& records, const std::string& gap,
   return s;
 }
 
-void ExpectRecord(const WordRecord& w, const Record& r) {
+void ExpectRecord(const WordEntry& w, const Record& r) {
   EXPECT_STREQ(w.display, r.display.c_str());
   EXPECT_STREQ(w.reading, r.reading.c_str());
   EXPECT_EQ(w.readingLength, std::stoi(r.number));
@@ -48,7 +48,7 @@ void ExpectRecord(const WordRecord& w, const Record& r) {
 
 WordList Untouched() {
   WordList list{};
-  for (WordRecord& w : list) w = FallbackWord();
+  for (WordEntry& w : list) w = FallbackWord();
   return list;
 }
 
@@ -74,7 +74,7 @@ TEST(WordList, LayoutOfTheFileDoesNotMatter) {
     ReadWordFile(dir.File("w.dat"), again);
     EXPECT_TRUE(Same(list, again));
     WordList fromMemory{};
-    EXPECT_EQ(ReadWordRecords(content, fromMemory), 100);
+    EXPECT_EQ(ReadWordEntries(content, fromMemory), 100);
     EXPECT_TRUE(Same(list, fromMemory));
   }
 }
@@ -105,7 +105,7 @@ TEST(WordList, HolesAreFilledWithTheGoodRecordsInTurn) {
   const int expectedSource[] = {0, 0, 4, 5, 4, 5, 0, 4, 5, 0};
   for (int i = 0; i < 10; ++i) ExpectRecord(list[i], records[expectedSource[i]]);
   ExpectRecord(list[99], records[0]);  // the 97th hole: 96 % 3 picks the first good one
-  for (const WordRecord& w : list) {
+  for (const WordEntry& w : list) {
     EXPECT_EQ(w.display[kDisplayFieldSize - 1], '\0');
     EXPECT_EQ(w.reading[kReadingFieldSize - 1], '\0');
   }
@@ -172,7 +172,7 @@ TEST(WordList, TheReadingToShowIsTheTypedCodesInHiraganaWhereTheTextIsNotKana) {
       {"ＡＢＣ", "えーびーしー", 6, "えーびーしー"},
   };
   for (const auto& c : cases) {
-    WordRecord word{};
+    WordEntry word{};
     std::string display, bad, codes, error;
     ASSERT_TRUE(Utf8ToShiftJis(c.display, display, bad)) << c.display;
     ASSERT_TRUE(EncodeReading(c.reading, codes, error)) << error;

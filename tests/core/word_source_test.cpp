@@ -42,9 +42,9 @@ TEST_F(WordsForPlay, TheFileWhenItReadsTheBuiltInCopyWhenNot) {
       {"own.dat", WordFileProblem::None, false, "OWN", nullptr},
       {"missing.dat", WordFileProblem::Missing, true, "BUILTIN",
        "単語ファイル missing.dat が見つかりません。\nプログラムに組み込みの単語で続けます。"},
-      {"garbage.dat", WordFileProblem::NoGoodRecord, true, "BUILTIN",
+      {"garbage.dat", WordFileProblem::NoGoodEntry, true, "BUILTIN",
        "単語ファイル garbage.dat に読める単語がありません。\nプログラムに組み込みの単語で続けます。"},
-      {"nothing.dat", WordFileProblem::NoGoodRecord, false, "",
+      {"nothing.dat", WordFileProblem::NoGoodEntry, false, "",
        "単語ファイル nothing.dat に読める単語がありません。\nいまの単語のままで続けます。"},
   };
   for (const auto& c : cases) {

@@ -73,7 +73,7 @@ TEST(ComposedText, TheNoticeGoesWithAnAbortAndGivesWayToAnEnding) {
 
   h.StartRunning();
   h.run.HandleKey(TypedKey::Composed("あ"), h.now, h.Rules(), h.random);
-  h.run.enemyDistance = kEscapeDistance;  // the next tick lets the enemy escape
+  h.run.fleeingCarDistance = kEscapeDistance;  // the next tick lets the fleeing car escape
   h.Tick();
   ASSERT_FALSE(h.run.tickEnabled);
   EXPECT_EQ(GameMessageText(h.run.view).upper, "敵に逃げ切られた････");

@@ -27,8 +27,8 @@ enum FixtureWord : int {
   kMa = 7,      // "ma"
 };
 
-inline WordRecord MakeWord(const char* display, const char* reading) {
-  WordRecord w{};
+inline WordEntry MakeWord(const char* display, const char* reading) {
+  WordEntry w{};
   std::strcpy(w.display, display);
   std::strcpy(w.reading, reading);
   w.readingLength = static_cast<int>(std::strlen(reading));
@@ -50,7 +50,7 @@ inline void FillFixtureWords(WordList& words) {
 struct GameHarness {
   GameHarness() { FillFixtureWords(run.gameWords); }
 
-  KeyRules Rules() const { return KeyRules{DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, flexibleRomaji}; }
+  KeyRules Rules() const { return KeyRules{DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, flexibleRomaji}; }
 
   void Start(std::initializer_list<int> slotWords = {kKa, kSa, kTa, kMa}) {
     random.Queue(slotWords);

@@ -50,7 +50,7 @@ TEST(GameHistory, KeysAreTimedFromTheTickThatLetsThemCount) {
   h.Type("ka");  // 'k' 300 ms after the last hit, 'a' at once
   ASSERT_EQ(h.run.pendingAction, GameAction::SpeedUp);
 
-  h.run.enemyDistance = 8000;  // the enemy gets away at the next tick
+  h.run.fleeingCarDistance = 8000;  // the fleeing car gets away at the next tick
   const std::optional<HistoryRun> run = TickAndLog(h);
   ASSERT_TRUE(run.has_value());
   EXPECT_EQ(run->hits, 3);
@@ -70,10 +70,10 @@ TEST(GameHistory, EachEndingIsHandedOverOnceWithTheLevelPlayed) {
   } cases[] = {
       {"cleared", 2,
        [](GameRun& s) {
-         s.enemyDistance = 0;
+         s.fleeingCarDistance = 0;
          s.speedStep = 10;
        }},
-      {"escaped", 1, [](GameRun& s) { s.enemyDistance = kEscapeDistance; }},
+      {"escaped", 1, [](GameRun& s) { s.fleeingCarDistance = kEscapeDistance; }},
       {"wrecked", 3,
        [](GameRun& s) {
          s.crashState = kCrashSpinning;

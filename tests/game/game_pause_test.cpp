@@ -47,7 +47,7 @@ TEST(GamePause, TheRoadStandsAndKeysCountNothingUntilTheCountdownAfterIt) {
   EXPECT_FALSE(menus.startEnabled || menus.levelEnabled);
 
   const std::int64_t score = h.run.score;
-  const int distance = h.run.enemyDistance;
+  const int distance = h.run.fleeingCarDistance;
   const int carY = h.run.trafficY[0];
   EXPECT_FALSE(h.run.HandleKey('k', h.now, h.Rules(), h.random)) << "paused";
   EXPECT_EQ(h.run.score, score);
@@ -66,7 +66,7 @@ TEST(GamePause, TheRoadStandsAndKeysCountNothingUntilTheCountdownAfterIt) {
   }
   EXPECT_EQ(beeps, 3);
   EXPECT_EQ(h.run.score, score);
-  EXPECT_EQ(h.run.enemyDistance, distance);
+  EXPECT_EQ(h.run.fleeingCarDistance, distance);
   EXPECT_EQ(h.run.trafficY[0], carY) << "the cars stand where the pause left them";
 
   h.Tick();  // ０ and the start signal
@@ -74,7 +74,7 @@ TEST(GamePause, TheRoadStandsAndKeysCountNothingUntilTheCountdownAfterIt) {
   EXPECT_EQ(h.run.Phase(), RunPhase::Running);
   EXPECT_TRUE(h.run.HandleKey('k', h.now, h.Rules(), h.random));
   h.Tick();
-  EXPECT_NE(h.run.enemyDistance, distance) << "the road goes on";
+  EXPECT_NE(h.run.fleeingCarDistance, distance) << "the road goes on";
   EXPECT_GT(h.run.trafficY[0], carY);
   for (int i = 0; i < 20; ++i) h.Tick();
   EXPECT_FALSE(h.run.view.countdownVisible) << "the digit goes as after the start";
@@ -94,7 +94,7 @@ TEST(GamePause, TheRunsTimeLeavesOutThePauseAndTheCountdownAfterIt) {
     countdownMs += 10;
     ASSERT_FALSE(h.run.AfterTick(h.now).has_value());
   }
-  h.run.enemyDistance = kEscapeDistance + 100;
+  h.run.fleeingCarDistance = kEscapeDistance + 100;
   h.Tick();
   const std::optional<HistoryRun> run = h.run.AfterTick(h.now);
   ASSERT_TRUE(run.has_value());
@@ -116,7 +116,7 @@ TEST(GamePause, ThePausesOfOneRunAllLeaveTheirTimeOut) {
   h.run.Resume();
   for (int tick = 0; tick < 100 && !h.run.keysEnabled; ++tick) h.Tick();
   h.run.AfterTick(h.now);
-  h.run.enemyDistance = kEscapeDistance + 100;
+  h.run.fleeingCarDistance = kEscapeDistance + 100;
   h.Tick();
   const std::optional<HistoryRun> run = h.run.AfterTick(h.now);
   ASSERT_TRUE(run.has_value());
@@ -135,9 +135,9 @@ TEST(GamePause, InTheStartsCountdownItCountsFromThreeAgain) {
   for (int i = 0; i < 59; ++i) h.Tick();
   EXPECT_TRUE(h.run.keysEnabled);
   EXPECT_FALSE(h.run.countdownActive) << "in place of the rest of the opening countdown";
-  EXPECT_EQ(h.run.enemyDistance, 2000);
+  EXPECT_EQ(h.run.fleeingCarDistance, 2000);
   h.Tick();
-  EXPECT_EQ(h.run.enemyDistance, 2000 + 4) << "the road goes on";
+  EXPECT_EQ(h.run.fleeingCarDistance, 2000 + 4) << "the road goes on";
   for (int i = 0; i < 14; ++i) h.Tick();
   EXPECT_FALSE(h.run.view.countdownVisible);
 }

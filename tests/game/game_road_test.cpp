@@ -47,8 +47,8 @@ TEST(GameTick, CountdownThenKeysThenTheDigitGoes) {
     EXPECT_EQ(h.run.view.countdownDigit, digit) << tick;
     EXPECT_EQ(h.run.keysEnabled, tick == 60) << tick;
     EXPECT_EQ(h.run.countdownActive, tick < 60) << tick;
-    // The enemy pulls away and the score counts only once the countdown is over.
-    EXPECT_EQ(h.run.enemyDistance, tick < 60 ? 2000 : 2004) << tick;
+    // The fleeing car pulls away and the score counts only once the countdown is over.
+    EXPECT_EQ(h.run.fleeingCarDistance, tick < 60 ? 2000 : 2004) << tick;
     EXPECT_EQ(h.run.score, tick < 60 ? 0 : 1) << tick;
   }
   for (int tick = 61; tick < 75; ++tick) {
@@ -74,8 +74,8 @@ TEST(GameTick, ScoreScrollAndDistancePerTick) {
   // 15 ticks of 3, and the level bonus at ticks 65, 70 and 75 (where the count restarts).
   EXPECT_EQ(h.run.score, 2 + 45 + 3 * 2);
   EXPECT_EQ(h.run.view.score, "53");
-  EXPECT_EQ(h.run.enemyDistance, 3005 + 15 * (2 + 3 - 3));
-  EXPECT_EQ(h.run.view.distance, std::to_string(h.run.enemyDistance));
+  EXPECT_EQ(h.run.fleeingCarDistance, 3005 + 15 * (2 + 3 - 3));
+  EXPECT_EQ(h.run.view.distance, std::to_string(h.run.fleeingCarDistance));
 
   h.run.speedStep = 30;  // no cap on the scroll: the renderer wraps the entering strip
   EXPECT_EQ(h.Tick().Scroll(), 60);
@@ -372,7 +372,7 @@ TEST(Crash, TheSixthFinishedSpinWrecksTheCar) {
     h.run.crashState = kCrashSpinning;
     h.run.crashFrame = 16;
     h.run.speedStep = 2;
-    h.run.enemyDistance = 1500;
+    h.run.fleeingCarDistance = 1500;
     h.run.tickCount = 1;
     h.run.score = 0;
     h.Tick();
@@ -386,31 +386,31 @@ TEST(Crash, TheSixthFinishedSpinWrecksTheCar) {
     }
     EXPECT_EQ(h.run.score, 0 + 1);  // the spin's penalty takes the score to 0, not below; then this tick's speed
     EXPECT_EQ(h.run.view.crashesLeft, 6 - (before + 1));
-    EXPECT_EQ(h.run.enemyDistance, 1500 + 4 - 1);
+    EXPECT_EQ(h.run.fleeingCarDistance, 1500 + 4 - 1);
     EXPECT_EQ(h.run.view.distance, "1503");  // the final distance even after the wreck
   }
 }
 
-// The first ten seconds after the start signal the enemy is caught up on, never lost: an
+// The first ten seconds after the start signal the fleeing car is caught up on, never lost: an
 // idle learner's level 1 game is not over in 12.5 s; after the grace it pulls away again.
-TEST(Endings, TheGracePeriodHoldsTheEnemyAtItsStart) {
+TEST(Endings, TheGracePeriodHoldsTheFleeingCarAtItsStart) {
   GameHarness h;
   h.graceTicks = kGraceTicks;
   h.StartRunning();
-  const int start = h.run.enemyDistance;
+  const int start = h.run.fleeingCarDistance;
   ASSERT_GT(h.run.graceTicks, kGraceTicks - 60);  // begun with the start signal, in the countdown's ticks
   for (int left = h.run.graceTicks; left > 0; --left) h.Tick();
-  EXPECT_EQ(h.run.enemyDistance, start);
+  EXPECT_EQ(h.run.fleeingCarDistance, start);
   EXPECT_TRUE(h.run.tickEnabled);
   h.Tick();
-  EXPECT_EQ(h.run.enemyDistance, start + 4);  // level 1 standing: 1 + 3 a tick
+  EXPECT_EQ(h.run.fleeingCarDistance, start + 4);  // level 1 standing: 1 + 3 a tick
   // Typing in the grace period still closes the gap.
   GameHarness typing;
   typing.graceTicks = kGraceTicks;
   typing.StartRunning();
   typing.run.speedStep = 6;
   typing.Tick();
-  EXPECT_LT(typing.run.enemyDistance, start);
+  EXPECT_LT(typing.run.fleeingCarDistance, start);
 }
 
 TEST(Endings, EscapeAndClearWithTheirMessages) {
@@ -424,7 +424,7 @@ TEST(Endings, EscapeAndClearWithTheirMessages) {
   };
   for (const Case& c : cases) {
     GameHarness h = Running();
-    h.run.enemyDistance = c.distance;
+    h.run.fleeingCarDistance = c.distance;
     h.run.speedStep = c.speed;
     h.run.tickCount = 1;
     h.run.score = 0;
@@ -444,7 +444,7 @@ TEST(Endings, EscapeAndClearWithTheirMessages) {
 // the direct-input notice in the same way.
 TEST(Endings, AreToldAgainInAnotherLanguage) {
   GameHarness h = Running(2);
-  h.run.enemyDistance = 3;
+  h.run.fleeingCarDistance = 3;
   h.run.speedStep = 10;
   h.run.tickCount = 1;
   h.Tick();
@@ -461,29 +461,29 @@ TEST(Endings, AreToldAgainInAnotherLanguage) {
 
 TEST(Endings, LevelOneAtSpeedTenClosesSixPerTick) {
   GameHarness h = Running();
-  ASSERT_EQ(h.run.enemyDistance, 2004);
+  ASSERT_EQ(h.run.fleeingCarDistance, 2004);
   h.run.speedStep = 10;
-  int ticks = 0, firstEnemyTick = 0;
+  int ticks = 0, firstFleeingCarTick = 0;
   while (h.run.tickEnabled && ticks < 1000) {
-    const int before = h.run.enemyDistance;
+    const int before = h.run.fleeingCarDistance;
     const DrawList frame = h.Tick();
     ++ticks;
-    if (!firstEnemyTick && Draws(frame, Sprite::Enemy)) {
-      firstEnemyTick = ticks;
+    if (!firstFleeingCarTick && Draws(frame, Sprite::FleeingCar)) {
+      firstFleeingCarTick = ticks;
       EXPECT_LT(before, 700);
       EXPECT_GE(before + 6, 700);
-      EXPECT_EQ(h.run.enemyY, 304 - before / 2);
+      EXPECT_EQ(h.run.fleeingCarY, 304 - before / 2);
     }
   }
   EXPECT_EQ(ticks, 335);  // 2004 - 6 * 335 = -6
-  EXPECT_EQ(h.run.enemyDistance, -6);
+  EXPECT_EQ(h.run.fleeingCarDistance, -6);
   EXPECT_EQ(GameMessageText(h.run.view).upper, "LEVEL:1  クリア!!");
-  EXPECT_EQ(firstEnemyTick, 219);  // it starts at 2004 - 6 * 218 = 696
+  EXPECT_EQ(firstFleeingCarTick, 219);  // it starts at 2004 - 6 * 218 = 696
 }
 
 TEST(LevelAdvance, TwoTimerTicksAfterAClear) {
   GameHarness h = Running();
-  h.run.enemyDistance = 0;
+  h.run.fleeingCarDistance = 0;
   h.run.speedStep = 5;
   h.Tick();
   ASSERT_TRUE(h.run.levelAdvanceEnabled);
@@ -502,12 +502,12 @@ TEST(LevelAdvance, TwoTimerTicksAfterAClear) {
   EXPECT_EQ(h.run.settings.gameLevel, 2);
 
   h.Start();
-  EXPECT_EQ(h.run.enemyDistance, 3000);
+  EXPECT_EQ(h.run.fleeingCarDistance, 3000);
 }
 
 TEST(LevelAdvance, ClearingTheHighestLevelStaysThere) {
   GameHarness h = Running(3);
-  h.run.enemyDistance = 0;
+  h.run.fleeingCarDistance = 0;
   h.run.speedStep = 7;
   h.Tick();
   EXPECT_EQ(GameMessageText(h.run.view).upper, "LEVEL:3  クリア!!");
@@ -517,12 +517,12 @@ TEST(LevelAdvance, ClearingTheHighestLevelStaysThere) {
   EXPECT_EQ(GameMessageText(h.run.view).upper, "   HIGHEST LEVEL");
   EXPECT_EQ(GameMessageText(h.run.view).lower, "      CLEAR!!");
   h.Start();
-  EXPECT_EQ(h.run.enemyDistance, 4000);
+  EXPECT_EQ(h.run.fleeingCarDistance, 4000);
 }
 
 TEST(LevelAdvance, DuringANewRunTheMessagesLastOneFrame) {
   GameHarness h = Running();
-  h.run.enemyDistance = 0;
+  h.run.fleeingCarDistance = 0;
   h.run.speedStep = 5;
   h.Tick();
   h.Start();  // before the advance fires
@@ -535,7 +535,7 @@ TEST(LevelAdvance, DuringANewRunTheMessagesLastOneFrame) {
   h.Tick();
   EXPECT_FALSE(h.run.view.message1Visible);
   EXPECT_FALSE(h.run.view.message2Visible);
-  EXPECT_EQ(h.run.enemyDistance, 2000) << "the run keeps the distance it started with";
+  EXPECT_EQ(h.run.fleeingCarDistance, 2000) << "the run keeps the distance it started with";
 }
 
 TEST(IdleGameFrame, TheRoadStandsAndTheCarWaitsWhereTheNextRunStarts) {
@@ -550,67 +550,67 @@ TEST(IdleGameFrame, TheRoadStandsAndTheCarWaitsWhereTheNextRunStarts) {
   EXPECT_EQ(idle[0], SpriteOp(Sprite::Player, h.run.playerX, kGamePlayerY));
 }
 
-TEST(Enemy, DodgesSlowerTrafficAheadAndBack) {
+TEST(FleeingCar, DodgesSlowerTrafficAheadAndBack) {
   GameRun s;
-  s.enemyDistance = 200;  // enemy at y 204
+  s.fleeingCarDistance = 200;  // fleeing car at y 204
   s.trafficX = {104, 0, 0, 0, 0};
   s.trafficY = {150, 400, 100, 100, 100};
   DrawList first;
-  s.MoveEnemy(first);
+  s.MoveFleeingCar(first);
   ASSERT_EQ(first.Size(), 2);
-  EXPECT_EQ(first[0], SpriteOp(Sprite::Enemy, 104, 204));
-  EXPECT_EQ(first[1], SpriteOp(Sprite::EnemyTiltLeft, 99, 200));
+  EXPECT_EQ(first[0], SpriteOp(Sprite::FleeingCar, 104, 204));
+  EXPECT_EQ(first[1], SpriteOp(Sprite::FleeingCarTiltLeft, 99, 200));
   const int xs[] = {96, 93, 83, 73, 63, 60, 57};
   for (int x : xs) {
     DrawList frame;
-    s.MoveEnemy(frame);
+    s.MoveFleeingCar(frame);
     ASSERT_EQ(frame.Size(), 1);
-    EXPECT_EQ(frame[0], SpriteOp(Sprite::EnemyTiltLeft, x, 200));
+    EXPECT_EQ(frame[0], SpriteOp(Sprite::FleeingCarTiltLeft, x, 200));
   }
   DrawList settle;
-  s.MoveEnemy(settle);
+  s.MoveFleeingCar(settle);
   ASSERT_EQ(settle.Size(), 1);
-  EXPECT_EQ(settle[0], SpriteOp(Sprite::Enemy, 48, 204));
+  EXPECT_EQ(settle[0], SpriteOp(Sprite::FleeingCar, 48, 204));
   EXPECT_EQ(s.dodgeLeftStep, 0);
 
   s.trafficX = {104, 48, 0, 0, 0};
   s.trafficY = {150, 105, 100, 100, 100};  // 99 ahead in the outer lane
   for (int i = 0; i < 9; ++i) {
     DrawList frame;
-    s.MoveEnemy(frame);
+    s.MoveFleeingCar(frame);
   }
-  EXPECT_EQ(s.enemyX, 104);
+  EXPECT_EQ(s.fleeingCarX, 104);
   EXPECT_EQ(s.dodgeRightStep, 0);
 }
 
-TEST(Enemy, NoDodgeForTrafficElsewhere) {
+TEST(FleeingCar, NoDodgeForTrafficElsewhere) {
   struct Case {
     int carX, carY;
   };
   const Case cases[] = {{48, 150}, {104, 104}, {104, 204}, {104, 250}, {168, 150}};
   for (const Case& c : cases) {
     GameRun s;
-    s.enemyDistance = 200;
+    s.fleeingCarDistance = 200;
     s.trafficX = {c.carX, 0, c.carX, c.carX, c.carX};
     s.trafficY = {c.carY, 400, c.carY, c.carY, c.carY};
     DrawList frame;
-    s.MoveEnemy(frame);
+    s.MoveFleeingCar(frame);
     EXPECT_EQ(s.dodgeLeftStep, 0) << c.carX << "," << c.carY;
-    EXPECT_EQ(s.enemyX, 104);
+    EXPECT_EQ(s.fleeingCarX, 104);
   }
 }
 
-TEST(Enemy, TheEndOfADodgeLeavesARunningSpinAlone) {
+TEST(FleeingCar, TheEndOfADodgeLeavesARunningSpinAlone) {
   GameHarness h = Running();
-  h.run.enemyDistance = 200;
-  h.run.enemyX = 57;
+  h.run.fleeingCarDistance = 200;
+  h.run.fleeingCarX = 57;
   h.run.dodgeLeftStep = 9;  // the settling frame is next
   h.run.crashState = kCrashSpinning;
   h.run.crashFrame = 10;
   h.run.score = 0;
   h.run.tickCount = 1;
   h.Tick();
-  EXPECT_EQ(h.run.enemyX, 48);
+  EXPECT_EQ(h.run.fleeingCarX, 48);
   EXPECT_EQ(h.run.crashState, kCrashSpinning);
   for (int i = 0; i < 6; ++i) h.Tick();
   EXPECT_EQ(h.run.crashState, 0);

@@ -30,7 +30,7 @@ TEST(ChooseSlotWords, RedrawsRepeatsAndExpandsEachSlot) {
 TEST(ChooseSlotWords, UsesTheGivenRomajiAndNSetting) {
   GameHarness h;
   h.run.gameWords[kNa] = MakeWord("HONYA", "\xCE\xDD\xD4");  // ほんや
-  RomajiTexts texts = DefaultRomajiTexts();
+  KanaKeyTable texts = DefaultKanaKeyTable();
   texts[RomajiEntryForCode(0xCE)] = "xo";  // ほ
   h.random.Queue({kNa, kSa, kTa, kMa});
   h.run.ChooseSlotWords(KeyRules{texts, NSpelling::AlwaysTableEntry}, h.random);
@@ -182,7 +182,7 @@ TEST(StartGameRun, StartingDistanceByLevelAndAFreshRoad) {
     h.run.trafficState = {1, 2, 1, 2, 1};
     h.run.trafficY = {5, 6, 7, 8, 9};
     h.run.playerX = 232;
-    h.run.enemyX = 48;
+    h.run.fleeingCarX = 48;
     h.run.speedStep = 7;
     h.run.score = 900;
     h.run.crashState = kCrashSpinning;
@@ -194,7 +194,7 @@ TEST(StartGameRun, StartingDistanceByLevelAndAFreshRoad) {
     h.Start();
 
     const GameRun& s = h.run;
-    EXPECT_EQ(s.enemyDistance, distances[level - 1]);
+    EXPECT_EQ(s.fleeingCarDistance, distances[level - 1]);
     EXPECT_EQ(s.view.distance, std::to_string(distances[level - 1]));
     EXPECT_TRUE(s.countdownActive);
     EXPECT_FALSE(s.keysEnabled);
@@ -206,7 +206,7 @@ TEST(StartGameRun, StartingDistanceByLevelAndAFreshRoad) {
     EXPECT_EQ(s.score, 0);
     EXPECT_EQ(s.pendingAction, GameAction::NoAction);
     EXPECT_EQ(s.playerX, 112);
-    EXPECT_EQ(s.enemyX, 104);
+    EXPECT_EQ(s.fleeingCarX, 104);
     EXPECT_EQ(s.trafficState, (std::array<int, 5>{}));
     EXPECT_EQ(s.trafficY, (std::array<int, 5>{100, 100, 100, 100, 100}));
     EXPECT_EQ(s.trafficX, (std::array<int, 5>{48, 104, 168, 224, 168}));  // kept
@@ -257,7 +257,7 @@ TEST(StopGameRun, ResetsTheRunLabelsAndKeepsTheResult) {
   h.run.view.speed = "40";
   h.Tick();
   const std::string score = h.run.view.score;
-  const int distance = h.run.enemyDistance;
+  const int distance = h.run.fleeingCarDistance;
   h.run.Stop();
   EXPECT_FALSE(h.run.tickEnabled);
   EXPECT_FALSE(h.run.keysEnabled);
@@ -266,7 +266,7 @@ TEST(StopGameRun, ResetsTheRunLabelsAndKeepsTheResult) {
   EXPECT_EQ(h.run.view.typed, " ");
   EXPECT_EQ(h.run.view.score, score);
   EXPECT_EQ(h.run.speedStep, 4);
-  EXPECT_EQ(h.run.enemyDistance, distance);
+  EXPECT_EQ(h.run.fleeingCarDistance, distance);
   EXPECT_EQ(h.run.view.words[0], "\x89\xC6");
 }
 
@@ -369,13 +369,13 @@ TEST(ChooseWordLevel, ReadsTheLevelsFileEachTimeAndKeepsTheWordsOnView) {
   };
   for (const Step& step : steps) {
     if (step.rewriteEasy) dir.Write("easy.dat", step.rewriteEasy);
-    EXPECT_EQ(h.run.ChooseWordLevel(step.level, nullptr).goodRecords, 1) << step.firstWord;
+    EXPECT_EQ(h.run.ChooseWordLevel(step.level, nullptr).goodEntries, 1) << step.firstWord;
     EXPECT_STREQ(h.run.gameWords[0].display, step.firstWord);
     EXPECT_STREQ(h.run.gameWords[kWordCount - 1].display, step.firstWord);
     EXPECT_EQ(h.run.view.words, wordsOnView) << step.firstWord;
     EXPECT_EQ(h.run.slotKeys, keysOnView) << step.firstWord;
   }
-  EXPECT_EQ(h.run.LoadLevelWords(nullptr).goodRecords, 1);  // what the window reads when it opens
+  EXPECT_EQ(h.run.LoadLevelWords(nullptr).goodEntries, 1);  // what the window reads when it opens
   EXPECT_STREQ(h.run.gameWords[0].display, "AGAIN");
 }
 
@@ -393,7 +393,7 @@ TEST(EndGameWithWindow, NothingRunsOnWhateverTheGameWasDoing) {
        }},
       {"a clear, the level advance pending", [](GameHarness& h) {
          h.StartRunning();
-         h.run.enemyDistance = 0;
+         h.run.fleeingCarDistance = 0;
          h.run.speedStep = 5;
          h.Tick();
        }},

@@ -54,8 +54,8 @@ TEST(GameSound, ARunWithACrashAClearAndTheLevelGoingUp) {
   g.Tick();
   ASSERT_EQ(g.h.run.crashState, kCrashSpinning);
   g.h.run.trafficY[0] = 100;  // out of the way again: one crash
-  // The enemy close ahead, and the rest of the way at the same speed to the clear.
-  g.h.run.enemyDistance = 40;
+  // The fleeing car close ahead, and the rest of the way at the same speed to the clear.
+  g.h.run.fleeingCarDistance = 40;
   while (g.h.run.tickEnabled && g.ticks < 1000) g.Tick();
   ASSERT_TRUE(g.h.run.levelAdvanceEnabled) << ::testing::PrintToString(g.log.rows);
   for (int step = 1; step <= 2; ++step) {
@@ -91,7 +91,7 @@ TEST(GameSound, ARunWithACrashAClearAndTheLevelGoingUp) {
       {"key 13", "miss"},
       {"tick 67", "crash"},
       // The spin costs a speed step as it ends, 16 ticks later; 40 pixels behind the
-      // enemy at 2 a tick, then 1, the car catches it.
+      // fleeing car at 2 a tick, then 1, the car catches it.
       {"tick 83", "engine 5"},
       {"tick 93", "cleared"},
       {"tick 93", "engine off"},
@@ -104,7 +104,7 @@ TEST(GameSound, LostByEscapeOrWreckAndSilencedByAbortOrClose) {
   {
     GameHarness h = testing::GameHarness();
     h.StartRunning();
-    h.run.enemyDistance = 6997;
+    h.run.fleeingCarDistance = 6997;
     h.Tick();
     ASSERT_FALSE(h.run.tickEnabled);
     ASSERT_EQ(h.run.sound.Size(), 1);
@@ -142,10 +142,10 @@ TEST(GameSound, LostByEscapeOrWreckAndSilencedByAbortOrClose) {
   }
 }
 
-TEST(GameSound, TheEnemyIsHeardDodging) {
+TEST(GameSound, TheFleeingCarIsHeardDodging) {
   GameHarness h;
   h.StartRunning();
-  h.run.enemyDistance = 200;  // y 204, inner lane
+  h.run.fleeingCarDistance = 200;  // y 204, inner lane
   h.run.trafficState[0] = 1;
   h.run.trafficX[0] = 104;
   h.run.trafficY[0] = 150;  // 54 ahead of it

@@ -15,9 +15,9 @@
 namespace vroomtap {
 namespace {
 
-std::string KeysOf(const WordRecord& word) {
+std::string KeysOf(const WordEntry& word) {
   std::string keys = " ";
-  ExpandReading(word, keys, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  ExpandReading(word, keys, DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   return keys.substr(1);
 }
 
@@ -60,7 +60,7 @@ TEST(FingerLessons, ALessonsItemsUseOnlyItsFingersKeysOnThatKeyboard) {
     for (int lesson = 1; lesson <= 4; ++lesson) {
       SCOPED_TRACE(std::string(KeyboardSettingName(chart.kind)) + " lesson " + std::to_string(lesson));
       const std::optional<WordList> items =
-          LessonItemsByFingers(lesson, chart.kind, lists, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+          LessonItemsByFingers(lesson, chart.kind, lists, DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
       ASSERT_TRUE(items.has_value());
       std::set<std::string> distinct;
       size_t lastLength = 0;
@@ -79,8 +79,8 @@ TEST(FingerLessons, ALessonsItemsUseOnlyItsFingersKeysOnThatKeyboard) {
   }
   // Nothing fits a lesson whose keys no item is spelt with alone.
   WordList onlyConsonants{};
-  ASSERT_GT(ReadWordRecords("1 ｶ ｶ\n", onlyConsonants), 0);
-  EXPECT_FALSE(LessonItemsByFingers(1, KeyboardKind::Dvorak, std::span(&onlyConsonants, 1), DefaultRomajiTexts(),
+  ASSERT_GT(ReadWordEntries("1 ｶ ｶ\n", onlyConsonants), 0);
+  EXPECT_FALSE(LessonItemsByFingers(1, KeyboardKind::Dvorak, std::span(&onlyConsonants, 1), DefaultKanaKeyTable(),
                                     NSpelling::TableEntryBeforeVowel));
 }
 

@@ -174,9 +174,9 @@ TEST(KeyboardLayout, EveryKeyOfTheShippedLessonsIsTypedByItsLessonsFingers) {
       SCOPED_TRACE(Name(kind));
       WordList words{};
       ASSERT_GT(ReadWordFile(std::string(VROOMTAP_DATA_DIR "/") + lesson.file, words), 0) << lesson.file;
-      for (const WordRecord& word : words) {
+      for (const WordEntry& word : words) {
         std::string keys = " ";
-        ExpandReading(word, keys, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+        ExpandReading(word, keys, DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
         for (char key : keys.substr(1)) {
           const int index = KeyIndexOf(key, kind);
           ASSERT_GE(index, 0) << lesson.file << " " << keys;
@@ -240,7 +240,7 @@ TEST(KeyIndexOf, EveryByteTheRomajiAsksForHasAKeyOnBothKeyboards) {
     for (std::string_view s : spellings) bytes += s;
   };
   for (int entry = 0; entry < kRomajiEntryCount; ++entry) {
-    bytes += DefaultRomajiTexts()[entry];
+    bytes += DefaultKanaKeyTable()[entry];
     add(ImeSpellings(entry));
     add(SmallKanaSpellings(entry));
   }

@@ -36,7 +36,7 @@ TEST(KeyboardGuide, LightsTheNextKeyOfTheSpellingBeingTyped) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     RomajiMatcher matcher;
-    matcher.Start(Word("\xBD\xBC"), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, true);
+    matcher.Start(Word("\xBD\xBC"), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, true);
     KeyboardGuide guide;
     guide.Light(matcher.NextKey());
     EXPECT_EQ(guide.LitKey(), KeyIndexOf('s', KeyboardKind::Jis));

@@ -66,8 +66,8 @@ TEST(KeyWeakness, TooLittleHistoryBelowTheMinimumOfPresses) {
 }
 
 // くるて "kurute": k, r and t. あいう "aiu": none of them.
-const WordRecord kRich = Word("\xB8\xD9\xC3");
-const WordRecord kPlain = Word("\xB1\xB2\xB3");
+const WordEntry kRich = Word("\xB8\xD9\xC3");
+const WordEntry kPlain = Word("\xB1\xB2\xB3");
 
 KeyWeakness WeakOn(std::string_view keys) {
   KeyWeakness w;
@@ -95,12 +95,12 @@ TEST(WeighItems, OnePlusTheWeaknessOfEveryKeyTyped) {
   WordList words = Alternating();
   words[2] = Word("\xB6\x7E\xC0");  // かった "katta": t counts twice
   const KeyWeakness weakness = WeakOn("krt", {1, 0.5, 2});
-  const ItemWeights weights = WeighItems(words, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, weakness);
+  const ItemWeights weights = WeighItems(words, DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, weakness);
   EXPECT_DOUBLE_EQ(weights[0], 4.5);
   EXPECT_DOUBLE_EQ(weights[1], 1);
   EXPECT_DOUBLE_EQ(weights[2], 6);
   // A user's table spells them its own way, and the weights follow it.
-  RomajiTexts romaji = DefaultRomajiTexts();
+  KanaKeyTable romaji = DefaultKanaKeyTable();
   romaji[18] = "xe";  // て
   EXPECT_DOUBLE_EQ(WeighItems(words, romaji, NSpelling::TableEntryBeforeVowel, weakness)[0], 2.5);
 }
@@ -109,7 +109,7 @@ TEST(WeighItems, OnePlusTheWeaknessOfEveryKeyTyped) {
 TEST(WeakKeyWeights, FromEnoughHistoryOnly) {
   const WordList words = Alternating();
   const auto weightsOf = [&](std::vector<KeyTotal> totals) {
-    return WeakKeyWeights(totals, words, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+    return WeakKeyWeights(totals, words, DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   };
   // Enough presses, with t half again as slow as the others.
   std::vector<KeyTotal> totals = {Total('a', 200, 0, 200), Total('i', 200, 0, 200), Total('t', 200, 0, 300)};
@@ -124,7 +124,7 @@ TEST(WeakKeyWeights, FromEnoughHistoryOnly) {
 // The share of seeded draws over the whole list that land on an even item.
 double RichShare(const KeyWeakness& weakness, std::uint32_t seed) {
   const ItemWeights weights =
-      WeighItems(Alternating(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, weakness);
+      WeighItems(Alternating(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, weakness);
   SeededRandom rng(seed);
   int index = 1, rich = 0;
   constexpr int kDraws = 20000;
@@ -155,7 +155,7 @@ TEST(PickWeightedWord, FavoursItemsRichInWeakKeysAndNeverRepeats) {
 
 TEST(PickWeightedWord, DeterministicForASeed) {
   const ItemWeights weights =
-      WeighItems(Alternating(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel, WeakOn("krt"));
+      WeighItems(Alternating(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, WeakOn("krt"));
   auto draws = [&](std::uint32_t seed) {
     SeededRandom rng(seed);
     std::vector<int> picked{0};

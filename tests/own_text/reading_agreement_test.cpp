@@ -71,7 +71,7 @@ TEST(ReadingAgreement, ShippedListsAgreeAtLeastNinetySevenPercent) {
   }
   ASSERT_GT(items.size(), 600u);
 
-  TextImporter importer(&testing::SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  TextImporter importer(&testing::SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   int agree = 0, trueToo = 0;
   std::map<std::string, std::vector<std::string>> disagreements;  // kind -> lines
   for (const ListedItem& item : items) {

@@ -50,7 +50,7 @@ TEST(SetOrder, IsKeptBesideTheSetAndGoesWithIt) {
   EXPECT_EQ(LoadSetOrder("物語", at), (SetOrder{true, 7}));
   EXPECT_EQ(ListTextSets(at), std::vector<std::string>{"物語"});
   // The set file is as it was, so it reads as before.
-  EXPECT_EQ(LoadTextSet("物語", DefaultRomajiTexts(), at).items.size(), 1u);
+  EXPECT_EQ(LoadTextSet("物語", DefaultKanaKeyTable(), at).items.size(), 1u);
 
   ASSERT_TRUE(RenameTextSet("物語", "昔話", problem, at)) << problem;
   EXPECT_EQ(LoadSetOrder("昔話", at), (SetOrder{true, 7}));

@@ -65,7 +65,7 @@ TEST(SplitSentences, ReadsOverTheLineEndsOfAWrappedText) {
 }
 
 TEST(TextImport, ReadsAParagraphWithNumbersAndOurOwnWords) {
-  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  TextImporter importer(&SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   const std::vector<OwnTextItem> items =
       importer.ImportText("今日は三百円の牛丼を食べた。\n庭に百合の花が六本咲いている！洗濯物を干す");
   ASSERT_EQ(items.size(), 3u);
@@ -81,7 +81,7 @@ TEST(TextImport, ReadsAParagraphWithNumbersAndOurOwnWords) {
 }
 
 TEST(TextImport, CutsALongSentenceAtCommasThenBetweenWords) {
-  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  TextImporter importer(&SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   const std::string withCommas =
       "昨日の朝、駅前の大きな本屋で新しい料理の本を買い、午後は友達と公園を散歩して、夜は家族と映画を見ました。";
   const std::vector<OwnTextItem> items = importer.ImportSentence(withCommas);
@@ -106,7 +106,7 @@ TEST(TextImport, CutsALongSentenceAtCommasThenBetweenWords) {
 }
 
 TEST(TextImport, LettersDigitsAndSignsAreTypedAsTheyAre) {
-  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  TextImporter importer(&SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   const struct {
     const char* text;
     const char* shown;
@@ -134,7 +134,7 @@ TEST(TextImport, LettersDigitsAndSignsAreTypedAsTheyAre) {
 }
 
 TEST(TextImport, KanaTheTableLacksAreTypedAsAnInputMethodSpellsThem) {
-  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  TextImporter importer(&SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   const struct {
     const char* text;
     const char* keys;
@@ -150,7 +150,7 @@ TEST(TextImport, KanaTheTableLacksAreTypedAsAnInputMethodSpellsThem) {
 }
 
 TEST(TextImport, UnknownKanjiWordsAreMarkedAndLeftOut) {
-  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  TextImporter importer(&SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   const OwnTextItem item = importer.ImportSentence("哀")[0];
   EXPECT_EQ(item.mark, ItemMark::UnknownWord);
   EXPECT_FALSE(item.Kept());
@@ -165,7 +165,7 @@ TEST(TextImport, WithoutTheDictionaryKanaStillWorks) {
   EXPECT_EQ(MecabAnalyzer::Open("/nonexistent/ipadic", "", problem), nullptr);
   EXPECT_THAT(problem, HasSubstr("mecab-ipadic-utf8"));
 
-  TextImporter importer(nullptr, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  TextImporter importer(nullptr, DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   const std::vector<OwnTextItem> items = importer.ImportText("ひらがなとカタカナ。漢字もある。");
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].reading, "ひらがなとかたかな。");
@@ -175,7 +175,7 @@ TEST(TextImport, WithoutTheDictionaryKanaStillWorks) {
 }
 
 TEST(TextImport, ACorrectedReadingGivesItsKeysOrItsFault) {
-  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  TextImporter importer(&SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   const OwnTextItem good = importer.WithReading("今日", "こんにち");
   EXPECT_EQ(good.keys, "konnichi");
   EXPECT_TRUE(good.Kept());
@@ -192,7 +192,7 @@ TEST(TextImport, ACorrectedReadingGivesItsKeysOrItsFault) {
 }
 
 TEST(TextImport, RomajiTypedAsAReadingBecomesKana) {
-  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  TextImporter importer(&SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   const struct {
     const char* text;
     const char* typed;
@@ -222,7 +222,7 @@ TEST(TextImport, RomajiTypedAsAReadingBecomesKana) {
 }
 
 TEST(TextImport, HomographsAreReadAsTheWordsAroundThemSay) {
-  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  TextImporter importer(&SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   const struct {
     const char* text;
     const char* reading;
@@ -268,7 +268,7 @@ TEST(TextImport, AnAozoraFileIsItsStoryWithItsRubyAsReadings) {
   const DecodedText decoded = DecodeTextInput(shiftJis);
   ASSERT_TRUE(decoded.ok) << decoded.problem;
 
-  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  TextImporter importer(&SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   const std::vector<OwnTextItem> items = importer.ImportText(decoded.text);
   std::vector<std::string> texts, readings;
   for (const OwnTextItem& item : items) {
@@ -282,7 +282,7 @@ TEST(TextImport, AnAozoraFileIsItsStoryWithItsRubyAsReadings) {
 }
 
 TEST(TextImport, RubyNeedsABaseAndKana) {
-  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  TextImporter importer(&SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   const struct {
     const char* text;
     const char* shown;
@@ -302,14 +302,14 @@ TEST(TextImport, RubyNeedsABaseAndKana) {
 }
 
 TEST(TextImport, HalfWidthKatakanaReadAsTheKatakanaTheyAre) {
-  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  TextImporter importer(&SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   const OwnTextItem item = importer.ImportSentence("ｺﾝﾋﾟｭｰﾀｰを起動します｡ｳﾞｧﾞ")[0];
   EXPECT_EQ(item.text, "コンピューターを起動します。ヴァ゛");
   EXPECT_EQ(item.reading.substr(0, item.reading.find("。")), "こんぴゅーたーをきどうします");
 }
 
 TEST(TextImport, ALongParagraphIsCutIntoItemsThatAllFit) {
-  TextImporter importer(&SharedAnalyzer(), DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  TextImporter importer(&SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   std::string sentences, clauses;
   while (sentences.size() < 5000 * 3) sentences += "駅前の本屋で新しい料理の本を買いました。";
   while (clauses.size() < 5000 * 3) clauses += "駅前の本屋で新しい料理の本を買い、";

@@ -14,9 +14,9 @@ namespace {
 
 using testing::TempDir;
 
-std::string KeysOf(const WordRecord& word) {
+std::string KeysOf(const WordEntry& word) {
   std::string out = " ";
-  ExpandReading(word, out, DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  ExpandReading(word, out, DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   return out.substr(1);
 }
 
@@ -42,7 +42,7 @@ TEST(TextSet, SavesKeptItemsAndLoadsThemBack) {
   std::string problem;
   ASSERT_TRUE(SaveTextSet("日記", items, problem, dir.File(""))) << problem;
   EXPECT_EQ(ListTextSets(dir.File("")), std::vector<std::string>{"日記"});
-  const LoadedTextSet set = LoadTextSet("日記", DefaultRomajiTexts(), dir.File(""));
+  const LoadedTextSet set = LoadTextSet("日記", DefaultKanaKeyTable(), dir.File(""));
   ASSERT_TRUE(set.opened);
   EXPECT_EQ(set.skipped, 0);
   ASSERT_EQ(set.items.size(), 2u);
@@ -52,7 +52,7 @@ TEST(TextSet, SavesKeptItemsAndLoadsThemBack) {
   EXPECT_FALSE(SaveTextSet("../outside", items, problem, dir.File("")));
   EXPECT_FALSE(std::filesystem::exists(dir.File("outside.tsv")));
   EXPECT_FALSE(SaveTextSet("空", {items[1]}, problem, dir.File("")));
-  EXPECT_FALSE(LoadTextSet("../日記", DefaultRomajiTexts(), dir.File("texts/x")).opened);
+  EXPECT_FALSE(LoadTextSet("../日記", DefaultKanaKeyTable(), dir.File("texts/x")).opened);
 }
 
 TEST(TextSet, SkipsAndCountsLinesThatDoNotRead) {
@@ -75,7 +75,7 @@ TEST(TextSet, SkipsAndCountsLinesThatDoNotRead) {
   std::string forty;
   for (int i = 0; i < 40; ++i) forty += "あ";
   withLong.replace(withLong.find(std::string(40 * 3, '\0')), 40 * 3, forty);
-  const LoadedTextSet set = ParseTextSet(withLong, DefaultRomajiTexts());
+  const LoadedTextSet set = ParseTextSet(withLong, DefaultKanaKeyTable());
   ASSERT_EQ(set.items.size(), 4u);
   EXPECT_STREQ(set.items[0].display, "\x94\x4C");  // 猫 in Shift-JIS
   EXPECT_EQ(KeysOf(set.items[1]), "v2.0 RC");
@@ -90,7 +90,7 @@ TEST(TextSet, TakesAtMostTenThousandItems) {
   std::string file = "no tab\n";
   for (int i = 0; i < kMaxSetItems + 5; ++i) file += "あ\tあ\n";
   file += "漢字\tかん字\n";  // not a reading: a kanji in it
-  const LoadedTextSet set = ParseTextSet(file, DefaultRomajiTexts());
+  const LoadedTextSet set = ParseTextSet(file, DefaultKanaKeyTable());
   EXPECT_EQ(set.items.size(), static_cast<size_t>(kMaxSetItems));
   EXPECT_EQ(set.beyondLimit, 5);
   EXPECT_EQ(set.skipped, 2);

@@ -119,7 +119,7 @@ TEST(Chase, ArrestWhenTheGapJumpsBelowZero) {
   EXPECT_EQ(c.runOutcome, RunOutcome::Arrest);
   EXPECT_FALSE(c.timerEnabled);
   // The fleeing car is still drawn, below its usual place, and the frame completed.
-  EXPECT_EQ(Ops(draw).front(), SpriteAt(Sprite::Enemy, 95, 201));
+  EXPECT_EQ(Ops(draw).front(), SpriteAt(Sprite::FleeingCar, 95, 201));
   EXPECT_EQ(Ops(draw).back(), SpriteAt(Sprite::Player, 95, 256));
 }
 
@@ -137,9 +137,9 @@ TEST(Chase, FleeingCarOnlyWithinReach) {
     ScriptedRandom rng;
     DrawList draw;
     ChaseTick(s, in, 1000, rng, draw);
-    EXPECT_EQ(s.enemyVisible, c.drawn);
+    EXPECT_EQ(s.fleeingCarVisible, c.drawn);
     if (c.drawn) {
-      EXPECT_EQ(draw[0], SpriteAt(Sprite::Enemy, 95, c.y));
+      EXPECT_EQ(draw[0], SpriteAt(Sprite::FleeingCar, 95, c.y));
     }
   }
 }
@@ -261,7 +261,7 @@ TEST(Chase, DrawingOrderOfABusyTick) {
   const ChaseTickEvents ev = ChaseTick(c, in, 3000, rng, draw);
   EXPECT_EQ(draw.Scroll(), 8);
   const std::vector<DrawOp> expected{
-      SpriteAt(Sprite::Enemy, 95, 100),
+      SpriteAt(Sprite::FleeingCar, 95, 100),
       DrawOp{DrawOp::Kind::CountdownDigit, Sprite::Player, RasterOp::Copy, 111, 152, 46, 64, 0},
       SpriteAt(Sprite::LaneCar1, 42, -45),  // appearing
       SpriteAt(Sprite::LaneCar1, 42, -44),  // and moving with the lane

@@ -18,7 +18,7 @@ using testing::Word;
 
 // Items and how a typist who learned other spellings types them.
 struct OtherSpelling {
-  WordRecord word;
+  WordEntry word;
   const char* keys;
 };
 
@@ -49,7 +49,7 @@ TEST(FlexibleTyping, AWholeRunTypedInOtherSpellingsHasNoMiss) {
     SeededRandom rng(7);
     RecordTable records;
     RunDriver driver{run, rng, records};
-    run.Start(WordFilePlan(Flexible(nSpelling), OtherSpellingList()), DefaultRomajiTexts(), rng);
+    run.Start(WordFilePlan(Flexible(nSpelling), OtherSpellingList()), DefaultKanaKeyTable(), rng);
     driver.TickThroughCountdown();
     int typed = 0, items = 0;
     std::optional<RunEnd> end;
@@ -109,7 +109,7 @@ TEST(FlexibleTyping, TheKeyLabelsFollowTheSpellingBeingTyped) {
     SeededRandom rng(1);
     RecordTable records;
     RunDriver driver{run, rng, records};
-    run.Start(WordFilePlan(Flexible(c.nSpelling, c.flexible), ListOf({kItems[c.item].word})), DefaultRomajiTexts(),
+    run.Start(WordFilePlan(Flexible(c.nSpelling, c.flexible), ListOf({kItems[c.item].word})), DefaultKanaKeyTable(),
               rng);
     driver.TickThroughCountdown();
     ASSERT_EQ(c.lines.size(), std::string(c.keys).size() + 1);
@@ -129,7 +129,7 @@ TEST(FlexibleTyping, OffAnotherSpellingIsAMissAsToday) {
   RecordTable records;
   RunDriver driver{run, rng, records};
   run.Start(WordFilePlan(Flexible(NSpelling::TableEntryBeforeVowel, false), ListOf({kItems[0].word})),
-            DefaultRomajiTexts(), rng);
+            DefaultKanaKeyTable(), rng);
   driver.TickThroughCountdown();
   EXPECT_EQ(run.HandleKey('s', 0, driver.romaji, rng).outcome, KeyOutcome::Hit);
   EXPECT_EQ(run.HandleKey('i', 0, driver.romaji, rng).outcome, KeyOutcome::Miss);
@@ -144,7 +144,7 @@ TEST(FlexibleTyping, ASlipIntoAnotherSpellingCountsOneMiss) {
   RecordTable records;
   RunDriver driver{run, rng, records};
   run.Start(WordFilePlan(Flexible(NSpelling::TableEntryBeforeVowel), ListOf({Word("\x8E\x9A", "\xB6~\xB8")})),
-            DefaultRomajiTexts(), rng);  // かっく
+            DefaultKanaKeyTable(), rng);  // かっく
   driver.TickThroughCountdown();
   bool completed = false;
   for (char key : std::string("kaqkku")) completed = run.HandleKey(key, 0, driver.romaji, rng).itemCompleted;

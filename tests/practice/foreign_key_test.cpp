@@ -23,7 +23,7 @@ TEST(ForeignKeys, AKeyNoByteStandsForIsAMissShownAsTyped) {
     RunDriver driver{run, rng, records};
     PracticeSettings settings;
     settings.flexibleRomaji = flexible;
-    run.Start(WordFilePlan(settings, ListOf({Word("\x89\xC8", "\xB6\xB7\xB8\xB9\xBA")})), DefaultRomajiTexts(), rng);
+    run.Start(WordFilePlan(settings, ListOf({Word("\x89\xC8", "\xB6\xB7\xB8\xB9\xBA")})), DefaultKanaKeyTable(), rng);
     driver.TickThroughCountdown();
     driver.Hit();  // k of kakikukeko
     const LabelView keysLeft = run.view.keysLeft;
@@ -48,7 +48,7 @@ TEST(ForeignKeys, AControlKeyIsAMissNamedOnTheMissLine) {
   SeededRandom rng(1);
   RecordTable records;
   RunDriver driver{run, rng, records};
-  run.Start(WordFilePlan(PracticeSettings{}, PlainList()), DefaultRomajiTexts(), rng);
+  run.Start(WordFilePlan(PracticeSettings{}, PlainList()), DefaultKanaKeyTable(), rng);
   driver.TickThroughCountdown();
   const struct {
     char byte;
@@ -72,7 +72,7 @@ TEST(ComposedText, CountsNothingAndAsksForDirectInputOnceARun) {
   RunDriver driver{run, rng, records};
   for (int runNumber = 1; runNumber <= 2; ++runNumber) {
     SCOPED_TRACE(runNumber);
-    run.Start(WordFilePlan(PracticeSettings{}, PlainList()), DefaultRomajiTexts(), rng);
+    run.Start(WordFilePlan(PracticeSettings{}, PlainList()), DefaultKanaKeyTable(), rng);
     // Nothing counts before the keys do, not even the notice.
     EXPECT_EQ(run.HandleKey(TypedKey::Composed("か"), driver.now, driver.romaji, rng).outcome,
               KeyOutcome::Ignored);

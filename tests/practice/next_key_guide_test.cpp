@@ -15,7 +15,7 @@ using testing::RunDriver;
 using testing::Word;
 
 // しんぶん, which roma.dat spells "shinbunn"; every item of the list is this one.
-const WordRecord kShinbun = Word("\x90\x56\x95\xB7", "\xBC\xDD" "r\xDD");
+const WordEntry kShinbun = Word("\x90\x56\x95\xB7", "\xBC\xDD" "r\xDD");
 
 PracticeSettings WordLevel(bool flexible) {
   PracticeSettings s;
@@ -45,7 +45,7 @@ TEST(NextKeyGuide, LightsTheNextKeyOfTheSpellingBeingTyped) {
     SeededRandom rng(3);
     RecordTable records;
     RunDriver driver{run, rng, records};
-    run.Start(WordFilePlan(WordLevel(c.flexible), ListOf({kShinbun})), DefaultRomajiTexts(), rng);
+    run.Start(WordFilePlan(WordLevel(c.flexible), ListOf({kShinbun})), DefaultKanaKeyTable(), rng);
     EXPECT_EQ(GuideKeyOf(run), '\0') << "during the countdown";
     driver.TickThroughCountdown();
     const std::string keys = c.keys, lit = c.lit;

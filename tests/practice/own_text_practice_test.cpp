@@ -25,7 +25,7 @@ TEST(OwnTextPractice, ItemsComeFromTheSetOnlyAndTheRunIsRecordedAsComprehensive)
   const ChoiceResult chosen = ChooseOwnText(PracticeSettings{}, "日記");
   ASSERT_TRUE(chosen.settings.OwnText());
   // Three items: ねこ, いぬ, とり; never one of the shipped list's.
-  const std::vector<WordRecord> items = {Word("\x94\x4C", "\xC8\xBA"), Word("\x8C\xA2", "\xB2\xC7"),
+  const std::vector<WordEntry> items = {Word("\x94\x4C", "\xC8\xBA"), Word("\x8C\xA2", "\xB2\xC7"),
                                          Word("\x92\xB9", "\xC4\xD8")};
   PracticeRun run;
   run.wordList = PlainList();
@@ -83,7 +83,7 @@ TEST(OwnTextPractice, TheLevelButtonsChooseNothingAndOtherModesLeaveTheSet) {
 TEST(OwnTextPractice, InOrderTheItemsComeAsTheTextHasThem) {
   const PracticeSettings settings = ChooseOwnText(PracticeSettings{}, "物語").settings;
   // ねこ, いぬ, (nothing to type), とり
-  const std::vector<WordRecord> items = {Word("\x94\x4C", "\xC8\xBA"), Word("\x8C\xA2", "\xB2\xC7"),
+  const std::vector<WordEntry> items = {Word("\x94\x4C", "\xC8\xBA"), Word("\x8C\xA2", "\xB2\xC7"),
                                          Word("\x81\x40", ""), Word("\x92\xB9", "\xC4\xD8")};
   PracticeRun run;
   ScriptedRandom rng = ScriptedRandom::Counting();

@@ -21,7 +21,7 @@ RunOutcome TypeAt100KeysAMinute(const RunPlan& plan) {
   SeededRandom rng(7);
   RecordTable records;
   RunDriver driver{run, rng, records};
-  run.Start(plan, DefaultRomajiTexts(), rng);
+  run.Start(plan, DefaultKanaKeyTable(), rng);
   driver.TickThroughCountdown();
   for (int key = 0; run.InRun(); ++key) {
     if (key % 100 == 10 || key % 100 == 43 || key % 100 == 76) {

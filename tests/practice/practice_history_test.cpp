@@ -29,7 +29,7 @@ TEST(PracticeHistory, KeysAreTimedFromTheStartSignalAndMissesGoToTheExpectedKey)
   RecordTable records;
   RunDriver d{run, rng, records};
   run.Start(WordFilePlan(LessonSettings(3), ListOf({Word("\x89\xC8", "\xB6\xB7\xB8\xB9\xBA")})),  // kakikukeko
-            DefaultRomajiTexts(), rng);
+            DefaultKanaKeyTable(), rng);
   d.TickThroughCountdown();
   const std::int64_t start = run.chase.startTime;
   ASSERT_EQ(start, d.now);
@@ -69,13 +69,13 @@ TEST(PracticeHistory, AnAbortedRunLeavesNothingForTheNext) {
   RunDriver d{run, rng, records};
   PracticeSettings comprehensive;
   comprehensive.level = PracticeLevel::Sentence;
-  run.Start(WordFilePlan(comprehensive, PlainList()), DefaultRomajiTexts(), rng);
+  run.Start(WordFilePlan(comprehensive, PlainList()), DefaultKanaKeyTable(), rng);
   d.TickThroughCountdown();
   d.Hits(10);
   d.Misses(3);
   run.Abort();
 
-  run.Start(WordFilePlan(comprehensive, PlainList()), DefaultRomajiTexts(), rng);
+  run.Start(WordFilePlan(comprehensive, PlainList()), DefaultKanaKeyTable(), rng);
   d.TickThroughCountdown();
   const char only = run.typing.matcher.KeyLine()[0];
   d.Hit();

@@ -20,7 +20,7 @@ using testing::SoundCueLog;
 struct ScriptedRun {
   explicit ScriptedRun(const PracticeSettings& settings, int randomFallback)
       : rng({}, randomFallback), driver{run, rng, records} {
-    run.Start(WordFilePlan(settings, testing::PlainList()), DefaultRomajiTexts(), rng);
+    run.Start(WordFilePlan(settings, testing::PlainList()), DefaultKanaKeyTable(), rng);
   }
   void Tick() {
     driver.Tick();

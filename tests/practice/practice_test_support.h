@@ -23,8 +23,8 @@ inline PracticeSettings LessonSettings(int lesson) {
   return s;
 }
 
-inline WordRecord Word(const char* display, const char* codes) {
-  WordRecord w{};
+inline WordEntry Word(const char* display, const char* codes) {
+  WordEntry w{};
   std::strncpy(w.display, display, sizeof w.display - 1);
   std::strncpy(w.reading, codes, sizeof w.reading - 1);
   w.readingLength = static_cast<std::int32_t>(std::strlen(w.reading));
@@ -32,9 +32,9 @@ inline WordRecord Word(const char* display, const char* codes) {
 }
 
 // 100 items, the given ones repeated in turn.
-inline WordList ListOf(std::initializer_list<WordRecord> words) {
+inline WordList ListOf(std::initializer_list<WordEntry> words) {
   WordList list{};
-  const std::vector<WordRecord> v(words);
+  const std::vector<WordEntry> v(words);
   for (int i = 0; i < kWordCount; ++i) list[i] = v[i % v.size()];
   return list;
 }
@@ -51,7 +51,7 @@ struct RunDriver {
   RandomSource& rng;
   RecordTable& records;
   std::int64_t now = 0;
-  const RomajiTexts& romaji = DefaultRomajiTexts();
+  const KanaKeyTable& romaji = DefaultKanaKeyTable();
 
   TickResult Tick() {
     now += kTickMs;

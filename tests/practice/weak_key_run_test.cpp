@@ -32,7 +32,7 @@ HistoryRun RunWithASlowT(RunMode mode, std::chrono::sys_seconds finishedAt) {
 
 TEST(WeakKeyRun, WeighsOnlyWeakKeyPracticeFromTheLast30DaysOfEveryMode) {
   WordList words{};
-  for (WordRecord& word : words) {
+  for (WordEntry& word : words) {
     std::strcpy(word.display, "x");
     std::strcpy(word.reading, "\xC3");  // て
     word.readingLength = 1;
@@ -63,7 +63,7 @@ TEST(WeakKeyRun, WeighsOnlyWeakKeyPracticeFromTheLast30DaysOfEveryMode) {
     HistoryStore history;
     ASSERT_TRUE(history.Open(dir.File(kHistoryFile), kNow).ok);
     ASSERT_TRUE(history.RecordRun(RunWithASlowT(c.kept, c.finishedAt)).ok);
-    const WeakKeyRunWeights run = WeakKeyWeightsForRun(c.settings, history, kNow, words, DefaultRomajiTexts());
+    const WeakKeyRunWeights run = WeakKeyWeightsForRun(c.settings, history, kNow, words, DefaultKanaKeyTable());
     EXPECT_EQ(run.weights.has_value(), c.weighted);
     EXPECT_EQ(run.tooLittleHistory, c.tooLittle);
     if (run.weights) {

@@ -55,8 +55,8 @@ RecordTable Records(int version) {
   return table;
 }
 
-RomajiTexts Texts(int version) {
-  RomajiTexts texts = DefaultRomajiTexts();
+KanaKeyTable Texts(int version) {
+  KanaKeyTable texts = DefaultKanaKeyTable();
   if (version == 1) {
     for (std::string& text : texts) text += 'h';
   }

@@ -184,7 +184,7 @@ TEST_F(RecordFile, ValuesAreWrittenWideningToDouble) {
 
 TEST_F(RecordFile, RoundTripKeepsSettingCellAndReservedRows) {
   RecordTable table{};
-  RecordRunResult(table, {266.6667f, 300, 96.66667f});
+  EnterRunResult(table, {266.6667f, 300, 96.66667f});
   table.At(kPointsColumn, kSettingRow) = 1.0f;
   table.At(kSpeedColumn, kSettingRow) = 123.456f;
   table.At(kAccuracyColumn, kSettingRow) = -42.5f;

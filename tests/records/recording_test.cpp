@@ -63,7 +63,7 @@ struct LineCase {
   const char* line;
 };
 
-TEST(RecordRunResult, RankInLineInColumnOrder) {
+TEST(EnterRunResult, RankInLineInColumnOrder) {
   const LineCase cases[] = {
       {{95, 50, 97.5f}, "　ﾎﾟｲﾝﾄ:2位　正解率:3位"},
       {{10, 50, 99.5f}, "　正解率:1位"},
@@ -76,26 +76,26 @@ TEST(RecordRunResult, RankInLineInColumnOrder) {
     SetRanks(table, kPointsColumn, 100, 90, 80);
     SetRanks(table, kSpeedColumn, 300, 200, 100);
     SetRanks(table, kAccuracyColumn, 99, 98, 97);
-    RecordOutcome outcome = RecordRunResult(table, k.run);
+    RankingOutcome outcome = EnterRunResult(table, k.run);
     EXPECT_EQ(outcome.rankInLine, k.line);
     EXPECT_EQ(outcome.ranked, !std::string(k.line).empty()) << k.line;
   }
 }
 
-TEST(RecordRunResult, RankInTextBytes) {
+TEST(EnterRunResult, RankInTextBytes) {
   // Full-width space, half-width katakana, ASCII colon and digit.
   RecordTable table{};
-  RecordOutcome outcome = RecordRunResult(table, {5, 0, 0});
+  RankingOutcome outcome = EnterRunResult(table, {5, 0, 0});
   EXPECT_EQ(outcome.rankInLine,
             "\xE3\x80\x80\xEF\xBE\x8E\xEF\xBE\x9F\xEF\xBD\xB2\xEF\xBE\x9D\xEF\xBE\x84:1\xE4\xBD\x8D");
 }
 
-TEST(RecordRunResult, ElevenRunsKeepTheLastTen) {
+TEST(EnterRunResult, ElevenRunsKeepTheLastTen) {
   RecordTable table = FilledFrom1000();
   ClearRankings(table);
   const RecordTable before = table;
   for (int run = 1; run <= 11; ++run) {
-    RecordRunResult(table, {float(run), 10.0f * run, run + 0.5f});
+    EnterRunResult(table, {float(run), 10.0f * run, run + 0.5f});
   }
   for (int row = 0; row < kPastResultRows; ++row) {
     const int run = row + 2;
@@ -114,11 +114,11 @@ TEST(RecordRunResult, ElevenRunsKeepTheLastTen) {
   }
 }
 
-TEST(RecordRunResult, ZeroRunEntersHistoryWithoutPlace) {
+TEST(EnterRunResult, ZeroRunEntersHistoryWithoutPlace) {
   RecordTable table{};
-  RecordRunResult(table, {120, 150, 90});
+  EnterRunResult(table, {120, 150, 90});
   const RecordTable ranked = table;
-  RecordOutcome outcome = RecordRunResult(table, {0, 0, 0});
+  RankingOutcome outcome = EnterRunResult(table, {0, 0, 0});
   EXPECT_FALSE(outcome.ranked);
   EXPECT_EQ(outcome.rankInLine, "");
   EXPECT_EQ(table.At(kPointsColumn, 8), 120.0f);
@@ -130,18 +130,18 @@ TEST(RecordRunResult, ZeroRunEntersHistoryWithoutPlace) {
   }
 }
 
-TEST(RecordRunResult, NonFiniteFiguresCountAsZero) {
+TEST(EnterRunResult, NonFiniteFiguresCountAsZero) {
   const float inf = std::numeric_limits<float>::infinity();
   RecordTable table{};
-  RecordOutcome outcome =
-      RecordRunResult(table, {std::numeric_limits<float>::quiet_NaN(), inf, -inf});
+  RankingOutcome outcome =
+      EnterRunResult(table, {std::numeric_limits<float>::quiet_NaN(), inf, -inf});
   EXPECT_FALSE(outcome.ranked);
   for (int c = 0; c < kColumnCount; ++c) {
     EXPECT_EQ(table.At(c, 9), 0.0f) << c;
     EXPECT_EQ(table.At(c, 11), 0.0f) << c;
   }
   // Nothing stuck in the rankings: the next real run takes every first place.
-  EXPECT_EQ(RecordRunResult(table, {1, 1, 1}).rankInLine,
+  EXPECT_EQ(EnterRunResult(table, {1, 1, 1}).rankInLine,
             "　ﾎﾟｲﾝﾄ:1位　ﾀｲﾋﾟﾝｸﾞ速度:1位　正解率:1位");
 }
 

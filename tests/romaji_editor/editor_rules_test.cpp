@@ -65,7 +65,7 @@ TEST(CheckBoxText, RefusesWhatTheFileCannotGiveBack) {
 }
 
 TEST(CollectEditorTexts, BoxesFillTheirEntriesAndThePunctuationIsCarried) {
-  RomajiTexts loaded = DefaultRomajiTexts();
+  KanaKeyTable loaded = DefaultKanaKeyTable();
   loaded[120] = "@@";
   loaded[121] = "\x81\x41";
   loaded[122] = "~";

@@ -89,9 +89,9 @@ class GameDriverTest : public ::testing::Test {
     const int words = static_cast<int>(Run().slotKeys[0].size()) - 1;
     for (int key = 0; key < words; ++key) driver_->TypeKey(SpeedUpKey());
   }
-  // The enemy gets away at the next tick.
+  // The fleeing car gets away at the next tick.
   void EndAtTheNextTick() {
-    driver_->run().enemyDistance = kEscapeDistance + 100;
+    driver_->run().fleeingCarDistance = kEscapeDistance + 100;
     Tick();
     ASSERT_EQ(Run().Phase(), RunPhase::Idle);
   }
@@ -144,7 +144,7 @@ TEST_F(GameDriverTest, AGameRunIsKeptAsItEndsAndTheLevelGoesUp) {
   for (int step = 0; step < 4; ++step) EXPECT_EQ(flashes.at(step).at(0).toBool(), step % 2 == 0) << step;
   EXPECT_FALSE(driver.missFlashTimer->isActive());
 
-  driver.run().enemyDistance = 0;
+  driver.run().fleeingCarDistance = 0;
   driver.run().speedStep = 10;
   Tick();
   EXPECT_EQ(ended.count(), 1);
@@ -190,13 +190,13 @@ TEST_F(GameDriverTest, APauseInTheMiddleIsLeftOutOfTheRun) {
   EXPECT_TRUE(driver.menus().paused && driver.menus().abortEnabled);
   EXPECT_EQ(Run().view.message, GameMessage::Paused);
   const int hits = Run().log.hits;
-  const int distance = Run().enemyDistance;
+  const int distance = Run().fleeingCarDistance;
   QSignalSpy views(&driver, &GameDriver::viewChanged);
   driver.TypeKey(SpeedUpKey());
   EXPECT_EQ(Run().log.hits, hits);
   EXPECT_EQ(views.count(), 0);
   driver.Tick();  // a tick already queued when the timer stopped
-  EXPECT_EQ(Run().enemyDistance, distance);
+  EXPECT_EQ(Run().fleeingCarDistance, distance);
   driver.Pause();  // the focus goes while paused: still paused
   EXPECT_EQ(Run().Phase(), RunPhase::Paused);
   now_ += 90'000;
@@ -213,7 +213,7 @@ TEST_F(GameDriverTest, APauseInTheMiddleIsLeftOutOfTheRun) {
   }
   EXPECT_EQ(countdown, 60);
   EXPECT_EQ(Run().log.hits, hits);
-  EXPECT_EQ(Run().enemyDistance, distance);
+  EXPECT_EQ(Run().fleeingCarDistance, distance);
 
   EndAtTheNextTick();
   const std::vector<HistoryRun> kept = KeptRuns();

@@ -11,8 +11,8 @@
 namespace vroomtap::testing {
 
 // The record of codes (up to the field's size), its reading length the codes' length.
-inline WordRecord Word(std::string_view codes) {
-  WordRecord w{};
+inline WordEntry Word(std::string_view codes) {
+  WordEntry w{};
   std::memcpy(w.reading, codes.data(), std::min(codes.size(), sizeof w.reading - 1));
   w.readingLength = static_cast<std::int32_t>(codes.size());
   return w;

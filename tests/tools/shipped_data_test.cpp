@@ -31,10 +31,10 @@ bool ReadFile(const std::string& path, std::string& content) {
   return true;
 }
 
-RomajiTexts ShippedRomaji() {
-  RomajiTable table = DefaultRomajiTable();
+KanaKeyTable ShippedRomaji() {
+  RomajiFileEntries table = DefaultRomajiFileEntries();
   EXPECT_TRUE(LoadRomajiTable(table, kDataDir + "/roma.dat"));
-  return RomajiTextsOf(table);
+  return KanaKeyTableOf(table);
 }
 
 WordList LoadShipped(const std::string& name) {
@@ -43,16 +43,16 @@ WordList LoadShipped(const std::string& name) {
   return list;
 }
 
-std::string Keys(const WordRecord& word, const RomajiTexts& romaji, int nSpelling) {
+std::string Keys(const WordEntry& word, const KanaKeyTable& romaji, int nSpelling) {
   std::string out = " ";
   ExpandReading(word, out, romaji, static_cast<NSpelling>(nSpelling));
   return out.substr(1);
 }
 
-std::string Display(const WordRecord& word) { return ShiftJisToUtf8(word.display); }
+std::string Display(const WordEntry& word) { return ShiftJisToUtf8(word.display); }
 
 TEST(ShippedData, EveryWordListIsWhatItsSourceBuildsTo) {
-  const RomajiTexts romaji = ShippedRomaji();
+  const KanaKeyTable romaji = ShippedRomaji();
   for (const char* name : kWordFiles) {
     std::string source, built;
     ASSERT_TRUE(ReadFile(kDataDir + "/src/" + name + ".txt", source)) << name << ".txt missing";
@@ -64,12 +64,12 @@ TEST(ShippedData, EveryWordListIsWhatItsSourceBuildsTo) {
 }
 
 TEST(ShippedData, EveryRecordLoadsFitsAndTypes) {
-  const RomajiTexts romaji = ShippedRomaji();
+  const KanaKeyTable romaji = ShippedRomaji();
   for (const char* name : kWordFiles) {
     const WordList list = LoadShipped(name);
     std::set<std::string> displays;
     for (int i = 0; i < kWordCount; ++i) {
-      const WordRecord& w = list[i];
+      const WordEntry& w = list[i];
       SCOPED_TRACE(std::string(name) + " record " + std::to_string(i) + " " + Display(w));
       EXPECT_TRUE(displays.insert(w.display).second) << "repeated";
       EXPECT_GT(std::strlen(w.display), 0u);
@@ -99,7 +99,7 @@ TEST(ShippedData, KanaDisplaysMatchTheirReading) {
 // Readings once wrong in a list, or that a dictionary tool gives otherwise: wherever the
 // text is, it types the usual reading.
 TEST(ShippedData, ReadingsThatAreEasyToGetWrong) {
-  const RomajiTexts romaji = ShippedRomaji();
+  const KanaKeyTable romaji = ShippedRomaji();
   struct Reading {
     const char* display;
     const char* keys;
@@ -128,7 +128,7 @@ TEST(ShippedData, ReadingsThatAreEasyToGetWrong) {
 }
 
 // Every key of the records a lesson draws, at either ん setting.
-std::set<char> LessonKeys(const WordList& list, int first, int last, const RomajiTexts& romaji) {
+std::set<char> LessonKeys(const WordList& list, int first, int last, const KanaKeyTable& romaji) {
   std::set<char> keys;
   for (int i = first; i <= last; ++i) {
     for (int nSpelling : {1, 2}) {
@@ -139,7 +139,7 @@ std::set<char> LessonKeys(const WordList& list, int first, int last, const Romaj
 }
 
 TEST(ShippedData, LessonsUseOnlyTheirKeys) {
-  const RomajiTexts romaji = ShippedRomaji();
+  const KanaKeyTable romaji = ShippedRomaji();
   struct Lesson {
     const char* name;
     int lastRecord;  // the end of the later range the lesson draws from
@@ -210,7 +210,7 @@ TEST(ShippedData, EveryRomajiTextTypesItsKana) {
     EXPECT_EQ(typed->second, KanaOfEntry(entry)) << "entry " << entry << " '" << line << "'";
   }
   EXPECT_EQ(entry, kRomajiEntryCount);
-  EXPECT_EQ(ShippedRomaji(), DefaultRomajiTexts());  // the built-in table is the shipped one
+  EXPECT_EQ(ShippedRomaji(), DefaultKanaKeyTable());  // the built-in table is the shipped one
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST(ShiftJis, ConvertsBothWays) {
 TEST(BuildWordFile, WritesOneRecordPerLineInShiftJis) {
   const std::string source =
       "# comment\r\n\r\nがっこう\tがっこう\r\n  \t\n" + SourceWith("東京\tとうきょう", 98);
-  const BuildResult result = BuildWordFile(source, "s.txt", DefaultRomajiTexts());
+  const BuildResult result = BuildWordFile(source, "s.txt", DefaultKanaKeyTable());
   ASSERT_TRUE(result.errors.empty()) << result.errors[0];
   const std::string first =
       "4 \x82\xAA\x82\xC1\x82\xB1\x82\xA4 a~\xBA\xB3\n"  // がっこう
@@ -127,7 +127,7 @@ TEST(BuildWordFile, RefusesRecordsThatDoNotFit) {
       {"w5\tい", "duplicate record 'w5'"},
   };
   for (const Case& c : cases) {
-    const BuildResult result = BuildWordFile(SourceWith(c.line), "s.txt", DefaultRomajiTexts());
+    const BuildResult result = BuildWordFile(SourceWith(c.line), "s.txt", DefaultKanaKeyTable());
     ASSERT_EQ(result.errors.size(), 1u) << c.line;
     const std::string& error = result.errors[0];
     const std::string where = c.line.rfind("w5", 0) == 0 ? "s.txt:7: " : "s.txt:1: ";
@@ -145,7 +145,7 @@ TEST(BuildWordFile, TakesRecordsRightAtTheLimits) {
       "全角　空白\tあ",                               // a full-width space is no white space
   };
   for (const std::string& line : lines) {
-    const BuildResult result = BuildWordFile(SourceWith(line), "s.txt", DefaultRomajiTexts());
+    const BuildResult result = BuildWordFile(SourceWith(line), "s.txt", DefaultKanaKeyTable());
     EXPECT_TRUE(result.errors.empty()) << line << ": " << result.errors[0];
   }
 }
@@ -153,7 +153,7 @@ TEST(BuildWordFile, TakesRecordsRightAtTheLimits) {
 TEST(BuildWordFile, RefusesAnythingButOneHundredRecords) {
   for (int count : {0, 98, 100}) {  // with the first line: 1, 99, 101 records
     const BuildResult result = BuildWordFile(SourceWith("a\tあ", count), "s.txt",
-                                             DefaultRomajiTexts());
+                                             DefaultKanaKeyTable());
     ASSERT_EQ(result.errors.size(), 1u);
     EXPECT_EQ(result.errors[0],
               "s.txt: " + std::to_string(count + 1) + " records, a word list holds 100");
@@ -161,7 +161,7 @@ TEST(BuildWordFile, RefusesAnythingButOneHundredRecords) {
 }
 
 TEST(BuildWordFile, KeyLimitUsesTheGivenTable) {
-  RomajiTexts romaji = DefaultRomajiTexts();
+  KanaKeyTable romaji = DefaultKanaKeyTable();
   romaji[0] = "aaaaaaaaaaaaaaaaaa";  // あ typed with 18 keys
   const BuildResult result = BuildWordFile(SourceWith("あいう\tあああ"), "s.txt", romaji);
   ASSERT_EQ(result.errors.size(), 1u);
@@ -170,9 +170,9 @@ TEST(BuildWordFile, KeyLimitUsesTheGivenTable) {
 
 TEST(ExpandedListing, ShowsIndexDisplayAndKeys) {
   WordList list{};
-  for (WordRecord& w : list) w = FallbackWord();
+  for (WordEntry& w : list) w = FallbackWord();
   list[1].reading[0] = 'z';  // きゃいうえお
-  const std::string listing = ExpandedListing(list, DefaultRomajiTexts(), NSpelling::AlwaysTableEntry);
+  const std::string listing = ExpandedListing(list, DefaultKanaKeyTable(), NSpelling::AlwaysTableEntry);
   EXPECT_EQ(listing.substr(0, listing.find('\n', listing.find('\n') + 1) + 1),
             "0\tあいうえお\taiueo\n1\tあいうえお\tkyaiueo\n");
   EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 100);

@@ -148,11 +148,11 @@ TEST_F(English, TheMainWindowsShowTheirTextsWhole) {
   PracticeWindow form(session);
   ASSERT_TRUE(form.askPlayMode());
   // The countdown digit and the fleeing car (checked as a figure below) are no sentences.
-  ExpectShownWhole(form, {"bigCountdownLabel", "culpritLabel"});
+  ExpectShownWhole(form, {"bigCountdownLabel", "fleeingCarLabel"});
   for (void (PracticeWindow::*level)() : {&PracticeWindow::chooseWordLevel, &PracticeWindow::chooseShortSentenceLevel,
                                           &PracticeWindow::chooseSentenceLevel}) {
     (form.*level)();
-    ExpectFigureFits(*form.findChild<QLabel*>(QStringLiteral("culpritLabel")));
+    ExpectFigureFits(*form.findChild<QLabel*>(QStringLiteral("fleeingCarLabel")));
   }
   auto* message = form.findChild<QLabel*>(QStringLiteral("messageLabel"));
   for (const char* text : {kStartPrompt, kInitialStartPrompt, kDirectInputNotice}) {

@@ -242,7 +242,7 @@ TEST_F(GameWindowTest, ALanguageChangeReloadsThePicturesWithWordsInBothWindows) 
   } cases[] = {
       {&practice, "lessonButton", true},   {&practice, "comprehensiveButton", true},
       {&practice, "pointsCaption", true},  {&practice, "speedUnit", true},
-      {&practice, "culpritCaption", true}, {&practice, "carSpeedCaption", true},
+      {&practice, "fleeingCarCaption", true}, {&practice, "carSpeedCaption", true},
       {&practice, "startButton", false},   {&practice, "playModeCaption", false},
       {&practice, "accuracyUnit", false},  {game, "distanceCaption", true},
       {game, "startGameButton", false},    {game, "speedUpCaption", false},
@@ -269,7 +269,7 @@ TEST_F(GameWindowTest, TheMessageLinesFollowALanguageChange) {
   GameWindow* game = OpenGame();
   GameDriver& driver = game->driver();
   StartRunning(game);
-  driver.run().enemyDistance = kEscapeDistance + 100;
+  driver.run().fleeingCarDistance = kEscapeDistance + 100;
   Tick(game, 1);
   ASSERT_EQ(Text(game, "message1Label"), QStringLiteral("敵に逃げ切られた････"));
   session_.SetLanguageChoice(LanguageChoice::English);
@@ -409,7 +409,7 @@ TEST_F(GameWindowTest, AMissFlashesTheSideStripsYellowTwice) {
 TEST_F(GameWindowTest, AClearAdvancesTheLevelTwoSecondsLater) {
   GameWindow* game = OpenGame();
   StartRunning(game);
-  game->driver().run().enemyDistance = 3;
+  game->driver().run().fleeingCarDistance = 3;
   game->driver().run().speedStep = 10;
   game->driver().Tick();
   EXPECT_FALSE(game->driver().tickTimer->isActive());
@@ -484,7 +484,7 @@ TEST_F(GameWindowTest, TheOtherSpellingsSettingIsSharedWithThePracticeWindowAndK
 
   // Words chosen from now on take roma.dat's spelling only: し is shi, and si a miss.
   const auto typeShiAsSi = [](GameWindow* window) {
-    WordRecord shi{};
+    WordEntry shi{};
     std::strcpy(shi.display, "SHI");
     std::strcpy(shi.reading, "\xBC");
     shi.readingLength = 1;
@@ -677,7 +677,7 @@ TEST_F(GameWindowTest, FiguresShowWholeInTheirPlaces) {
     s.speedStep = c.speedStep;
     s.pendingAction = GameAction::SpeedUp;
     s.score = c.score;
-    s.enemyDistance = c.distance;
+    s.fleeingCarDistance = c.distance;
     game->driver().Tick();
     const struct {
       const char* label;

@@ -213,7 +213,7 @@ TEST_F(HistoryWindowsTest, APracticeRunAndAGameRunAreKeptWithTheirKeyFigures) {
     now_ += 120;
     gameTick();
   }
-  game->driver().run().enemyDistance = kEscapeDistance + 100;  // the enemy gets away at the next tick
+  game->driver().run().fleeingCarDistance = kEscapeDistance + 100;  // the fleeing car gets away at the next tick
   wall_ += minutes{1};
   gameTick();
   ASSERT_FALSE(game->driver().run().tickEnabled);

@@ -230,7 +230,7 @@ TEST_F(OwnTextWindowTest, ALearnersParagraphWithLettersAndDigitsKeepsEveryItemAn
 }
 
 TEST_F(OwnTextWindowTest, TheUsersWorkIsKeptThroughARereadAndAskedAboutOnClosing) {
-  OwnTextWindow window(DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  OwnTextWindow window(DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   bool closed = false;
   QObject::connect(&window, &QDialog::rejected, [&] { closed = true; });
   auto* table = window.findChild<QTableWidget*>("itemTable");
@@ -271,7 +271,7 @@ TEST_F(OwnTextWindowTest, TheUsersWorkIsKeptThroughARereadAndAskedAboutOnClosing
 TEST_F(OwnTextWindowTest, ASetFileOpensAsTheSetItIs) {
   fs::create_directory(File("texts"));
   std::ofstream(File("texts/日記.tsv"), std::ios::binary) << "猫が好き。\tねこがすき。\n# a note\n版\tv2.0\n";
-  OwnTextWindow window(DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  OwnTextWindow window(DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   window.askFileToOpen = [] { return QString::fromStdString(File("texts/日記.tsv")); };
   window.openFile();
   EXPECT_FALSE(window.importing());
@@ -286,7 +286,7 @@ TEST_F(OwnTextWindowTest, SavedSetsAreListedToOpenRenameAndDelete) {
   fs::create_directory(File("texts"));
   std::ofstream(File("texts/a.tsv"), std::ios::binary) << "猫\tねこ\n";
   std::ofstream(File("texts/b.tsv"), std::ios::binary) << "犬\tいぬ\n";
-  OwnTextWindow window(DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  OwnTextWindow window(DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   auto* list = window.findChild<QComboBox*>("savedSetCombo");
   ASSERT_EQ(list->count(), 2);
   list->setCurrentText(QStringLiteral("b"));
@@ -318,7 +318,7 @@ TEST_F(OwnTextWindowTest, SavedSetsAreListedToOpenRenameAndDelete) {
 }
 
 TEST_F(OwnTextWindowTest, AnItemTooLongAfterACorrectionIsSplitWhereTheUserSays) {
-  OwnTextWindow window(DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  OwnTextWindow window(DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   window.findChild<QPlainTextEdit*>("textEdit")
       ->setPlainText(QStringLiteral("駅前の本屋で料理の本を買い、公園を散歩した。\tえきまえのほんやでりょうりのほんをか"
                                     "い、こうえんをさんぽした。\n"));
@@ -340,7 +340,7 @@ TEST_F(OwnTextWindowTest, AnItemTooLongAfterACorrectionIsSplitWhereTheUserSays) 
 }
 
 TEST_F(OwnTextWindowTest, BadInputIsToldAndAFileIsReadInEitherEncoding) {
-  OwnTextWindow window(DefaultRomajiTexts(), NSpelling::TableEntryBeforeVowel);
+  OwnTextWindow window(DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
   auto* message = window.findChild<QLabel*>("messageLabel");
   auto* text = window.findChild<QPlainTextEdit*>("textEdit");
   for (const auto& [input, says] : {std::pair<const char*, const char*>{"", "空"}, {"English only.", "日本語"}}) {

@@ -209,13 +209,13 @@ TEST_F(Pictures, OpaqueSpritesHoldTheirCarOnAsphalt) {
     Hue body;
     Facing facing;
   } cases[] = {
-      {Sprite::Player, Hue::Blue, Up},        {Sprite::Enemy, Hue::Dark, Up},
+      {Sprite::Player, Hue::Blue, Up},        {Sprite::FleeingCar, Hue::Dark, Up},
       {Sprite::LaneCar1, Hue::Red, Up},       {Sprite::LaneCar2, Hue::Yellow, Up},
       {Sprite::Oncoming1, Hue::Red, Down},    {Sprite::Oncoming2, Hue::Yellow, Down},
       {Sprite::Oncoming3, Hue::Green, Down},  {Sprite::SteepRight, Hue::Blue, UpRight},
       {Sprite::SteepLeft, Hue::Blue, UpLeft}, {Sprite::SlightLeft, Hue::Blue, UpLeft},
-      {Sprite::SlightRight, Hue::Blue, UpRight}, {Sprite::EnemyTiltRight, Hue::Dark, UpRight},
-      {Sprite::EnemyTiltLeft, Hue::Dark, UpLeft},
+      {Sprite::SlightRight, Hue::Blue, UpRight}, {Sprite::FleeingCarTiltRight, Hue::Dark, UpRight},
+      {Sprite::FleeingCarTiltLeft, Hue::Dark, UpLeft},
   };
   for (const auto& c : cases) {
     const QImage sprite = Cut(sheet, c.sprite);

@@ -139,7 +139,7 @@ TEST(Language, TheViewMenuSwitchesTheOpenWindowAtOnce) {
   PracticeWindow form(session);
   ASSERT_TRUE(form.askPlayMode());
   auto* records = form.findChild<QMenu*>(QStringLiteral("recordsMenu"));
-  auto* culprit = form.findChild<QLabel*>(QStringLiteral("culpritLabel"));
+  auto* culprit = form.findChild<QLabel*>(QStringLiteral("fleeingCarLabel"));
   auto* message = form.findChild<QLabel*>(QStringLiteral("messageLabel"));
   auto* language = form.findChild<QMenu*>(QStringLiteral("languageMenu"));
   ASSERT_TRUE(records && culprit && message && language);

@@ -156,12 +156,12 @@ TEST(RenderDrawList, LaterDrawingsCoverEarlierOnes) {
   const SpriteSet sprites = SolidSprites();
   DrawList list;
   list.SetScroll(4);
-  list.AddSprite(Sprite::Enemy, 95, 100);
-  list.AddSprite(Sprite::LaneCar1, 95, 130);  // overlaps the enemy's lower 15 rows
+  list.AddSprite(Sprite::FleeingCar, 95, 100);
+  list.AddSprite(Sprite::LaneCar1, 95, 130);  // overlaps the fleeing car's lower 15 rows
   RenderDrawList(road, list, sprites);
-  const QRgb enemy = sprites[static_cast<int>(Sprite::Enemy)].pixel(0, 0);
+  const QRgb fleeingCar = sprites[static_cast<int>(Sprite::FleeingCar)].pixel(0, 0);
   const QRgb laneCar = sprites[static_cast<int>(Sprite::LaneCar1)].pixel(0, 0);
-  EXPECT_EQ(road.frameBuffer.pixel(100, 129), enemy);
+  EXPECT_EQ(road.frameBuffer.pixel(100, 129), fleeingCar);
   EXPECT_EQ(road.frameBuffer.pixel(100, 130), laneCar);
   EXPECT_EQ(road.frameBuffer.pixel(100, 144), laneCar);
   EXPECT_EQ(road.frameBuffer.pixel(94, 130), qRgb(50, 50, 50));
@@ -205,7 +205,7 @@ TEST(RenderDrawList, At2xTheFrameIsThe1xFrameDoubled) {
   const SpriteSet sprites2x = CutSprites(RepeatPixels(CoordinateSheet(), 2));
   DrawList list;
   list.SetScroll(6);
-  list.AddSprite(Sprite::Enemy, 95, -20);
+  list.AddSprite(Sprite::FleeingCar, 95, -20);
   list.AddSprite(Sprite::Oncoming2, 250, 430);  // runs off the right and the bottom
   list.AddSprite(Sprite::LaneCar1, -12, 200);
   list.AddSprite(Sprite::SpinMask1, 112, 300, RasterOp::Or);

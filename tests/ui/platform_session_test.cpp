@@ -134,7 +134,7 @@ TEST_F(SessionFiles, AFailedSaveIsToldOnceKeptAndWrittenOnceTheCauseIsGone) {
   } causes[] = {{Cause::ReadOnlyDirectory, "書き込みが許されていません"},
                 {Cause::FullDisk, "ディスクがいっぱいです"},
                 {Cause::DirectoryInTheWay, "ファイルの代わりにフォルダーなどがあります"}};
-  RomajiTexts edited = DefaultRomajiTexts();
+  KanaKeyTable edited = DefaultKanaKeyTable();
   edited[0] = "aa";
   const struct {
     const char* file;
@@ -162,14 +162,14 @@ TEST_F(SessionFiles, AFailedSaveIsToldOnceKeptAndWrittenOnceTheCauseIsGone) {
        [] { return ReadAll(kSettingsFile) == "keyboard_guide_practice=1\n"; }},
       {kRomajiFile,
        [edited](Session& s, int n) {
-         RomajiTexts texts = edited;
+         KanaKeyTable texts = edited;
          texts[1] = "i" + std::to_string(n);
          EXPECT_FALSE(s.SaveRomajiTable(texts).ok());
        },
        [](Session& s) { return s.romajiTexts()[0] == "aa" && s.romajiTexts()[1] == "i2"; },
        [] {
-         RomajiTable table = DefaultRomajiTable();
-         return LoadRomajiTable(table).opened && RomajiTextsOf(table)[1] == "i2";
+         RomajiFileEntries table = DefaultRomajiFileEntries();
+         return LoadRomajiTable(table).opened && KanaKeyTableOf(table)[1] == "i2";
        }},
   };
   for (const auto& cause : causes) {
@@ -307,7 +307,7 @@ TEST_F(SessionFiles, ADamagedFileIsCopiedAsideAndToldOnce) {
   const std::string damagedRank = "1.0 2.0 oops 4.0\n";
   std::ofstream(kRecordFile, std::ios::binary) << damagedRank;
   std::string roma;
-  for (const std::string& text : DefaultRomajiTexts()) roma += text + (text == "ka" ? "\nstray\n" : "\n");
+  for (const std::string& text : DefaultKanaKeyTable()) roma += text + (text == "ka" ? "\nstray\n" : "\n");
   std::ofstream(kRomajiFile, std::ios::binary) << roma;
 
   Session& session = Open();
@@ -325,7 +325,7 @@ TEST_F(SessionFiles, ADamagedFileIsCopiedAsideAndToldOnce) {
   EXPECT_EQ(ReadAll(std::string(kRomajiFile) + copyName), roma);
 
   session.SaveRecords();
-  EXPECT_TRUE(session.SaveRomajiTable(DefaultRomajiTexts()).ok());
+  EXPECT_TRUE(session.SaveRomajiTable(DefaultKanaKeyTable()).ok());
   EXPECT_EQ(ReadAll(std::string(kRecordFile) + copyName), damagedRank);
   EXPECT_EQ(ReadAll(std::string(kRomajiFile) + copyName), roma);
   EXPECT_EQ(told_.size(), 2u);
@@ -366,7 +366,7 @@ TEST_F(SessionFiles, ARecordFileThatCannotBeReadIsToldAndMovedAside) {
 // An entry no key can type is told at load as a stray token is, once however often the
 // file is read again, and the table keeps it in its place.
 TEST_F(SessionFiles, ARomajiEntryNoKeyCanTypeIsToldOnceAtLoad) {
-  RomajiTexts texts = DefaultRomajiTexts();
+  KanaKeyTable texts = DefaultKanaKeyTable();
   texts[1] = "i\x82\xA0";  // い and a full-width あ
   std::string roma;
   for (const std::string& text : texts) roma += text + "\n";

@@ -209,7 +209,7 @@ class PracticeWindowTest : public ::testing::Test {
   std::vector<AtLessonQuestion> atLessonQuestion_;
   std::vector<QString> notices_;
   std::vector<QString> messages_;  // message boxes, such as a word file's notice
-  std::optional<RomajiTexts> editorSaves_;  // what the romaji editor writes, if anything
+  std::optional<KanaKeyTable> editorSaves_;  // what the romaji editor writes, if anything
   int nAnswer_ = 0;
   int clearAnswer_ = QDialog::Rejected;
   QString rankingFirstPoints_;
@@ -242,7 +242,7 @@ TEST_F(PracticeWindowTest, StartUpFollowsTheModeChosen) {
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.caption));
     EXPECT_EQ(CheckedItems(), c.checked);
     EXPECT_EQ(EnabledControls(), c.enabled);
-    EXPECT_EQ(Text("culpritLabel"), QStringLiteral("不明"));
+    EXPECT_EQ(Text("fleeingCarLabel"), QStringLiteral("不明"));
     EXPECT_EQ(Text("messageLabel"), QStringLiteral("STARTボタンを押して下さい　"));
     EXPECT_TRUE(Child("itemTextLabel")->isHidden());
     EXPECT_TRUE(Child("bigCountdownLabel")->isHidden());
@@ -337,7 +337,7 @@ TEST_F(PracticeWindowTest, CommandsAreEnabledAndCheckedAsTheStateSays) {
     EXPECT_EQ(CheckedItems(), step.checked);
   }
   EXPECT_EQ(form.settings().level, PracticeLevel::ShortSentence);
-  EXPECT_EQ(Text("culpritLabel"), QStringLiteral("走り屋"));
+  EXPECT_EQ(Text("fleeingCarLabel"), QStringLiteral("走り屋"));
   EXPECT_EQ(form.settings().distanceFactor, 3.0f);
   EXPECT_EQ(form.settings().timeFactor, 1.0f);
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Vroomtap（総合練習）"));
@@ -368,7 +368,7 @@ TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDa
   EXPECT_EQ(Text("messageLabel"), QStringLiteral("MISS!   # "));
   EXPECT_EQ(Text("missesLabel"), QStringLiteral("1"));
 
-  bool scrollSeen = false, enemySeen = false;
+  bool scrollSeen = false, fleeingCarSeen = false;
   for (int tick = 0; tick < 2000 && notices_.empty(); ++tick) {
     TypeExpected(5);
     const QImage road = form.roadBitmaps().roadBitmap.copy();
@@ -397,19 +397,19 @@ TEST_F(PracticeWindowTest, AComprehensiveRunEndsInTheNoticeAndIsRecordedInRankDa
       }
       return false;
     }();
-    if (!enemySeen && after.distance > 0 && after.distance < 245 && !laneCarOver) {
-      enemySeen = true;
-      const QImage& enemy = form.sprites()[static_cast<int>(Sprite::Enemy)];
+    if (!fleeingCarSeen && after.distance > 0 && after.distance < 245 && !laneCarOver) {
+      fleeingCarSeen = true;
+      const QImage& fleeingCar = form.sprites()[static_cast<int>(Sprite::FleeingCar)];
       const int top = 200 - after.distance;
-      for (int y = std::max(0, -top); y < enemy.height(); ++y) {
-        for (int x = 0; x < enemy.width(); ++x) {
-          ASSERT_EQ(frame.pixel(95 + x, top + y), enemy.pixel(x, y)) << x << "," << y;
+      for (int y = std::max(0, -top); y < fleeingCar.height(); ++y) {
+        for (int x = 0; x < fleeingCar.width(); ++x) {
+          ASSERT_EQ(frame.pixel(95 + x, top + y), fleeingCar.pixel(x, y)) << x << "," << y;
         }
       }
     }
   }
   EXPECT_TRUE(scrollSeen);
-  EXPECT_TRUE(enemySeen);
+  EXPECT_TRUE(fleeingCarSeen);
   ASSERT_EQ(notices_.size(), 1u);
   EXPECT_EQ(notices_[0], QStringLiteral("犯人を逮捕した!!"));
   EXPECT_FALSE(form.driver().tickTimer->isActive());
@@ -508,7 +508,7 @@ TEST_F(PracticeWindowTest, EveryLessonStartAsksForTheLessonAndTypesItsFile) {
     form.startRun();
     EXPECT_EQ(form.settings().lessonNo, lesson);
     EXPECT_EQ(form.settings().level, PracticeLevel::Word);
-    EXPECT_EQ(Text("culpritLabel"), QStringLiteral("強盗"));
+    EXPECT_EQ(Text("fleeingCarLabel"), QStringLiteral("強盗"));
     WordList expected{};
     ASSERT_GT(ReadWordFile("lesson" + std::to_string(lesson - 1) + ".dat", expected), 0);
     for (int i = 0; i < kWordCount; ++i) {
@@ -560,7 +560,7 @@ TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgainOnlyWhenItChanged) {
     }
     EXPECT_EQ(counter.Opens(), 0);
   }
-  RomajiTexts changed = DefaultRomajiTexts();
+  KanaKeyTable changed = DefaultKanaKeyTable();
   for (std::string& text : changed) text.insert(0, "x");
   ASSERT_TRUE(SaveRomajiTable(changed));
   EXPECT_NE(session_->romajiTexts(), changed);
@@ -574,14 +574,14 @@ TEST_F(PracticeWindowTest, ARepaintReadsTheRomajiTableAgainOnlyWhenItChanged) {
   }
 
   form.startRun();
-  const auto shown = [&form](const RomajiTexts& romaji) {
+  const auto shown = [&form](const KanaKeyTable& romaji) {
     RomajiMatcher matcher;
     matcher.Start(form.driver().run().typing.word, romaji, form.driver().run().settings.nSpelling,
                   form.driver().run().settings.flexibleRomaji);
     return " " + std::string(matcher.KeyLine());
   };
   const std::string keys = shown(changed);
-  ASSERT_NE(keys, shown(DefaultRomajiTexts()));
+  ASSERT_NE(keys, shown(DefaultKanaKeyTable()));
   EXPECT_EQ(Text("itemKeysLabel").toStdString(), keys);
 }
 
@@ -589,7 +589,7 @@ TEST_F(PracticeWindowTest, WhatTheRomajiEditorSavedCountsOnceItHasClosed) {
   PracticeWindow& form = Start(PlayMode::Comprehensive);
   form.show();
   QCoreApplication::processEvents();
-  RomajiTexts changed = DefaultRomajiTexts();
+  KanaKeyTable changed = DefaultKanaKeyTable();
   changed[0] = "aa";
   editorSaves_ = changed;
   Child<QAction>("romajiTableAction")->trigger();
@@ -827,10 +827,10 @@ TEST_F(PracticeWindowTest, FiguresShowWholeInTheirPlaces) {
 }
 
 // The fleeing car's kind shows whole in the chase panel at every level.
-TEST_F(PracticeWindowTest, EveryCulpritNameFitsItsPanel) {
+TEST_F(PracticeWindowTest, EveryFleeingCarNameFitsItsPanel) {
   PracticeWindow& form = Start(PlayMode::Comprehensive);
   form.show();
-  auto* culprit = Child<QLabel>("culpritLabel");
+  auto* culprit = Child<QLabel>("fleeingCarLabel");
   ExpectFigureFits(*culprit);
   std::set<QString> names;
   for (const char* level : {"wordLevelAction", "shortSentenceLevelAction", "sentenceLevelAction"}) {
@@ -959,7 +959,7 @@ TEST_F(PracticeWindowTest, ATableChangedDuringARunCountsFromTheNextItem) {
   PracticeWindow& form = Start(PlayMode::Comprehensive);
   form.startRun();
   TickThroughCountdown();
-  RomajiTexts changed = DefaultRomajiTexts();
+  KanaKeyTable changed = DefaultKanaKeyTable();
   for (std::string& text : changed) text.insert(0, "q");
   {
     OpenCounter counter(kRomajiFile);

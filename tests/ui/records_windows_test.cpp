@@ -321,20 +321,20 @@ class RomajiEditor : public InTempDir {
   }
   static QWidget* Page1(QWidget& form) { return form.findChild<QWidget*>("firstPage"); }
 
-  static std::string OnePerLine(const RomajiTexts& texts) {
+  static std::string OnePerLine(const KanaKeyTable& texts) {
     std::string out;
     for (const std::string& t : texts) out += t + "\n";
     return out;
   }
-  static RomajiTexts FreshLoad() {
-    RomajiTable table = DefaultRomajiTable();
+  static KanaKeyTable FreshLoad() {
+    RomajiFileEntries table = DefaultRomajiFileEntries();
     EXPECT_TRUE(LoadRomajiTable(table));
-    return RomajiTextsOf(table);
+    return KanaKeyTableOf(table);
   }
 };
 
 TEST_F(RomajiEditor, ClosingWithoutEditsRewritesTheSameTextsOnePerLine) {
-  RomajiTexts texts = DefaultRomajiTexts();
+  KanaKeyTable texts = DefaultKanaKeyTable();
   texts[0] = "\x82\xA0";  // あ, shown as kana
   texts[10] = "\x80x";    // not Shift-JIS: shown with a replacement mark, kept as bytes
   texts[120] = "\x81\x42";
@@ -366,21 +366,21 @@ TEST_F(RomajiEditor, WithoutAFileTheShippedTableIsShownAndWritten) {
   EXPECT_EQ(Box(form, 46)->text(), "nn");
   form.finishEditing();
   EXPECT_EQ(form.result(), QDialog::Accepted);
-  EXPECT_EQ(Read("roma.dat"), OnePerLine(DefaultRomajiTexts()));
+  EXPECT_EQ(Read("roma.dat"), OnePerLine(DefaultKanaKeyTable()));
 }
 
 TEST_F(RomajiEditor, AChangedBoxChangesOnlyItsEntry) {
-  RomajiTexts texts = DefaultRomajiTexts();
+  KanaKeyTable texts = DefaultKanaKeyTable();
   texts[120] = "!!";
   Write("roma.dat", OnePerLine(texts));
-  const RomajiTexts before = FreshLoad();
+  const KanaKeyTable before = FreshLoad();
   {
     Session session;
     RomajiTableEditor form(session);
     Box(form, 9)->setText("kyi");  // き
     form.finishEditing();
   }
-  RomajiTexts expected = before;
+  KanaKeyTable expected = before;
   expected[6] = "kyi";
   EXPECT_EQ(FreshLoad(), expected);
 
@@ -403,7 +403,7 @@ TEST_F(RomajiEditor, TurningPagesKeepsTheTexts) {
   EXPECT_TRUE(Page1(form)->isVisibleTo(&form));
   EXPECT_EQ(Box(form, 1)->text(), "aa");
   form.finishEditing();
-  const RomajiTexts saved = FreshLoad();
+  const KanaKeyTable saved = FreshLoad();
   EXPECT_EQ(saved[0], "aa");
   EXPECT_EQ(saved[71], "kixya");
 }
@@ -423,7 +423,7 @@ TEST_F(RomajiEditor, ARefusedTextKeepsTheWindowOpenMarkedAndTheFileUntouched) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
-    Write("roma.dat", OnePerLine(DefaultRomajiTexts()));
+    Write("roma.dat", OnePerLine(DefaultKanaKeyTable()));
     const std::string before = Read("roma.dat");
     {
       Session session;
@@ -461,7 +461,7 @@ TEST_F(RomajiEditor, ARefusedTextKeepsTheWindowOpenMarkedAndTheFileUntouched) {
 // with a note, but does not hold the window: the file keeps what it had. Mended, the mark
 // goes; typed in again, it comes back.
 TEST_F(RomajiEditor, AnEntryNoKeyCanTypeIsMarkedAndKeptAsItIs) {
-  RomajiTexts texts = DefaultRomajiTexts();
+  KanaKeyTable texts = DefaultKanaKeyTable();
   texts[0] = "a\x82\xA0";  // a and a full-width あ
   texts[1] = "\xB2";       // ｲ, a kana keyboard's key
   Write("roma.dat", OnePerLine(texts));
@@ -541,7 +541,7 @@ TEST_F(RomajiEditor, BoxLettersStandApartAndClearOfTheEdges) {
   while (right > left && qGray(empty.pixel(right, middle)) < 250) --right;
   // The widest text of the shipped table.
   QString widest;
-  for (const std::string& text : DefaultRomajiTexts()) {
+  for (const std::string& text : DefaultKanaKeyTable()) {
     const QString shownText = QString::fromStdString(text);
     if (QFontMetrics(box->font()).horizontalAdvance(shownText) > QFontMetrics(box->font()).horizontalAdvance(widest)) {
       widest = shownText;

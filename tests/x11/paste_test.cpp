@@ -103,7 +103,7 @@ TEST_F(Pasting, AMiddleClickWithNothingSelectedAnywherePastesNothing) {
 }
 
 TEST_F(Pasting, TheOwnTextWindowsBoxesPasteOnlyText) {
-  OwnTextWindow window(DefaultRomajiTexts(), NSpelling::AlwaysTableEntry);
+  OwnTextWindow window(DefaultKanaKeyTable(), NSpelling::AlwaysTableEntry);
   for (const PasteCase& paste : kPasteCases) {
     PasteInto(window.findChild<QPlainTextEdit*>(QStringLiteral("textEdit")), paste);
     PasteInto(window.findChild<QLineEdit*>(QStringLiteral("nameEdit")), paste);

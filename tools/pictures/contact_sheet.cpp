@@ -77,7 +77,7 @@ QImage PracticePreview(const Library& lib, const Fonts& fonts) {
   QImage road = lib.at("practice_road");
   {
     QPainter r(&road);
-    r.drawImage(95, 120, Cut(sheet, Sprite::Enemy));
+    r.drawImage(95, 120, Cut(sheet, Sprite::FleeingCar));
     r.drawImage(42, 40, Cut(sheet, Sprite::LaneCar2));
     r.drawImage(151, 90, Cut(sheet, Sprite::Oncoming1));
     r.drawImage(199, 300, Cut(sheet, Sprite::Oncoming3));
@@ -99,8 +99,8 @@ QImage GamePreview(const Library& lib) {
   QImage road = lib.at("game_road");
   {
     QPainter r(&road);
-    r.drawImage(104, 150, Cut(sheet, Sprite::Enemy));
-    r.drawImage(48, 60, Cut(sheet, Sprite::EnemyTiltLeft));
+    r.drawImage(104, 150, Cut(sheet, Sprite::FleeingCar));
+    r.drawImage(48, 60, Cut(sheet, Sprite::FleeingCarTiltLeft));
     r.drawImage(48, 250, Cut(sheet, Sprite::LaneCar1));
     r.drawImage(168, 40, Cut(sheet, Sprite::Oncoming2));
     r.drawImage(224, 200, Cut(sheet, Sprite::Oncoming3));

@@ -100,7 +100,7 @@ QImage DrawSpriteSheet(int scale) {
     Antialias(p);
     const CarLook patrol = PatrolCar(), getaway = GetawayCar();
     PaintOpaqueSprite(p, Sprite::Player, patrol, 0);
-    PaintOpaqueSprite(p, Sprite::Enemy, getaway, 0);
+    PaintOpaqueSprite(p, Sprite::FleeingCar, getaway, 0);
     PaintOpaqueSprite(p, Sprite::LaneCar1, Sedan(QColor(214, 36, 40)), 0);
     PaintOpaqueSprite(p, Sprite::LaneCar2, Sedan(QColor(242, 196, 30)), 0);
     PaintOpaqueSprite(p, Sprite::Oncoming1, Sedan(QColor(200, 30, 50)), 180);
@@ -110,8 +110,8 @@ QImage DrawSpriteSheet(int scale) {
     PaintOpaqueSprite(p, Sprite::SteepLeft, patrol, -24);
     PaintOpaqueSprite(p, Sprite::SlightLeft, patrol, -11);
     PaintOpaqueSprite(p, Sprite::SlightRight, patrol, 11);
-    PaintOpaqueSprite(p, Sprite::EnemyTiltRight, getaway, 18);
-    PaintOpaqueSprite(p, Sprite::EnemyTiltLeft, getaway, -18);
+    PaintOpaqueSprite(p, Sprite::FleeingCarTiltRight, getaway, 18);
+    PaintOpaqueSprite(p, Sprite::FleeingCarTiltLeft, getaway, -18);
   }
   // Clockwise in quarter turns, starting with the front to the upper right.
   PaintSpin(sheet, Sprite::Spin0, Sprite::SpinMask0, 45);

@@ -23,7 +23,7 @@ constexpr int kRoadLeft = 30, kRoadRight = 270, kCarWidth = 27;
 
 bool CanType(const GameRun& s, int slot) { return !s.slotEliminated[slot] && s.keyPosition < s.slotKeyLength[slot]; }
 
-// Which word the player goes for: faster until the car gains on the enemy by 3 a tick,
+// Which word the player goes for: faster until the car gains on the fleeing car by 3 a tick,
 // then mostly steering and the odd slow-down.
 int ChooseTarget(const GameRun& s, Typist& typist) {
   static constexpr int kChasing[] = {80, 10, 10, 0};  // speed up, left, right, speed down
@@ -113,9 +113,9 @@ void PlayGameRun(Soak& soak, GameRun& s, const KeyRules& rules) {
   if (s.tickEnabled) {
     s.Stop();
     ++t.gameGivenUp;
-  } else if (s.enemyDistance < 0) {
+  } else if (s.fleeingCarDistance < 0) {
     ++t.gameCleared;
-  } else if (s.enemyDistance > kEscapeDistance) {
+  } else if (s.fleeingCarDistance > kEscapeDistance) {
     ++t.gameEscaped;
   } else if (s.crashCount == kWreckCrashes) {
     ++t.gameWrecked;
@@ -144,9 +144,9 @@ void PlayGameSession(Soak& soak) {
   state->ChooseMissHandling(typist.Chance(0.5) ? MissHandling::SpeedLoss : MissHandling::None);
   state->SetLevel(1 + typist.Pick(kMaxGameLevel));
 
-  RomajiTable table = DefaultRomajiTable();
+  RomajiFileEntries table = DefaultRomajiFileEntries();
   LoadRomajiTable(table, soak.DataFile(kRomajiFile));
-  const RomajiTexts romaji = RomajiTextsOf(table);
+  const KanaKeyTable romaji = KanaKeyTableOf(table);
   const KeyRules rules{romaji, static_cast<NSpelling>(1 + typist.Pick(2)), typist.Chance(0.5)};
   for (int runs = 1 + typist.Pick(3); runs > 0; --runs) PlayGameRun(soak, *state, rules);
 }

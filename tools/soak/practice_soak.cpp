@@ -108,9 +108,9 @@ void PlayPracticeRun(Soak& soak, PracticeRun& practice) {
   if (ReadWordFile(soak.DataFile(WordFileFor(settings)), words) != kWordCount) {
     soak.Fail(run + ": " + WordFileFor(settings) + " does not hold 100 good records");
   }
-  RomajiTable table = DefaultRomajiTable();
+  RomajiFileEntries table = DefaultRomajiFileEntries();
   LoadRomajiTable(table, soak.DataFile(kRomajiFile));
-  const RomajiTexts romaji = RomajiTextsOf(table);
+  const KanaKeyTable romaji = KanaKeyTableOf(table);
 
   const RecordTable before = soak.records;
   practice.Start(WordFilePlan(settings, words), romaji, soak.random);

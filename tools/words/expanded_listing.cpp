@@ -7,12 +7,12 @@
 
 namespace vroomtap::words {
 
-std::string ExpandedListing(const WordList& list, const RomajiTexts& romaji, NSpelling nSpelling) {
+std::string ExpandedListing(const WordList& list, const KanaKeyTable& romaji, NSpelling nSpelling) {
   std::string listing;
   for (int i = 0; i < kWordCount; ++i) {
     std::string keys = " ";
     ExpandReading(list[i], keys, romaji, nSpelling);
-    const WordRecord& word = list[i];
+    const WordEntry& word = list[i];
     listing += std::to_string(i) + "\t" +
                ShiftJisToUtf8({word.display, strnlen(word.display, sizeof word.display)}) +
                "\t" + keys.substr(1) + "\n";

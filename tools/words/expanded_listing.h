@@ -11,6 +11,6 @@ namespace vroomtap::words {
 
 // "index<TAB>display in UTF-8<TAB>keys\n" for records 0..99, keys as the program expands
 // them with romaji at the ん setting nSpelling.
-std::string ExpandedListing(const WordList& list, const RomajiTexts& romaji, NSpelling nSpelling);
+std::string ExpandedListing(const WordList& list, const KanaKeyTable& romaji, NSpelling nSpelling);
 
 }  // namespace vroomtap::words

@@ -46,9 +46,9 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return 1;
   }
 
-  RomajiTable table = DefaultRomajiTable();
+  RomajiFileEntries table = DefaultRomajiFileEntries();
   LoadRomajiTable(table, romaPath);  // the shipped table where there is no roma.dat
-  const RomajiTexts romaji = RomajiTextsOf(table);
+  const KanaKeyTable romaji = KanaKeyTableOf(table);
   std::string problem;
   const std::unique_ptr<MecabAnalyzer> analyzer = MecabAnalyzer::Open(dictionary, FindOwnWordDictionary(), problem);
   if (!analyzer) err << "vroomtap-words: " << problem << "\n";

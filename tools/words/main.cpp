@@ -42,13 +42,13 @@ bool ReadFile(const std::string& path, std::string& content) {
 }
 
 // The table a word list is built against: the one shipped beside it.
-bool LoadBuildTable(const std::string& romaPath, RomajiTexts& romaji) {
-  RomajiTable table = DefaultRomajiTable();
+bool LoadBuildTable(const std::string& romaPath, KanaKeyTable& romaji) {
+  RomajiFileEntries table = DefaultRomajiFileEntries();
   if (!LoadRomajiTable(table, romaPath)) {
     std::cerr << "vroomtap-words: cannot read " << romaPath << "\n";
     return false;
   }
-  romaji = RomajiTextsOf(table);
+  romaji = KanaKeyTableOf(table);
   return true;
 }
 
@@ -59,7 +59,7 @@ bool Build(const std::string& sourcePath, const std::string& romaPath, std::stri
     std::cerr << "vroomtap-words: cannot read " << sourcePath << "\n";
     return false;
   }
-  RomajiTexts romaji;
+  KanaKeyTable romaji;
   if (!LoadBuildTable(romaPath, romaji)) return false;
   words::BuildResult result = words::BuildWordFile(source, sourcePath, romaji);
   for (const std::string& error : result.errors) std::cerr << error << "\n";
@@ -128,7 +128,7 @@ int RunExpand(const std::vector<std::string>& args) {
     }
   }
   if (file.empty()) return Usage();
-  RomajiTable table = DefaultRomajiTable();
+  RomajiFileEntries table = DefaultRomajiFileEntries();
   if (!LoadRomajiTable(table, kRomajiFile)) {
     std::cerr << "vroomtap-words: no roma.dat here, using the built-in table\n";
   }
@@ -142,7 +142,7 @@ int RunExpand(const std::vector<std::string>& args) {
     std::cerr << "vroomtap-words: " << file << " gave " << good
               << " good records; the others repeat them\n";
   }
-  std::cout << words::ExpandedListing(list, RomajiTextsOf(table), nSpelling);
+  std::cout << words::ExpandedListing(list, KanaKeyTableOf(table), nSpelling);
   return 0;
 }
 

@@ -37,8 +37,8 @@ bool HasAsciiSpace(std::string_view text) {
   return text.find_first_of(" \t\n\v\f\r") != std::string_view::npos;
 }
 
-int KeyCount(const std::string& codes, const RomajiTexts& romaji, NSpelling nSpelling) {
-  WordRecord word{};
+int KeyCount(const std::string& codes, const KanaKeyTable& romaji, NSpelling nSpelling) {
+  WordEntry word{};
   std::memcpy(word.reading, codes.data(), codes.size());
   word.readingLength = static_cast<int>(codes.size());
   std::string out = " ";
@@ -49,7 +49,7 @@ int KeyCount(const std::string& codes, const RomajiTexts& romaji, NSpelling nSpe
 // doubled consonant into っ, but not a doubled vowel, n or mark.
 constexpr std::string_view kDoublingLetters = "bcdfghjklmpqrstvwxyz";
 
-std::string CheckSmallTsu(const std::string& codes, const RomajiTexts& romaji) {
+std::string CheckSmallTsu(const std::string& codes, const KanaKeyTable& romaji) {
   for (size_t i = 0; i < codes.size(); ++i) {
     if (codes[i] != '~') continue;
     if (i + 1 == codes.size()) return "small っ at the end has nothing to double";
@@ -64,7 +64,7 @@ std::string CheckSmallTsu(const std::string& codes, const RomajiTexts& romaji) {
 }
 
 // The record's line of the word-list file, or an empty string with error set.
-std::string BuildRecord(std::string_view line, const RomajiTexts& romaji, std::string& display,
+std::string BuildRecord(std::string_view line, const KanaKeyTable& romaji, std::string& display,
                         std::string& error) {
   const size_t tab = line.find('\t');
   if (tab == std::string_view::npos || line.find('\t', tab + 1) != std::string_view::npos) {
@@ -113,7 +113,7 @@ std::string BuildRecord(std::string_view line, const RomajiTexts& romaji, std::s
 }  // namespace
 
 BuildResult BuildWordFile(std::string_view source, const std::string& name,
-                          const RomajiTexts& romaji) {
+                          const KanaKeyTable& romaji) {
   BuildResult result;
   std::set<std::string> displays;
   int records = 0;

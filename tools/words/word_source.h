@@ -23,6 +23,6 @@ struct BuildResult {
 // consonant after it to double; more than 51 keys with romaji at either ん setting;
 // a display seen before; and a source that does not hold exactly 100 records.
 BuildResult BuildWordFile(std::string_view source, const std::string& name,
-                          const RomajiTexts& romaji);
+                          const KanaKeyTable& romaji);
 
 }  // namespace vroomtap::words
