@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program does with its command line before any window exists: --version and
 // --help answer on stdout and need no display.

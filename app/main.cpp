@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vroomtap: the session (what the whole program shares) and the practice window are
 // made here; every other window is opened from the practice window when needed.
 
@@ -33,8 +34,8 @@ namespace {
 QIcon ProgramIcon() {
   QIcon icon;
   for (int size : vroomtap::kWindowIconSizes) {
-    icon.addPixmap(QPixmap::fromImage(
-        vroomtap::LoadBitmapResource(QStringLiteral("icon/vroomtap%1.png").arg(size), 1)));
+    icon.addPixmap(
+        QPixmap::fromImage(vroomtap::LoadBitmapResource(QStringLiteral("icon/vroomtap%1.png").arg(size), 1)));
   }
   return icon;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of bench/startup-memory.sh: the least a Japanese Qt Widgets program does to
 // put a window of the practice window's size on screen, with the same probe: a label of
 // Japanese text in the program's face, so the fonts, their cache and the shaping it needs

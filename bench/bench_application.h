@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures, the countdown's fonts and the windows need an application; a headless
 // widget application serves every benchmark, whichever runs first.

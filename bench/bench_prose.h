@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Prose for the own-text benchmarks: the shipped sentences and phrases in turn, a
 // paragraph every five sentences, to the size asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Word records for the benchmarks: a display text and the reading codes given, or the
 // shipped files in data/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds vroomtap-bench in Release, runs every benchmark five times and prints each
 # median as a share of the time it has to fit in:
 #   a practice tick (and the practice frame drawn in it)   50 ms

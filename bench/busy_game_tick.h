@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game tick as busy as one gets: four cars on the road and one about to enter, the
 // fleeing car in view dodging a car ahead of it, the player spinning after a crash at speed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The past-results chart drawn for one view, as a click on one of its three buttons does
 // it: the labels of the view, then the rings filled, the lines and the frame drawn into
 // the chart picture. The user waits on this between two frames.

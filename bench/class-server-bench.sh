@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The class server under a school's load, each part on a fresh local server of its own
 # (loopback only, fsync on): 1,000 students uploading 20 runs each at once, and the class
 # ranking of a school of 2,000 students with 1,000,000 runs. Prints the figures and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vroomtap-class-load: a class server under a school's load, on the server named by
 // VROOMTAP_PG_ADMIN (run it through bench/class-server-bench.sh, which starts one).
 //

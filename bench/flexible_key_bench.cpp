@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key judged against every spelling of a long sentence, and the key line rebuilt
 // after it: the work of a key when other spellings are accepted.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's hot paths: one 10 ms road tick on a busy road, and one typed key.
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@ namespace vroomtap {
 namespace {
 
 void FillBenchWords(WordList& list) {
+  // clang-format off
   const char* readings[] = {
       "\xBC\xDD\xB6\xDD\xBE\xDD",      // ｼﾝｶﾝｾﾝ
       "\xC4\xB3\xB7\xAE\xB3\xB4\xB7",  // ﾄｳｷｮｳｴｷ
@@ -21,6 +23,7 @@ void FillBenchWords(WordList& list) {
       "\xB1~\xC0\xDE\xD7\xB9",         // ｱｯﾀﾞﾗｹ
       "\xCF\xC2\xD8",                  // ﾏﾂﾘ
   };
+  // clang-format on
   for (int i = 0; i < kWordCount; ++i) list[i] = MakeBenchWord(readings[i % 5]);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One busy tick of a game run as the game window does it: the road tick, then its
 // DrawList rendered into the off-screen frame with the program's own road and car
 // pictures; and the same tick through the window itself, with its labels and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Resident memory of Vroomtap over histories of about 1,000, 20,000 and 100,000 runs.
 #   DISPLAY=:N bench/history-size-memory.sh [PROGRAM] [RUNS]
 # PROGRAM: the program to start (build/vroomtap unless given); RUNS: starts per size (3

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history database while the user waits: a run written at the end of the run (on
 // the real disk, flushed as the program flushes it), and what the progress and key
 // windows read when they open with 10,000 runs of 40 keys each in the file.

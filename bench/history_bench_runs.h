@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history the history benchmarks read: 10,000 runs of 40 keys each, two years of
 // practice, written to history.db in one go.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What grows with the history: the history windows' "all" views and the memory the
 // program keeps once it has opened history.db, at 1,000, 20,000 and 100,000 runs of 40
 // keys each (100,000 runs of 100 minutes apart are 19 years).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history windows as the user waits for them: made over a history of 10,000 runs of
 // 40 keys each, every run and every key shown (all time, every mode), and drawn once.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Key-to-click latency on a real sound server: Vroomtap (Release) under its own Xvfb and a
 # PulseAudio of its own with a null sink; the sink's monitor is recorded while xdotool
 # types the keys of a practice run, and the time from each key to its click's onset is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key of a practice run with sound on: the key judged, its cues given to the player
 // and the event loop run once after it, on a real sound server (bench/budget-report.sh
 // runs the benchmarks under a PulseAudio of its own with a null sink). It has to fit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key of a lesson with the keyboard guide on: the key judged against every spelling,
 // the guide moved to the next key and the keys that changed painted again, off screen.
 // It has to fit between two frames with room to spare.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the program reads and writes while the user waits: roma.dat at every repaint
 // of the practice window, a word list at every START, rank.dat at start-up and in the
 // chart and ranking windows, and the two saves (rank.dat before those windows open,
@@ -19,7 +20,6 @@ namespace vroomtap {
 namespace {
 
 namespace fs = std::filesystem;
-
 
 // A table as after a few weeks of practice: every row filled.
 RecordTable BusyTable() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where the resident memory goes: the /proc/PID/smaps that bench/startup-memory.sh leaves
 # (VROOMTAP_SMAPS=DIR), summed by mapping (the file, or [heap], [anon] and the like), one
 # column a kind, largest difference from the bare window first, and the totals.

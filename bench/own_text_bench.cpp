@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own texts: importing a long text (MeCab's readings, our rules, the keys), and
 // loading a full set at START.
 

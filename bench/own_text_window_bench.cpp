@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 1 MB text imported in the own-text window, as the user waits for it (every step of
 // the import, the table and the counts, with the window's events between the steps), and
 // the same text imported as vroomtap-words does it, the yardstick: the window's import is

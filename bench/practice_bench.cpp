@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice run's hot paths: one chase tick, and the keys of an item up to the one
 // that finishes it.
 
@@ -13,12 +14,14 @@ namespace vroomtap {
 namespace {
 
 WordList BenchWords() {
+  // clang-format off
   const char* readings[] = {
       "\xBC\xDD\xB6\xDD\xBE\xDD",                  // ｼﾝｶﾝｾﾝ
       "\xC4\xB3\xB7\xAE\xB3\xB4\xB7",              // ﾄｳｷｮｳｴｷ
       "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9",  // ﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉ
       "\xB1~\xC0\xDE\xD7\xB9",                     // ｱｯﾀﾗｹ
   };
+  // clang-format on
   WordList list{};
   for (int i = 0; i < kWordCount; ++i) list[i] = MakeBenchWord(readings[i % 4]);
   return list;
@@ -31,7 +34,7 @@ struct RunningRun {
   std::int64_t now = 0;
 
   RunningRun() {
-    PracticeSettings s;  // comprehensive, level 1: the fleeing car makes 6 a tick
+    PracticeSettings s;       // comprehensive, level 1: the fleeing car makes 6 a tick
     s.flexibleRomaji = true;  // as the program starts
     run.Start(WordFilePlan(s, BenchWords()), DefaultKanaKeyTable(), rng);
     while (run.chase.countingDown) run.Tick(now += kTickMs, rng, records);

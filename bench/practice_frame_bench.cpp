@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of a running practice chase as the practice window does it: the chase tick,
 // then its DrawList rendered into the off-screen frame with the program's own road and
 // car pictures. The tick has 50 ms; this is what it costs of them.
@@ -5,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_application.h"
-
 
 #include "core/random.h"
 #include "platform/bitmap_resources.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that play sound (bench/budget-report.sh, bench/window-bench.sh):
 # starts a PulseAudio of its own in a temporary directory
 # with one null sink, vroomtap_null, points PULSE_SERVER at it and leaves pulse_pid and

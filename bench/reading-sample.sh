@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A sample of real Japanese text to check the own-text readings against by hand: sentences
 # with kanji and hiragana (12 to 70 characters) from the Japanese documentation Debian
 # ships (debian-reference-ja's HTML, maint-guide-ja's text), drawn with a fixed seed, each

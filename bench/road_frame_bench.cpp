@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the road view: the scroll and a busy tick's sprites, with the crash spin's
 // OR/AND pair, composed into the practice (270) and game (300) frames.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A directory on the real disk for benchmarks that save, removed with what it holds.
 

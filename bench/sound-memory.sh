@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What sound costs in resident memory: Vroomtap with sound on against the same build with
 # sound=0, under its own Xvfb and a PulseAudio of its own with a null sink. VmRSS is read
 # as bench/startup-memory.sh reads it, half a second after the practice window is up (the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What sound costs an idle program in wake-ups: Vroomtap (Release) left in the practice
 # window with nothing sounding, sound on against sound=0, under its own Xvfb and a
 # PulseAudio of its own with a null sink. Each thread's context switches (voluntary and

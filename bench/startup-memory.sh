@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and resident memory of Vroomtap against a bare Qt Widgets window with a
 # Japanese label in the program's face (bench/bare_window.cpp), under Xvfb and, for sound
 # on, a PulseAudio of its own with a null sink, all built in Release and started the same

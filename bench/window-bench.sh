@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that measure the real program in a window (bench/startup-memory.sh,
 # bench/sound-memory.sh, bench/sound-wakeups.sh, bench/key-click-latency.sh), from the
 # checkout's root with root set to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "class/class_admin.h"
 
 #include <libpq-fe.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The teacher's commands on the class server, over an administrator's libpq connection
 // (a role that may create roles): set up the schema and a class, add a student or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "class/class_connection_file.h"
 
 #include <fcntl.h>
@@ -140,8 +141,7 @@ std::optional<ClassConnection> ReadClassConnectionFile(const std::string& path, 
   if (!connection.passfile.empty()) {
     const fs::path named(connection.passfile);
     std::error_code ignored;
-    if (named.is_relative())
-      connection.passfile = (beside / named).string();
+    if (named.is_relative()) connection.passfile = (beside / named).string();
     else if (!fs::exists(named, ignored) && fs::exists(beside / named.filename(), ignored))
       connection.passfile = (beside / named.filename()).string();
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The connection file a teacher hands to a student (or keeps for the teacher's own
 // program): a libpq service file with one section, [vroomtap], so that

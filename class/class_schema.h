@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The class server's tables, policies, functions and views in PostgreSQL, and the report.
 

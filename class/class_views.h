@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a student's or a teacher's program reads from the class server, as the statements
 // it sends: the database's policies decide which rows each role gets, so the same

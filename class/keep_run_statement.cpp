@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "class/keep_run_statement.h"
 
 #include <charconv>

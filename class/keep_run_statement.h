@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one statement a student's program sends for each finished run, and its parameters
 // as text. A run travels with an id made by the program, so that the same run sent twice

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cpack -G DEB: a Debian package of what `cmake --install` puts in place, under /usr.
 include(GNUInstallDirs)
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # vroomtap_rules_library builds the rules of one folder into a static library. Rules are
 # plain C++: the library links no Qt, so a Qt include in a rule fails the build.
 function(vroomtap_rules_library name)

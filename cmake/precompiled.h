@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Precompiled for every target with a few sources (vroomtap_precompile_headers in
 // cmake/VroomtapTargets.cmake): the headers most of our sources include, parsed once a
 // target instead of once a source. Qt's part only where the target links Qt, so a Qt

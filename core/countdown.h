@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The countdown that opens a practice chase and a game run: ３ until tick 19, ２ until
 // 39, １ until 59, then ０ and the start signal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language the program speaks: Japanese, its own, or English for learners abroad.
 // The user's choice (settings.ini's language=ja|en|system) resolves to one of the two;
@@ -19,12 +20,9 @@ constexpr DisplayLanguage LanguageOfLocale(std::string_view localeName) {
 
 constexpr DisplayLanguage ResolveLanguage(LanguageChoice choice, std::string_view localeName) {
   switch (choice) {
-    case LanguageChoice::Japanese:
-      return DisplayLanguage::Japanese;
-    case LanguageChoice::English:
-      return DisplayLanguage::English;
-    case LanguageChoice::System:
-      break;
+    case LanguageChoice::Japanese: return DisplayLanguage::Japanese;
+    case LanguageChoice::English: return DisplayLanguage::English;
+    case LanguageChoice::System: break;
   }
   return LanguageOfLocale(localeName);
 }

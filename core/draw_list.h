@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one tick of the practice chase or the game road puts into the frame, in order:
 // the road scroll first, then each drawing. The window only renders it.
@@ -29,7 +30,10 @@ class DrawList {
  public:
   static constexpr int kCapacity = 24;
 
-  void Clear() { count_ = 0; scroll_ = 0; }
+  void Clear() {
+    count_ = 0;
+    scroll_ = 0;
+  }
   void SetScroll(int rows) { scroll_ = rows; }
   int Scroll() const { return scroll_; }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a file has changed since it was last read, from what stat says of it: device
 // and inode, size, and modification time to the nanosecond. A save that writes a new file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reading of an item set over each of its words: the written form split into runs of
 // kana, which read as themselves, and runs of kanji, each given the part of the reading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An input method's romaji table as its settings export it: one rule a line,
 // input<TAB>output[<TAB>input left pending], in UTF-8 (tt<TAB>っ<TAB>t types っ and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ime_spellings.h"
 
 #include <array>
@@ -15,6 +16,7 @@ struct Row {
   Small small = kNone;
 };
 
+// clang-format off
 constexpr std::array<std::string_view, 4> kSmallSpellings[] = {
     {},                                // none
     {"xya", "lya"},                    // ゃ
@@ -25,10 +27,12 @@ constexpr std::array<std::string_view, 4> kSmallSpellings[] = {
     {"xe", "le", "xye", "lye"},        // ぇ
     {"xo", "lo"},                      // ぉ
 };
+// clang-format on
 
 constexpr std::array<std::string_view, 4> kSmallTsuKeys = {"xtu", "ltu", "xtsu", "ltsu"};
 
 // Entries 0..119 in the order of the romaji table.
+// clang-format off
 constexpr Row kRows[] = {
     {{"a"}}, {{"i"}}, {{"u", "wu", "whu"}}, {{"e"}}, {{"o"}},
     {{"ka", "ca"}}, {{"ki"}}, {{"ku", "cu", "qu"}}, {{"ke"}}, {{"ko", "co"}},
@@ -65,6 +69,7 @@ constexpr Row kRows[] = {
     {{"va"}, 117, kA}, {{"vi", "vyi"}, 117, kI}, {{"vu"}}, {{"ve", "vye"}, 117, kE},
     {{"vo"}, 117, kO},
 };
+// clang-format on
 constexpr int kRowCount = static_cast<int>(sizeof kRows / sizeof kRows[0]);
 static_assert(kRowCount == 120);
 
@@ -76,6 +81,7 @@ std::span<const std::string_view> Filled(const std::array<std::string_view, N>& 
   return {list.data(), n};
 }
 
+// clang-format off
 constexpr ExtraUnit kExtraUnits[] = {
     {"でぃ", {"dhi"}},       {"でゅ", {"dhu"}},       {"てぃ", {"thi"}},       {"てゅ", {"thu"}},
     {"とぅ", {"twu"}},       {"どぅ", {"dwu"}},       {"うぃ", {"wi", "whi"}}, {"うぇ", {"we", "whe"}},
@@ -87,6 +93,7 @@ constexpr ExtraUnit kExtraUnits[] = {
     {"ぇ", {"xe", "le"}},    {"ぉ", {"xo", "lo"}},    {"ゃ", {"xya", "lya"}},  {"ゅ", {"xyu", "lyu"}},
     {"ょ", {"xyo", "lyo"}},  {"ゎ", {"xwa", "lwa"}},
 };
+// clang-format on
 static_assert(sizeof kExtraUnits / sizeof kExtraUnits[0] == kExtraUnitCount);
 
 }  // namespace

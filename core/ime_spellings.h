@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a Japanese input method spells the kana units of the romaji table: the spellings
 // accepted beside the table's own text when other spellings are allowed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the files the program ships with are found: share/vroomtap under the prefix the
 // running program was installed into, so a package (/usr/bin → /usr/share/vroomtap), an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/kana_chart.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ struct SectionPlan {
 };
 
 const std::vector<SectionPlan>& Plans() {
+  // clang-format off
   static const std::vector<SectionPlan> plans = {
       {TR_NOOP("KanaChart", "清音"),
        {{0, 1, 2, 3, 4},
@@ -50,6 +52,7 @@ const std::vector<SectionPlan>& Plans() {
       {TR_NOOP("KanaChart", "外来語の音"), {{105, 106, kGap, 107, 108}, {115, 116, 117, 118, 119}, {80, 84, 88, 92}}},
       {TR_NOOP("KanaChart", "記号"), {{122, 121, 120}}},
   };
+  // clang-format on
   return plans;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kana chart a learner reads the romaji from: every kana unit of the romaji table in
 // hiragana and katakana with what may be typed for it, the small kana, the marks, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/kana_units.h"
 
 #include <array>
@@ -12,6 +13,7 @@ namespace vroomtap {
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, kRomajiEntryCount> kEntryKana = {
     "あ", "い", "う", "え", "お", "か", "き", "く", "け", "こ",
     "さ", "し", "す", "せ", "そ", "た", "ち", "つ", "て", "と",
@@ -31,6 +33,7 @@ constexpr std::array<std::string_view, kRomajiEntryCount> kEntryKana = {
     "ゔぁ", "ゔぃ", "ゔ", "ゔぇ", "ゔぉ",
     "。", "、", "ー",
 };
+// clang-format on
 
 constexpr std::string_view kSmallTsuKana = "っ";
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kana unit of every romaji table entry, and the reading codes of hiragana text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a key sits on the keyboard, whatever it types: the native scan code, which X11
 // and Wayland both give as the XKB keycode (the kernel's evdev code + 8). 0: not known

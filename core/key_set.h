@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A set of key bytes: the keys that may start a spelling, or that a key must be one of.
 

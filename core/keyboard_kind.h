@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which keyboard the user types on: the on-screen keyboard draws it and the settings keep
 // it. The layouts put letters and symbols on different keys (a German Y is where a US Z

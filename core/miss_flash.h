@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flash after a mistyped key, one step per tick of the flash timer: a number of
 // steps, lit and unlit in a repeating cycle, and a new miss starts it again. The practice

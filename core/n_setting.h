@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How ん is typed, as the ん dialog sets it and rank.dat's setting cell keeps it.
 

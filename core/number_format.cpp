@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/number_format.h"
 
 #include <cmath>
@@ -32,8 +33,8 @@ std::string Scientific(double value, int decimals) {
   return mantissa + text.substr(e);
 }
 
-constexpr double kWholeFrom = 1000;       // no decimal from here up
-constexpr double kScientificFrom = 1e6;   // a million and up: 1.2E+06
+constexpr double kWholeFrom = 1000;      // no decimal from here up
+constexpr double kScientificFrom = 1e6;  // a million and up: 1.2E+06
 
 // `value` is already rounded or cut to one decimal where it is below kWholeFrom; from
 // there up it is rounded or cut to a whole number here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers in labels: the general decimal form with up to 15 significant digits, and the
 // shorter form a figure is shown in where its place is small.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The typists who share one play directory, each with files of their own: rank.dat,
 // history.db, settings.ini, roma.dat and texts/. The first profile is the play

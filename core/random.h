@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one random generator of the program, passed to every rule that draws.
 
@@ -17,9 +18,7 @@ class RandomSource {
 class SeededRandom final : public RandomSource {
  public:
   explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-  int Random(int n) override {
-    return n <= 0 ? 0 : static_cast<int>(engine_() % static_cast<std::uint32_t>(n));
-  }
+  int Random(int n) override { return n <= 0 ? 0 : static_cast<int>(engine_() % static_cast<std::uint32_t>(n)); }
 
  private:
   std::mt19937 engine_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/reading_expansion.h"
 
 #include <array>
@@ -15,11 +16,13 @@ constexpr char kSmallTsuPlaceholder = 0x40;  // stands for the small っ until t
 constexpr char kOwnSmallTsuPlaceholder = 0x01;
 
 // Codes of entries 98..122 beyond the letter ranges, in entry order.
+// clang-format off
 constexpr unsigned char kMarkCodes[] = {
     '1', '2', '3', '4', '5', '6', '7', '8',  // 98..105
     '%', '9', '=', '+', '?', '/', '*', '#', '$', '&', '@', '_', '^', '!',  // 106..119
     0xA1, 0xA4, '-',  // 120..122
 };
+// clang-format on
 
 constexpr std::array<signed char, 256> BuildCodeTable() {
   std::array<signed char, 256> table{};

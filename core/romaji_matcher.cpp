@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/romaji_matcher.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace vroomtap {
 
 namespace {
 
-constexpr int kSmallTsuEntry = -1;          // the unit of a small っ: it has no entry
+constexpr int kSmallTsuEntry = -1;  // the unit of a small っ: it has no entry
 // Units beyond the table's entries: an extra unit of ExtraUnits(), a literal key.
 constexpr int kExtraEntry = 1000;
 constexpr int kLiteralEntry = 2000;
@@ -61,8 +62,7 @@ void RomajiMatcher::PathSet::Add(const Path& path) {
   if (count < kMaxPaths) items[count++] = path;
 }
 
-void RomajiMatcher::Start(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling,
-                          bool flexible) {
+void RomajiMatcher::Start(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling, bool flexible) {
   Reset();
   if (flexible) {
     StartFlexible(word, romaji, nSpelling);
@@ -102,8 +102,7 @@ void RomajiMatcher::StartFlexible(const WordEntry& word, const KanaKeyTable& rom
   }
 }
 
-void RomajiMatcher::BuildUnit(int unit, int entry, const KanaKeyTable& romaji, NSpelling nSpelling,
-                              char nextShown) {
+void RomajiMatcher::BuildUnit(int unit, int entry, const KanaKeyTable& romaji, NSpelling nSpelling, char nextShown) {
   unitFirst_ = static_cast<int>(spellings_.size());
   if (entry == kSmallTsuEntry) {
     AddSmallTsuSpellings(unit, nextShown);
@@ -176,8 +175,7 @@ void RomajiMatcher::AddText(std::string_view text, std::string_view more) {
   if (length == 0) return;
   for (int i = unitFirst_; i < static_cast<int>(spellings_.size()); ++i) {
     const Spelling& s = spellings_[i];
-    if (s.kind == Kind::kText && s.length == length &&
-        pool_.compare(s.offset, text.size(), text) == 0 &&
+    if (s.kind == Kind::kText && s.length == length && pool_.compare(s.offset, text.size(), text) == 0 &&
         pool_.compare(s.offset + text.size(), more.size(), more) == 0) {
       return;
     }
@@ -299,9 +297,7 @@ void RomajiMatcher::AdvanceAll(const PathSet& from, char key, PathSet& out) cons
   for (int i = 0; i < from.count; ++i) Advance(from.items[i], key, out);
 }
 
-char RomajiMatcher::NextKey() const {
-  return typedCount_ < static_cast<int>(line_.size()) ? line_[typedCount_] : '\0';
-}
+char RomajiMatcher::NextKey() const { return typedCount_ < static_cast<int>(line_.size()) ? line_[typedCount_] : '\0'; }
 
 bool RomajiMatcher::NeedAllows(const Path& path, char key) {
   if (path.need == Need::kConsonant) return kAfterLoneN.Has(key);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Judges the keys of one item against every spelling an input method turns into its kana
 // (si or shi for し, xtu or a doubled letter for っ, nn, n', xn or a lone n for ん...),
@@ -58,8 +59,8 @@ class RomajiMatcher {
   struct Unit {
     int firstSpelling;
     int spellingCount;
-    KeySet firstKeys;    // the keys any of its spellings can start with
-    KeySet doubledKeys;  // っ: the letters it can be doubled as
+    KeySet firstKeys;      // the keys any of its spellings can start with
+    KeySet doubledKeys;    // っ: the letters it can be doubled as
     bool literal = false;  // a literal key: typed as itself, never after a lone n
   };
   enum class Need : std::uint8_t { kAny, kConsonant, kLetter };
@@ -111,9 +112,9 @@ class RomajiMatcher {
   std::string pool_;                 // the texts of all spellings
   std::vector<Spelling> spellings_;  // each unit's, in the order the key line prefers them
   std::vector<Unit> units_;
-  int unitFirst_ = 0;                // the first spelling of the unit being built
-  std::string shownLine_;            // the key line before any key
-  std::vector<int> shownStart_;      // where each unit starts in it
+  int unitFirst_ = 0;            // the first spelling of the unit being built
+  std::string shownLine_;        // the key line before any key
+  std::vector<int> shownStart_;  // where each unit starts in it
   std::array<PathSet, 2> paths_;
   int current_ = 0;
   PathSet shadow_;   // the shown spelling's paths, as if the key on trial had not been typed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/romaji_table.h"
 
 #include <cerrno>
@@ -16,6 +17,7 @@ namespace vroomtap {
 
 namespace {
 
+// clang-format off
 constexpr const char* kDefaults[kRomajiEntryCount] = {
     "a",   "i",   "u",   "e",   "o",                        // あ行
     "ka",  "ki",  "ku",  "ke",  "ko",                       // か行
@@ -42,6 +44,7 @@ constexpr const char* kDefaults[kRomajiEntryCount] = {
     "va",  "vi",  "vu",  "ve",  "vo",                       // ヴ
     ".",   ",",   "-",                                      // 。 、 ー
 };
+// clang-format on
 
 void SetEntry(RomajiFileEntry& entry, const std::string& text) {
   std::memset(entry.romaji, 0, sizeof entry.romaji);
@@ -130,9 +133,10 @@ std::string RomajiFileFault(const RomajiFileRead& read, const std::string& badTo
   if (read.firstBadLine == 0) {
     return Fill(Tr("RomajiTable", "%1 に %2 個あるはずの項目が %3 個あります。"), {kRomajiFile, expected, found});
   }
-  const char* pattern = IsStorableRomaji(read.firstBadToken)
-                            ? Tr("RomajiTable", "%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」が余分です。")
-                            : Tr("RomajiTable", "%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」は長すぎて使えません。");
+  const char* pattern =
+      IsStorableRomaji(read.firstBadToken)
+          ? Tr("RomajiTable", "%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」が余分です。")
+          : Tr("RomajiTable", "%1 に %2 個あるはずの項目が %3 個あり、%4 行目の「%5」は長すぎて使えません。");
   return Fill(pattern, {kRomajiFile, expected, found, std::to_string(read.firstBadLine), badToken});
 }
 

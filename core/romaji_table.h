@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The romaji table: what is typed for each of the 123 kana units, kept in roma.dat.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pausing a run: the time it stood still is kept apart, so its clock (and so its speed
 // and its time limit) leaves the pause out, and going on counts down from ３ again before

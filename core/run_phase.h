@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a run stands, for the practice chase and the game alike: what the menus and
 // buttons allow, which timers run and whether keys count.

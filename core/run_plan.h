@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every run plan names besides its items and settings: who the run is against and how
 // its keys become text. Each has one kind today; the plan has room for the next.

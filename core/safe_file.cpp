@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/safe_file.h"
 
 #include <fcntl.h>
@@ -83,7 +84,8 @@ int RemoveLeftoverTemporaryFiles(const std::string& dir, std::initializer_list<c
   for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
     const std::string name = entry.path().filename().string();
     for (const char* saved : savedNames) {
-      if (IsTemporaryFileOf(name, saved) && fs::is_regular_file(entry.symlink_status(ec)) && fs::remove(entry.path(), ec)) {
+      if (IsTemporaryFileOf(name, saved) && fs::is_regular_file(entry.symlink_status(ec)) &&
+          fs::remove(entry.path(), ec)) {
         ++removed;
         break;
       }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/save_status.h"
 
 #include <cerrno>
@@ -12,37 +13,25 @@ SaveStatus SaveFailure(int error) {
   switch (error) {
     case EACCES:
     case EPERM:
-    case EROFS:
-      status.cause = SaveCause::NoPermission;
-      break;
+    case EROFS: status.cause = SaveCause::NoPermission; break;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-      status.cause = SaveCause::NoSpace;
-      break;
+    case EFBIG: status.cause = SaveCause::NoSpace; break;
     case EISDIR:
-    case ENOTDIR:
-      status.cause = SaveCause::NotRegularFile;
-      break;
-    default:
-      status.cause = SaveCause::Other;
-      break;
+    case ENOTDIR: status.cause = SaveCause::NotRegularFile; break;
+    default: status.cause = SaveCause::Other; break;
   }
   return status;
 }
 
 std::string SaveReason(const SaveStatus& status) {
   switch (status.cause) {
-    case SaveCause::NoPermission:
-      return Tr("SaveStatus", "書き込みが許されていません");
-    case SaveCause::NoSpace:
-      return Tr("SaveStatus", "ディスクがいっぱいです");
-    case SaveCause::NotRegularFile:
-      return Tr("SaveStatus", "ファイルの代わりにフォルダーなどがあります");
+    case SaveCause::NoPermission: return Tr("SaveStatus", "書き込みが許されていません");
+    case SaveCause::NoSpace: return Tr("SaveStatus", "ディスクがいっぱいです");
+    case SaveCause::NotRegularFile: return Tr("SaveStatus", "ファイルの代わりにフォルダーなどがあります");
     case SaveCause::Other:
       return Fill(Tr("SaveStatus", "書き込みに失敗しました（エラー番号 %1）"), {std::to_string(status.error)});
-    case SaveCause::None:
-      break;
+    case SaveCause::None: break;
   }
   return {};
 }

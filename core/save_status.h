@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What became of a save of one of the program's own files (rank.dat, settings.ini,
 // roma.dat), with the words for the user. A save never throws and never shows anything:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings_file.h"
 
 #include <charconv>
@@ -55,23 +56,22 @@ constexpr Setting kKeyboardLayoutSetting{
       return settings.keyboardLayout ? std::string(KeyboardSettingName(*settings.keyboardLayout)) : std::string();
     }};
 
-constexpr Setting kLanguageSetting{
-    "language",
-    [](std::string_view value, ProgramSettings& settings) {
-      if (value == "ja") settings.language = LanguageChoice::Japanese;
-      else if (value == "en") settings.language = LanguageChoice::English;
-      else if (value == "system") settings.language = LanguageChoice::System;
-      else return false;
-      return true;
-    },
-    [](const ProgramSettings& settings) {
-      switch (settings.language) {
-        case LanguageChoice::Japanese: return std::string("ja");
-        case LanguageChoice::English: return std::string("en");
-        case LanguageChoice::System: break;
-      }
-      return std::string("system");
-    }};
+constexpr Setting kLanguageSetting{"language",
+                                   [](std::string_view value, ProgramSettings& settings) {
+                                     if (value == "ja") settings.language = LanguageChoice::Japanese;
+                                     else if (value == "en") settings.language = LanguageChoice::English;
+                                     else if (value == "system") settings.language = LanguageChoice::System;
+                                     else return false;
+                                     return true;
+                                   },
+                                   [](const ProgramSettings& settings) {
+                                     switch (settings.language) {
+                                       case LanguageChoice::Japanese: return std::string("ja");
+                                       case LanguageChoice::English: return std::string("en");
+                                       case LanguageChoice::System: break;
+                                     }
+                                     return std::string("system");
+                                   }};
 
 // A whole number from Min to Max; one out of its range does not read.
 template <int ProgramSettings::*Field, int Min, int Max>
@@ -92,12 +92,9 @@ constexpr Setting NumberSetting(const char* key) {
 constexpr Setting kOpponentSetting{
     "opponent",
     [](std::string_view value, ProgramSettings& settings) {
-      if (value == "level")
-        settings.paceOpponent = false;
-      else if (value == "pace")
-        settings.paceOpponent = true;
-      else
-        return false;
+      if (value == "level") settings.paceOpponent = false;
+      else if (value == "pace") settings.paceOpponent = true;
+      else return false;
       return true;
     },
     [](const ProgramSettings& settings) { return std::string(settings.paceOpponent ? "pace" : "level"); }};
@@ -110,6 +107,7 @@ constexpr Setting kClassFileSetting{"class_file",
                                     [](const ProgramSettings& settings) { return settings.classFile; }, true};
 
 // Every setting the file holds. A new one is a member of ProgramSettings and a line here.
+// clang-format off
 constexpr Setting kSettings[] = {
     BoolSetting<&ProgramSettings::flexibleRomaji>("flexible_romaji"),
     BoolSetting<&ProgramSettings::keyboardGuideLessons>("keyboard_guide_lessons"),
@@ -129,6 +127,7 @@ constexpr Setting kSettings[] = {
     kOpponentSetting,
     kClassFileSetting,
 };
+// clang-format on
 
 std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view kBlank = " \t\r";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own settings, kept across restarts in settings.ini in the play
 // directory: one key=value a line. A line this version does not know (a key of a newer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UTF-8 source text to the Shift-JIS (CP932) bytes the word-list files hold, and back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a tick or a key of the practice chase or the game wants heard, as plain data
 // beside its draw list: the short sounds to start, and where the two loops (the patrol
@@ -27,8 +28,8 @@ inline constexpr int kSoundEffectCount = 12;
 
 // The sound files the generator writes and the player loads, in SoundEffect order.
 inline constexpr std::array<const char*, kSoundEffectCount> kSoundEffectNames = {
-    "key_click", "miss", "countdown_beep", "start_beep", "arrest", "escape",
-    "lesson_end", "crash", "dodge", "level_up", "cleared", "lost"};
+    "key_click",  "miss",  "countdown_beep", "start_beep", "arrest",  "escape",
+    "lesson_end", "crash", "dodge",          "level_up",   "cleared", "lost"};
 inline constexpr const char* kSirenName = "siren";
 // One engine loop per speed step, each at its own pitch: "engine_00" ... "engine_10".
 inline constexpr int kEngineSteps = 11;

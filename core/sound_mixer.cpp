@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/sound_mixer.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@ namespace {
 
 // Each sound's share of the master gain: the click stays under the beeps, the loops under
 // everything that says something happened.
+// clang-format off
 constexpr std::array<float, kSoundEffectCount> kShares = {
     0.45f,  // key click
     0.6f,   // miss
@@ -23,6 +25,7 @@ constexpr std::array<float, kSoundEffectCount> kShares = {
     0.8f,   // cleared
     0.8f,   // lost
 };
+// clang-format on
 constexpr float kSirenShare = 0.55f;
 constexpr float kEngineShare = 0.45f;
 
@@ -71,20 +74,15 @@ void SoundMixer::SetLoopTarget(int loop, float target) {
 
 void SoundMixer::Apply(const Command& command) {
   switch (command.kind) {
-    case Command::Volume:
-      master_ = MasterGainFor(command.value);
-      return;
-    case Command::KeyClick:
-      keyClick_ = command.value != 0;
-      return;
+    case Command::Volume: master_ = MasterGainFor(command.value); return;
+    case Command::KeyClick: keyClick_ = command.value != 0; return;
     case Command::Silence:
       for (Voice& v : voices_) v.sound = -1;
       for (Loop& l : loops_) l = {};
       sirenLevel_ = 0;
       engineStep_ = -1;
       return;
-    case Command::Cues:
-      break;
+    case Command::Cues: break;
   }
   const SoundCues& cues = command.cues;
   for (SoundEffect effect : cues) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Mixes the program's sounds into one stream of 16 kHz mono 16-bit samples, the format the
 // generator writes, so the player keeps one audio stream open and feeds it from here.
@@ -33,7 +34,7 @@ float SoundShare(int sound);
 
 class SoundMixer {
  public:
-  static constexpr int kVoices = 12;        // short sounds at once; the oldest gives way
+  static constexpr int kVoices = 12;         // short sounds at once; the oldest gives way
   static constexpr int kQueueCapacity = 64;  // posts between two mixes; more are dropped
   static constexpr float kFadePerSample = 1.0f / 8 / (kMixerRate / 100);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sprites of the car sheet car_sprites (210 x 300): where each is cut from and its size.
 // The picture generator draws into these rectangles; the windows cut them out.
@@ -8,19 +9,25 @@
 namespace vroomtap {
 
 enum class Sprite : std::uint8_t {
-  Player,          // blue patrol car, facing up
-  FleeingCar,           // dark grey fleeing car, facing up
-  LaneCar1,        // red, facing up
-  LaneCar2,        // yellow, facing up
-  Oncoming1,       // red, facing down
-  Oncoming2,       // yellow, facing down
-  Oncoming3,       // green, facing down
-  SteepRight,      // player turned strongly right
-  SteepLeft,       // player turned strongly left
-  SlightLeft,      // player turned slightly left (52 rows squeezed to 50)
-  SlightRight,     // player turned slightly right (52 rows squeezed to 50)
-  Spin0, Spin1, Spin2, Spin3,                  // player turned clockwise, on white
-  SpinMask0, SpinMask1, SpinMask2, SpinMask3,  // car shape white on black (50 rows to 51)
+  Player,       // blue patrol car, facing up
+  FleeingCar,   // dark grey fleeing car, facing up
+  LaneCar1,     // red, facing up
+  LaneCar2,     // yellow, facing up
+  Oncoming1,    // red, facing down
+  Oncoming2,    // yellow, facing down
+  Oncoming3,    // green, facing down
+  SteepRight,   // player turned strongly right
+  SteepLeft,    // player turned strongly left
+  SlightLeft,   // player turned slightly left (52 rows squeezed to 50)
+  SlightRight,  // player turned slightly right (52 rows squeezed to 50)
+  Spin0,
+  Spin1,
+  Spin2,
+  Spin3,  // player turned clockwise, on white
+  SpinMask0,
+  SpinMask1,
+  SpinMask2,
+  SpinMask3,  // car shape white on black (50 rows to 51)
   FleeingCarTiltRight,
   FleeingCarTiltLeft,
   Count
@@ -35,6 +42,7 @@ struct SpriteCut {
   int width, height;             // size of the sprite bitmap (scaled when it differs)
 };
 
+// clang-format off
 inline constexpr std::array<SpriteCut, kSpriteCount> kSpriteCuts = {{
     {0, 0, 27, 45, 27, 45},        // Player
     {27, 0, 54, 45, 27, 45},       // FleeingCar
@@ -58,6 +66,7 @@ inline constexpr std::array<SpriteCut, kSpriteCount> kSpriteCuts = {{
     {0, 193, 38, 244, 38, 51},     // FleeingCarTiltRight
     {38, 193, 76, 244, 38, 51},    // FleeingCarTiltLeft
 }};
+// clang-format on
 
 constexpr const SpriteCut& CutOf(Sprite s) { return kSpriteCuts[static_cast<int>(s)]; }
 

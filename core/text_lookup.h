@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words the rules give the user, in the program's language. The rules write them in
 // Japanese, the source language, and mark them for the translation tools (lupdate reads

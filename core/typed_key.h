@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One typed key as the typing rules judge it. The data files spell items in Shift-JIS
 // bytes, so a key is the byte it would be there (ASCII, or a half-width katakana
@@ -31,7 +32,7 @@ struct TypedKey {
   bool composed = false;  // an input method's kana or kanji: counts nothing
   // A letter in the case Shift did not ask for (A without Shift): Caps Lock is on.
   bool capsLock = false;
-  std::string text;       // UTF-8, as the user typed it
+  std::string text;                            // UTF-8, as the user typed it
   KeyPosition position = kUnknownKeyPosition;  // where the key pressed sits
 
   // The same key, pressed at position.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two figures every run is judged by, whichever window it was typed in, so that
 // practice runs and game runs compare in the history.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/word_list.h"
 
 #include <algorithm>
@@ -23,8 +24,7 @@ bool ParseInt(const std::string& token, long long& value) {
 }
 
 // One "%d %s %s" record from three tokens; false when it does not fit a WordEntry.
-bool MakeWordEntry(const std::string& number, const std::string& display,
-                const std::string& reading, WordEntry& word) {
+bool MakeWordEntry(const std::string& number, const std::string& display, const std::string& reading, WordEntry& word) {
   long long length = 0;
   if (!ParseInt(number, length)) return false;
   if (display.size() >= sizeof word.display || reading.size() >= sizeof word.reading) {
@@ -55,9 +55,7 @@ class Tokens {
   }
 
  private:
-  static bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-  }
+  static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
   std::string_view bytes_;
   size_t pos_ = 0;

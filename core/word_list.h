@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Word records and the word-list files ("%d %s %s" records, 100 to a file).
 

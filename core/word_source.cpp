@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/word_source.h"
 
 #include <filesystem>
@@ -23,8 +24,9 @@ WordFileRead ReadWordsForPlay(const std::string& name, const BuiltInWords& built
 
 std::string WordFileNotices::NoticeFor(const WordFileRead& read) {
   if (read.problem == WordFileProblem::None || !told_.insert(read.name).second) return {};
-  const char* what = read.problem == WordFileProblem::Missing ? Tr("WordFiles", "単語ファイル %1 が見つかりません。")
-                                                             : Tr("WordFiles", "単語ファイル %1 に読める単語がありません。");
+  const char* what = read.problem == WordFileProblem::Missing
+                         ? Tr("WordFiles", "単語ファイル %1 が見つかりません。")
+                         : Tr("WordFiles", "単語ファイル %1 に読める単語がありません。");
   const char* next = read.builtInUsed ? Tr("WordFiles", "プログラムに組み込みの単語で続けます。")
                                       : Tr("WordFiles", "いまの単語のままで続けます。");
   return Fill(what, {read.name}) + "\n" + next;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Word lists for play: the play directory's file when it can be read, the copy built
 // into the program when it cannot, and which such files the user has been told about.

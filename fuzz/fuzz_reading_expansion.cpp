@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expansion of an arbitrary record (any reading bytes, any readingLength, any nSpelling)
 // with a romaji table loaded from arbitrary bytes, and with the shipped table.
 //
@@ -47,7 +48,8 @@ std::string Expand(const WordEntry& word, const KanaKeyTable& texts, NSpelling n
 void CheckExpansions(const WordEntry& word, const KanaKeyTable& texts, NSpelling fuzzed) {
   const Alphabet alphabet = AlphabetOf(texts);
   const int counted = std::clamp(word.readingLength, 0, kReadingFieldSize - 1);
-  for (NSpelling nSpelling : {fuzzed, NSpelling::Unset, NSpelling::AlwaysTableEntry, NSpelling::TableEntryBeforeVowel}) {
+  for (NSpelling nSpelling :
+       {fuzzed, NSpelling::Unset, NSpelling::AlwaysTableEntry, NSpelling::TableEntryBeforeVowel}) {
     const std::string out = Expand(word, texts, nSpelling);
     Check(out == Expand(word, texts, nSpelling), "the same call gives the same keys");
     if (counted == 0) Check(out == " ", "no counted code, no keys");

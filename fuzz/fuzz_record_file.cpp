@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rank.dat of any content: every token split at white space takes the next of the 48
 // values, a number as C's strtof reads it and anything else (a word, an infinity, a NaN,
 // a value beyond a float) as 0; the values after the last token keep what they held;

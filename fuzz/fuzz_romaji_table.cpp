@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // roma.dat of any content: the table keeps 123 texts the file format can carry, each
 // entry takes its token or keeps what it had, and what is saved loads back the same.
 
@@ -30,9 +31,7 @@ std::vector<std::string> Tokens(const std::uint8_t* data, std::size_t size) {
   return tokens;
 }
 
-bool Terminated(const RomajiFileEntry& entry) {
-  return std::memchr(entry.romaji, 0, sizeof entry.romaji) != nullptr;
-}
+bool Terminated(const RomajiFileEntry& entry) { return std::memchr(entry.romaji, 0, sizeof entry.romaji) != nullptr; }
 
 }  // namespace
 
@@ -49,8 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(Terminated(table[i]), "every entry is NUL-terminated in its field");
     Check(IsStorableRomaji(texts[i]), "a table loaded over the defaults holds storable texts");
     const bool supplied = i < static_cast<int>(tokens.size()) && IsStorableRomaji(tokens[i]);
-    Check(texts[i] == (supplied ? tokens[i] : defaults[i]),
-          "entry i takes token i when it fits, else keeps its text");
+    Check(texts[i] == (supplied ? tokens[i] : defaults[i]), "entry i takes token i when it fits, else keeps its text");
   }
 
   // The first load of all starts from empty entries: those the file does not supply stay

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text of any bytes brought to the own-text window: a text that is taken is UTF-8 with
 // no byte a text never holds; its ruby segments give back its characters in order, a
 // ruby's base at least one; read over its wrapped line ends it stays UTF-8; and any of it

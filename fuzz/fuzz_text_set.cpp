@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An own-text set file of any content: every item loaded is a valid record with 1 to 51
 // keys and no placeholder left, the file gives at most 10,000 items, a line is either an
 // item or counted as skipped, and reading the same bytes twice gives the same set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word-list file of any content: every record a run may draw is a valid record that
 // expands cleanly, a file with nothing usable leaves the list alone, and reading the
 // same file twice gives the same list.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang into build-fuzz/ and runs each for a bounded time,
 # starting from the seeds in fuzz/corpus/<target>/. Fails when any target finds a crash,
 # a sanitizer report, a broken invariant or a hang; the input that did it is kept in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every fuzz input reaches a reader through its real file path: the bytes are written to
 // a file the reader then opens by name. The directory lives on tmpfs where there is one,

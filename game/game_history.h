@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game run as the history keeps it: how the run ended by itself, by name.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which of the game window's menu items are enabled, and the value each radio family has
 // chosen, from the run's phase and the settings. "ﾒﾆｭｰ(&M)" with its closing items and

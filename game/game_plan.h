@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plain value a game run starts from, made at START: the settings as they were then,
 // how its words are spelt, the opponent and the input method. GameRun::Start takes one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/game_road.h"
 
 #include <algorithm>
@@ -13,8 +14,8 @@ namespace vroomtap {
 
 namespace {
 
-constexpr std::array<Sprite, kTrafficCount> kTrafficSprites = {
-    Sprite::LaneCar1, Sprite::LaneCar2, Sprite::Oncoming1, Sprite::Oncoming2, Sprite::Oncoming3};
+constexpr std::array<Sprite, kTrafficCount> kTrafficSprites = {Sprite::LaneCar1, Sprite::LaneCar2, Sprite::Oncoming1,
+                                                               Sprite::Oncoming2, Sprite::Oncoming3};
 
 // Lane x of a traffic car by state 1 and 2: cars 0 and 1 drive the player's way on the
 // left half, cars 2 to 4 come towards him on the right half.
@@ -159,9 +160,11 @@ void GameRun::MoveTrafficCar(int car, DrawList& frame) {
 void GameRun::MoveFleeingCar(DrawList& frame) {
   fleeingCarY = kFleeingCarStopY - fleeingCarDistance / 2;
   if (dodgeLeftStep == 0 && dodgeRightStep == 0) frame.AddSprite(Sprite::FleeingCar, fleeingCarX, fleeingCarY);
-  if (dodgeLeftStep == 0 && fleeingCarX == kFleeingCarInnerX && CarAheadOfFleeingCar(kFleeingCarInnerX)) StartDodge(dodgeLeftStep);
+  if (dodgeLeftStep == 0 && fleeingCarX == kFleeingCarInnerX && CarAheadOfFleeingCar(kFleeingCarInnerX))
+    StartDodge(dodgeLeftStep);
   if (dodgeLeftStep > 0) DodgeFrame(-1, dodgeLeftStep, frame);
-  if (dodgeRightStep == 0 && fleeingCarX == kFleeingCarOuterX && CarAheadOfFleeingCar(kFleeingCarOuterX)) StartDodge(dodgeRightStep);
+  if (dodgeRightStep == 0 && fleeingCarX == kFleeingCarOuterX && CarAheadOfFleeingCar(kFleeingCarOuterX))
+    StartDodge(dodgeRightStep);
   if (dodgeRightStep > 0) DodgeFrame(+1, dodgeRightStep, frame);
 }
 

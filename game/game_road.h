@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The road of a game run: where the cars stand and drive, the endings and the frame
 // between runs. The tick itself is GameRun::Tick.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game run: the menu choices between runs, starting and stopping it, the four words on
 // the cross, judging typed keys, the road's tick, the miss flash and the level advance

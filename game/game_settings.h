@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game window's own settings. They start from these defaults each time the window
 // opens and change only between runs (the level advance aside).
@@ -21,8 +22,6 @@ struct GameSettings {
 };
 
 // The word file of each word level, opened by bare name in the working directory.
-constexpr const char* WordFileName(WordLevel level) {
-  return level == WordLevel::Normal ? "normal.dat" : "easy.dat";
-}
+constexpr const char* WordFileName(WordLevel level) { return level == WordLevel::Normal ? "normal.dat" : "easy.dat"; }
 
 }  // namespace vroomtap

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game window's labels show, as the rules last left it: figures, the words on
 // the cross and which message is over the road. The message is a kind and its figure;

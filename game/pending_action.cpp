@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/pending_action.h"
 
 #include <array>
@@ -74,8 +75,7 @@ void GameRun::CarryOutPendingAction(DrawList& frame) {
       pendingAction = GameAction::NoAction;
       return;
     case GameAction::NoAction:
-    case GameAction::MissedKey:
-      break;
+    case GameAction::MissedKey: break;
   }
   // Standing in the lane (a steering or slowing word at a standstill stays pending).
   if (crashState != kCrashSpinning) frame.AddSprite(Sprite::Player, playerX, kGamePlayerY);

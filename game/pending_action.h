@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tick carries out the action of the last completed word (GameRun::CarryOutPendingAction):
 // a speed change, or one frame of an eleven-frame lane change.

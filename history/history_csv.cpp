@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/history_csv.h"
 
 #include <charconv>
@@ -80,8 +81,8 @@ void WriteKeyFiguresCsv(std::ostream& out, std::span<const HistoryRun> runs) {
   for (const HistoryRun& run : runs) {
     for (const KeyFigure& figure : run.keys) {
       WriteRunStart(out, run);
-      out << ',' << CsvField(KeyName(figure.key)) << ',' << NumberText(figure.hits) << ','
-          << NumberText(figure.misses) << ',' << (figure.meanMs ? FixedText(*figure.meanMs, 1) : "") << kLineEnd;
+      out << ',' << CsvField(KeyName(figure.key)) << ',' << NumberText(figure.hits) << ',' << NumberText(figure.misses)
+          << ',' << (figure.meanMs ? FixedText(*figure.meanMs, 1) : "") << kLineEnd;
     }
   }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history as CSV for a spreadsheet: UTF-8, a header row, CRLF line ends, and a field
 // quoted when it holds a comma, a quote or a line break, its quotes doubled. Numbers are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/history_figures.h"
 
 #include <algorithm>
@@ -22,9 +23,7 @@ std::vector<KeyTotal> FirstOf(std::span<const KeyTotal> totals, std::size_t coun
   return chosen;
 }
 
-sys_days MondayOf(sys_days day) {
-  return day - days{weekday{day}.iso_encoding() - 1};
-}
+sys_days MondayOf(sys_days day) { return day - days{weekday{day}.iso_encoding() - 1}; }
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the progress and key windows show, worked out from loaded runs and key totals:
 // pure functions, no database and no clock.
@@ -18,7 +19,7 @@ struct KeyTotal {
   char key = 0;
   std::int64_t hits = 0;
   std::int64_t misses = 0;
-  double missRate = 0;  // percent of the presses due on this key that missed
+  double missRate = 0;           // percent of the presses due on this key that missed
   std::optional<double> meanMs;  // weighted by timed hits; none without any
 
   bool operator==(const KeyTotal&) const = default;

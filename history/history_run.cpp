@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/history_run.h"
 
 #include <array>
@@ -58,8 +59,8 @@ std::optional<char> KeyFromName(std::string_view name) {
     return static_cast<char>(high * 16 + low);
   }
   if (name.size() == 3 && static_cast<unsigned char>(name[0]) == 0xE0 + (kFirstKanaCodePoint >> 12)) {
-    const unsigned codePoint = 0xF000 | ((static_cast<unsigned char>(name[1]) & 0x3F) << 6) |
-                               (static_cast<unsigned char>(name[2]) & 0x3F);
+    const unsigned codePoint =
+        0xF000 | ((static_cast<unsigned char>(name[1]) & 0x3F) << 6) | (static_cast<unsigned char>(name[2]) & 0x3F);
     const unsigned byte = codePoint - kFirstKanaCodePoint + kFirstKana;
     if (codePoint >= kFirstKanaCodePoint && byte <= kLastKana && Utf8Of(codePoint) == name) {
       return static_cast<char>(byte);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One finished run as the history keeps it, with the figures of every key typed in it.
 
@@ -39,8 +40,8 @@ struct HistoryRun {
   int hits = 0;
   int misses = 0;
   std::int64_t durationMs = 0;
-  std::string outcome;  // "arrested", "escaped", "out of time", "wrecked", ...
-  std::string setName;  // the user's own text set an own-text run drew from; empty otherwise
+  std::string outcome;          // "arrested", "escaped", "out of time", "wrecked", ...
+  std::string setName;          // the user's own text set an own-text run drew from; empty otherwise
   std::vector<KeyFigure> keys;  // in byte order; empty when loaded without them
 
   bool operator==(const HistoryRun&) const = default;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/history_schema.h"
 
 #include <sqlite3.h>
@@ -26,8 +27,10 @@ std::string Tables(const std::string& runs, const std::string& keyStats) {
   outcome TEXT NOT NULL DEFAULT '',
   set_name TEXT NOT NULL DEFAULT ''
 );
-CREATE TABLE )sql" + keyStats + R"sql( (
-  run_id INTEGER NOT NULL REFERENCES )sql" + runs + R"sql((id) ON DELETE CASCADE,
+CREATE TABLE )sql" +
+         keyStats + R"sql( (
+  run_id INTEGER NOT NULL REFERENCES )sql" +
+         runs + R"sql((id) ON DELETE CASCADE,
   key TEXT NOT NULL,
   hits INTEGER NOT NULL,
   misses INTEGER NOT NULL,
@@ -107,9 +110,7 @@ PRAGMA user_version = 3;
 }
 
 // SQLITE_ERROR from our own DDL means the file holds tables of another layout.
-SchemaResult DdlFailure(int rc) {
-  return (rc & 0xFF) == SQLITE_ERROR ? SchemaResult::NotOurs : SchemaResult::Failed;
-}
+SchemaResult DdlFailure(int rc) { return (rc & 0xFF) == SQLITE_ERROR ? SchemaResult::NotOurs : SchemaResult::Failed; }
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout of history.db and the way up from older layouts, told by PRAGMA user_version:
 //   0  a new, empty file;

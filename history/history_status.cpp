@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/history_status.h"
 
 #include <filesystem>
@@ -10,35 +11,24 @@ namespace {
 
 const char* WhatFailed(HistoryOperation operation) {
   switch (operation) {
-    case HistoryOperation::Open:
-      return Tr("HistoryStatus", "成績の履歴を開けませんでした");
-    case HistoryOperation::Record:
-      return Tr("HistoryStatus", "成績の履歴を保存できませんでした");
-    case HistoryOperation::Load:
-      return Tr("HistoryStatus", "成績の履歴を読み込めませんでした");
-    case HistoryOperation::Export:
-      return Tr("HistoryStatus", "成績の記録を書き出せませんでした");
+    case HistoryOperation::Open: return Tr("HistoryStatus", "成績の履歴を開けませんでした");
+    case HistoryOperation::Record: return Tr("HistoryStatus", "成績の履歴を保存できませんでした");
+    case HistoryOperation::Load: return Tr("HistoryStatus", "成績の履歴を読み込めませんでした");
+    case HistoryOperation::Export: return Tr("HistoryStatus", "成績の記録を書き出せませんでした");
   }
   return "";
 }
 
 const char* Why(HistoryCause cause) {
   switch (cause) {
-    case HistoryCause::CannotOpen:
-      return Tr("HistoryStatus", "ファイルを開けません");
-    case HistoryCause::Locked:
-      return Tr("HistoryStatus", "ほかに起動している Vroomtap が使用中です");
-    case HistoryCause::Damaged:
-      return Tr("HistoryStatus", "データベースが壊れています");
-    case HistoryCause::DiskFull:
-      return Tr("HistoryStatus", "ディスクがいっぱいです");
-    case HistoryCause::ReadOnly:
-      return Tr("HistoryStatus", "書き込みが許されていません");
-    case HistoryCause::NewerVersion:
-      return Tr("HistoryStatus", "新しい版の Vroomtap で作られたファイルです");
+    case HistoryCause::CannotOpen: return Tr("HistoryStatus", "ファイルを開けません");
+    case HistoryCause::Locked: return Tr("HistoryStatus", "ほかに起動している Vroomtap が使用中です");
+    case HistoryCause::Damaged: return Tr("HistoryStatus", "データベースが壊れています");
+    case HistoryCause::DiskFull: return Tr("HistoryStatus", "ディスクがいっぱいです");
+    case HistoryCause::ReadOnly: return Tr("HistoryStatus", "書き込みが許されていません");
+    case HistoryCause::NewerVersion: return Tr("HistoryStatus", "新しい版の Vroomtap で作られたファイルです");
     case HistoryCause::Failed:
-    case HistoryCause::None:
-      break;
+    case HistoryCause::None: break;
   }
   return Tr("HistoryStatus", "読み書きに失敗しました");
 }

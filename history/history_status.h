@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What became of a history operation, with the words for the user. Nothing in the
 // history throws into play: every operation returns one of these, and the window
@@ -9,9 +10,9 @@ namespace vroomtap {
 
 enum class HistoryCause {
   None,
-  CannotOpen,    // no file can be made or opened there
-  Locked,        // another copy of the program holds the database longer than we wait
-  Damaged,       // not a database, or one that fails its check
+  CannotOpen,  // no file can be made or opened there
+  Locked,      // another copy of the program holds the database longer than we wait
+  Damaged,     // not a database, or one that fails its check
   DiskFull,
   ReadOnly,      // the file or its directory may not be written
   NewerVersion,  // written by a newer Vroomtap; left as it is

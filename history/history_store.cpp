@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/history_store.h"
 
 #include <sqlite3.h>
@@ -26,7 +27,8 @@ constexpr const char* kInsertRun =
 constexpr const char* kFindRun =
     "SELECT 1 FROM runs WHERE finished_at = ?1 AND mode = ?2 AND points = ?3 AND hits = ?4 AND misses = ?5 "
     "AND duration_ms = ?6 LIMIT 1";
-constexpr const char* kInsertKey = "INSERT INTO key_stats (run_id, key, hits, misses, mean_ms) VALUES (?1, ?2, ?3, ?4, ?5)";
+constexpr const char* kInsertKey =
+    "INSERT INTO key_stats (run_id, key, hits, misses, mean_ms) VALUES (?1, ?2, ?3, ?4, ?5)";
 // ?3 NULL: every mode. The time index serves the range either way.
 constexpr const char* kSelectRuns =
     "SELECT id, finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome, set_name FROM runs "
@@ -46,24 +48,17 @@ HistoryCause CauseOf(int rc) {
   switch (rc & 0xFF) {
     case SQLITE_OK:
     case SQLITE_ROW:
-    case SQLITE_DONE:
-      return HistoryCause::None;
+    case SQLITE_DONE: return HistoryCause::None;
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return HistoryCause::Locked;
+    case SQLITE_LOCKED: return HistoryCause::Locked;
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-      return HistoryCause::Damaged;
-    case SQLITE_FULL:
-      return HistoryCause::DiskFull;
-    case SQLITE_CANTOPEN:
-      return HistoryCause::CannotOpen;
+    case SQLITE_NOTADB: return HistoryCause::Damaged;
+    case SQLITE_FULL: return HistoryCause::DiskFull;
+    case SQLITE_CANTOPEN: return HistoryCause::CannotOpen;
     case SQLITE_READONLY:
     case SQLITE_PERM:
-    case SQLITE_AUTH:
-      return HistoryCause::ReadOnly;
-    default:
-      return HistoryCause::Failed;
+    case SQLITE_AUTH: return HistoryCause::ReadOnly;
+    default: return HistoryCause::Failed;
   }
 }
 
@@ -204,14 +199,11 @@ HistoryStore::Failure HistoryStore::Connect() {
   if ((rc = db.Execute(pragmas.c_str())) != SQLITE_OK) return Failure::Of(rc, db);
 
   switch (PrepareHistorySchema(db, rc)) {
-    case SchemaResult::Ready:
-      break;
-    case SchemaResult::Failed:
-      return Failure::Of(rc, db);
+    case SchemaResult::Ready: break;
+    case SchemaResult::Failed: return Failure::Of(rc, db);
     case SchemaResult::NewerVersion:
       return {HistoryCause::NewerVersion, "user_version above " + std::to_string(kHistorySchemaVersion)};
-    case SchemaResult::NotOurs:
-      return {HistoryCause::Damaged, "not the history layout: " + db.ErrorMessage()};
+    case SchemaResult::NotOurs: return {HistoryCause::Damaged, "not the history layout: " + db.ErrorMessage()};
   }
 
   Connection& c = *connection_;

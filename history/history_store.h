@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // history.db: every finished run with its key figures, kept for good in SQLite. Two
 // copies of the program may write at once (WAL and a busy timeout); one run is one
@@ -60,8 +61,7 @@ class HistoryStore {
   // Runs finished within range, of one mode or of all, oldest first, without their keys.
   HistoryStatus LoadRuns(const TimeRange& range, std::optional<RunMode> mode, std::vector<HistoryRun>& runs);
   // The same with every run's key figures, for the export.
-  HistoryStatus LoadRunsWithKeys(const TimeRange& range, std::optional<RunMode> mode,
-                                 std::vector<HistoryRun>& runs);
+  HistoryStatus LoadRunsWithKeys(const TimeRange& range, std::optional<RunMode> mode, std::vector<HistoryRun>& runs);
   // The key figures of those runs summed per key, in byte order.
   HistoryStatus LoadKeyTotals(const TimeRange& range, std::optional<RunMode> mode, std::vector<KeyTotal>& totals);
 

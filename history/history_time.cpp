@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/history_time.h"
 
 #include <algorithm>
@@ -27,8 +28,11 @@ Fields FieldsOf(sys_seconds time) {
   const sys_days day = floor<days>(time);
   const year_month_day date{day};
   const hh_mm_ss clock{time - day};
-  return {static_cast<int>(date.year()), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-          static_cast<long>(clock.hours().count()), static_cast<long>(clock.minutes().count()),
+  return {static_cast<int>(date.year()),
+          static_cast<unsigned>(date.month()),
+          static_cast<unsigned>(date.day()),
+          static_cast<long>(clock.hours().count()),
+          static_cast<long>(clock.minutes().count()),
           static_cast<long>(clock.seconds().count())};
 }
 
@@ -56,8 +60,8 @@ std::string FormatUtcTimestamp(sys_seconds time) { return FormatFields(time, "%0
 std::optional<sys_seconds> ParseUtcTimestamp(std::string_view text) {
   // 0123456789...
   // YYYY-MM-DDTHH:MM:SSZ
-  if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-      text[16] != ':' || text[19] != 'Z') {
+  if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':' ||
+      text[19] != 'Z') {
     return std::nullopt;
   }
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
@@ -76,8 +80,7 @@ TimeRange TimeRange::Everything() { return {kEarliest, kLatest}; }
 
 TimeRange PeriodEnding(ProgressPeriod period, sys_seconds now) {
   switch (period) {
-    case ProgressPeriod::Last30Days:
-      return {now - days{30}, now};
+    case ProgressPeriod::Last30Days: return {now - days{30}, now};
     case ProgressPeriod::LastSixMonths: {
       const sys_days today = floor<days>(now);
       const year_month_day date{today};
@@ -85,8 +88,7 @@ TimeRange PeriodEnding(ProgressPeriod period, sys_seconds now) {
       if (!back.ok()) back = back.year() / back.month() / last;
       return {sys_days{back} + (now - today), now};
     }
-    case ProgressPeriod::Everything:
-      break;
+    case ProgressPeriod::Everything: break;
   }
   // Everything is everything, runs stamped by a clock set ahead included.
   return TimeRange::Everything();

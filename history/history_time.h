@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Times of the history: UTC seconds, written as ISO 8601 text, and the periods the
 // windows ask for. The clock stays with the caller; every "now" is an argument.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/key_figures_view.h"
 
 #include <charconv>

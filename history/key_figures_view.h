@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the key window shows of the key totals of a period: the cells of its table, the
 // order each column sorts by, and the two lines naming the slowest and the most missed

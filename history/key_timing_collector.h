@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Per-key figures of one run, fed on every key: hits, misses and the time from the
 // previous correct key to a correct press of each key. Fixed tables indexed by the key's

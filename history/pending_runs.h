@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the program could not write to history.db before it ended, as a text file for the
 // next start: one "run" line with the run's figures, then one "key" line for each of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Practice by the day, in local time: the minutes of each day, the daily goal and the
 // streak of days in a row that met it, and the best run of each mode.

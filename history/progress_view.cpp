@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/progress_view.h"
 
 #include <algorithm>
@@ -129,7 +130,8 @@ ProgressPlan PlanProgress(std::span<const HistoryRun> runs, ProgressFigure figur
   PlanWeekBars(plan, runs, utcOffset);
   PlanDateAxis(plan, runs, period, now);
   PlanValueAxis(plan, figure);
-  plan.summary = Fill(Tr("ProgressView", "%1回　練習時間 %2"), {std::to_string(runs.size()), PracticeTimeText(practisedMs)});
+  plan.summary =
+      Fill(Tr("ProgressView", "%1回　練習時間 %2"), {std::to_string(runs.size()), PracticeTimeText(practisedMs)});
   return plan;
 }
 
@@ -141,8 +143,7 @@ struct NiceTop {
   double mantissa;
   double step;
 };
-constexpr NiceTop kNiceTops[] = {{1, 0.2}, {1.5, 0.5}, {2, 0.5}, {2.5, 0.5}, {3, 0.5},
-                                 {4, 1},   {5, 1},     {6, 1},   {8, 2}};
+constexpr NiceTop kNiceTops[] = {{1, 0.2}, {1.5, 0.5}, {2, 0.5}, {2.5, 0.5}, {3, 0.5}, {4, 1}, {5, 1}, {6, 1}, {8, 2}};
 
 double PowerOfTenBelow(double value) { return std::pow(10.0, std::floor(std::log10(value))); }
 

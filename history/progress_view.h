@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the progress window draws, worked out from the runs it loaded: one figure per
 // run along a date axis with its moving average, the practice time of every week as
@@ -25,13 +26,14 @@ inline constexpr int kProgressAverageRuns = 10;
 // The choices of the progress and key windows, in the order their lists show them.
 inline constexpr ProgressPeriod kPeriodChoices[] = {ProgressPeriod::Last30Days, ProgressPeriod::LastSixMonths,
                                                     ProgressPeriod::Everything};
-inline constexpr std::optional<RunMode> kModeChoices[] = {RunMode::Lesson, RunMode::Practice, RunMode::Game,
-                                                          RunMode::WeakKeys, RunMode::OwnText, std::nullopt};
+inline constexpr std::optional<RunMode> kModeChoices[] = {RunMode::Lesson,   RunMode::Practice, RunMode::Game,
+                                                          RunMode::WeakKeys, RunMode::OwnText,  std::nullopt};
 inline constexpr ProgressFigure kFigureChoices[] = {ProgressFigure::Points, ProgressFigure::Speed,
                                                     ProgressFigure::Accuracy};
-const char* PeriodChoiceText(ProgressPeriod period);       // "直近30日", "6か月", "すべて"
-const char* ModeChoiceText(std::optional<RunMode> mode);   // "レッスン", "総合練習", "ゲーム", "苦手キー練習", "自分の文章", "すべて"
-const char* FigureChoiceText(ProgressFigure figure);       // "点数", "タイプスピード", "正解率"
+const char* PeriodChoiceText(ProgressPeriod period);  // "直近30日", "6か月", "すべて"
+const char* ModeChoiceText(
+    std::optional<RunMode> mode);  // "レッスン", "総合練習", "ゲーム", "苦手キー練習", "自分の文章", "すべて"
+const char* FigureChoiceText(ProgressFigure figure);  // "点数", "タイプスピード", "正解率"
 
 struct TimedValue {
   std::int64_t ms = 0;
@@ -48,7 +50,7 @@ struct ProgressPlan {
   std::int64_t fromMs = 0;  // the date axis
   std::int64_t toMs = 0;
   bool datesWithYear = false;  // over 200 days: months and years rather than days
-  double valueBottom = 0;  // the value axis; below 0 only for a game score that is
+  double valueBottom = 0;      // the value axis; below 0 only for a game score that is
   double valueTop = 100;
   double valueStep = 20;   // between the value axis's ticks, which stand on 0
   double minutesTop = 10;  // the week axis

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the result notice tells of a practice run beyond how it ended: the run against the
 // best of its mode and level so far, the keys missed most in it, and the day's goal met.

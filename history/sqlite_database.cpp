@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/sqlite_database.h"
 
 #include <sqlite3.h>
@@ -106,9 +107,7 @@ std::string_view SqliteStatement::ColumnText(int column) const {
   return {text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))};
 }
 
-bool SqliteStatement::ColumnIsNull(int column) const {
-  return sqlite3_column_type(statement_, column) == SQLITE_NULL;
-}
+bool SqliteStatement::ColumnIsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
 SqliteTransaction::~SqliteTransaction() {
   if (open_) db_.Execute("ROLLBACK");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A thin RAII layer over SQLite's C interface: one connection, its prepared statements and
 // a transaction guard. Calls return SQLite's result codes instead of throwing, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four finger-group lessons on a keyboard whose letters fall on other fingers than
 // QWERTY's (Dvorak; QWERTZ and AZERTY for a few letters). The shipped lesson files are

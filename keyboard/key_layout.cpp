@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyboard/key_layout.h"
 
 #include "core/text_lookup.h"
@@ -33,6 +34,7 @@ struct Shape {
 // and the left Shift push the letter rows half, three quarters and one and a quarter keys
 // further right. A finger moves straight up and down its column, so every row gives the
 // same finger to the same column counted from its first key.
+// clang-format off
 constexpr Shape kJisShape{{
                               {kp::kNumberRowOne, 12, 0, kp::kYen, "0123344567777", 0},
                               {kp::kTopRowFirst, 12, 0, 0, "012334456777", 0.5},
@@ -41,11 +43,13 @@ constexpr Shape kJisShape{{
                           },
                           3.75,
                           13};
+// clang-format on
 
 // ANSI. The key left of 1 is drawn, so the box starts there; Tab (1.5), Caps Lock (1.75)
 // and the left Shift (2.25) set where the letter rows start, and the backslash key above
 // Enter is 1.5 keys wide. The left little finger takes the key beside its 1, the right
 // little finger everything right of 0, P, ; and /.
+// clang-format off
 constexpr Shape kAnsiShape{{
                                {kp::kNumberRowOne, 12, kp::kTilde, 0, "0012334456777", 0},
                                {kp::kTopRowFirst, 12, 0, kp::kBackslash, "0123344567777", 1.5, 1.5},
@@ -54,9 +58,11 @@ constexpr Shape kAnsiShape{{
                            },
                            4.75,
                            15};
+// clang-format on
 
 // ISO: as ANSI, but the key over Enter is beside it at the end of the home row, and the
 // left Shift is short for one more key left of Z, the left little finger's.
+// clang-format off
 constexpr Shape kIsoShape{{
                               {kp::kNumberRowOne, 12, kp::kTilde, 0, "0012334456777", 0},
                               {kp::kTopRowFirst, 12, 0, 0, "012334456777", 1.5},
@@ -65,6 +71,7 @@ constexpr Shape kIsoShape{{
                           },
                           4.75,
                           15};
+// clang-format on
 
 // A row of a layout: the byte each key types without and with Shift (' ' for a character
 // no byte stands for: ß, é, a dead accent), and the legends, space-separated, as printed
@@ -214,10 +221,12 @@ constexpr Layout MakeLayout(const std::array<KeyCap, N>& keys, const LayoutText&
   return Layout{keys, BuildIndex(keys), text.shape.width};
 }
 
+// clang-format off
 constexpr Layout kLayouts[] = {
     MakeLayout(kJis, kJisText), MakeLayout(kUs, kUsText), MakeLayout(kUk, kUkText),
     MakeLayout(kDe, kDeText),   MakeLayout(kFr, kFrText), MakeLayout(kDvorak, kDvorakText),
 };
+// clang-format on
 static_assert(std::size(kLayouts) == std::size(kKeyboardKinds));
 
 const Layout& LayoutOf(KeyboardKind kind) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys the on-screen keyboard draws: the typing keys of a Japanese 106/109 keyboard,
 // of an ANSI one (US, Dvorak) or of an ISO one (UK, German, French), where each sits (its
@@ -34,11 +35,11 @@ enum class Finger : std::uint8_t {
 inline constexpr int kFingerCount = 8;
 
 struct KeyCap {
-  char key = 0;      // the byte it types without Shift
-  char shifted = 0;  // with Shift; 0 when it types nothing we know of
+  char key = 0;             // the byte it types without Shift
+  char shifted = 0;         // with Shift; 0 when it types nothing we know of
   std::string_view legend;  // UTF-8; the space bar's is looked up in the context "KeyLayout"
-  double x = 0;      // left edge, key units from the left of the keyboard's box
-  double row = 0;    // 0 the number row … 3 the bottom letter row, 4 the space bar
+  double x = 0;             // left edge, key units from the left of the keyboard's box
+  double row = 0;           // 0 the number row … 3 the bottom letter row, 4 the space bar
   double width = 1;
   Finger finger = Finger::Thumb;
   bool home = false;                           // where QWERTY has F and J, the keys the index fingers find by touch

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The weak-key map: a figure for every drawn key from the per-key totals of a period, and
 // the scale the map colours them on.
@@ -23,7 +24,7 @@ struct KeyMap {
   // By KeyboardLayout(keyboard) index: miss rate in percent or mean time in ms; none for a key
   // with no presses (miss rate) or no timed hit (mean time).
   std::array<std::optional<double>, kMostLayoutKeys> values{};
-  double low = 0;   // the scale runs from low (good) to high (bad)
+  double low = 0;  // the scale runs from low (good) to high (bad)
   double high = 1;
 
   // Where value sits on the scale, 0 at low to 1 at high, clamped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How weak the typist is on each key, from the per-key totals of a period of history.
 //
@@ -30,8 +31,8 @@ inline constexpr double kMissRateWeight = 10;
 inline constexpr double kMaxKeyWeakness = 4;
 
 struct KeyWeakness {
-  std::int64_t presses = 0;     // hits and misses of every key
-  bool enoughHistory = false;   // presses >= kMinHistoryPresses
+  std::int64_t presses = 0;         // hits and misses of every key
+  bool enoughHistory = false;       // presses >= kMinHistoryPresses
   std::array<double, 256> score{};  // by key byte
 
   double Of(char key) const { return score[static_cast<unsigned char>(key)]; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the next-key guide shows: the key to type next lit, and a key pressed by mistake
 // flashed for a moment. Every change answers the keys whose look changed, so a view
@@ -52,8 +53,8 @@ class KeyboardGuide {
   // Nothing lit, nothing flashed.
   KeyChanges Clear();
 
-  int LitKey() const { return lit_; }          // -1: none
-  int FlashedKey() const { return flashed_; }  // -1: none
+  int LitKey() const { return lit_; }                        // -1: none
+  int FlashedKey() const { return flashed_; }                // -1: none
   std::int64_t FlashEndsAt() const { return flashEndsAt_; }  // meaningful while flashing
   // A flash wins over the light when both fall on one key.
   KeyLook LookOf(int key) const;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyboard/weak_key_choice.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which item comes next in a weak-key run: drawn from a range of the word list like an
 // ordinary item, but with weights that favour items rich in the typist's weak keys.

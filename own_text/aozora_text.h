@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts in the Aozora Bunko format, the way most free Japanese books come: a header with
 // the title and a key to the marks, the story with ruby (漢字《かんじ》, ｜ where the ruby's

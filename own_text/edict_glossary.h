@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Short English glosses of Japanese words from EDICT, the free Japanese-English
 // dictionary (Debian's edict package: one entry a line, "見出し [よみ] /(n) gloss/gloss/",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "own_text/mecab_analyzer.h"
 
 #include <mecab.h>
@@ -52,8 +53,8 @@ bool MecabAnalyzer::DictionaryPresent(const std::string& dictionaryDir, std::str
   return false;
 }
 
-std::unique_ptr<MecabAnalyzer> MecabAnalyzer::Open(const std::string& dictionaryDir,
-                                                   const std::string& userDictionary, std::string& problem) {
+std::unique_ptr<MecabAnalyzer> MecabAnalyzer::Open(const std::string& dictionaryDir, const std::string& userDictionary,
+                                                   std::string& problem) {
   if (!DictionaryPresent(dictionaryDir, problem)) return nullptr;
   // -r /dev/null: no mecabrc is read, so a user's own settings cannot change the readings.
   std::string args = "mecab -r /dev/null -d " + dictionaryDir;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Words and their readings from MeCab with the IPA dictionary (mecab-ipadic-utf8) and a
 // small dictionary of our own for words the IPA dictionary splits.
@@ -11,15 +12,15 @@ namespace vroomtap {
 
 struct Morpheme {
   std::string surface;
-  std::string reading;  // in katakana, as the dictionary gives it; empty when it gives none
+  std::string reading;       // in katakana, as the dictionary gives it; empty when it gives none
   std::string baseForm;      // the dictionary form (走った → 走る); empty when it gives none
   std::string partOfSpeech;  // its first field: 名詞, 動詞, 助詞 …
   bool dependent = false;    // 非自立: a word that only leans on another (the いる of 〜ている)
-  bool known = true;    // false for a word the dictionary does not hold
-  bool number = false;  // 名詞,数
-  bool counter = false; // 名詞,接尾,助数詞
-  bool symbol = false;  // 記号
-  std::string pos;      // the part of speech and its first subclass: "名詞,一般", "名詞,接尾", "動詞,自立"
+  bool known = true;         // false for a word the dictionary does not hold
+  bool number = false;       // 名詞,数
+  bool counter = false;      // 名詞,接尾,助数詞
+  bool symbol = false;       // 記号
+  std::string pos;  // the part of speech and its first subclass: "名詞,一般", "名詞,接尾", "動詞,自立"
 };
 
 // The Debian package the dictionary comes in, for the message when it is missing.

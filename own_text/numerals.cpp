@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "own_text/numerals.h"
 
 #include <array>
@@ -6,20 +7,22 @@ namespace vroomtap {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kDigitReadings = {
-    "ぜろ", "いち", "に", "さん", "よん", "ご", "ろく", "なな", "はち", "きゅう"};
+constexpr std::array<std::string_view, 10> kDigitReadings = {"ぜろ", "いち", "に",   "さん", "よん",
+                                                             "ご",   "ろく", "なな", "はち", "きゅう"};
 
 struct NumeralChar {
   std::string_view kanji;
-  int digit;             // 0..9, or -1 for a unit
-  std::uint64_t unit;    // 10, 100, ... for a unit
+  int digit;           // 0..9, or -1 for a unit
+  std::uint64_t unit;  // 10, 100, ... for a unit
 };
 
+// clang-format off
 constexpr std::array<NumeralChar, 16> kNumerals = {{
     {"〇", 0, 0}, {"零", 0, 0}, {"一", 1, 0}, {"二", 2, 0}, {"三", 3, 0}, {"四", 4, 0},
     {"五", 5, 0}, {"六", 6, 0}, {"七", 7, 0}, {"八", 8, 0}, {"九", 9, 0},
     {"十", -1, 10}, {"百", -1, 100}, {"千", -1, 1000}, {"万", -1, 10000}, {"億", -1, 100000000},
 }};
+// clang-format on
 constexpr std::string_view kCho = "兆";
 constexpr std::uint64_t kChoValue = 1000000000000ULL;
 constexpr std::uint64_t kLimit = 10000000000000000ULL;  // 10^16: beyond 兆
@@ -82,8 +85,8 @@ bool EndsWith(std::string_view text, std::string_view end) {
 // The number's reading with its last word shortened (ろく → ろっ); unchanged when it
 // has no short form.
 std::string Geminated(std::string reading) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kShort = {{
-      {"いち", "いっ"}, {"ろく", "ろっ"}, {"はち", "はっ"}, {"じゅう", "じゅっ"}, {"ひゃく", "ひゃっ"}}};
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kShort = {
+      {{"いち", "いっ"}, {"ろく", "ろっ"}, {"はち", "はっ"}, {"じゅう", "じゅっ"}, {"ひゃく", "ひゃっ"}}};
   for (const auto& [full, shortForm] : kShort) {
     if (EndsWith(reading, full)) {
       reading.resize(reading.size() - full.size());
@@ -95,20 +98,21 @@ std::string Geminated(std::string reading) {
 
 // Counters whose first sound changes after a number.
 enum class SoundClass {
-  HaRow,   // 本: いっぽん さんぼん ろっぽん はっぽん じゅっぽん
-  Clipped, // 回: いっかい ろっかい はっかい じゅっかい ひゃっかい
-  Plain,   // no change
+  HaRow,    // 本: いっぽん さんぼん ろっぽん はっぽん じゅっぽん
+  Clipped,  // 回: いっかい ろっかい はっかい じゅっかい ひゃっかい
+  Plain,    // no change
 };
 
 struct Counter {
   std::string_view kanji;
-  std::string_view plain;      // 本 ほん
+  std::string_view plain;  // 本 ほん
   SoundClass soundClass;
   std::string_view shortened;  // after いっ ろっ はっ じゅっ ひゃっ: ぽん
   std::string_view afterN;     // after さん, せん, まん, なん: ぼん
   std::string_view afterFour;  // after よん: ほん
 };
 
+// clang-format off
 constexpr std::array<Counter, 26> kCounters = {{
     {"本", "ほん", SoundClass::HaRow, "ぽん", "ぼん", "ほん"},
     {"杯", "はい", SoundClass::HaRow, "ぱい", "ばい", "はい"},
@@ -137,6 +141,7 @@ constexpr std::array<Counter, 26> kCounters = {{
     {"つ", "つ", SoundClass::Plain, "", "", ""},
     {"人", "にん", SoundClass::Plain, "", "", ""},
 }};
+// clang-format on
 
 const Counter* FindCounter(std::string_view kanji) {
   for (const Counter& c : kCounters) {
@@ -212,7 +217,7 @@ std::optional<std::uint64_t> KanjiNumberValue(std::string_view kanji) {
     } else {
       const std::uint64_t part = group + pending;
       if (part == 0 || part >= 10000 || total % (n.unit * 10000) != 0) return std::nullopt;
-      total += (part) * n.unit;
+      total += (part)*n.unit;
       group = pending = 0;
       pendingSet = false;
     }

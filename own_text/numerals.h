@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Readings of numbers written in kanji and of the counters after them: the dictionary
 // reads 三百 as さん + ひゃく, where the number is said さんびゃく, and 六本 as ろく + ほん.

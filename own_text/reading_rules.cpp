@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "own_text/reading_rules.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Readings the IPA dictionary gets wrong for the common homographs of written Japanese,
 // technical writing above all (行 くだり for a line of text, 値 ね for a value, 間 ま for

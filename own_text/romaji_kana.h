@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Romaji typed where a reading is asked for, for a learner without a Japanese input
 // method: turned into kana as the romaji table and an input method spell it.
@@ -20,6 +21,7 @@ std::optional<std::string> KanaOfRomaji(std::string_view romaji, const KanaKeyTa
 // written there, case and full width aside) turned into kana, and the table's keys of 。
 // and 、 (. and ,) into those marks where text has no such sign; a run that spells no kana
 // is named in bad and the reading is returned unchanged.
-std::string ReadingFromTyped(std::string_view typed, std::string_view text, const KanaKeyTable& table, std::string& bad);
+std::string ReadingFromTyped(std::string_view typed, std::string_view text, const KanaKeyTable& table,
+                             std::string& bad);
 
 }  // namespace vroomtap

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a set's items are drawn, kept beside it as texts/<name>.order: at random (as when
 // there is no such file), or in the order of the text, going on at the item the last run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "own_text/text_import.h"
 
 #include <algorithm>
@@ -35,8 +36,8 @@ bool IsHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゖ'; }
 bool IsKatakana(char32_t c) { return (c >= U'ァ' && c <= U'ヺ') || c == U'ー'; }
 bool IsKana(char32_t c) { return IsHiragana(c) || IsKatakana(c); }
 bool IsKanji(char32_t c) {
-  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         c == U'々' || c == U'〆' || c == U'ヶ';
+  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF) || c == U'々' ||
+         c == U'〆' || c == U'ヶ';
 }
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
@@ -94,7 +95,6 @@ std::vector<std::string_view> CutAtTypedSpaces(std::string_view text) {
 
 // Shift-JIS bytes of a character: one for ASCII and half-width katakana, two otherwise.
 int DisplayBytes(char32_t c) { return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F) ? 1 : 2; }
-
 
 // Small kana and the long mark belong to the kana before them.
 bool JoinsPrevious(char32_t c) {
@@ -235,7 +235,8 @@ bool KeysOfReading(std::string_view reading, const KanaKeyTable& romaji, NSpelli
     most = std::max(most, KeyCount(codes, romaji, n, nullptr));
   }
   if (most > kMaxItemKeys) {
-    note = Fill(Tr("OwnText", "キーが多すぎます（%1打、%2打まで）。"), {std::to_string(most), std::to_string(kMaxItemKeys)});
+    note = Fill(Tr("OwnText", "キーが多すぎます（%1打、%2打まで）。"),
+                {std::to_string(most), std::to_string(kMaxItemKeys)});
     return false;
   }
   if (KeyCount(codes, romaji, nSpelling, &keys) == 0) {
@@ -257,13 +258,25 @@ std::vector<std::string> SplitSentences(std::string_view wrapped) {
     // White space at either end goes; full-width spaces too.
     size_t begin = 0, end = current.size();
     while (true) {
-      if (begin < end && IsSpace(static_cast<unsigned char>(current[begin]))) { ++begin; continue; }
-      if (current.compare(begin, 3, "　") == 0 && begin + 3 <= end) { begin += 3; continue; }
+      if (begin < end && IsSpace(static_cast<unsigned char>(current[begin]))) {
+        ++begin;
+        continue;
+      }
+      if (current.compare(begin, 3, "　") == 0 && begin + 3 <= end) {
+        begin += 3;
+        continue;
+      }
       break;
     }
     while (true) {
-      if (end > begin && IsSpace(static_cast<unsigned char>(current[end - 1]))) { --end; continue; }
-      if (end >= begin + 3 && current.compare(end - 3, 3, "　") == 0) { end -= 3; continue; }
+      if (end > begin && IsSpace(static_cast<unsigned char>(current[end - 1]))) {
+        --end;
+        continue;
+      }
+      if (end >= begin + 3 && current.compare(end - 3, 3, "　") == 0) {
+        end -= 3;
+        continue;
+      }
       break;
     }
     if (end > begin) sentences.push_back(current.substr(begin, end - begin));
@@ -542,7 +555,8 @@ std::vector<OwnTextItem> TextImporter::ImportSentence(std::string_view sentence)
           head.reading = KatakanaToHiragana(head.surface);
           tail.reading = KatakanaToHiragana(tail.surface);
           for (Piece* p : {&head, &tail}) {
-            p->displayBytes = big.displayBytes * static_cast<int>(p->surface.size()) / static_cast<int>(big.surface.size()) + 1;
+            p->displayBytes =
+                big.displayBytes * static_cast<int>(p->surface.size()) / static_cast<int>(big.surface.size()) + 1;
             p->codes = big.codes * static_cast<int>(p->surface.size()) / static_cast<int>(big.surface.size()) + 1;
             p->keys = big.keys * static_cast<int>(p->surface.size()) / static_cast<int>(big.surface.size()) + 1;
           }

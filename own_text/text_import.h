@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Japanese text made into items to practise: split where the practice window needs it,
 // each item's reading found (ruby where the text has it, MeCab, our rules for numbers;

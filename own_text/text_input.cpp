@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "own_text/text_input.h"
 
 #include <algorithm>
@@ -16,8 +17,8 @@ namespace {
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 bool IsJapanese(char32_t c) {
-  return (c >= 0x3041 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) ||
-         c == U'々' || (c >= 0xFF66 && c <= 0xFF9D);
+  return (c >= 0x3041 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == U'々' ||
+         (c >= 0xFF66 && c <= 0xFF9D);
 }
 
 // Bytes a text never holds: NUL and the control codes other than tab, line ends, form
@@ -206,7 +207,8 @@ DecodedText DecodeTextInput(std::string_view bytes, std::uintmax_t fileBytes) {
   };
   if (!utf16 &&
       std::any_of(bytes.begin(), bytes.end(), [](char b) { return IsBinaryByte(static_cast<unsigned char>(b)); })) {
-    result.problem = Tr("OwnText", "文字だけのファイルではありません（バイナリファイルのようです）。文章のファイルを選んでください。");
+    result.problem = Tr(
+        "OwnText", "文字だけのファイルではありません（バイナリファイルのようです）。文章のファイルを選んでください。");
     return result;
   }
   Decoding decoding = Decode(bytes);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text the user brings, as bytes from a file or pasted: its encoding told (UTF-8 with
 // or without a BOM, UTF-16 with a BOM, Shift-JIS, EUC-JP, ISO-2022-JP), and refused with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "own_text/text_set.h"
 
 #include <algorithm>
@@ -104,7 +105,8 @@ bool SaveTextSet(std::string_view name, const std::vector<OwnTextItem>& items, s
     return false;
   }
   if (kept > kMaxSetItems) {
-    problem = Fill(Tr("OwnText", "項目が多すぎます（%1項目、%2項目まで）。"), {std::to_string(kept), std::to_string(kMaxSetItems)});
+    problem = Fill(Tr("OwnText", "項目が多すぎます（%1項目、%2項目まで）。"),
+                   {std::to_string(kept), std::to_string(kMaxSetItems)});
     return false;
   }
   std::error_code ec;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A set of the user's own items, kept as texts/<name>.tsv in the play directory: UTF-8,
 // one item a line, its text and its reading (hiragana) separated by a tab, so it can be
@@ -35,8 +36,8 @@ bool SaveTextSet(std::string_view name, const std::vector<OwnTextItem>& items, s
 struct LoadedTextSet {
   bool opened = false;
   std::vector<WordEntry> items;  // at most kMaxSetItems
-  int skipped = 0;                // lines that do not read as an item
-  int beyondLimit = 0;            // good items after the first kMaxSetItems, left out
+  int skipped = 0;               // lines that do not read as an item
+  int beyondLimit = 0;           // good items after the first kMaxSetItems, left out
 };
 
 // Reads a set file's bytes: a line that does not make an item (no single tab, a text

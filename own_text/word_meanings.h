@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The content words of a text with their English glosses, for a learner who reads the
 // kana but not the words: each word looked up by its dictionary form (走った → 走る).

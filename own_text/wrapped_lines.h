@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text files wrapped at a fixed width (manual pages, documentation rendered to text) cut
 // words and sentences at their line ends; a reader reads on over them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Work that can wait until a window is on screen: the start-up shows the mode choice
 // first and prepares the practice window behind it while the user reads it.

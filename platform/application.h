@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: an error that escapes an event handler is shown in the
 // standard error box and the message loop goes on.

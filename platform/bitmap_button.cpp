@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/bitmap_button.h"
 
 #include <QKeyEvent>
@@ -15,9 +16,7 @@ bool PressKey(const QKeyEvent& event) {
 
 }  // namespace
 
-BitmapButton::BitmapButton(QWidget* parent) : QAbstractButton(parent) {
-  setFocusPolicy(Qt::TabFocus);
-}
+BitmapButton::BitmapButton(QWidget* parent) : QAbstractButton(parent) { setFocusPolicy(Qt::TabFocus); }
 
 bool BitmapButton::event(QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride && PressKey(*static_cast<QKeyEvent*>(event))) {
@@ -57,9 +56,7 @@ const QPixmap& BitmapButton::currentGlyph() const {
   return lit_ ? disabled_ : up_;
 }
 
-QSize BitmapButton::sizeHint() const {
-  return up_.isNull() ? QSize(16, 16) : up_.deviceIndependentSize().toSize();
-}
+QSize BitmapButton::sizeHint() const { return up_.isNull() ? QSize(16, 16) : up_.deviceIndependentSize().toSize(); }
 
 void BitmapButton::paintEvent(QPaintEvent*) {
   // The picture is the whole button; focus shows no dotted frame over it.

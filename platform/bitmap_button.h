@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A button that is only its picture: one for up, one for disabled, one for pressed. The
 // mode and level buttons show their disabled picture to mark the current choice; a lit

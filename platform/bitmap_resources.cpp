@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/bitmap_resources.h"
 
 #include <QFile>
@@ -49,9 +50,7 @@ void UsePictureLanguage(DisplayLanguage language) { pictureLanguage = language; 
 
 DisplayLanguage PictureLanguage() { return pictureLanguage; }
 
-int PictureScale() {
-  return qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;
-}
+int PictureScale() { return qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1; }
 
 QImage LoadBitmapResource(const QString& name) { return LoadBitmapResource(name, PictureScale()); }
 
@@ -64,8 +63,7 @@ QImage LoadBitmapResource(const QString& name, int scale) {
   QImage image = reader.read();
   if (image.isNull()) return image;
   image.setDevicePixelRatio(scale > 1 ? scale : 1);
-  return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                       : QImage::Format_RGB32);
+  return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
 QImage LoadProgramIcon(int size) {
@@ -106,8 +104,6 @@ ButtonGlyphs LoadButtonGlyphs(const QString& name) {
                       QPixmap::fromImage(LoadBitmapResource(name + "_pressed.png"))};
 }
 
-QPixmap LoadPicture(const char* name) {
-  return QPixmap::fromImage(LoadBitmapResource(QString::fromLatin1(name)));
-}
+QPixmap LoadPicture(const char* name) { return QPixmap::fromImage(LoadBitmapResource(QString::fromLatin1(name))); }
 
 }  // namespace vroomtap

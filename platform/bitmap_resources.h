@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's pictures, built into it as Qt resources and looked up by resource name:
 // "practice_background" to "car_sprites", "title.png", "caption/mode.png",

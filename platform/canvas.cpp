@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/canvas.h"
 
 #include <algorithm>
@@ -17,9 +18,7 @@ bool IsRgb32(const QImage& image) {
 }
 
 QRgb* Row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
-const QRgb* Row(const QImage& image, int y) {
-  return reinterpret_cast<const QRgb*>(image.constScanLine(y));
-}
+const QRgb* Row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
 
 void SetPixel(QImage& image, int x, int y, QRgb colour) {
   if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) Row(image, y)[x] = colour;
@@ -158,8 +157,8 @@ void DrawEllipse(QImage& dst, const QRect& rect, QRgb colour) {
 namespace {
 
 // Bresenham from (x, y) to (ex, ey); the end point is drawn only when drawEnd.
-void WalkLine(QImage& dst, std::int64_t x, std::int64_t y, std::int64_t ex, std::int64_t ey,
-              bool drawEnd, QRgb colour) {
+void WalkLine(QImage& dst, std::int64_t x, std::int64_t y, std::int64_t ex, std::int64_t ey, bool drawEnd,
+              QRgb colour) {
   const std::int64_t dx = std::llabs(ex - x), dy = -std::llabs(ey - y);
   const int sx = x < ex ? 1 : -1, sy = y < ey ? 1 : -1;
   std::int64_t err = dx + dy;
@@ -216,8 +215,7 @@ void DrawLine(QImage& dst, QPoint from, QPoint to, QRgb colour) {
   }
   if (t0 > t1) return;
   const auto round = [](double v) { return static_cast<std::int64_t>(std::llround(v)); };
-  WalkLine(dst, round(x0 + t0 * ddx), round(y0 + t0 * ddy), round(x0 + t1 * ddx),
-           round(y0 + t1 * ddy), t1 < 1, colour);
+  WalkLine(dst, round(x0 + t0 * ddx), round(y0 + t0 * ddy), round(x0 + t1 * ddx), round(y0 + t1 * ddy), t1 < 1, colour);
 }
 
 void FloodFill(QImage& dst, QPoint seed, QRgb border, QRgb fill) {
@@ -232,9 +230,7 @@ void FloodFill(QImage& dst, QPoint seed, QRgb border, QRgb fill) {
   // Span fill. Visited pixels are marked apart from their colour, so a region that
   // already holds the fill colour in places is still filled through.
   std::vector<std::uint8_t> done(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-  auto open = [&](int x, int y) {
-    return !done[static_cast<size_t>(y) * width + x] && !isBorder(x, y);
-  };
+  auto open = [&](int x, int y) { return !done[static_cast<size_t>(y) * width + x] && !isBorder(x, y); };
   std::vector<QPoint> stack{seed};
   while (!stack.empty()) {
     const QPoint p = stack.back();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing on 32-bit frames (QImage::Format_RGB32) the way the road, the sprites and the
 // chart need it: raster operations on whole RGB values and pixel-exact outlines and fills,
@@ -19,8 +20,7 @@ void EnsureRgb32(QImage& image);
 // differ. Pixels whose source or target falls outside its image are left alone. A picture
 // drawn at `scale` (both rectangles multiples of it) is scaled as its 1x version would
 // be, a whole picture pixel at a time.
-void CopyRect(QImage& dst, const QRect& dstRect, const QImage& src, const QRect& srcRect,
-              int scale = 1);
+void CopyRect(QImage& dst, const QRect& dstRect, const QImage& src, const QRect& srcRect, int scale = 1);
 
 // Every pixel of image as a factor x factor block, the result marked with that device
 // pixel ratio: an exact picture (the chart) shown on a high-DPI screen without smoothing.

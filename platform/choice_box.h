@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A combo box that offers a fixed list of the rules' choices, each with its text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/choice_dialog.h"
 
 #include <QKeyEvent>
@@ -17,15 +18,10 @@ void ChoiceDialog::AddChoice(ClickablePanel* panel, int number) {
 void ChoiceDialog::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Left:
-      MoveFocus(-1);
-      return;
+    case Qt::Key_Left: MoveFocus(-1); return;
     case Qt::Key_Down:
-    case Qt::Key_Right:
-      MoveFocus(1);
-      return;
-    default:
-      break;
+    case Qt::Key_Right: MoveFocus(1); return;
+    default: break;
   }
   if (const std::optional<int> digit = ChoiceDigitOf(*event)) {
     for (const auto& [panel, number] : choices_) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dialog that asks for one of a few choices, each a panel: a click on a panel chooses
 // it, and so does the keyboard (the choices take the focus in turn with Tab or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/clickable_panel.h"
 
 #include <QKeyEvent>
@@ -32,8 +33,7 @@ int BevelWidth(ClickablePanel::Bevel bevel) { return bevel == ClickablePanel::Be
 }  // namespace
 
 ClickablePanel::ClickablePanel(QWidget* parent)
-    : QFrame(parent), color_(palette().color(QPalette::Window)),
-      captionColor_(palette().color(QPalette::WindowText)) {
+    : QFrame(parent), color_(palette().color(QPalette::Window)), captionColor_(palette().color(QPalette::WindowText)) {
   setFrameShape(QFrame::NoFrame);
 }
 
@@ -89,14 +89,14 @@ void ClickablePanel::paintEvent(QPaintEvent*) {
     const QRect frame = area.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
     painter.setPen(QPen(captionColor_, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(frame).adjusted(kFocusFrameWidth / 2.0, kFocusFrameWidth / 2.0,
-                                            -kFocusFrameWidth / 2.0, -kFocusFrameWidth / 2.0));
+    painter.drawRect(QRectF(frame).adjusted(kFocusFrameWidth / 2.0, kFocusFrameWidth / 2.0, -kFocusFrameWidth / 2.0,
+                                            -kFocusFrameWidth / 2.0));
   }
 }
 
 void ClickablePanel::keyPressEvent(QKeyEvent* event) {
-  const bool clickKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                        event->key() == Qt::Key_Space;
+  const bool clickKey =
+      event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
   if (clickKey && !(event->modifiers() & ~Qt::KeypadModifier) && focusPolicy() != Qt::NoFocus) {
     event->accept();
     emit clicked();
@@ -112,8 +112,7 @@ void ClickablePanel::mousePressEvent(QMouseEvent* event) {
 
 void ClickablePanel::mouseReleaseEvent(QMouseEvent* event) {
   // A click is a press and a release both on the panel, as with a button.
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
   event->accept();
   if (click) emit clicked();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The classic panel: a coloured area with an optional caption and two one-pixel bevels,
 // outer and inner, each raised, lowered or absent. A click on it emits clicked(); the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/clock.h"
 
 #include <QDateTime>
@@ -23,8 +24,6 @@ std::uint32_t ClockSeed(std::chrono::system_clock::time_point now) {
   return static_cast<std::uint32_t>(static_cast<std::uint64_t>(seconds.count()));
 }
 
-SeededRandom MakeClockSeededRandom() {
-  return SeededRandom(ClockSeed(std::chrono::system_clock::now()));
-}
+SeededRandom MakeClockSeededRandom() { return SeededRandom(ClockSeed(std::chrono::system_clock::now())); }
 
 }  // namespace vroomtap

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's clocks, each read here and handed to the rules as a plain value: the
 // monotonic millisecond counter that ticks and typing speeds are measured with, the wall

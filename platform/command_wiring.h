@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Menu items and buttons wired to a window's handlers from one table each; a button and
 // the menu item it mirrors share one handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When the X server goes (a logout, a crashed session), Qt's X11 plugin says so in a
 // warning and calls exit(1) from inside the event loop. Nothing is saved then, and

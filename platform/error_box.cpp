@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/error_box.h"
 
 #include <QGuiApplication>
@@ -21,8 +22,7 @@ void ShowErrorBox(const QString& message) {
     reporter(message);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
-                  QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
   RunModal(box);
 }
 

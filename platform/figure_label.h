@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A figure shown whole in its place. A label holding a figure reaches from its left edge
 // across the room it has; a figure too wide for that room in the label's own type is set

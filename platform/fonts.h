@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two Japanese faces of the windows: the proportional one stands for "ＭＳ Ｐゴシック",
 // the fixed-pitch one for "ＭＳ ゴシック". Sizes are pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help: our help file is HTML (it keeps the old name "Roadguide.hlp"), shown in a
 // help window of its own that stays open beside the program.

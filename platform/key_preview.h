@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key preview: while a typing window takes keys, every key pressed anywhere in it goes
 // first to its typing handler as a typed key, whichever of its controls has the focus,
@@ -18,7 +19,7 @@ class KeyPreview : public QObject {
   Q_OBJECT
 
  public:
-  using Taking = std::function<bool()>;          // whether the window takes keys now
+  using Taking = std::function<bool()>;                    // whether the window takes keys now
   using Typed = std::function<void(const TypedKey& key)>;  // the window's typing handler
 
   // Watches the application's key presses for as long as it lives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/keyboard_view.h"
 
 #include <QCoreApplication>
@@ -35,32 +36,40 @@ const QColor kDarkText(0x34, 0x3a, 0x40);
 const QColor kLightText(Qt::white);
 const QColor kOutline(0x21, 0x25, 0x29);
 
+// clang-format off
 constexpr const char* kFingerNames[kFingerCount] = {
     QT_TRANSLATE_NOOP("KeyboardView", "左小指"),     QT_TRANSLATE_NOOP("KeyboardView", "左薬指"),
     QT_TRANSLATE_NOOP("KeyboardView", "左中指"),     QT_TRANSLATE_NOOP("KeyboardView", "左人差し指"),
     QT_TRANSLATE_NOOP("KeyboardView", "右人差し指"), QT_TRANSLATE_NOOP("KeyboardView", "右中指"),
     QT_TRANSLATE_NOOP("KeyboardView", "右薬指"),     QT_TRANSLATE_NOOP("KeyboardView", "右小指"),
 };
+// clang-format on
 
 // Fingers of one kind share a hue, as the lessons group them (both index fingers are
 // one lesson); the left hand's shade is the lighter, so the hands stay apart.
 struct FingerHue {
   QColor left, right, strong;
 };
+// clang-format off
 const FingerHue kHues[] = {
     {QColor(0xe5, 0xdb, 0xff), QColor(0xd0, 0xbf, 0xff), QColor(0x70, 0x48, 0xe8)},  // little
     {QColor(0xd0, 0xeb, 0xff), QColor(0xa5, 0xd8, 0xff), QColor(0x1c, 0x7e, 0xd6)},  // ring
     {QColor(0xd3, 0xf9, 0xd8), QColor(0xb2, 0xf2, 0xbb), QColor(0x2f, 0x9e, 0x44)},  // middle
     {QColor(0xff, 0xf3, 0xbf), QColor(0xff, 0xe0, 0x66), QColor(0xe6, 0x77, 0x00)},  // index
 };
+// clang-format on
 const FingerHue kThumbHue{QColor(0xe9, 0xec, 0xef), QColor(0xe9, 0xec, 0xef), QColor(0x86, 0x8e, 0x96)};
 
 const FingerHue& HueOf(Finger finger) {
   switch (finger) {
-    case Finger::LeftLittle: case Finger::RightLittle: return kHues[0];
-    case Finger::LeftRing: case Finger::RightRing: return kHues[1];
-    case Finger::LeftMiddle: case Finger::RightMiddle: return kHues[2];
-    case Finger::LeftIndex: case Finger::RightIndex: return kHues[3];
+    case Finger::LeftLittle:
+    case Finger::RightLittle: return kHues[0];
+    case Finger::LeftRing:
+    case Finger::RightRing: return kHues[1];
+    case Finger::LeftMiddle:
+    case Finger::RightMiddle: return kHues[2];
+    case Finger::LeftIndex:
+    case Finger::RightIndex: return kHues[3];
     case Finger::Thumb: break;
   }
   return kThumbHue;
@@ -144,9 +153,7 @@ KeyboardView::KeyboardView(QWidget* parent) : QWidget(parent), tickLog_(TickLogO
   connect(&flashTimer_, &QTimer::timeout, this, [this] { expireFlash(); });
 }
 
-QColor KeyboardView::FingerColour(Finger finger) {
-  return IsLeft(finger) ? HueOf(finger).left : HueOf(finger).right;
-}
+QColor KeyboardView::FingerColour(Finger finger) { return IsLeft(finger) ? HueOf(finger).left : HueOf(finger).right; }
 QColor KeyboardView::LitColour(Finger finger) { return HueOf(finger).strong; }
 QColor KeyboardView::MissColour() { return QColor(0xe0, 0x31, 0x31); }
 QColor KeyboardView::NoFigureColour() { return QColor(0xde, 0xe2, 0xe6); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The on-screen keyboard: every typing key tinted by the finger that presses it, with a
 // legend of the fingers. Two uses: the next-key guide (the key to type lit, a wrong key
@@ -38,7 +39,7 @@ class KeyboardView : public QWidget {
   // The guide, the mode the view opens in. Each call repaints only the keys (and finger
   // legend entries) whose look changed.
   void showGuide();
-  void lightKey(char next);       // the key that types next; '\0' lights none
+  void lightKey(char next);                 // the key that types next; '\0' lights none
   void flashMiss(const TypedKey& pressed);  // for KeyboardGuide::kMissFlashMs
   void clearGuide();
   const KeyboardGuide& guide() const { return guide_; }
@@ -54,11 +55,11 @@ class KeyboardView : public QWidget {
   QRectF fingerLegendRect(Finger finger) const;
 
   // The colours the view uses, for the window's own captions and for tests.
-  static QColor FingerColour(Finger finger);       // a key at rest
-  static QColor LitColour(Finger finger);          // the key to type next
-  static QColor MissColour();                      // a key pressed by mistake
-  static QColor ScaleColour(double position);      // the map, 0 good … 1 bad
-  static QColor NoFigureColour();                  // the map, a key without a figure
+  static QColor FingerColour(Finger finger);   // a key at rest
+  static QColor LitColour(Finger finger);      // the key to type next
+  static QColor MissColour();                  // a key pressed by mistake
+  static QColor ScaleColour(double position);  // the map, 0 good … 1 bad
+  static QColor NoFigureColour();              // the map, a key without a figure
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -71,8 +72,8 @@ class KeyboardView : public QWidget {
 
  private:
   double viewWidth() const;  // key units: the keyboard's box and the margins
-  double unit() const;      // pixels per key unit
-  QPointF origin() const;   // where the key box starts
+  double unit() const;       // pixels per key unit
+  QPointF origin() const;    // where the key box starts
   void updateKeys(const KeyChanges& changes, int litBefore);
   void expireFlash();
   void logLitKey(char next) const;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/keys.h"
 
 #include <cctype>
@@ -38,14 +39,14 @@ std::optional<TypedKey> TypedKeyOfText(const QString& text) {
 // What only an input method's composing gives: kana, kanji, Japanese punctuation and the
 // full-width forms of letters and digits. Half-width katakana are keys of their own.
 bool Composed(char32_t code) {
-  return (code >= 0x3000 && code <= 0x30FF) ||   // punctuation, hiragana, katakana
-         (code >= 0x31F0 && code <= 0x31FF) ||   // small katakana
-         (code >= 0x3400 && code <= 0x4DBF) ||   // kanji, extension A
-         (code >= 0x4E00 && code <= 0x9FFF) ||   // kanji
-         (code >= 0xF900 && code <= 0xFAFF) ||   // compatibility kanji
-         (code >= 0xFF01 && code <= 0xFF60) ||   // full-width forms
-         (code >= 0xFFE0 && code <= 0xFFE6) ||   // full-width signs
-         (code >= 0x20000 && code <= 0x3FFFF);   // kanji of the supplementary planes
+  return (code >= 0x3000 && code <= 0x30FF) ||  // punctuation, hiragana, katakana
+         (code >= 0x31F0 && code <= 0x31FF) ||  // small katakana
+         (code >= 0x3400 && code <= 0x4DBF) ||  // kanji, extension A
+         (code >= 0x4E00 && code <= 0x9FFF) ||  // kanji
+         (code >= 0xF900 && code <= 0xFAFF) ||  // compatibility kanji
+         (code >= 0xFF01 && code <= 0xFF60) ||  // full-width forms
+         (code >= 0xFFE0 && code <= 0xFFE6) ||  // full-width signs
+         (code >= 0x20000 && code <= 0x3FFFF);  // kanji of the supplementary planes
 }
 
 }  // namespace
@@ -69,8 +70,7 @@ std::optional<TypedKey> TypedKeyOf(const QKeyEvent& event) {
     case Qt::Key_Backspace: return TypedKey('\b').At(position);
     case Qt::Key_Escape: return TypedKey('\x1B').At(position);
     case Qt::Key_Tab: return TypedKey('\t').At(position);
-    default:
-      break;
+    default: break;
   }
   std::optional<TypedKey> typed = TypedKeyOfText(event.text());
   if (typed) typed->position = position;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label bound to a caption of the rules' view: the text goes into the label only when
 // it changed since it was last put in, so a tick decodes nothing it need not.

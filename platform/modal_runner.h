@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every modal dialog of the program is shown through RunModal, so a test can answer a
 // dialog without a nested event loop.

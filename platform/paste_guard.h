@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A paste from a clipboard that holds nothing, or nothing but pictures and the like, does
 // nothing. Qt 6.4's plain-text box crashes on it under X11 (Ctrl+V, Shift+Insert, a middle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether Qt will find a platform plugin to show the windows with, checked before the
 // application is made: without one Qt aborts with a message that names no package. A

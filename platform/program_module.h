@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own modules: parts it loads the first time they are used rather than at
 // start, so that a library only they need (Qt Multimedia, Qt Charts) costs no start-up

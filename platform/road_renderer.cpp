@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/road_renderer.h"
 
 #include <algorithm>
@@ -30,9 +31,7 @@ void CopyImage(QImage& dst, const QImage& src) {
   for (int y = 0; y < height; ++y) CopyRow(dst, y, src, y);
 }
 
-int ScaleOf(const QImage& image) {
-  return std::max(1, static_cast<int>(std::lround(image.devicePixelRatio())));
-}
+int ScaleOf(const QImage& image) { return std::max(1, static_cast<int>(std::lround(image.devicePixelRatio()))); }
 
 void PrepareBuffer(QImage& buffer, QSize size, int scale) {
   if (buffer.size() != size || buffer.format() != QImage::Format_RGB32) {
@@ -82,8 +81,7 @@ void ScrollRoad(RoadBitmaps& road, int rows) {
   if (shifted > 0 && s > 0) {
     const auto lineBytes = static_cast<size_t>(source.bytesPerLine());
     uchar* bits = source.bits();
-    std::memmove(bits + static_cast<size_t>(s) * lineBytes, bits,
-                 static_cast<size_t>(shifted) * lineBytes);
+    std::memmove(bits + static_cast<size_t>(s) * lineBytes, bits, static_cast<size_t>(shifted) * lineBytes);
   }
   const int strip = static_cast<int>(std::min<std::int64_t>(s, height));
   const std::int64_t cycle = std::int64_t{kRoadPeriod} * scale;
@@ -103,8 +101,7 @@ SpriteSet CutSprites(const QImage& sheet) {
     QImage sprite(cut.width * scale, cut.height * scale, QImage::Format_RGB32);
     sprite.fill(0);
     CopyRect(sprite, sprite.rect(), rgb,
-             QRect(cut.left * scale, cut.top * scale, (cut.right - cut.left) * scale,
-                   (cut.bottom - cut.top) * scale),
+             QRect(cut.left * scale, cut.top * scale, (cut.right - cut.left) * scale, (cut.bottom - cut.top) * scale),
              scale);
     sprite.setDevicePixelRatio(scale);
     sprites[i] = sprite;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one renderer of the road view, shared by the practice chase (270 wide) and the game
 // (300 wide): scrolls the road in place, then draws a tick's DrawList into the frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The road view of the practice chase and the game road: it shows the frame its window
 // composed and nothing of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file dialog that asks where to save, through one function a test can answer
 // without a real dialog, as RunModal does for the program's own dialogs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Data files hold Shift-JIS (code page 932) bytes; they become display text only at the
 // widget, and text typed into a widget goes back to bytes here.

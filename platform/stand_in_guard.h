@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A process-wide stand-in, such as a test's answerer for the dialogs a command opens deep
 // inside a window: put in place for as long as the guard lives, and the one before it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard layout the desktop types with, so that the on-screen keyboard draws it
 // until the user chooses another.

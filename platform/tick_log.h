@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tick log: with VROOMTAP_TICK_LOG set (and not "0") the program writes to stderr
 // when it starts, when its windows are made and first painted and at every tick, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows that stay on a small screen: a window is kept inside the available area of its
 // screen (the screen less its panels and docks), and when it is taller than that area its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bringing one of the program's windows to the front when the user asked for it from
 // elsewhere (started the program again), not by clicking it.

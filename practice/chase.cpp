@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/chase.h"
 
 #include "core/countdown.h"
@@ -14,10 +15,12 @@ struct SpeedRow {
 
 // Highest first. A row also needs more running ticks than 10 x its step, so the step can
 // rise by at most one row per evaluation from the start.
+// clang-format off
 constexpr SpeedRow kSpeedRows[] = {
     {10, 230}, {9, 210}, {8, 180}, {7, 170}, {6, 160},
     {5, 150},  {4, 140}, {3, 110}, {2, 90},  {1, 60},
 };
+// clang-format on
 
 constexpr int kLaneCarRightX = 95, kLaneCarLeftX = 42;
 constexpr int kOncomingNearX = 151, kOncomingFarX = 199;
@@ -26,9 +29,7 @@ constexpr int kOffScreenY = 420;
 
 Sprite LaneCarSprite(int i) { return i == 0 ? Sprite::LaneCar1 : Sprite::LaneCar2; }
 
-Sprite OncomingSprite(int i) {
-  return i == 0 ? Sprite::Oncoming1 : (i == 1 ? Sprite::Oncoming2 : Sprite::Oncoming3);
-}
+Sprite OncomingSprite(int i) { return i == 0 ? Sprite::Oncoming1 : (i == 1 ? Sprite::Oncoming2 : Sprite::Oncoming3); }
 
 void EvaluateSpeed(ChaseState& c, const ChaseInputs& in, ChaseTickEvents& ev) {
   const std::int64_t elapsed = c.lastTickTime - c.startTime;
@@ -90,8 +91,10 @@ void NewOncomingCar(ChaseState& c, int i, RandomSource& rng, DrawList& draw) {
 void NewTraffic(ChaseState& c, RandomSource& rng, DrawList& draw) {
   if (c.runTicks % 20 != 0 || c.trafficCount >= 4 || c.countingDown) return;
   switch (rng.Random(7)) {
-    case 0: case 5: NewLaneCar(c, 0, rng, draw); break;
-    case 1: case 6: NewLaneCar(c, 1, rng, draw); break;
+    case 0:
+    case 5: NewLaneCar(c, 0, rng, draw); break;
+    case 1:
+    case 6: NewLaneCar(c, 1, rng, draw); break;
     case 2: NewOncomingCar(c, 0, rng, draw); break;
     case 3: NewOncomingCar(c, 1, rng, draw); break;
     case 4: NewOncomingCar(c, 2, rng, draw); break;
@@ -222,8 +225,7 @@ void ResetChase(ChaseState& c, const ChaseInputs& in) {
   c.timerEnabled = true;
 }
 
-ChaseTickEvents ChaseTick(ChaseState& c, const ChaseInputs& in, std::int64_t nowMs,
-                          RandomSource& rng, DrawList& draw) {
+ChaseTickEvents ChaseTick(ChaseState& c, const ChaseInputs& in, std::int64_t nowMs, RandomSource& rng, DrawList& draw) {
   ChaseTickEvents ev;
   draw.Clear();
   if (!c.countingDown) ++c.runTicks;
@@ -254,8 +256,7 @@ ChaseTickEvents ChaseTick(ChaseState& c, const ChaseInputs& in, std::int64_t now
   if (c.distance <= 0) {
     EndRun(c, RunOutcome::Arrest, ev);
   } else if (TimeIsUp(c, in)) {
-    EndRun(c, IsLessonMode(in.playMode) ? RunOutcome::LessonTimeOver
-                                                          : RunOutcome::Escape, ev);
+    EndRun(c, IsLessonMode(in.playMode) ? RunOutcome::LessonTimeOver : RunOutcome::Escape, ev);
   }
 
   // The rest of the frame is drawn even on the tick that ended the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chase on the road beside the typing: the countdown, the player's speed from the
 // typing speed, the gap to the fleeing car, the traffic and the player's dodges. One
@@ -45,17 +46,17 @@ struct ChaseState {
   // loses nothing.
   std::int64_t startTime = 0;
   std::int64_t lastTickTime = 0;
-  int speedStep = 0;  // 0..10
-  int distance = 0;   // gap to the fleeing car in road pixels
+  int speedStep = 0;     // 0..10
+  int distance = 0;      // gap to the fleeing car in road pixels
   int fleeingMilli = 0;  // the part of a pixel a paced fleeing car has gone on beyond distance
   bool fleeingCarVisible = false;
   int trafficCount = 0;
   std::array<LaneCar, 2> laneCars{};
   std::array<OncomingCar, 3> oncomingCars{};
   int playerX = kRightLaneX;
-  int playerLane = 1;       // 1 at x 95, 0 at x 48
-  int dodgeDirection = 0;   // 0 none, 1 left, 2 right
-  int dodgeFrame = 0;       // 0..10
+  int playerLane = 1;      // 1 at x 95, 0 at x 48
+  int dodgeDirection = 0;  // 0 none, 1 left, 2 right
+  int dodgeFrame = 0;      // 0..10
   int dodgeX = 0;
   RunOutcome runOutcome = RunOutcome::None;
 };
@@ -104,7 +105,6 @@ DrawList IdleChaseFrame();
 
 // One tick at nowMs. Clears draw and fills it in drawing order. A tick that
 // ends the run disables the timer and sets runOutcome, and still completes its frame.
-ChaseTickEvents ChaseTick(ChaseState& c, const ChaseInputs& in, std::int64_t nowMs,
-                          RandomSource& rng, DrawList& draw);
+ChaseTickEvents ChaseTick(ChaseState& c, const ChaseInputs& in, std::int64_t nowMs, RandomSource& rng, DrawList& draw);
 
 }  // namespace vroomtap

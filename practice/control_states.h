@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which commands of the practice window are enabled and which values its menus show chosen,
 // for the settings and the run's phase. The window applies this after every command,
@@ -21,8 +22,7 @@ struct ControlStates {
   bool settingsMenuEnabled = true;
   bool levelMenuEnabled = true;  // inside the settings menu
   bool recordsMenuEnabled = true, clearPastResultsEnabled = true, clearRankingsEnabled = true;
-  bool wordLevelButtonEnabled = true, shortSentenceLevelButtonEnabled = true,
-       sentenceLevelButtonEnabled = true;
+  bool wordLevelButtonEnabled = true, shortSentenceLevelButtonEnabled = true, sentenceLevelButtonEnabled = true;
   bool gameButtonEnabled = true;
   bool comprehensiveButtonEnabled = true;
   bool lessonButtonEnabled = true;

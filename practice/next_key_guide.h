@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The practice window's next-key guide: whether it is on in a play mode, and which key it
 // lights and flashes for the run as it stands. Lessons, where the fingers are learnt, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The opponent "your pace": a fleeing car that runs at a pace taken from the typist's own
 // recent runs, so that typing as well as usual catches it and improving catches it sooner.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What choosing a play mode, a level, the fleeing car's distance or the time limit does:
 // the settings it leaves, the window's caption, the fleeing car's label, the checks and
@@ -32,10 +33,10 @@ enum class PracticeChoice {
 
 struct ChoiceResult {
   PracticeSettings settings;
-  const char* caption = nullptr;  // the window's new title; nullptr leaves it
+  const char* caption = nullptr;     // the window's new title; nullptr leaves it
   const char* fleeingCar = nullptr;  // the fleeing car's kind, when a level was chosen
   ControlStates controls;
-  bool openGame = false;  // the game window takes over from the practice window
+  bool openGame = false;       // the game window takes over from the practice window
   std::string ownTextCaption;  // the window's new title after ChooseOwnText (caption is null then)
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A finished practice run as the history keeps it: lessons as mode "lesson" at levels
 // 1-4, comprehensive practice as "practice" (aimed at weak keys, "weak-keys") at levels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/practice_run.h"
 
 #include <cctype>
@@ -212,7 +213,8 @@ void PracticeRun::Start(const RunPlan& plan, const KanaKeyTable& romaji, RandomS
   SetItemLayout(view, settings.OwnText() ? PracticeLevel::Sentence : settings.level);
 }
 
-KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const KanaKeyTable& romaji, RandomSource& rng) {
+KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const KanaKeyTable& romaji,
+                                 RandomSource& rng) {
   KeyResult result;
   sound.Clear();
   if (!AcceptsKeys()) return result;
@@ -294,8 +296,7 @@ TickResult PracticeRun::Tick(std::int64_t nowMs, RandomSource& rng, RecordTable&
 }
 
 RunEnd PracticeRun::EndPracticeRun(RecordTable& records) {
-  const RunFigures figures =
-      ComputeRunFigures(typing.hitCount, typing.missCount, chase.lastTickTime - chase.startTime);
+  const RunFigures figures = ComputeRunFigures(typing.hitCount, typing.missCount, chase.lastTickTime - chase.startTime);
   view.points.caption = PointsLabel(figures);
   view.speed.caption = FormatFigure(figures.speed);
 
@@ -309,10 +310,9 @@ RunEnd PracticeRun::EndPracticeRun(RecordTable& records) {
   end.ranked = recorded.ranked;
   end.rankInLine = recorded.rankInLine;
   end.message = EndMessage(chase.runOutcome, settings.playMode);
-  end.history = PracticeHistoryRun(settings,
-                                   {chase.runOutcome, end.result, typing.hitCount, typing.missCount,
-                                    chase.lastTickTime - chase.startTime},
-                                   keyTimes.Figures());
+  end.history = PracticeHistoryRun(
+      settings, {chase.runOutcome, end.result, typing.hitCount, typing.missCount, chase.lastTickTime - chase.startTime},
+      keyTimes.Figures());
   return end;
 }
 

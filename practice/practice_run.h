@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A practice run from START to the recorded result: the items to type, every typed key,
 // the chase tick and the end of the run. The window owns one PracticeRun for its whole
@@ -33,8 +34,8 @@
 namespace vroomtap {
 
 struct TypingState {
-  int wordIndex = 10;           // item being typed; never the same twice in a row
-  WordEntry word{};                 // what the item label shows (the fallback word if nothing fits)
+  int wordIndex = 10;  // item being typed; never the same twice in a row
+  WordEntry word{};    // what the item label shows (the fallback word if nothing fits)
   // Judges the item's keys; its key line, which follows the spelling being typed, is
   // what the item's key labels show.
   RomajiMatcher matcher;
@@ -138,16 +139,16 @@ class PracticeRun {
   RunEnd EndPracticeRun(RecordTable& records);
   void TickResumeCountdown(std::int64_t nowMs);
 
-  bool starting_ = false;  // between PressStart and StartPracticeRun
-  bool toldDirectInput_ = false;  // this run has asked for direct input
-  bool toldCapsLock_ = false;     // this run's MISS line has said Caps Lock is on
+  bool starting_ = false;               // between PressStart and StartPracticeRun
+  bool toldDirectInput_ = false;        // this run has asked for direct input
+  bool toldCapsLock_ = false;           // this run's MISS line has said Caps Lock is on
   std::optional<ItemWeights> weights_;  // this run's, when it aims at weak keys
-  std::vector<WordEntry> ownItems_;    // this run's, when it draws from an own text
+  std::vector<WordEntry> ownItems_;     // this run's, when it draws from an own text
   bool inOrder_ = false;                // ownItems_ are taken in order, not drawn
   DrawnItems drawn_;                    // the items this run has met
   Opponent opponent_ = Opponent::FleeingCar;
-  double opponentPace_ = 0;             // keys per minute, for Opponent::YourPace
-  RunPause pause_;                      // this run's; the chase and the key times see its clock
+  double opponentPace_ = 0;  // keys per minute, for Opponent::YourPace
+  RunPause pause_;           // this run's; the chase and the key times see its clock
 };
 
 }  // namespace vroomtap

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings a practice run reads: what is typed, how far ahead the fleeing car
 // starts, how long a run may last, how ん is typed and which spellings count. None but

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a practice run wants heard, from what a chase tick did: the countdown's beeps, the
 // siren from the start signal to the end (louder as the gap closes), a dodge, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the practice window's labels show, kept by the run and copied into the widgets
 // by the window. The item's text holds the word list's Shift-JIS bytes, its keys and the
@@ -40,17 +41,17 @@ struct PracticeView {
   // Its reading in hiragana, for the line above it ("" for an item all in kana); shown
   // with the item where the reading setting is on.
   LabelView itemReading{"", false};
-  LabelView itemKeys{" ", false};  // the whole key sequence with its leading space
-  LabelView keysLeft{" ", false};  // keys still to type, typed ones blanked (fixed pitch)
+  LabelView itemKeys{" ", false};                // the whole key sequence with its leading space
+  LabelView keysLeft{" ", false};                // keys still to type, typed ones blanked (fixed pitch)
   LabelView message{kInitialStartPrompt, true};  // prompt and MISS! line; context "PracticeView"
-  LabelView bigCountdown{"３", false};   // large countdown digit over the road
-  LabelView smallCountdown{"３", false};  // small countdown digit in the message line
+  LabelView bigCountdown{"３", false};           // large countdown digit over the road
+  LabelView smallCountdown{"３", false};         // small countdown digit in the message line
   LabelView points{"0"};
-  LabelView speed{"0"};       // typing speed, keys per minute
+  LabelView speed{"0"};  // typing speed, keys per minute
   LabelView misses{"0"};
-  LabelView accuracy{"100"};  // while typing
-  LabelView gap{"0"};         // to the fleeing car
-  LabelView carSpeed{"0"};    // the patrol car's, km/h
+  LabelView accuracy{"100"};                 // while typing
+  LabelView gap{"0"};                        // to the fleeing car
+  LabelView carSpeed{"0"};                   // the patrol car's, km/h
   LabelView fleeingCar{kUnknownFleeingCar};  // the fleeing car's kind; context "PracticeSettings"
   // Of the three item labels. Points, as the larger sentence items need smaller type; the
   // defaults are the window's 32, 32 and 24 pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plain value a practice run starts from, made at START: where its items come from,
 // the settings as they were then, the opponent and the input method. PracticeRun::Start

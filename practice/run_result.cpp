@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/run_result.h"
 
 #include "core/number_format.h"
@@ -17,13 +18,10 @@ RunFigures ComputeRunFigures(int hitCount, int missCount, std::int64_t elapsedMs
 }
 
 RunResult ToRunResult(const RunFigures& f) {
-  return RunResult{static_cast<float>(f.points), static_cast<float>(f.speed),
-                   static_cast<float>(f.accuracy)};
+  return RunResult{static_cast<float>(f.points), static_cast<float>(f.speed), static_cast<float>(f.accuracy)};
 }
 
-std::string PointsLabel(const RunFigures& f) {
-  return f.anyHit ? FormatFigure(f.points) : std::string("0");
-}
+std::string PointsLabel(const RunFigures& f) { return f.anyHit ? FormatFigure(f.points) : std::string("0"); }
 
 std::string AccuracyLabel(int hitCount, int missCount) {
   if (hitCount <= 0) return "0";

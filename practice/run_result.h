@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures of a finished run and the accuracy shown while typing. Worked out in
 // double from whole counts and whole milliseconds, so they do not depend on how long

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a practice run takes from outside the window's choices at START: how ん is typed
 // and which spellings count, which the program keeps for both windows, and for a
@@ -29,7 +30,6 @@ struct WeakKeyRunWeights {
 // A weak-key run's weights from the last 30 days before now, every mode counted (weak
 // keys are weak whatever was played); nothing for a lesson or any other run.
 WeakKeyRunWeights WeakKeyWeightsForRun(const PracticeSettings& settings, HistoryStore& history,
-                                       std::chrono::sys_seconds now, const WordList& words,
-                                       const KanaKeyTable& romaji);
+                                       std::chrono::sys_seconds now, const WordList& words, const KanaKeyTable& romaji);
 
 }  // namespace vroomtap

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/word_choice.h"
 
 namespace vroomtap {
@@ -18,8 +19,7 @@ ItemRange RangeFor(bool useHitCount, int hitCount, const PracticeSettings& s) {
   return advanced ? ranges.advanced : ranges.opening;
 }
 
-int PickNextWord(int currentIndex, bool useHitCount, int hitCount, const PracticeSettings& s,
-                 RandomSource& rng) {
+int PickNextWord(int currentIndex, bool useHitCount, int hitCount, const PracticeSettings& s, RandomSource& rng) {
   return PickFromRange(currentIndex, RangeFor(useHitCount, hitCount, s), rng);
 }
 

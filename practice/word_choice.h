@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which item of the word list comes next. Lessons start on a few easy items and move on
 // to a wider range once enough correct keys have been typed.
@@ -16,9 +17,9 @@ struct ItemRange {
 };
 
 struct ItemRanges {
-  ItemRange opening;    // before the threshold, and always for a run's first item
-  ItemRange advanced;   // from the threshold on
-  int threshold = 0;    // correct keys; 0: the opening range throughout
+  ItemRange opening;   // before the threshold, and always for a run's first item
+  ItemRange advanced;  // from the threshold on
+  int threshold = 0;   // correct keys; 0: the opening range throughout
 };
 
 ItemRanges ItemRangesFor(const PracticeSettings& s);
@@ -30,8 +31,7 @@ ItemRange RangeFor(bool useHitCount, int hitCount, const PracticeSettings& s);
 // item never follows itself, not even across runs. useHitCount is false for a run's first
 // item. A generator that keeps answering the same index cannot stall a run: after
 // kMaxDraws the next index of the range is taken instead.
-int PickNextWord(int currentIndex, bool useHitCount, int hitCount, const PracticeSettings& s,
-                 RandomSource& rng);
+int PickNextWord(int currentIndex, bool useHitCount, int hitCount, const PracticeSettings& s, RandomSource& rng);
 
 inline constexpr int kMaxDraws = 1000;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/past_results_chart.h"
 
 #include <algorithm>
@@ -12,33 +13,43 @@ namespace vroomtap {
 namespace {
 
 // Box x 50..540, y 55..355, grid lines every 50 pixels: 100 points or 100/3 percent.
+// clang-format off
 constexpr ChartPoint kFrameA[] = {
     {50, 355},  {540, 355}, {540, 55},  {50, 55},   {50, 355},  {50, 305},
     {540, 305}, {540, 255}, {50, 255},  {50, 205},  {540, 205}, {540, 155},
     {50, 155},  {50, 105},  {540, 105}, {540, 55},
 };
+// clang-format on
 
 // The same box, grid lines every 43 pixels: 50 keys per minute.
+// clang-format off
 constexpr ChartPoint kFrameB[] = {
     {50, 355},  {540, 355}, {540, 55},  {50, 55},   {50, 355},  {50, 312},  {540, 312},
     {540, 269}, {50, 269},  {50, 226},  {540, 226}, {540, 183}, {50, 183},  {50, 140},
     {540, 140}, {540, 97},  {50, 97},   {50, 55},   {540, 55},
 };
+// clang-format on
 
+// clang-format off
 constexpr ChartView kPointsView{
     kPointsColumn, TR_NOOP("PastResultsChart", "<得点>"), 0xFF0000, TR_NOOP("PastResultsChart", "(point)"), 1.0, 1.0,
     72, "300", 171, "200", 269, "100", false, ChartFrame::A,
 };
+// clang-format on
 
+// clang-format off
 constexpr ChartView kSpeedView{
     kSpeedColumn, TR_NOOP("PastResultsChart", "<タイプスピード>"), 0x008000, TR_NOOP("PastResultsChart", "(ｷｰ/min)"), 43.0, 0.02,
     115, "300", 200, "200", 285, "100", false, ChartFrame::B,
 };
+// clang-format on
 
+// clang-format off
 constexpr ChartView kAccuracyView{
     kAccuracyColumn, TR_NOOP("PastResultsChart", "<正解率>"), 0x0000FF, TR_NOOP("PastResultsChart", "(％)"), 3.0, 1.0,
     72, "100", 171, " ", 269, " ", true, ChartFrame::A,
 };
+// clang-format on
 
 // Far enough outside the chart area that every line towards it leaves at the same pixel.
 constexpr double kFarOff = 1e9;
@@ -47,6 +58,7 @@ constexpr double kFarOff = 1e9;
 // always worked out.
 ChartMarker MarkerAt(const ChartView& view, int i, float value) {
   const int x = 80 + 45 * i;
+  // clang-format off
   return ChartMarker{
       75 + 45 * i,
       ChartY(view, 350, value),
@@ -55,12 +67,16 @@ ChartMarker MarkerAt(const ChartView& view, int i, float value) {
       {ChartPoint{x, ChartY(view, 352, value)}, ChartPoint{x, ChartY(view, 358, value)}},
       ChartPoint{x, ChartY(view, 355, value)},
   };
+  // clang-format on
 }
 
 // The marker of a value at the edge centreY, laid out as one exactly on a grid line is.
 ChartMarker MarkerOnEdge(int i, int centreY) {
   const int x = 80 + 45 * i;
-  return ChartMarker{75 + 45 * i, centreY - 5, 85 + 45 * i, centreY + 5,
+  return ChartMarker{75 + 45 * i,
+                     centreY - 5,
+                     85 + 45 * i,
+                     centreY + 5,
                      {ChartPoint{x, centreY - 3}, ChartPoint{x, centreY + 3}},
                      ChartPoint{x, centreY}};
 }
@@ -119,9 +135,8 @@ ChartPlan PlanPastResults(const ChartView& view, const ChartValues& values) {
                                 plan.edgeFigures.back().x == marker.centre.x - 45;
     sameEdgeRun = sameEdgeAsLast ? sameEdgeRun + 1 : 0;
     const int line = (sameEdgeRun % 2) * kEdgeFigureLine;
-    plan.edgeFigures.push_back(EdgeFigure{
-        marker.centre.x, above ? marker.bottom + 1 + line : marker.top - 1 - line, above,
-        FormatFigure(v)});
+    plan.edgeFigures.push_back(
+        EdgeFigure{marker.centre.x, above ? marker.bottom + 1 + line : marker.top - 1 - line, above, FormatFigure(v)});
   }
   for (int i = 0; i + 1 < kChartPoints; ++i) {
     if (auto segment = ClipToPlot(centres[i], centres[i + 1])) plan.lines.push_back(*segment);

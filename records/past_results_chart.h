@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The past-results chart: the last ten runs of one figure as ringed markers joined by
 // lines inside a frame. This file holds what differs between the three views and the
@@ -13,7 +14,7 @@
 
 namespace vroomtap {
 
-inline constexpr int kChartWidth = 560;   // the chart area
+inline constexpr int kChartWidth = 560;  // the chart area
 inline constexpr int kChartHeight = 385;
 inline constexpr int kChartPoints = kPastResultRows;
 // The frame's box: the plot. Markers, lines and figures stay inside it.
@@ -27,9 +28,9 @@ enum class ChartFrame { A, B };
 
 struct ChartView {
   RecordColumn column;
-  const char* heading;      // over the chart, UTF-8; looked up in the context "PastResultsChart"
-  std::uint32_t colour;     // 0xRRGGBB: heading text and marker fill
-  const char* unit;         // over the value axis; looked up as the heading
+  const char* heading;   // over the chart, UTF-8; looked up in the context "PastResultsChart"
+  std::uint32_t colour;  // 0xRRGGBB: heading text and marker fill
+  const char* unit;      // over the value axis; looked up as the heading
   // A value v lies s * v pixels above its base line; s is applied as v * scale1 * scale2
   // in that order, so the speed view's 43 pixels per 50 keys come out exact.
   double scale1;
@@ -42,7 +43,7 @@ struct ChartView {
   const char* secondValueText;
   int thirdValueY;
   const char* thirdValueText;
-  bool showFiftyPercent;    // "50", the accuracy view's middle line
+  bool showFiftyPercent;  // "50", the accuracy view's middle line
   ChartFrame frame;
 };
 

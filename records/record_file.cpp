@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -64,8 +65,7 @@ std::optional<float> RecordNumber(const std::string& token) {
   if (hex) first += 2;
   if (!IsWholeNumber(first, last, hex)) return std::nullopt;
   float parsed = 0;
-  auto [end, error] = std::from_chars(first, last, parsed,
-                                      hex ? std::chars_format::hex : std::chars_format::general);
+  auto [end, error] = std::from_chars(first, last, parsed, hex ? std::chars_format::hex : std::chars_format::general);
   if (error != std::errc() || end != last || !std::isfinite(parsed)) return std::nullopt;
   return negative ? -parsed : parsed;
 }
@@ -75,8 +75,7 @@ void AppendNumber(std::string& out, float value) {
   // holds only numbers; the table never holds one.
   double widened = std::isfinite(value) ? static_cast<double>(value) : 0.0;
   char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, widened,
-                              std::chars_format::scientific, 6);
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, widened, std::chars_format::scientific, 6);
   out.append(buffer, result.ptr);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record table: the last ten practice runs, the three best of each figure, and the
 // ん setting, kept in rank.dat as sixteen lines of "%e %e %e".
@@ -13,8 +14,8 @@ namespace vroomtap {
 
 inline constexpr int kRecordRows = 16;
 inline constexpr int kPastResultRows = 10;  // rows 0..9, row 9 the newest run
-inline constexpr int kSettingRow = 10;   // points column: the ん setting cell
-inline constexpr int kFirstRankRow = 11; // rows 11..13: first, second, third place
+inline constexpr int kSettingRow = 10;      // points column: the ん setting cell
+inline constexpr int kFirstRankRow = 11;    // rows 11..13: first, second, third place
 inline constexpr const char* kRecordFile = "rank.dat";
 
 enum RecordColumn { kPointsColumn = 0, kSpeedColumn = 1, kAccuracyColumn = 2, kColumnCount = 3 };
@@ -51,8 +52,7 @@ std::string FormatRecordFile(const RecordTable& table);
 
 // Writes all sixteen rows through a temporary file renamed over path, so a failed save
 // leaves the previous file whole.
-SaveStatus SaveRecordFile(const RecordTable& table, const std::string& path = kRecordFile,
-                          const SaveCalls& calls = {});
+SaveStatus SaveRecordFile(const RecordTable& table, const std::string& path = kRecordFile, const SaveCalls& calls = {});
 
 // The figures of one finished practice run.
 struct RunResult {
@@ -75,7 +75,7 @@ RankingOutcome EnterRunResult(RecordTable& table, const RunResult& result);
 int InsertIntoRanking(RecordTable& table, int column, float value);
 
 void ClearPastResults(RecordTable& table);  // rows 0..9 of every column
-void ClearRankings(RecordTable& table);  // rows 11..13 of every column
+void ClearRankings(RecordTable& table);     // rows 11..13 of every column
 
 // The ん setting from the setting cell: exactly 0.0 -> AlwaysTableEntry, exactly 1.0 ->
 // TableEntryBeforeVowel, anything else -> Unset.

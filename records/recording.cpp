@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 
 #include "core/text_lookup.h"
@@ -11,11 +12,13 @@ constexpr int kRankPlaces = 3;
 
 // The texts of the places, by column and place; appended to the rank-in line in the
 // order the columns are tried; looked up in the context "Recording".
+// clang-format off
 constexpr const char* kRankInTexts[kColumnCount][kRankPlaces] = {
     {TR_NOOP("Recording", "　ﾎﾟｲﾝﾄ:1位"), TR_NOOP("Recording", "　ﾎﾟｲﾝﾄ:2位"), TR_NOOP("Recording", "　ﾎﾟｲﾝﾄ:3位")},
     {TR_NOOP("Recording", "　ﾀｲﾋﾟﾝｸﾞ速度:1位"), TR_NOOP("Recording", "　ﾀｲﾋﾟﾝｸﾞ速度:2位"), TR_NOOP("Recording", "　ﾀｲﾋﾟﾝｸﾞ速度:3位")},
     {TR_NOOP("Recording", "　正解率:1位"), TR_NOOP("Recording", "　正解率:2位"), TR_NOOP("Recording", "　正解率:3位")},
 };
+// clang-format on
 
 // A figure that is not a number (a run timed at 0 ms divides by zero) would compare
 // false against everything and so hold its ranking place for good; it counts as 0.

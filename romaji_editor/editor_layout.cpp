@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "romaji_editor/editor_layout.h"
 
 namespace vroomtap {
@@ -6,6 +7,7 @@ namespace {
 
 // The boxes were placed on the form column by column, so their numbers run in the
 // order they were drawn, not in table order.
+// clang-format off
 constexpr std::array<EditorBox, kEditorBoxCount> kBoxes{{
     {1, 1, "あ"},     {2, 1, "い"},     {5, 1, "う"},     {4, 1, "え"},     {3, 1, "お"},
     {10, 1, "か"},    {9, 1, "き"},     {8, 1, "く"},     {7, 1, "け"},     {6, 1, "こ"},
@@ -37,6 +39,7 @@ constexpr std::array<EditorBox, kEditorBoxCount> kBoxes{{
     {116, 2, "りゃ"}, {115, 2, "りゅ"}, {114, 2, "りょ"},
     {107, 2, "ヴぁ"}, {110, 2, "ヴぃ"}, {109, 2, "ヴ"},   {108, 2, "ヴぇ"}, {120, 2, "ヴぉ"},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which of the editor's 120 boxes shows which romaji table entry, and on which page.
 // Entries 120..122 (。、ー) have no box.

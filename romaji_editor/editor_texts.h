@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checking the editor's boxes before roma.dat is written: the file must come back
 // exactly as the boxes showed it, so a text it cannot carry is refused, never saved.
@@ -27,7 +28,7 @@ using EditorBoxBytes = std::array<BoxBytes, kEditorBoxCount>;  // by entry
 BoxTextFault CheckBoxText(const BoxBytes& bytes);
 
 struct CollectedTexts {
-  KanaKeyTable texts;                // what to write when nothing is refused
+  KanaKeyTable texts;               // what to write when nothing is refused
   std::vector<int> refusedEntries;  // entries whose box cannot be stored, in entry order
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The runs waiting to go to the class server: a table of their own, class_outbox, in
 // history.db, on a connection of their own. A run is put in when it is kept, goes out with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a class member's program reads from the class server and what a teacher publishes
 // there: each call connects with the member's connection file and blocks, so it runs on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sends the class outbox to the class server on a thread of its own, never the windows'
 // thread. Offline, the server stopped, the password wrong or the connection cut: the runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game run from START to its end, for the game window: the run and its words, the tick,
 // miss-flash and level-advance timers (they run as the run says), pause, the typed keys,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/history_keeper.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // history.db for the program's windows. A writer thread of its own opens and checks the
 // file and writes every finished run, so the windows' thread never waits on the disk,

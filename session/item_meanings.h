@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The English meanings of the words of the item on show: MeCab for the words and their
 // dictionary forms, EDICT for the glosses. Both are loaded the first time a meaning is

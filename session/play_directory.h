@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play directory: where the program reads and writes its files (the word lists,
 // roma.dat, rank.dat, the history and the help), by bare name in the working directory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One copy of the program per play directory. Two copies on one directory would each
 // write rank.dat, the settings and roma.dat from what they read at start, and the one

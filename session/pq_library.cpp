@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/pq_library.h"
 
 #include <dlfcn.h>
@@ -41,10 +42,8 @@ const PqLibrary* PqLibrary::Load(std::string& error) {
         Resolve(handle, "PQgetvalue", l.getValue) && Resolve(handle, "PQclear", l.clear) &&
         Resolve(handle, "PQconnectdb", l.connectdb) && Resolve(handle, "PQexecParams", l.execParams) &&
         Resolve(handle, "PQnfields", l.nfields) && Resolve(handle, "PQgetisnull", l.getIsNull);
-    if (complete)
-      loaded = &library;
-    else
-      loadError = "libpq.so.5 lacks a function the class needs";
+    if (complete) loaded = &library;
+    else loadError = "libpq.so.5 lacks a function the class needs";
   });
   if (!loaded) error = loadError;
   return loaded;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // libpq, loaded the first time a class upload needs it and never before: a program with
 // no class set maps no libpq (nor the TLS and Kerberos libraries it brings), so its memory

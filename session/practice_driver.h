@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A practice run from START to its end, for the practice window: the choices on show, the
 // run and its plan, the tick and flash timers (they run as the run's phase says), pause,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a practice run's items come from, made into its plan at START: the word file of
 // its settings (the program's own copy standing in for one that cannot be read, told

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a run driver asks of the window it plays in: the lesson question, a message for
 // the user to read, and the notice at the end of a run. The window answers with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the whole program shares, owned in one place for its whole run: the romaji table
 // and its watcher, the record table, the ん setting, the settings file, the history, the

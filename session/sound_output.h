@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound player's way to the audio backend. Qt Multimedia and the sound server's
 // libraries (about thirty of them, 2.5 MiB resident) are not linked into the program:

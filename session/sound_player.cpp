@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/sound_player.h"
 
 #include <algorithm>
@@ -79,8 +80,7 @@ bool SoundPlayer::ReadSounds() {
       const unsigned char* samples = wav + offset;
       // The WAV data is already 16-bit PCM in our byte order: played where it lies, in the
       // program's read-only data, so each sound is held once.
-      if (reinterpret_cast<std::uintptr_t>(samples) % alignof(std::int16_t) == 0 &&
-          Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+      if (reinterpret_cast<std::uintptr_t>(samples) % alignof(std::int16_t) == 0 && Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
         mixer_->SetSound(sound, {reinterpret_cast<const std::int16_t*>(samples), static_cast<size_t>(length / 2)});
         continue;
       }

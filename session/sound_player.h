@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns the rules' sound cues into sound: our own mixer (core/sound_mixer.h) feeding one
 // audio stream, both on an audio thread of their own (platform/sound_stream.h). A cue

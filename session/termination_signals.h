@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A logout, a system shutdown, Ctrl+C in a terminal or the display going away ends the
 // program the way closing its window does, so the window's own shutdown writes rank.dat and the history, instead of

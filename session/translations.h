@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's language on the application object: our own English translation, carried
 // in the program, and Qt's own translations for its dialogs and standard buttons. Japanese

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word lists the program carries, and telling the user when one of them stands in
 // for a play directory's file.

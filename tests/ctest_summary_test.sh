@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ./test's reading of a ctest run: a skipped test is counted as skipped, not passed, and
 # listed with its reason, whether it printed "SKIP: <reason>" or is a GoogleTest skip.
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where the program plays, started the ways people start it:
 #   tests/launcher_test.sh PROGRAM     (the built program)
 # - the program itself from an empty directory (a terminal, a menu that does not use the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers, checked from the includes: the rules see neither Qt nor the layers above
 # them, the platform layer sees neither the session floor nor a window, and the session
 # floor never sees a window.

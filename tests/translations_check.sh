@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The translation check: lupdate, with the build's options, over a copy of the .ts must
 # change nothing (no new, changed or vanished text in the sources), the .ts must hold no
 # unfinished, vanished or obsolete message, and lrelease must compile it with every

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a configured build directory and checks it: the files it
 # installs, the AppStream metainfo (appstreamcli validate --no-net), the menu entry,
 # lintian (fails on an error), and that the unpacked program reads a text with its own

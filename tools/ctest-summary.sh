@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads one ctest run: its console output and its LastTest.log (every test's output).
 #   tools/ctest-summary.sh CTEST_OUTPUT LAST_TEST_LOG
 # Prints "PASSED FAILED SKIPPED" on the first line, then "skipped: NAME: REASON" for each

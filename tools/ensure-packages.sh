@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by ./test and ./run: makes sure the Debian packages the build needs are there.
 # As root it installs what is missing; otherwise it prints the one line to run and fails.
 VROOMTAP_PACKAGES=(

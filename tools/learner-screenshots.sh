@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of what a learner sees, at 1x and at 2x (QT_SCALE_FACTOR=2), under their own
 # Xvfb, into docs/: the meanings line under a practice run (learner-meanings-1x.png), the
 # kana chart (learner-kana-chart-…), the progress window's goal, streak and calendar over

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the mode choice, the practice window and the game window at 1x and at 2x
 # (QT_SCALE_FACTOR=2) under their own Xvfb, into docs/ (mode-1x.png, practice-2x.png …),
 # and a check that every window at 2x is exactly twice its 1x size.

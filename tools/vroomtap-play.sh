@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Vroomtap in its play directory under the user's data home.
 #   vroomtap-play.sh PROGRAM
 # The program prepares the play directory from the data installed with it (the help,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that look at real windows (bench/startup-memory.sh,
 # tools/scale-screenshots.sh): starts a private Xvfb of the given size, points DISPLAY at
 # it and leaves its pid in xvfb_pid for the caller's clean-up. Installs what that needs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/about_dialog.h"
 
 #include <QLabel>
@@ -15,6 +16,7 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner), ui(std::make_unique<U
 
   ui->programIcon->setPixmap(QPixmap::fromImage(LoadProgramIcon(32)));
   ui->versionLabel->setText(VersionText());
+  // clang-format off
   const struct {
     QLabel* label;
     int pixelSize;
@@ -25,6 +27,7 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner), ui(std::make_unique<U
       {ui->teamLabel, 21, QFont::Bold},
       {ui->descriptionLabel, 16, QFont::Normal},
   };
+  // clang-format on
   for (const auto& line : lines) {
     SetLettering(line.label, line.pixelSize, QColor(255, 255, 0), line.weight);
     line.label->adjustSize();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress window is the one window that draws with Qt Charts, which with the
 // OpenGL libraries it brings holds 1.2 MiB from the start when linked. It is built into a

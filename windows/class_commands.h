@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The class in the practice window's menus: 設定 → クラス… joins a class by its
 // connection file (kept as class_file in settings.ini, the uploader started at once),

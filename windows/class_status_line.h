@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line at the foot of the practice window while the program is in a class: how many
 // runs wait to go to the class server and when the last went. Hidden in no class.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The class window: for a student, the class's ranking and the assignments; for a
 // teacher, also each student's weeks and the keys the class misses most, each table

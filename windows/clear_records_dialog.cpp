@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/clear_records_dialog.h"
 
 #include <QLabel>
@@ -9,7 +10,8 @@
 
 namespace vroomtap {
 
-ClearRecordsDialog::ClearRecordsDialog(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::ClearRecordsDialog>()) {
+ClearRecordsDialog::ClearRecordsDialog(QWidget* owner)
+    : QDialog(owner), ui(std::make_unique<Ui::ClearRecordsDialog>()) {
   ui->setupUi(this);
   setFixedSize(size());
   SetBackground(this, QColor(0, 128, 128));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question asked before part of the records is cleared. "キャンセル" comes first and
 // holds the focus, so Enter or Space pressed at once keeps the records.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The strips some windows show under their own content (the next-key guide, the meanings
 // line) share one column: the content stays at its top, where it always was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/game_window.h"
 
 #include <algorithm>
@@ -65,8 +66,8 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
   ui->gameMenuBar->setFixedHeight(barHeight);
   move(kWindowLeft, kWindowTop);
   KeepInsideScreen(*this);
-  for (QLabel* label : {ui->speedUpWordLabel, ui->steerLeftWordLabel, ui->steerRightWordLabel,
-                        ui->speedDownWordLabel, ui->typedLabel, ui->distanceLabel}) {
+  for (QLabel* label : {ui->speedUpWordLabel, ui->steerLeftWordLabel, ui->steerRightWordLabel, ui->speedDownWordLabel,
+                        ui->typedLabel, ui->distanceLabel}) {
     label->setGeometry(static_cast<ClickablePanel*>(label->parentWidget())->interiorRect());
   }
   for (QLabel* label : {ui->levelCaption, ui->scoreCaption, ui->speedUnitCaption}) label->adjustSize();
@@ -146,11 +147,13 @@ void GameWindow::LoadPictures() {
 void GameWindow::ReloadLanguagePictures() {
   const ButtonGlyphs start = LoadButtonGlyphs(QStringLiteral("button/game_start"));
   ui->startGameButton->setGlyphs(start.up, start.disabled, start.pressed);
+  // clang-format off
   const std::pair<QLabel*, const char*> captions[] = {
       {ui->speedCaption, "caption/game_speed.png"},      {ui->distanceCaption, "caption/game_distance.png"},
       {ui->speedUpCaption, "caption/game_speed_up.png"}, {ui->steerLeftCaption, "caption/game_left.png"},
       {ui->steerRightCaption, "caption/game_right.png"}, {ui->speedDownCaption, "caption/game_speed_down.png"},
   };
+  // clang-format on
   for (const auto& [image, picture] : captions) image->setPixmap(LoadPicture(picture));
 }
 

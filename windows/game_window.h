@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game window: the road view, the four words on the cross below it, the score and
 // the game's own menus. It wires its widgets to the game driver, which holds the run,
@@ -53,7 +54,7 @@ class GameWindow : public QMainWindow {
  private:
   void WireCommands();
   void LoadPictures();
-  void ReloadLanguagePictures();  // the start button and the captions, in the pictures' language
+  void ReloadLanguagePictures();       // the start button and the captions, in the pictures' language
   void FitWordOnCross(QLabel& label);  // a long word in smaller type, whole
   void ShowView();
   void ShowMenus();

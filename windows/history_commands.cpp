@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/history_commands.h"
 
 #include <memory>
@@ -66,8 +67,8 @@ void ShowKeyFigures(QWidget* owner, HistoryKeeper& history, KeyboardKind keyboar
 void ExportHistory(QWidget* owner, HistoryKeeper& history) {
   history.WriteWaitingRuns();
   const QString path = AskSaveFileName(
-      owner, {QCoreApplication::translate("HistoryCommands", "記録の書き出し"), QDir::home().filePath(QString::fromLatin1(kSuggestedExportName)),
-              QStringLiteral("CSV (*.csv)")});
+      owner, {QCoreApplication::translate("HistoryCommands", "記録の書き出し"),
+              QDir::home().filePath(QString::fromLatin1(kSuggestedExportName)), QStringLiteral("CSV (*.csv)")});
   if (path.isEmpty()) return;
   const std::string runsPath = path.toStdString();
   std::vector<HistoryRun> runs;
@@ -78,7 +79,8 @@ void ExportHistory(QWidget* owner, HistoryKeeper& history) {
     return;
   }
   Inform(owner, QMessageBox::Information,
-         QCoreApplication::translate("HistoryCommands", "%1回分の記録を書き出しました。\n\n各回の成績：%2\nキー別の成績：%3")
+         QCoreApplication::translate("HistoryCommands",
+                                     "%1回分の記録を書き出しました。\n\n各回の成績：%2\nキー別の成績：%3")
              .arg(runs.size())
              .arg(path, QString::fromStdString(KeyFiguresCsvPath(runsPath))));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history's commands of the 成績 menu: the progress window, the key window and the
 // export to CSV. Each first writes a run still waiting, so the run just finished is in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/kana_chart_window.h"
 
 #include <QCoreApplication>

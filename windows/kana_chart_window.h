@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ヘルプ → かな表: the kana with what is typed for each, read-only, beside the practice. It
 // shows the romaji table, the other-spellings setting and the ん setting in use when it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 成績 → キー別成績: every key typed in a period with its hits, misses, miss rate and
 // mean time, in a table that sorts by any column, and the five slowest and five most
@@ -31,8 +32,8 @@ class KeyFiguresWindow : public QDialog {
                    std::optional<RunMode> mode, KeyboardKind keyboard, QWidget* owner = nullptr);
   ~KeyFiguresWindow() override;
 
-  void choosePeriod(int index);  // in the order of kPeriodChoices
-  void chooseMode(int index);    // kModeChoices
+  void choosePeriod(int index);   // in the order of kPeriodChoices
+  void chooseMode(int index);     // kModeChoices
   void chooseMeasure(int index);  // kMeasureChoices: miss rate, mean time
 
  private:
@@ -45,7 +46,7 @@ class KeyFiguresWindow : public QDialog {
   ProgressPeriod period_;
   std::optional<RunMode> mode_;
   KeyMeasure measure_ = KeyMeasure::MissRate;
-  KeyboardKind keyboard_;  // the map's, as chosen in the practice window
+  KeyboardKind keyboard_;         // the map's, as chosen in the practice window
   std::vector<KeyTotal> totals_;  // as loaded, for the map
   KeyTotalsModel* model_ = nullptr;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The next-key guide under a main window's own content: a strip made the first time the
 // guide is turned on, so a window that never shows it is the window as it always was.
@@ -18,7 +19,7 @@ class KeyboardGuideStrip {
   // On or off, drawing keyboard; the window takes its new size at once.
   void Show(bool on, KeyboardKind keyboard);
   bool Shown() const;
-  void LightKey(char next);      // the key that types next; '\0' lights none
+  void LightKey(char next);                 // the key that types next; '\0' lights none
   void FlashMiss(const TypedKey& pressed);  // a wrong key, where it sits, for a moment
   // None until the guide is first turned on.
   const KeyboardView* view() const { return view_; }

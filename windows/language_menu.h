@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 表示 → 言語 / View → Language, in both main windows: 日本語, English, or the system's
 // language. A choice is kept in settings.ini and spoken at once.

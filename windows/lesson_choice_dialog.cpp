@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/lesson_choice_dialog.h"
 
 #include "platform/clickable_panel.h"
@@ -6,7 +7,8 @@
 
 namespace vroomtap {
 
-LessonChoiceDialog::LessonChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui(std::make_unique<Ui::LessonChoiceDialog>()) {
+LessonChoiceDialog::LessonChoiceDialog(QWidget* owner)
+    : ChoiceDialog(owner), ui(std::make_unique<Ui::LessonChoiceDialog>()) {
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
@@ -20,8 +22,8 @@ LessonChoiceDialog::LessonChoiceDialog(QWidget* owner) : ChoiceDialog(owner), ui
   ui->headingLabel->setFont(italic);
   ui->headingLabel->adjustSize();
 
-  for (ClickablePanel* panel : {ui->vowelLessonPanel, ui->indexFingerLessonPanel,
-                                ui->middleAndRingFingerLessonPanel, ui->littleFingerLessonPanel}) {
+  for (ClickablePanel* panel : {ui->vowelLessonPanel, ui->indexFingerLessonPanel, ui->middleAndRingFingerLessonPanel,
+                                ui->littleFingerLessonPanel}) {
     panel->setFont(PGothicFont(kPanelCaptionPx, true));
   }
   AddChoice(ui->vowelLessonPanel, 1);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lesson asked for at every START in lesson mode. Closing it (its close box, Escape)
 // answers kClosed: no run starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The meanings of the item's words, a line under the window's own content, made the first
 // time the meanings are turned on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/mode_choice_dialog.h"
 
 #include "platform/clickable_panel.h"

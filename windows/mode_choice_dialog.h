@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play mode asked for at start-up: lessons, comprehensive practice or the game.
 // Closing it (its close box, Escape) answers kClosed: the user leaves the program.

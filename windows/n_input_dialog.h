@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The choice of how ん is typed. OK is the way out; the window has no title-bar
 // buttons, and should the window manager close it anyway (or Escape be pressed) the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/own_text_commands.h"
 
 #include <algorithm>
@@ -48,7 +49,8 @@ void FillOwnTextMenu(QMenu* menu, const std::string& setDirectory, const std::st
   menu->clear();
   const std::vector<std::string> names = ListTextSets(setDirectory);
   if (names.empty()) {
-    menu->addAction(QCoreApplication::translate("OwnTextCommands", "（設定 → 自分の文章... で作った文章がここに並びます）"))
+    menu->addAction(
+            QCoreApplication::translate("OwnTextCommands", "（設定 → 自分の文章... で作った文章がここに並びます）"))
         ->setEnabled(false);
     return;
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the practice window does with the user's own texts: the window that makes a set,
 // and the PLAYモード → 自分の文章 menu of saved sets (the set a run types is read by the
@@ -15,7 +16,8 @@ class QWidget;
 namespace vroomtap {
 
 // The sets are kept in texts/ of setDirectory (the profile's; "" for the working directory).
-void OpenOwnTextWindow(QWidget* owner, const KanaKeyTable& romaji, NSpelling nSpelling, const std::string& setDirectory);
+void OpenOwnTextWindow(QWidget* owner, const KanaKeyTable& romaji, NSpelling nSpelling,
+                       const std::string& setDirectory);
 
 // Fills menu with the sets in texts/ of setDirectory, the current one checked; choosing
 // one calls choose. Below them, when the current set is one of them, whether it is typed in the order of its

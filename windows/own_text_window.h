@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 設定 → 自分の文章…: the user's own text (pasted or from a file) made into a set of items
 // to practise. The import runs a few sentences at a time from the event loop, so the
@@ -53,7 +54,7 @@ class OwnTextWindow : public QDialog {
 
   void openFile();
   void splitItem(int row);  // the item in two where askSplitText says, each read again
-  void openSavedSet();  // the set chosen in the list of saved sets
+  void openSavedSet();      // the set chosen in the list of saved sets
   void renameSavedSet();
   void deleteSavedSet();
   void readText();    // starts the import of what the text box holds
@@ -93,7 +94,7 @@ class OwnTextWindow : public QDialog {
   size_t nextSentence_ = 0;
   std::vector<OwnTextItem> items_;
   int marked_ = 0, leftOut_ = 0;  // of items_, kept as they change
-  bool filling_ = false;  // the table is being filled, not edited by the user
+  bool filling_ = false;          // the table is being filled, not edited by the user
   // The readings the user typed, by item text, given again when the text is read again.
   std::map<std::string, std::string> corrections_;
   bool unsaved_ = false;  // items made or corrected since the last save

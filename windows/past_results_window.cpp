@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/past_results_window.h"
 
 #include <QEvent>
@@ -55,8 +56,8 @@ QImage RenderChart(const ChartPlan& plan, QRgb colour) {
 }  // namespace
 
 PastResultsWindow::PastResultsWindow(const RecordTable& records, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::PastResultsWindow>()),
       records_(records) {
   ui->setupUi(this);
@@ -90,9 +91,8 @@ void PastResultsWindow::showSpeed() { ChooseView(SpeedView()); }
 void PastResultsWindow::showAccuracy() { ChooseView(AccuracyView()); }
 
 std::array<QLabel*, kChartPoints> PastResultsWindow::RunLabels() const {
-  return {ui->latestRunLabel, ui->runsAgo1Label, ui->runsAgo2Label, ui->runsAgo3Label,
-          ui->runsAgo4Label,  ui->runsAgo5Label, ui->runsAgo6Label, ui->runsAgo7Label,
-          ui->runsAgo8Label,  ui->runsAgo9Label};
+  return {ui->latestRunLabel, ui->runsAgo1Label, ui->runsAgo2Label, ui->runsAgo3Label, ui->runsAgo4Label,
+          ui->runsAgo5Label,  ui->runsAgo6Label, ui->runsAgo7Label, ui->runsAgo8Label, ui->runsAgo9Label};
 }
 
 void PastResultsWindow::ChooseView(const ChartView& view) {
@@ -116,8 +116,8 @@ void PastResultsWindow::DrawPastResults(const ChartView& view) {
   SetLabelText(ui->zeroValueLabel, "0");
 
   for (QLabel* label : RunLabels()) label->show();
-  for (QLabel* label : {ui->topValueLabel, ui->headingLabel, ui->secondValueLabel,
-                        ui->thirdValueLabel, ui->zeroValueLabel, ui->unitLabel}) {
+  for (QLabel* label : {ui->topValueLabel, ui->headingLabel, ui->secondValueLabel, ui->thirdValueLabel,
+                        ui->zeroValueLabel, ui->unitLabel}) {
     label->show();
   }
   ui->fiftyPercentLabel->setVisible(view.showFiftyPercent);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The past-results window: the last ten runs of the record table as a line chart of
 // points, typing speed or accuracy. It changes nothing.

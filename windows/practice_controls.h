@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which of the practice window's menu items and buttons may be used now, as the
 // driver's control states say.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/practice_days_panel.h"
 
 #include <QGridLayout>

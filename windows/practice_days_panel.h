@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The part of the progress window that gives a reason to come back tomorrow: the day's
 // goal (set here), the streak of days that met it, a calendar of the last months shaded

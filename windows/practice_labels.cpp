@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/practice_labels.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ int ReadingPixelSize(const QFont& font, const QString& text, int room) {
 PracticeLabels::PracticeLabels(Ui::PracticeWindow& ui, const PracticeDriver& driver, Session& session, QObject* parent)
     : QObject(parent), ui_(ui), driver_(driver), session_(session), itemTextTop_(ui.itemTextLabel->y()) {
   connect(&driver, &PracticeDriver::viewChanged, this, &PracticeLabels::Show);
+  // clang-format off
   bindings_ = {
       {ui.itemTextLabel, &PracticeView::itemText, true, true, nullptr},
       {ui.itemKeysLabel, &PracticeView::itemKeys, true, true, nullptr},
@@ -56,11 +58,13 @@ PracticeLabels::PracticeLabels(Ui::PracticeWindow& ui, const PracticeDriver& dri
       {ui.carSpeedLabel, &PracticeView::carSpeed, false, false, nullptr},
       {ui.fleeingCarLabel, &PracticeView::fleeingCar, false, true, "PracticeSettings"},
   };
+  // clang-format on
   for (Binding& binding : bindings_) {
     // A word that happens to look like markup is still shown as it is.
     binding.label->setTextFormat(Qt::PlainText);
   }
   // A figure may use the room up to its unit, or to the panel's edge.
+  // clang-format off
   const struct {
     QLabel* label;
     int right;
@@ -73,6 +77,7 @@ PracticeLabels::PracticeLabels(Ui::PracticeWindow& ui, const PracticeDriver& dri
       {ui.gapLabel, ui.chasePanel->interiorRect().right() + 1},
       {ui.fleeingCarLabel, ui.chasePanel->interiorRect().right() + 1},  // a name, but shown whole too
   };
+  // clang-format on
   for (const auto& figure : figures) {
     for (Binding& binding : bindings_) {
       if (binding.label == figure.label) binding.figureRoom = figure.right - figure.label->x();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The practice window's labels bound to the run's view: each caption put in only when it
 // changed (the message line and the fleeing car translated as they go in), the item
@@ -56,9 +57,9 @@ class PracticeLabels : public QObject {
   const PracticeDriver& driver_;
   Session& session_;
   std::vector<Binding> bindings_;
-  std::string shownReading_;  // the reading label's text, as the run gave it
+  std::string shownReading_;       // the reading label's text, as the run gave it
   std::vector<QLabel*> furigana_;  // the readings over the words, children of the item's panel
-  int itemTextTop_ = 0;       // where the item's written form sits without its reading
+  int itemTextTop_ = 0;            // where the item's written form sits without its reading
 };
 
 }  // namespace vroomtap

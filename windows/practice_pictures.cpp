@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/practice_pictures.h"
 
 #include <QLabel>
@@ -25,6 +26,7 @@ void LoadPracticeLanguagePictures(Ui::PracticeWindow& ui) {
   SetGlyphs(ui.shortSentenceLevelButton, "button/level2");
   SetGlyphs(ui.sentenceLevelButton, "button/level3");
 
+  // clang-format off
   const struct {
     QLabel* image;
     const char* picture;
@@ -37,6 +39,7 @@ void LoadPracticeLanguagePictures(Ui::PracticeWindow& ui) {
       {ui.carSpeedCaption, "caption/chase_speed.png"}, {ui.carSpeedUnit, "caption/unit_kmh.png"},
       {ui.gapCaption, "caption/chase_distance.png"},   {ui.fleeingCarCaption, "caption/chase_culprit.png"},
   };
+  // clang-format on
   for (const auto& caption : captions) {
     caption.image->setPixmap(LoadPicture(caption.picture));
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/practice_window.h"
 
 #include <QAction>
@@ -343,7 +344,9 @@ void PracticeWindow::chooseSound() { ChooseSoundSettings(this, session_); }
 SoundPlayer& PracticeWindow::soundPlayer() { return session_.sound(); }
 
 void PracticeWindow::ShowMeanings() {
-  if (ui) meaningsStrip_.Follow(*ui->showMeaningsAction, meanings_, session_.settings().showMeanings, driver_.run().view.itemText);
+  if (ui)
+    meaningsStrip_.Follow(*ui->showMeaningsAction, meanings_, session_.settings().showMeanings,
+                          driver_.run().view.itemText);
 }
 
 void PracticeWindow::chooseKeyboardLayout(KeyboardKind keyboard) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the item being typed, the result and chase panels, the road of the
 // chase, and the menus. It wires its widgets to the practice driver, which holds the run
@@ -68,11 +69,11 @@ class PracticeWindow : public QMainWindow {
   void chooseShortSentenceLevel() { driver_.ChooseLevel(PracticeLevel::ShortSentence); }
   void chooseSentenceLevel() { driver_.ChooseLevel(PracticeLevel::Sentence); }
   void openRomajiTableEditor();
-  void chooseNInput();          // how ん is typed
-  void chooseSound();           // on or off, the key click, the volume
-  void chooseKeyboardGuide();   // the keyboard under the window, for the play mode on show
+  void chooseNInput();                               // how ん is typed
+  void chooseSound();                                // on or off, the key click, the volume
+  void chooseKeyboardGuide();                        // the keyboard under the window, for the play mode on show
   void chooseKeyboardLayout(KeyboardKind keyboard);  // JIS or US, drawn at once
-  void showPastResults();       // the chart of the last ten runs
+  void showPastResults();                            // the chart of the last ten runs
   void showRanking();
   void clearPastResults();
   void clearRankings();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's profiles (core/profile_folders.h) for the windows: the choice at start,
 // 設定 → ユーザー…, and playing one profile after another as the user switches, each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The typists of this play directory: at start, the choice of who practises; from
 // 設定 → ユーザー…, making, renaming, removing and switching to one. Making, renaming and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/progress_window.h"
 
 #include <algorithm>
@@ -196,7 +197,8 @@ void ProgressWindow::ShowPlan() {
   averageSeries_->replace(PointsOf(plan.average));
   ShowWeekBars(plan.weekBars);
 
-  const QString dateFormat = plan.datesWithYear ? tr("yyyy/M", "date format: a month") : tr("M/d", "date format: a day");
+  const QString dateFormat =
+      plan.datesWithYear ? tr("yyyy/M", "date format: a month") : tr("M/d", "date format: a day");
   for (QDateTimeAxis* axis : {dateAxis_, weekDateAxis_}) {
     axis->setFormat(dateFormat);
     axis->setRange(QDateTime::fromMSecsSinceEpoch(plan.fromMs), QDateTime::fromMSecsSinceEpoch(plan.toMs));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 成績 → 上達の記録: the runs of a period as a chart along a date axis, one figure at a
 // time with its moving average, and the practice time of every week below it. It reads

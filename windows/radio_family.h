@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A family of radio menu items, each holding the value it chooses as its data: choosing
 // one hands its value on, and the family shows a value chosen by checking its item.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/ranking_dialog.h"
 
 #include <QLabel>
@@ -25,22 +26,22 @@ RankingDialog::RankingDialog(const RecordTable& records, QWidget* owner)
   SetBackground(this, QColor(0, 128, 0));
   setFont(PGothicFont(kWindowTextPx));
 
-  for (QLabel* heading : {ui->pointsHeading, ui->speedHeading, ui->accuracyHeading, ui->pointsUnit,
-                          ui->speedUnit, ui->accuracyUnit}) {
+  for (QLabel* heading :
+       {ui->pointsHeading, ui->speedHeading, ui->accuracyHeading, ui->pointsUnit, ui->speedUnit, ui->accuracyUnit}) {
     SetLettering(heading, 19, kRed);
     SetBackground(heading, kWhite);
     heading->adjustSize();
   }
-  for (QLabel* place : {ui->pointsRank1Caption, ui->speedRank1Caption, ui->accuracyRank1Caption,
-                        ui->pointsRank2Caption, ui->speedRank2Caption, ui->accuracyRank2Caption,
-                        ui->pointsRank3Caption, ui->speedRank3Caption, ui->accuracyRank3Caption}) {
+  for (QLabel* place : {ui->pointsRank1Caption, ui->speedRank1Caption, ui->accuracyRank1Caption, ui->pointsRank2Caption,
+                        ui->speedRank2Caption, ui->accuracyRank2Caption, ui->pointsRank3Caption, ui->speedRank3Caption,
+                        ui->accuracyRank3Caption}) {
     SetLettering(place, 16, kBlue);
     SetBackground(place, kWhite);
     place->adjustSize();
   }
-  for (QLabel* value : {ui->pointsRank1Label, ui->pointsRank2Label, ui->pointsRank3Label,
-                        ui->speedRank1Label, ui->speedRank2Label, ui->speedRank3Label,
-                        ui->accuracyRank1Label, ui->accuracyRank2Label, ui->accuracyRank3Label}) {
+  for (QLabel* value :
+       {ui->pointsRank1Label, ui->pointsRank2Label, ui->pointsRank3Label, ui->speedRank1Label, ui->speedRank2Label,
+        ui->speedRank3Label, ui->accuracyRank1Label, ui->accuracyRank2Label, ui->accuracyRank3Label}) {
     SetLettering(value, 19, kYellow);
   }
   SetLettering(ui->okButton, 24, QColor(0, 0, 0));
@@ -52,11 +53,13 @@ RankingDialog::RankingDialog(const RecordTable& records, QWidget* owner)
 RankingDialog::~RankingDialog() = default;
 
 void RankingDialog::ShowRankings() {
+  // clang-format off
   QLabel* const values[kColumnCount][3] = {
       {ui->pointsRank1Label, ui->pointsRank2Label, ui->pointsRank3Label},
       {ui->speedRank1Label, ui->speedRank2Label, ui->speedRank3Label},
       {ui->accuracyRank1Label, ui->accuracyRank2Label, ui->accuracyRank3Label},
   };
+  // clang-format on
   // A value may use the room up to the next column's place captions; the last column
   // keeps the first column's margin from the window's edge.
   const int rightEdges[kColumnCount] = {ui->speedRank1Caption->x(), ui->accuracyRank1Caption->x(),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three best points, typing speeds and accuracies of the record table, as they are
 // when the window is made.

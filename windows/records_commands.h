@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record table's commands of the 成績 menu: the chart of the past results, the
 // ranking, and clearing either once the user has said yes.

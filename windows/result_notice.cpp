@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/result_notice.h"
 
 #include <QLabel>
@@ -20,8 +21,8 @@ void FitHeight(QLabel* label) { label->resize(label->width(), label->fontMetrics
 
 ResultNotice::ResultNotice(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::ResultNotice>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
   setFixedSize(size());
   SetBackground(this, QColor(0, 128, 0));
   setFont(PGothicFont(kWindowTextPx));

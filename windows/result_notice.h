@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The notice that closes every recorded practice run: how the run ended and, when it
 // took ranking places, which ones.

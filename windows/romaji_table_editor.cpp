@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/romaji_table_editor.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ const QColor kPageColour(1, 131, 82);
 const QColor kKanaColour(255, 255, 0);
 const QColor kRefusedColour(255, 80, 80);
 const QColor kUntypableColour(255, 200, 90);  // kept when saved, but no key types it
-constexpr int kBoxTextMargin = 2;  // the text clear of the box's left edge
+constexpr int kBoxTextMargin = 2;             // the text clear of the box's left edge
 
 QString FaultText(BoxTextFault fault) {
   switch (fault) {
@@ -38,8 +39,8 @@ QString FaultText(BoxTextFault fault) {
 }  // namespace
 
 RomajiTableEditor::RomajiTableEditor(Session& session, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::RomajiTableEditor>()),
       session_(session),
       marked_(kEditorBoxCount, false) {
@@ -74,8 +75,7 @@ RomajiTableEditor::RomajiTableEditor(Session& session, QWidget* owner)
     boxes_.push_back(box);
   }
 
-  connect(ui->previousPageButton, &QPushButton::clicked, this,
-          &RomajiTableEditor::showPreviousPage);
+  connect(ui->previousPageButton, &QPushButton::clicked, this, &RomajiTableEditor::showPreviousPage);
   connect(ui->finishButton, &QPushButton::clicked, this, &RomajiTableEditor::finishEditing);
   connect(ui->nextPageButton, &QPushButton::clicked, this, &RomajiTableEditor::showNextPage);
 

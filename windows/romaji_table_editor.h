@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The romaji table editor: the text typed for each of 120 kana, on two pages. It works
 // on its own copy of the session's table and writes the whole table back to roma.dat
@@ -59,10 +60,10 @@ class RomajiTableEditor : public QDialog {
   KanaKeyTable loaded_;
   KanaKeyTable editorTexts;
   std::optional<KanaKeyTable> saved_;  // what this window last wrote
-  SaveStatus saveStatus_;             // of its last write
+  SaveStatus saveStatus_;              // of its last write
   bool toldSaveFailure_ = false;
-  std::vector<QLineEdit*> boxes_;     // by entry
-  std::vector<bool> marked_;          // by entry
+  std::vector<QLineEdit*> boxes_;  // by entry
+  std::vector<bool> marked_;       // by entry
 };
 
 }  // namespace vroomtap

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menus' on/off items that only keep a setting: a click writes it into settings.ini,
 // and the session's announcement of the change is what every window shows it by.

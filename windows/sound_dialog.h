@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 設定 → サウンド…: sound on or off, the key click on or off apart from the rest, and the
 // volume. OK keeps the choice in settings.ini and the player follows it at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prompts of a run driver as a window asks them: the lesson question, a message box
 // and the result notice, each modal over the window through the modal runner.

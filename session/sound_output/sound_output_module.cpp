@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio backend module's entry (session/sound_output.h): the default output device,
 // and our stream on it.
 

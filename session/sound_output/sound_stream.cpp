@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/sound_output/sound_stream.h"
 
 #include <sys/eventfd.h>

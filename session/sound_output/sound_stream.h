@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound player's audio thread: the one audio stream (a QAudioSink of 16 kHz mono
 // 16-bit, pushed to) and the mixing that feeds it, on a thread of their own, so a key

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program against a PostgreSQL server of its own: a fresh cluster in a
 # temporary directory, listening on a Unix socket there and on a free port of 127.0.0.1,
 # run as an unprivileged user when we are root (PostgreSQL refuses root), and stopped and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replaces the global operator new of the test program with one that counts, so a test
 // can prove that a piece of code allocates nothing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running part of a test in a forked child: for limits, mounts and kills that must not
 // touch the test process itself. The child reports its failed checks as text.

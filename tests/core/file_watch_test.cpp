@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/file_watch.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ void SetModified(const std::string& path, long seconds, long nanoseconds) {
 TEST(ChangedFileReader, ReadsOnlyWhatChangedSinceTheLastRead) {
   testing::TempDir dir;
   const std::string path = dir.File("roma.dat");
+  // clang-format off
   const struct {
     const char* what;
     std::function<void()> change;
@@ -53,6 +55,7 @@ TEST(ChangedFileReader, ReadsOnlyWhatChangedSinceTheLastRead) {
       {"read, and looked at again", [] {}, false},
       {"removed", [&] { std::remove(path.c_str()); }, true},
   };
+  // clang-format on
   ChangedFileReader reader(path);
   for (const auto& step : steps) {
     step.change();

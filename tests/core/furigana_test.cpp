@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/furigana.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@ namespace {
 using Pieces = std::vector<FuriganaPiece>;
 
 TEST(Furigana, TheReadingGoesOverEachKanjiRunAndKanaStayAsTheyAre) {
+  // clang-format off
   const struct {
     const char* text;
     const char* reading;
@@ -27,6 +29,7 @@ TEST(Furigana, TheReadingGoesOverEachKanjiRunAndKanaStayAsTheyAre) {
       {"雨の町", "あめがまち", {{"雨の町", "あめがまち"}}},
       {"", "", {}},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(LayFurigana(c.text, c.reading), c.pieces) << c.text;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A reference input method made from the romaji table in tests/fixtures/romaji-ime.tsv
 // (keys, kana, and the letter a doubled っ leaves over), and the kana of every romaji

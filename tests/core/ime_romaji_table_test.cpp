@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ime_romaji_table.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ TEST(ImeRomajiTable, ReadsRulesWithAndWithoutPendingInput) {
 }
 
 TEST(ImeRomajiTable, ATableThatDoesNotReadNamesItsLine) {
+  // clang-format off
   const struct {
     const char* text;
     ImeTableProblem problem;
@@ -38,6 +40,7 @@ TEST(ImeRomajiTable, ATableThatDoesNotReadNamesItsLine) {
       {"k\x01\tか\n", ImeTableProblem::NotText, 1},
       {"\n\r\n", ImeTableProblem::Empty, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const ImeTableRead read = ReadImeRomajiTable(c.text);
     EXPECT_EQ(read.problem, c.problem) << c.text;
@@ -49,6 +52,7 @@ TEST(ImeRomajiTable, ATableThatDoesNotReadNamesItsLine) {
 TEST(ImeRomajiTable, TheShortestSpellingOfEachKana) {
   const ImeTableRead read = ReadImeRomajiTable(FixtureText() + "kz\tかん\n");
   ASSERT_TRUE(read.Ok());
+  // clang-format off
   const struct {
     const char* kana;
     const char* keys;
@@ -57,6 +61,7 @@ TEST(ImeRomajiTable, TheShortestSpellingOfEachKana) {
       {"かん", "kz"},                                  // an added rule shorter than the standard spelling
       {"きゃ", "kya"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(ShortestImeSpelling(read.rules, c.kana), c.keys) << c.kana;
   // n alone begins na: it waits for the key after it, so ん takes two keys (nn, n').
   EXPECT_EQ(ShortestImeSpelling(read.rules, "ん").size(), 2u);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spellings accepted beside the romaji table's texts, checked against the input
 // method's table in tests/fixtures/romaji-ime.tsv.
 
@@ -76,8 +77,7 @@ TEST(ImeSpellings, EachUnitTakesWhatTheInputMethodMakesItsKanaFrom) {
 
 TEST(ImeSpellings, SmallTsuIsTypedOnItsOwnOrAsTheLetterAfterItDoubled) {
   for (char letter = 'a'; letter <= 'z'; ++letter) {
-    EXPECT_EQ(kDoubledLetters.find(letter) != std::string_view::npos, Reference().Doubles(letter))
-        << letter;
+    EXPECT_EQ(kDoubledLetters.find(letter) != std::string_view::npos, Reference().Doubles(letter)) << letter;
   }
   const std::set<std::string> accepted = AcceptedSpellings("~\xB6");  // っか
   for (const std::string& keys : accepted) EXPECT_EQ(Reference().Convert(keys), "っか") << keys;

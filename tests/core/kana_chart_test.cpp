@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/kana_chart.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ TEST(KanaChart, HoldsEveryUnitOnceWithTheTablesTextFirst) {
   for (int entry = 0; entry < kRomajiEntryCount; ++entry) {
     EXPECT_TRUE(cells.contains(std::string(KanaOfEntry(entry)))) << "entry " << entry << " is not in the chart";
   }
+  // clang-format off
   const struct {
     const char* kana;
     const char* katakana;
@@ -46,6 +48,7 @@ TEST(KanaChart, HoldsEveryUnitOnceWithTheTablesTextFirst) {
       {"っ", "ッ", {"xtu", "ltu", "xtsu", "ltsu"}},
       {"ー", "ー", {"-"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ASSERT_TRUE(cells.contains(c.kana)) << c.kana;
     EXPECT_EQ(cells.at(c.kana)->katakana, c.katakana);

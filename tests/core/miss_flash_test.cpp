@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/miss_flash.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@ namespace vroomtap {
 namespace {
 
 TEST(MissFlash, EachPatternLightsItsStepsThenTurnsOff) {
+  // clang-format off
   const struct {
     const char* name;
     FlashPattern pattern;
@@ -16,6 +18,7 @@ TEST(MissFlash, EachPatternLightsItsStepsThenTurnsOff) {
       {"practice: yellow, yellow, white twice", kPracticeFlash, {true, true, false, true, true, false}},
       {"game: lit, restored twice", kGameFlash, {true, false, true, false}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MissFlash flash(c.pattern);

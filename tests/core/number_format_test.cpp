@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/number_format.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ TEST(NumberFormat, FixedNotationWithFifteenSignificantDigits) {
     double value;
     const char* text;
   };
+  // clang-format off
   const Case cases[] = {
       {0, "0"},
       {-0.0, "0"},
@@ -31,13 +33,14 @@ TEST(NumberFormat, FixedNotationWithFifteenSignificantDigits) {
       {0.000123456789012345678, "0.000123456789012346"},
       {123456789012345, "123456789012345"},        // 15 digits before the point
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value), c.text) << c.text;
 }
 
 TEST(NumberFormat, ScientificBeyondTheFixedRange) {
   // Too small, or more than 15 digits before the point (also when rounding carries there).
-  const double values[] = {1e-6, -1e-6, 0.0000099, 1e20, -1e20, 1.5e20, 1e15,
-                           1234567890123456.0, 999999999999999.6, -999999999999999.6};
+  const double values[] = {
+      1e-6, -1e-6, 0.0000099, 1e20, -1e20, 1.5e20, 1e15, 1234567890123456.0, 999999999999999.6, -999999999999999.6};
   for (double v : values) {
     const std::string text = FormatNumber(v);
     const size_t e = text.find('E');
@@ -61,6 +64,7 @@ TEST(NumberFormat, FiguresRoundToOneDecimalBelowAThousandAndToWholeNumbersAbove)
     const char* figure;      // FormatFigure: rounded
     const char* percentage;  // FormatPercentage: cut towards zero
   };
+  // clang-format off
   const Case cases[] = {
       {0, "0", "0"},
       {-0.04, "0", "0"},
@@ -81,6 +85,7 @@ TEST(NumberFormat, FiguresRoundToOneDecimalBelowAThousandAndToWholeNumbersAbove)
       {1234567, "1.2E+06", "1.2E+06"},
       {3.4028234663852886e38, "3.4E+38", "3.4E+38"},  // the largest float
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(FormatFigure(c.value), c.figure) << c.value;
     EXPECT_EQ(FormatPercentage(c.value), c.percentage) << c.value;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/profile_folders.h"
 
 #include <filesystem>
@@ -20,6 +21,7 @@ TEST(ProfileFolders, ANameStaysOneFolderInsideProfiles) {
     for (int i = 0; i < 30; ++i) s += "あ";
     return s;
   }();
+  // clang-format off
   const struct {
     std::string name;
     bool valid;
@@ -46,6 +48,7 @@ TEST(ProfileFolders, ANameStaysOneFolderInsideProfiles) {
       {" lead", false},
       {"trail ", false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     std::string problem;
     EXPECT_EQ(IsValidProfileName(c.name, problem), c.valid) << c.name;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/reading_expansion.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ namespace {
 using testing::Word;
 
 // Every reading code in the order of the romaji table entries it selects.
+// clang-format off
 const std::string kCodesInEntryOrder = std::string(
     "\xB1\xB2\xB3\xB4\xB5\xB6\xB7\xB8\xB9\xBA\xBB\xBC\xBD\xBE\xBF"   // ｱ..ｿ   0..14
     "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE"   // ﾀ..ﾎ  15..29
@@ -22,6 +24,7 @@ const std::string kCodesInEntryOrder = std::string(
     + "ABCDEFGHIJKLMNOPQRSTUVWXYZ"                                   // 72..97
     + "12345678%9=+?/*#$&@_^!"                                       // 98..119
     + "\xA1" "\xA4" "-";                                             // ｡ ､ -  120..122
+// clang-format on
 
 WordEntry Word(const std::string& codes, int length) {
   WordEntry w{};
@@ -29,7 +32,6 @@ WordEntry Word(const std::string& codes, int length) {
   w.readingLength = length;
   return w;
 }
-
 
 std::string Expand(const WordEntry& w, int nSpelling, const KanaKeyTable& t = DefaultKanaKeyTable()) {
   std::string out = " ";
@@ -45,6 +47,7 @@ struct Case {
 };
 
 TEST(ReadingExpansion, WorkedExamples) {
+  // clang-format off
   const Case cases[] = {
       {"a~\xBA\xB3", 2, " gakkou"},  // がっこう
       {"a~\xBA\xB3", 1, " gakkou"},
@@ -55,6 +58,7 @@ TEST(ReadingExpansion, WorkedExamples) {
       {"\xB7\xDD\xB4\xDD", 2, " kinnen"},  // きんえん
       {"\xB7\xDD\xB4\xDD", 1, " kinnenn"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(Expand(Word(c.codes), c.nSpelling), c.expanded) << c.codes << " nSpelling " << c.nSpelling;
   }
@@ -78,8 +82,7 @@ TEST(ReadingExpansion, EachCodeAppendsTheTextOfItsEntry) {
   KanaKeyTable marked;
   for (int i = 0; i < kRomajiEntryCount; ++i) marked[i] = "<" + std::to_string(i) + ">";
   for (int entry = 0; entry < kRomajiEntryCount; ++entry) {
-    EXPECT_EQ(Expand(Word(std::string(1, kCodesInEntryOrder[entry])), 1, marked),
-              " <" + std::to_string(entry) + ">");
+    EXPECT_EQ(Expand(Word(std::string(1, kCodesInEntryOrder[entry])), 1, marked), " <" + std::to_string(entry) + ">");
   }
 }
 
@@ -96,6 +99,7 @@ TEST(ReadingExpansion, CodesWithoutAnEntryAddNothing) {
 TEST(ReadingExpansion, NRuleFollowsTheNextCodeAndTheMode) {
   KanaKeyTable t = DefaultKanaKeyTable();
   t[kEntryN] = "NN";  // tells entry 45 apart from the single n the rule writes
+  // clang-format off
   const Case cases[] = {
       {"\xDD", 0, " n"},  // ん at the end
       {"\xDD", 2, " n"},
@@ -119,12 +123,14 @@ TEST(ReadingExpansion, NRuleFollowsTheNextCodeAndTheMode) {
       {"\xDD\xD4", 1, " NNya"},
       {"\xDD\xC5", 1, " NNna"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(Expand(Word(c.codes), c.nSpelling, t), c.expanded) << "nSpelling " << c.nSpelling;
   }
 }
 
 TEST(ReadingExpansion, SmallTsuDoublesTheNextLetter) {
+  // clang-format off
   const Case cases[] = {
       {"~\xB6", 2, " kka"},                 // っか
       {"~\xBC", 2, " sshi"},                // っし
@@ -137,6 +143,7 @@ TEST(ReadingExpansion, SmallTsuDoublesTheNextLetter) {
       {"~~", 2, " "},
       {"\xB6~\xB6~\xB6", 2, " kakkakka"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const std::string keys = Expand(Word(c.codes), c.nSpelling);
     EXPECT_EQ(keys, c.expanded);
@@ -145,11 +152,13 @@ TEST(ReadingExpansion, SmallTsuDoublesTheNextLetter) {
 }
 
 TEST(ReadingExpansion, ReadingLengthBoundsTheWalk) {
+  // clang-format off
   const Case cases[] = {
       // Only the counted codes type, but ん still looks at the code after them.
       {"\xB6\xDD\xB1", 2, " kann"},  // length 2 of かんあ
       {"\xB6\xDD\xD4", 2, " kan"},   // length 2 of かんや
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(Expand(Word(c.codes, 2), c.nSpelling), c.expanded);
 
   EXPECT_EQ(Expand(Word("\xB6\xB7", 0), 2), " ");

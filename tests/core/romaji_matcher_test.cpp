@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/romaji_matcher.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,8 @@ namespace {
 
 using testing::Word;
 
-const char* const kWordFiles[] = {"word0",   "word1",   "word2",   "lesson0", "lesson1",
-                                  "lesson2", "lesson3", "easy",    "normal"};
+const char* const kWordFiles[] = {"word0",   "word1",   "word2", "lesson0", "lesson1",
+                                  "lesson2", "lesson3", "easy",  "normal"};
 
 WordList Shipped(const std::string& name) {
   WordList list{};
@@ -55,6 +56,7 @@ struct SpellingCase {
 };
 
 TEST(RomajiMatcher, TakesEverySpellingOfTheKanaAndNoOther) {
+  // clang-format off
   const SpellingCase cases[] = {
       {"しんぶん", "\xBC\xDD" "r\xDD",
        {"shinbunn", "sinbunn", "shinnbunn", "sin'bunn", "cixnbun'"},
@@ -77,6 +79,7 @@ TEST(RomajiMatcher, TakesEverySpellingOfTheKanaAndNoOther) {
       {"あんっか", "\xB1\xDD~\xB6", {"ankka", "anxtuka", "annkka", "ancca"}, {"anka", "annka"}},
       {"こーひー。", "\xBA-\xCB-\xA1", {"ko-hi-."}, {"kohi.", "ko-hi-"}},
   };
+  // clang-format on
   for (int nSpelling : {0, 1, 2}) {
     for (const SpellingCase& c : cases) {
       for (const std::string& keys : c.accepted) {
@@ -110,6 +113,7 @@ struct LineCase {
 };
 
 TEST(RomajiMatcher, KeyLineFollowsTheSpellingBeingTyped) {
+  // clang-format off
   const LineCase cases[] = {
       // ん is shown as nSpelling says, but a lone n only where it can be typed.
       {"ほんや", "\xCE\xDD\xD4", 2, "", {"honnya"}},
@@ -129,6 +133,7 @@ TEST(RomajiMatcher, KeyLineFollowsTheSpellingBeingTyped) {
        {"maccha", "maccha", "maccha", "mattya", "mattya", "mattya", "mattya"}},
       {"ちゃ", "N", 2, "chixya", {"cha", "cha", "cha", "chixya", "chixya", "chixya", "chixya"}},
   };
+  // clang-format on
   for (const LineCase& c : cases) {
     RomajiMatcher m;
     m.Start(Word(c.codes), DefaultKanaKeyTable(), static_cast<NSpelling>(c.nSpelling), true);
@@ -160,6 +165,7 @@ TEST(RomajiMatcher, AMissChangesNothing) {
 // and the item is typed along the shown spelling. Keys that go on along the other
 // spelling are that spelling, with no miss.
 TEST(RomajiMatcher, ASlipIntoAnotherSpellingIsOneMiss) {
+  // clang-format off
   const struct {
     const char* item;
     std::string codes;
@@ -175,6 +181,7 @@ TEST(RomajiMatcher, ASlipIntoAnotherSpellingIsOneMiss) {
       {"かっく", "\xB6~\xB8", "kaqqu", 0, "kaqqu"},        // the other spelling, meant
       {"きって", "\xB7~\xC3", "kixtute", 0, "kixtute"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     RomajiMatcher m;
     m.Start(Word(c.codes), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, true);
@@ -189,7 +196,8 @@ TEST(RomajiMatcher, ASlipIntoAnotherSpellingIsOneMiss) {
 TEST(RomajiMatcher, AnItemWithNoKeysIsCompleteAtOnce) {
   for (bool flexible : {false, true}) {
     RomajiMatcher m;
-    m.Start(Word("0\xB0~"), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, flexible);  // codes without keys, a lone っ
+    m.Start(Word("0\xB0~"), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel,
+            flexible);  // codes without keys, a lone っ
     EXPECT_TRUE(m.Complete());
     EXPECT_EQ(m.KeyLine(), "");
     // A code without an entry is nothing, not a っ that doubles what follows.
@@ -208,6 +216,7 @@ WordEntry OwnWord(std::string_view reading) {
 }
 
 TEST(RomajiMatcher, OwnTextsTypeLiteralKeysAndKanaBeyondTheTable) {
+  // clang-format off
   const struct {
     const char* reading;
     std::string shown;  // off: the only keys taken
@@ -228,6 +237,7 @@ TEST(RomajiMatcher, OwnTextsTypeLiteralKeysAndKanaBeyondTheTable) {
       {"[はい] ok", "[hai] ok", {}, {"[hai]ok", "hai ok"}},
       {"きって@ex", "kitte@ex", {"kixtute@ex"}, {"kitteex"}},  // @ is a key, not the っ waiting
   };
+  // clang-format on
   for (const auto& c : cases) {
     const WordEntry word = OwnWord(c.reading);
     std::string expanded = " ";

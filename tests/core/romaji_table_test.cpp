@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/romaji_table.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,7 @@ TEST(RomajiFileEntries, DefaultsAreStorableAndTypeNWithTwoNs) {
 TEST(RomajiFileEntries, LayoutOfTheFileDoesNotMatter) {
   TempDir dir;
   const KanaKeyTable texts = NumberedTexts("r");
+  // clang-format off
   const std::string layouts[] = {
       Joined(texts, "", "\n"),
       Joined(texts, "", " "),                    // all on one line
@@ -57,6 +59,7 @@ TEST(RomajiFileEntries, LayoutOfTheFileDoesNotMatter) {
       Joined(texts, "  \t", "\r\n"),             // several blanks, CR LF line ends
       Joined(texts, "", "\n") + "extra tokens after the last entry\n",
   };
+  // clang-format on
   for (const std::string& content : layouts) {
     RomajiFileEntries table = DefaultRomajiFileEntries();
     EXPECT_TRUE(LoadRomajiTable(table, dir.Write("roma.dat", content)));
@@ -132,8 +135,7 @@ TEST(RomajiFileEntries, SaveWritesOneTextPerLineThatLoadsBack) {
 TEST(RomajiFileEntries, SaveRefusesTextsTheFileCannotCarry) {
   TempDir dir;
   const std::string path = dir.Write("roma.dat", "old\n");
-  const std::string bad[] = {"", "a b", "a\tb", "ka\n", "\r", std::string(20, 'k'),
-                             std::string("k\0a", 3)};
+  const std::string bad[] = {"", "a b", "a\tb", "ka\n", "\r", std::string(20, 'k'), std::string("k\0a", 3)};
   for (const std::string& text : bad) {
     KanaKeyTable texts = DefaultKanaKeyTable();
     texts[60] = text;
@@ -173,6 +175,7 @@ TEST(RomajiFileEntries, AFileThatIsNotWholeSaysWhereItWentWrong) {
   const KanaKeyTable numbered = NumberedTexts("k");
   const std::string whole = Joined(numbered, "", "\n");
   const std::string tooLong(20, 'x');
+  // clang-format off
   const struct {
     const char* what;
     std::string content;
@@ -189,6 +192,7 @@ TEST(RomajiFileEntries, AFileThatIsNotWholeSaysWhereItWentWrong) {
       {"too few", "a\n\ni\n", false, 2, "roma.dat に 123 個あるはずの項目が 2 個あります。"},
       {"empty", "", false, 0, "roma.dat に 123 個あるはずの項目が 0 個あります。"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
@@ -211,6 +215,7 @@ TEST(RomajiFileEntries, AFileThatIsNotWholeSaysWhereItWentWrong) {
 // by its line and its bytes; half-width katakana are keys of a kana keyboard.
 TEST(RomajiFileEntries, AnEntryNoKeyCanTypeIsToldWithItsLine) {
   const std::string whole = Joined(NumberedTexts("k"), "", "\n");
+  // clang-format off
   const struct {
     const char* what;
     std::string firstLines;  // in place of the first entries
@@ -224,6 +229,7 @@ TEST(RomajiFileEntries, AnEntryNoKeyCanTypeIsToldWithItsLine) {
       {"a byte of no character on line 2, another on 3", "a\n\x80x\n\xFF\n", 2,
        "roma.dat の 2 行目の「shown」（80 78）には、キーで打てない文字があります。この項目は打てません。"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;

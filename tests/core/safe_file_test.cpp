@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/safe_file.h"
 
 #include <cerrno>
@@ -18,7 +19,7 @@ TEST(SafeFile, SavingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
   TempDir dir;
   fs::create_directory(dir.path() / "synced");
   dir.Write("synced/rank.dat", "old\n");
-  fs::create_symlink("synced/rank.dat", dir.path() / "rank.dat");          // relative
+  fs::create_symlink("synced/rank.dat", dir.path() / "rank.dat");         // relative
   fs::create_symlink(dir.path() / "rank.dat", dir.path() / "chain.dat");  // link to a link
   fs::create_symlink("synced/new.dat", dir.path() / "dangling.dat");      // target not made yet
 
@@ -41,6 +42,7 @@ TEST(SafeFile, SavingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
 }
 
 TEST(SafeFile, TemporaryFileNamesAreTheSavedNameAndSixLettersOrDigits) {
+  // clang-format off
   const struct {
     const char* name;
     bool ours;
@@ -49,13 +51,14 @@ TEST(SafeFile, TemporaryFileNamesAreTheSavedNameAndSixLettersOrDigits) {
       {"rank.dat.tmp-abc-12", false}, {"rank.dat", false},           {"xrank.dat.tmp-abc123", false},
       {"rank.datatmp-abc123", false},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(IsTemporaryFileOf(c.name, "rank.dat"), c.ours) << c.name;
 }
 
 TEST(SafeFile, LeftoversOfKilledSavesAreRemovedAndNothingElse) {
   TempDir dir;
-  for (const char* name : {"rank.dat", "roma.dat", "rank.dat.tmp-Ab12Cd", "roma.dat.tmp-999999",
-                           "word0.dat.tmp-abcdef", "rank.dat.tmp-short", "notes.txt"}) {
+  for (const char* name : {"rank.dat", "roma.dat", "rank.dat.tmp-Ab12Cd", "roma.dat.tmp-999999", "word0.dat.tmp-abcdef",
+                           "rank.dat.tmp-short", "notes.txt"}) {
     dir.Write(name, "x");
   }
   fs::create_directory(dir.path() / "roma.dat.tmp-dir123");
@@ -64,8 +67,8 @@ TEST(SafeFile, LeftoversOfKilledSavesAreRemovedAndNothingElse) {
   EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path().string(), {"rank.dat", "roma.dat"}), 2);
   EXPECT_FALSE(fs::exists(dir.path() / "rank.dat.tmp-Ab12Cd"));
   EXPECT_FALSE(fs::exists(dir.path() / "roma.dat.tmp-999999"));
-  for (const char* kept : {"rank.dat", "roma.dat", "word0.dat.tmp-abcdef", "rank.dat.tmp-short", "notes.txt",
-                           "roma.dat.tmp-dir123"}) {
+  for (const char* kept :
+       {"rank.dat", "roma.dat", "word0.dat.tmp-abcdef", "rank.dat.tmp-short", "notes.txt", "roma.dat.tmp-dir123"}) {
     EXPECT_TRUE(fs::exists(dir.path() / kept)) << kept;
   }
   EXPECT_TRUE(fs::is_symlink(dir.path() / "rank.dat.tmp-link12"));
@@ -83,6 +86,7 @@ TEST(SafeFile, AFailedSaveSaysWhyAndLeavesThePreviousFile) {
       return -1;
     };
   };
+  // clang-format off
   const struct {
     const char* what;
     SaveCalls calls;
@@ -97,6 +101,7 @@ TEST(SafeFile, AFailedSaveSaysWhyAndLeavesThePreviousFile) {
       {"directory in the way", {}, true, SaveCause::NotRegularFile, "ファイルの代わりにフォルダーなどがあります"},
       {"input/output error", {{}, failing(EIO)}, false, SaveCause::Other, "エラー番号 5"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
@@ -137,7 +142,8 @@ TEST(SafeFile, ADamagedFileIsCopiedAsItIs) {
   EXPECT_EQ(ReadAll(dir.File("rank.dat")), std::string("garbage\0and more", 16));
   // A full disk fails the copy as it fails a save.
   EXPECT_EQ(KeepDamagedCopy(dir.File("rank.dat"), "later", copy,
-                            {{}, [](int, const void*, std::size_t) -> ssize_t {
+                            {{},
+                             [](int, const void*, std::size_t) -> ssize_t {
                                errno = ENOSPC;
                                return -1;
                              }})

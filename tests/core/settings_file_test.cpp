@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings_file.h"
 
 #include <filesystem>
@@ -34,6 +35,7 @@ TEST(SettingsFile, AMissingFileGivesTheDefaultsAndASaveReadsBack) {
 }
 
 TEST(SettingsFile, ReadsWhatItCanAndTakesTheDefaultForTheRest) {
+  // clang-format off
   const struct {
     std::string content;
     bool flexible;
@@ -51,6 +53,7 @@ TEST(SettingsFile, ReadsWhatItCanAndTakesTheDefaultForTheRest) {
       {std::string("\xFF\x00=\n", 4), true},
       {"", true},
   };
+  // clang-format on
   TempDir dir;
   for (const auto& c : cases) {
     SettingsFile file(dir.Write("settings.ini", c.content));
@@ -61,15 +64,14 @@ TEST(SettingsFile, ReadsWhatItCanAndTakesTheDefaultForTheRest) {
 
 TEST(SettingsFile, ASaveKeepsEveryLineItDoesNotOwn) {
   TempDir dir;
-  const std::string path =
-      dir.Write("settings.ini", "# mine\nkeyboard_guide=1\nflexible_romaji=1\n\nnot a setting\r\n"
-                                " flexible_romaji = yes\n");
+  const std::string path = dir.Write("settings.ini",
+                                     "# mine\nkeyboard_guide=1\nflexible_romaji=1\n\nnot a setting\r\n"
+                                     " flexible_romaji = yes\n");
   SettingsFile file(path);
   ASSERT_TRUE(file.Load());
   file.settings.flexibleRomaji = false;
   ASSERT_TRUE(file.Save());
-  EXPECT_EQ(ReadAll(path),
-            "# mine\nkeyboard_guide=1\nflexible_romaji=0\n\nnot a setting\r\nflexible_romaji=0\n");
+  EXPECT_EQ(ReadAll(path), "# mine\nkeyboard_guide=1\nflexible_romaji=0\n\nnot a setting\r\nflexible_romaji=0\n");
 }
 
 // The guide's two keys have different defaults; a key at its default is not added to the
@@ -102,6 +104,7 @@ TEST(SettingsFile, TheKeyboardGuideIsKeptApartForLessonsAndPractice) {
 // The desktop's layout names (X11's rules names, a Wayland desktop's settings) as ours:
 // variants that keep the letters where they were are their layout, others are none.
 TEST(KeyboardKind, XkbLayoutNamesAreOurLayouts) {
+  // clang-format off
   const struct {
     std::string_view layouts, variants;
     std::optional<KeyboardKind> kind;
@@ -114,6 +117,7 @@ TEST(KeyboardKind, XkbLayoutNamesAreOurLayouts) {
       {"jp", "", KeyboardKind::Jis},          {"de,us", ",", KeyboardKind::De},
       {"ru,us", ",", std::nullopt},           {"", "", std::nullopt},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(KeyboardKindOfXkbNames(c.layouts, c.variants), c.kind) << c.layouts << " " << c.variants;
   }
@@ -193,6 +197,7 @@ TEST(SettingsFile, TheKeyboardLayoutReadsItsNamesAndDefaultsOtherwise) {
 // reads as system.
 TEST(SettingsFile, TheLanguageReadsJaEnOrSystem) {
   EXPECT_EQ(ProgramSettings{}.language, LanguageChoice::System);
+  // clang-format off
   const struct {
     std::string content;
     LanguageChoice language;
@@ -201,6 +206,7 @@ TEST(SettingsFile, TheLanguageReadsJaEnOrSystem) {
       {"language=system\n", LanguageChoice::System}, {"language=EN\n", LanguageChoice::System},
       {"language=fr\n", LanguageChoice::System},     {"language=\n", LanguageChoice::System},
   };
+  // clang-format on
   TempDir dir;
   for (const auto& c : cases) {
     SettingsFile file(dir.Write("settings.ini", c.content));
@@ -212,8 +218,9 @@ TEST(SettingsFile, TheLanguageReadsJaEnOrSystem) {
   ASSERT_TRUE(file.Load());
   ASSERT_TRUE(file.Save());
   EXPECT_EQ(ReadAll(path), "sound=0\n");
-  for (const auto& [choice, line] : {std::pair{LanguageChoice::English, "en"}, std::pair{LanguageChoice::Japanese, "ja"},
-                                     std::pair{LanguageChoice::System, "system"}}) {
+  for (const auto& [choice, line] :
+       {std::pair{LanguageChoice::English, "en"}, std::pair{LanguageChoice::Japanese, "ja"},
+        std::pair{LanguageChoice::System, "system"}}) {
     file.settings.language = choice;
     ASSERT_TRUE(file.Save());
     EXPECT_EQ(ReadAll(path), std::string("sound=0\nlanguage=") + line + "\n");
@@ -264,6 +271,7 @@ TEST(SettingsFile, TheReadingFollowsTheLanguageUntilChosen) {
 }
 
 TEST(SettingsFile, SoundSettingsReadOnlyInTheirRangeAndKeepTheirLines) {
+  // clang-format off
   const struct {
     std::string content;
     bool sound, keyClick;
@@ -280,6 +288,7 @@ TEST(SettingsFile, SoundSettingsReadOnlyInTheirRangeAndKeepTheirLines) {
       {"sound_volume=99999999999999999999\n", true, true, 70},
       {"sound=maybe\nkey_click=false\n", true, false, 70},
   };
+  // clang-format on
   TempDir dir;
   for (const auto& c : cases) {
     SettingsFile file(dir.Write("settings.ini", c.content));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/sound_mixer.h"
 
 #include <cmath>
@@ -99,7 +100,8 @@ TEST_F(Mixer, ALoopWrapsWithoutAStepAndFadesInAndOut) {
   const std::vector<std::int16_t> in = Mix(fade + 5 * 160);
   // The gain rises by a step a sample, never jumps.
   for (int i = 1; i < fade; ++i) ASSERT_LE(std::abs(in[i] - in[i - 1]), 400) << "sample " << i;
-  for (int i = fade; i < static_cast<int>(in.size()); ++i) ASSERT_EQ(in[i], Scaled(full, siren[i % 160])) << "sample " << i;
+  for (int i = fade; i < static_cast<int>(in.size()); ++i)
+    ASSERT_EQ(in[i], Scaled(full, siren[i % 160])) << "sample " << i;
   SoundCues off;
   off.SetSiren(0);
   mixer_.Post(off);

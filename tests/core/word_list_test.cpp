@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/word_list.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,7 @@ std::vector<Record> NumberedRecords(int count) {
   return records;
 }
 
-std::string Layout(const std::vector<Record>& records, const std::string& gap,
-                   const std::string& end) {
+std::string Layout(const std::vector<Record>& records, const std::string& gap, const std::string& end) {
   std::string s;
   for (const Record& r : records) s += r.number + gap + r.display + gap + r.reading + end;
   return s;
@@ -52,13 +52,12 @@ WordList Untouched() {
   return list;
 }
 
-bool Same(const WordList& a, const WordList& b) {
-  return std::memcmp(a.data(), b.data(), sizeof(WordList)) == 0;
-}
+bool Same(const WordList& a, const WordList& b) { return std::memcmp(a.data(), b.data(), sizeof(WordList)) == 0; }
 
 TEST(WordList, LayoutOfTheFileDoesNotMatter) {
   TempDir dir;
   const std::vector<Record> records = NumberedRecords(100);
+  // clang-format off
   const std::string layouts[] = {
       Layout(records, " ", "\n"),
       Layout(records, "  \t ", "\r\n"),                       // blanks, tabs, CR LF
@@ -66,6 +65,7 @@ TEST(WordList, LayoutOfTheFileDoesNotMatter) {
       Layout(records, " ", " "),                              // everything on one line
       Layout(NumberedRecords(130), " ", "\n") + "9 extra",    // more than 100: the first 100
   };
+  // clang-format on
   for (const std::string& content : layouts) {
     WordList list{};
     EXPECT_EQ(ReadWordFile(dir.Write("w.dat", content), list), 100);
@@ -92,10 +92,10 @@ TEST(WordList, ShiftJisBytesAreKeptAsTheyAre) {
 TEST(WordList, HolesAreFilledWithTheGoodRecordsInTurn) {
   TempDir dir;
   std::vector<Record> records = NumberedRecords(6);
-  records[1].number = "x4";                          // number that does not parse
-  records[2].display = std::string(60, 'D');          // one byte over the display field
-  records[3].reading = std::string(40, '\xB1');       // one byte over the reading field
-  records[4].display = std::string(59, 'D');          // both exactly at their limit: good
+  records[1].number = "x4";                      // number that does not parse
+  records[2].display = std::string(60, 'D');     // one byte over the display field
+  records[3].reading = std::string(40, '\xB1');  // one byte over the reading field
+  records[4].display = std::string(59, 'D');     // both exactly at their limit: good
   records[4].reading = std::string(39, '\xB1');
   records[4].number = "39";
   WordList list = Untouched();
@@ -136,6 +136,7 @@ TEST(WordList, ReadingLengthIsClampedToTheReading) {
     std::string reading;
     int expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"3", "\xB1\xB2\xB3\xB4", 3},  // shorter than the reading: kept
       {"0", "\xB1\xB2", 0},
@@ -144,6 +145,7 @@ TEST(WordList, ReadingLengthIsClampedToTheReading) {
       {"99", "\xB1\xB2", 2},
       {"9", std::string("\xB1\0\xB2", 3), 1},  // a NUL in the file ends the reading
   };
+  // clang-format on
   std::vector<Record> records;
   for (const Case& c : cases) records.push_back({c.number, "d", c.reading});
   WordList list{};
@@ -156,6 +158,7 @@ TEST(WordList, ReadingLengthIsClampedToTheReading) {
 // The reading shown above the item: the typed codes as hiragana, nothing where the written
 // form already reads the same (hiragana, or katakana of the same sounds).
 TEST(WordList, TheReadingToShowIsTheTypedCodesInHiraganaWhereTheTextIsNotKana) {
+  // clang-format off
   const struct {
     const char* display;
     const char* reading;  // hiragana, turned into codes
@@ -171,6 +174,7 @@ TEST(WordList, TheReadingToShowIsTheTypedCodesInHiraganaWhereTheTextIsNotKana) {
       {"テスト", "てすと", 2, "てす"},  // not the same: shown as typed
       {"ＡＢＣ", "えーびーしー", 6, "えーびーしー"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     WordEntry word{};
     std::string display, bad, codes, error;

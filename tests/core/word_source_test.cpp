@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/word_source.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ class WordsForPlay : public ::testing::Test {
 };
 
 TEST_F(WordsForPlay, TheFileWhenItReadsTheBuiltInCopyWhenNot) {
+  // clang-format off
   const struct {
     const char* name;
     WordFileProblem problem;
@@ -47,6 +49,7 @@ TEST_F(WordsForPlay, TheFileWhenItReadsTheBuiltInCopyWhenNot) {
       {"nothing.dat", WordFileProblem::NoGoodEntry, false, "",
        "単語ファイル nothing.dat に読める単語がありません。\nいまの単語のままで続けます。"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     WordList list{};

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The keyboard guide on a real X server whose keymap is another layout: the program, left
 # to find the layout itself, must draw that one, and a typist who presses exactly the key
 # the guide lights (by its keycode, with Shift where the guide says so) must type a whole

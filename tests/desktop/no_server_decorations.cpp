@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a Wayland client: hides the compositor's xdg-decoration protocol from it,
 // as GNOME's and weston's compositors lack it, so Qt draws the window's title bar itself.
 // Every other global passes through untouched.

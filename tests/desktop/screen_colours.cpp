@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a screenshot of the whole screen for the road and the keyboard guide: how many
 // pixels carry the road's asphalt and each finger's key colour. A widget left unpainted
 // shows none of them. Prints the counts; exits 1 when one falls short.

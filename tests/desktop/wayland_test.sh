@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program under a real Wayland compositor (sway, headless) with Qt drawing its own
 # title bar, as under GNOME: the lesson window is opened by keys, and a screenshot of the
 # compositor's output must show the road and the keyboard guide drawn. Then, on that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game steered by words typed in other spellings than roma.dat's.
 
 #include <gtest/gtest.h>
@@ -13,8 +14,8 @@ namespace {
 
 // Words whose kana an input method spells in more than one way.
 enum OtherWord : int {
-  kShi = 8,  // roma.dat: shi; also si, ci
-  kChi = 9,  // chi; also ti
+  kShi = 8,   // roma.dat: shi; also si, ci
+  kChi = 9,   // chi; also ti
   kTsu = 10,  // tsu; also tu
   kFu = 11,   // fu; also hu
 };
@@ -28,6 +29,7 @@ void AddOtherWords(GameHarness& h, bool flexible) {
 }
 
 TEST(FlexibleGame, ARunSteeredWithOtherSpellings) {
+  // clang-format off
   const struct {
     const char* keys;
     GameAction action;  // with other spellings taken
@@ -37,6 +39,7 @@ TEST(FlexibleGame, ARunSteeredWithOtherSpellings) {
       {"tu", GameAction::SteerRight, 1},  {"ci", GameAction::SpeedUp, 2},
       {"hu", GameAction::SpeedDown, 1},   {"tsu", GameAction::SteerRight, 1},
   };
+  // clang-format on
   for (bool flexible : {true, false}) {
     SCOPED_TRACE(flexible ? "other spellings taken" : "roma.dat's only");
     GameHarness h;

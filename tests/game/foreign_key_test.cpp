@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys that no byte of the word lists stands for, as another keyboard layout or kana
 // lock types them, and text an input method composed.
 

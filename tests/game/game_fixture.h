@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the game tests: a small word list whose romaji is easy to type by hand, and a
 // run driven with it.
@@ -17,14 +18,14 @@ namespace vroomtap::testing {
 
 // Word indices of the fixture list and the keys they expand to.
 enum FixtureWord : int {
-  kKa = 0,      // "ka"
-  kKaki = 1,    // "kaki"
-  kSa = 2,      // "sa"
-  kTa = 3,      // "ta"
-  kKa2 = 4,     // "ka", a second word with the same keys
-  kEmpty = 5,   // no reading: nothing to type
-  kNa = 6,      // "na"
-  kMa = 7,      // "ma"
+  kKa = 0,     // "ka"
+  kKaki = 1,   // "kaki"
+  kSa = 2,     // "sa"
+  kTa = 3,     // "ta"
+  kKa2 = 4,    // "ka", a second word with the same keys
+  kEmpty = 5,  // no reading: nothing to type
+  kNa = 6,     // "na"
+  kMa = 7,     // "ma"
 };
 
 inline WordEntry MakeWord(const char* display, const char* reading) {

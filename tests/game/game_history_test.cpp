@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game run as the history gets it: keys timed from the tick that lets them count, a
 // miss charged to a key only when the words in play agree on it, and each of the three
 // endings handed over once; an aborted run never.

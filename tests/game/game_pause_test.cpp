@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pause in a game run: the road, the clock and the countdown stand still, keys count
 // nothing, the message lines say so, and the run goes on after a countdown from 3 with
 // the time paused left out of the run's time.

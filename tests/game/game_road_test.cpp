@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <array>
@@ -124,6 +125,7 @@ TEST(SpawnTrafficCar, ChoosesCarAndLaneWhenTheWayIsClear) {
     int x;
   };
   const std::array<int, 5> none{}, clear{100, 100, 100, 100, 100};
+  // clang-format off
   const Case cases[] = {
       {"car 0 outer", 0, 0, none, clear, 0, 48},
       {"car 0 inner", 5, 1, none, clear, 0, 104},
@@ -139,6 +141,7 @@ TEST(SpawnTrafficCar, ChoosesCarAndLaneWhenTheWayIsClear) {
       {"car 3 waits for car 4", 3, 0, none, {100, 100, 100, 100, 0}, -1, 0},
       {"car 4 waits for car 2", 4, 0, none, {100, 100, -50, 100, 100}, -1, 0},
   };
+  // clang-format on
   const Sprite pictures[] = {Sprite::LaneCar1, Sprite::LaneCar2, Sprite::Oncoming1, Sprite::Oncoming2,
                              Sprite::Oncoming3};
   for (const Case& c : cases) {
@@ -201,6 +204,7 @@ TEST(LaneChange, ElevenFramesToTheNextLane) {
   GameRun s;
   s.speedStep = 1;
   const std::vector<DrawOp> left = Steer(s, GameAction::SteerLeft);
+  // clang-format off
   const std::vector<DrawOp> expected = {
       SpriteOp(Sprite::SlightLeft, 105, 340), SpriteOp(Sprite::SlightLeft, 102, 340),
       SpriteOp(Sprite::SlightLeft, 99, 340),  SpriteOp(Sprite::SteepLeft, 94, 340),
@@ -208,6 +212,7 @@ TEST(LaneChange, ElevenFramesToTheNextLane) {
       SpriteOp(Sprite::SteepLeft, 70, 340),   SpriteOp(Sprite::SlightLeft, 65, 340),
       SpriteOp(Sprite::SlightLeft, 62, 340),  SpriteOp(Sprite::SlightLeft, 59, 340),
       SpriteOp(Sprite::Player, 52, 344)};
+  // clang-format on
   EXPECT_EQ(left, expected);
   EXPECT_EQ(s.pendingAction, GameAction::NoAction);
   EXPECT_EQ(s.steerLeftStep, 0);
@@ -300,12 +305,14 @@ TEST(CheckCollision, OnlyWithin29PixelsOnBothAxes) {
     int carX, carY, playerX;
     bool hits;
   };
+  // clang-format off
   const Case cases[] = {
       {104, 344, 112, true}, {104, 315, 112, true}, {104, 373, 112, true}, {104, 314, 112, false},
       {104, 374, 112, false}, {83, 344, 112, true}, {82, 344, 112, false}, {141, 344, 112, true},
       {142, 344, 112, false}, {48, 344, 112, false},   // neighbouring lane
       {168, 344, 172 - 60, false},                      // across the centre line
   };
+  // clang-format on
   for (const Case& c : cases) {
     for (int car = 0; car < 5; ++car) {
       GameRun s;
@@ -418,10 +425,12 @@ TEST(Endings, EscapeAndClearWithTheirMessages) {
     int distance, speed;
     const char* message;  // nullptr: the run goes on
   };
+  // clang-format off
   const Case cases[] = {
       {6997, 0, "敵に逃げ切られた････"}, {6996, 0, nullptr},
       {3, 10, "LEVEL:1  クリア!!"},     {6, 10, nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     GameHarness h = Running();
     h.run.fleeingCarDistance = c.distance;

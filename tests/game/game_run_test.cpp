@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <array>
@@ -45,6 +46,7 @@ struct CompletionCase {
 };
 
 TEST(HandleGameKey, CompletesTheFirstFinishedSlotInSlotOrder) {
+  // clang-format off
   const CompletionCase cases[] = {
       {"single word", {kKa, kSa, kTa, kMa}, "ka", GameAction::SpeedUp},
       {"an eliminated lower slot cannot win", {kSa, kKa, kTa, kMa}, "ka", GameAction::SteerLeft},
@@ -54,6 +56,7 @@ TEST(HandleGameKey, CompletesTheFirstFinishedSlotInSlotOrder) {
       {"right slot", {kSa, kTa, kKa, kMa}, "ka", GameAction::SteerRight},
       {"an empty word never completes", {kEmpty, kSa, kTa, kMa}, "sa", GameAction::SteerLeft},
   };
+  // clang-format on
   for (const CompletionCase& c : cases) {
     GameHarness h;
     h.StartRunning({c.slots[0], c.slots[1], c.slots[2], c.slots[3]});
@@ -86,11 +89,13 @@ TEST(HandleGameKey, AKeyFittingNoSlotIsAMissEvenMidWord) {
     const char* before;
     char key;
   };
+  // clang-format off
   const MissCase cases[] = {
       {"mid-word", {kKa, kSa, kTa, kMa}, "k", 'x'},
       {"first key", {kKa, kSa, kTa, kMa}, "", 'K'},  // case matters
       {"nothing is read past a word's end", {kEmpty, kSa, kTa, kMa}, "", '\0'},
   };
+  // clang-format on
   for (const MissCase& c : cases) {
     GameHarness h;
     h.StartRunning({c.slots[0], c.slots[1], c.slots[2], c.slots[3]});
@@ -124,12 +129,14 @@ TEST(HandleGameKey, MissHandlingSettings) {
     int speedAfter;
     const char* label;  // the speed shown after the miss
   };
+  // clang-format off
   const Case cases[] = {
       {MissHandling::None, 3, 3, "30"},
       {MissHandling::None, 0, 0, "0"},
       {MissHandling::SpeedLoss, 3, 2, "20"},
       {MissHandling::SpeedLoss, 0, 0, "0"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     GameHarness h;
     h.run.settings.missHandling = c.handling;
@@ -309,6 +316,7 @@ TEST(GameChoices, EachMenuChangesItsOwnSettingOnly) {
     int gameLevel;
     MissHandling missHandling;
   };
+  // clang-format off
   const Case cases[] = {
       {"easy words", [](GameRun& s) { s.ChooseWordLevel(WordLevel::Easy, nullptr); }, WordLevel::Easy, 2,
        MissHandling::SpeedLoss},
@@ -320,6 +328,7 @@ TEST(GameChoices, EachMenuChangesItsOwnSettingOnly) {
       {"game level 0 is no level", [](GameRun& s) { s.SetLevel(0); }, WordLevel::Normal, 2, MissHandling::SpeedLoss},
       {"game level 4 is no level", [](GameRun& s) { s.SetLevel(4); }, WordLevel::Normal, 2, MissHandling::SpeedLoss},
   };
+  // clang-format on
   for (const Case& c : cases) {
     GameHarness h;
     h.run.settings = GameSettings{WordLevel::Normal, 2, MissHandling::SpeedLoss};
@@ -362,11 +371,13 @@ TEST(ChooseWordLevel, ReadsTheLevelsFileEachTimeAndKeepsTheWordsOnView) {
     const char* rewriteEasy;  // the easy file changed before the choice, or nullptr
     const char* firstWord;
   };
+  // clang-format off
   const Step steps[] = {
       {WordLevel::Normal, nullptr, "NORMAL"},
       {WordLevel::Easy, nullptr, "EASY"},
       {WordLevel::Easy, "1 AGAIN \xB3\n", "AGAIN"},  // the checked level read again
   };
+  // clang-format on
   for (const Step& step : steps) {
     if (step.rewriteEasy) dir.Write("easy.dat", step.rewriteEasy);
     EXPECT_EQ(h.run.ChooseWordLevel(step.level, nullptr).goodEntries, 1) << step.firstWord;
@@ -387,11 +398,13 @@ TEST(EndGameWithWindow, NothingRunsOnWhateverTheGameWasDoing) {
   const Case cases[] = {
       {"between runs", [](GameHarness&) {}},
       {"countdown", [](GameHarness& h) { h.Start(); }},
-      {"running, a miss flashing", [](GameHarness& h) {
+      {"running, a miss flashing",
+       [](GameHarness& h) {
          h.StartRunning();
          h.Type("q");
        }},
-      {"a clear, the level advance pending", [](GameHarness& h) {
+      {"a clear, the level advance pending",
+       [](GameHarness& h) {
          h.StartRunning();
          h.run.fleeingCarDistance = 0;
          h.run.speedStep = 5;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a game run wants heard: the cues of a scripted run, tick by tick and key by key.
 
 #include <gtest/gtest.h>
@@ -158,9 +159,7 @@ TEST(GameSound, TheFleeingCarIsHeardDodging) {
 }
 
 TEST(SoundCues, TheEngineStepsStopAtTheFastestLoop) {
-  const struct {
-    int speedStep, engine;
-  } cases[] = {{-1, 0}, {0, 0}, {7, 7}, {10, 10}, {11, 10}, {40, 10}};
+  const struct { int speedStep, engine; } cases[] = {{-1, 0}, {0, 0}, {7, 7}, {10, 10}, {11, 10}, {40, 10}};
   for (const auto& c : cases) {
     SoundCues cues;
     cues.SetEngine(c.speedStep);

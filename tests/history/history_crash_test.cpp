@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history against other processes and a machine that fails: two copies of the
 // program writing at once, a copy killed in the middle of a write, a full disk.
 // Each case runs the other side in a forked child; no SQLite connection crosses a fork.
@@ -66,7 +67,8 @@ TEST(HistoryProcesses, TwoCopiesWritingAtOnceBothKeepTheirRuns) {
     if (::read(go[0], &byte, 1) != 1) ::_exit(100);
     HistoryStore store;
     int failures = !store.Open(path, At(0)).ok;
-    for (int n = 0; n < kRunsEach; ++n) failures += !store.RecordRun(SampleRun(2 * n + 1, At(2 * n + 1), RunMode::Practice, kKeys)).ok;
+    for (int n = 0; n < kRunsEach; ++n)
+      failures += !store.RecordRun(SampleRun(2 * n + 1, At(2 * n + 1), RunMode::Practice, kKeys)).ok;
     ::_exit(failures);
   }
   ASSERT_EQ(::write(go[1], "g", 1), 1);
@@ -74,7 +76,8 @@ TEST(HistoryProcesses, TwoCopiesWritingAtOnceBothKeepTheirRuns) {
   {
     HistoryStore store;
     failures += !store.Open(path, At(0)).ok;
-    for (int n = 0; n < kRunsEach; ++n) failures += !store.RecordRun(SampleRun(2 * n, At(2 * n), RunMode::Practice, kKeys)).ok;
+    for (int n = 0; n < kRunsEach; ++n)
+      failures += !store.RecordRun(SampleRun(2 * n, At(2 * n), RunMode::Practice, kKeys)).ok;
   }
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -108,10 +111,10 @@ TEST(HistoryProcesses, ExitBeforeCommitLosesOnlyThatRun) {
                              "duration_ms, outcome) VALUES ('2024-06-11T10:00:00Z', 'game', 1, 1, 1, 1, 1, 1, 1, "
                              "'never committed')") == SQLITE_OK,
                   "insert run");
-    checks.Expect(db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
-                             "INSERT INTO key_stats SELECT last_insert_rowid(), printf('k%d', i), i, 0, 1.5 FROM n") ==
-                      SQLITE_OK,
-                  "insert keys");
+    checks.Expect(
+        db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                   "INSERT INTO key_stats SELECT last_insert_rowid(), printf('k%d', i), i, 0, 1.5 FROM n") == SQLITE_OK,
+        "insert keys");
     if (!checks.Failures().empty()) return true;
     ::_exit(0);  // no COMMIT, no destructors
   });
@@ -175,8 +178,8 @@ TEST(HistoryProcesses, KilledWhileRecordingLosesAtMostTheRunInHand) {
   // A run kept but never reported: a kill landed inside RecordRun, after its commit was
   // written and before it returned. Proof that the kills hit writes.
   const size_t keptUnreported = found.size() - reported.size();
-  std::cout << "[          ] " << kKills << " kills, " << reported.size() << " runs reported kept, "
-            << keptUnreported << " more found\n";
+  std::cout << "[          ] " << kKills << " kills, " << reported.size() << " runs reported kept, " << keptUnreported
+            << " more found\n";
   EXPECT_GT(keptUnreported, 0u);
 }
 
@@ -205,8 +208,8 @@ TEST(HistoryProcesses, FullDiskRefusesTheRunWholeAndTheNextGoesIn) {
     big.outcome = "run 1" + std::string(200000, ' ');
     const HistoryStatus full = store.RecordRun(big);
     checks.Expect(!full.ok, "the run on the full disk was reported kept");
-    checks.Expect(full.cause == HistoryCause::DiskFull, "cause " + std::to_string(static_cast<int>(full.cause)) +
-                                                            ": " + full.detail);
+    checks.Expect(full.cause == HistoryCause::DiskFull,
+                  "cause " + std::to_string(static_cast<int>(full.cause)) + ": " + full.detail);
     checks.Expect(full.message == "成績の履歴を保存できませんでした（ディスクがいっぱいです）。", full.message);
 
     std::filesystem::remove(filler);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/history_figures.h"
 
 #include <gtest/gtest.h>
@@ -69,12 +70,14 @@ TEST(PracticeTimePerWeek, IsoWeeksInLocalTimeWithEmptyWeeksBetween) {
 }
 
 TEST(KeyRankings, SlowestAndMostMissedLeaveOutKeysWithoutFiguresAndBreakTies) {
+  // clang-format off
   const std::vector<KeyTotal> totals = {
       Total('a', 100, 0, 150.0), Total('b', 10, 5, 400.0),       Total('c', 10, 0, std::nullopt),
       Total('d', 20, 5, 400.0),  Total('e', 40, 5, 300.0),       Total('f', 0, 9, std::nullopt),
       Total('g', 50, 1, 200.0),  Total('h', 60, 2, 250.0),       Total('i', 70, 3, 100.0),
       Total('j', 1, 0, 18562.0), Total('k', 0, 1, std::nullopt),  // one press each: not ranked
   };
+  // clang-format on
   auto keys = [](const std::vector<KeyTotal>& chosen) {
     std::string text;
     for (const KeyTotal& t : chosen) text += t.key;
@@ -99,7 +102,8 @@ TEST(PeriodEnding, CountsBackFromNow) {
   EXPECT_EQ(PeriodEnding(ProgressPeriod::Last30Days, now).from, sys_days{2024y / August / 1} + hours{15} + minutes{20});
   EXPECT_EQ(PeriodEnding(ProgressPeriod::Last30Days, now).to, now);
   // No 31st of February: the last day of it, in a leap year the 29th.
-  EXPECT_EQ(PeriodEnding(ProgressPeriod::LastSixMonths, now).from, sys_days{2024y / February / 29} + hours{15} + minutes{20});
+  EXPECT_EQ(PeriodEnding(ProgressPeriod::LastSixMonths, now).from,
+            sys_days{2024y / February / 29} + hours{15} + minutes{20});
   const sys_seconds winter = sys_days{2024y / January / 15};
   EXPECT_EQ(PeriodEnding(ProgressPeriod::LastSixMonths, winter).from, sys_days{2023y / July / 15});
   EXPECT_EQ(PeriodEnding(ProgressPeriod::Everything, now).from, TimeRange::Everything().from);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the history writes: timestamps, key names, run modes, CSV and the runs
 // waiting for the next start.
 
@@ -39,10 +40,10 @@ TEST(UtcTimestamp, RoundTripsAndSortsAsTheTimeDoes) {
 }
 
 TEST(UtcTimestamp, RefusesEveryOtherForm) {
-  for (const char* text : {"2024-06-11T09:30:05+09:00", "2024-06-11 09:30:05Z", "2024-06-11T09:30Z",
-                           "2024-02-30T00:00:00Z", "2023-02-29T00:00:00Z", "2024-06-11T24:00:00Z",
-                           "2024-06-11T09:60:00Z", "2024-13-01T00:00:00Z", "+024-06-11T09:30:05Z",
-                           "2024-06-11T09:30:05z", "2024-06-11T09:30:05Z ", ""}) {
+  for (const char* text :
+       {"2024-06-11T09:30:05+09:00", "2024-06-11 09:30:05Z", "2024-06-11T09:30Z", "2024-02-30T00:00:00Z",
+        "2023-02-29T00:00:00Z", "2024-06-11T24:00:00Z", "2024-06-11T09:60:00Z", "2024-13-01T00:00:00Z",
+        "+024-06-11T09:30:05Z", "2024-06-11T09:30:05z", "2024-06-11T09:30:05Z ", ""}) {
     EXPECT_FALSE(ParseUtcTimestamp(text).has_value()) << text;
   }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs to record in the history tests: each different in every figure, with key
 // figures that include the keys a CSV or a key name can trip on.

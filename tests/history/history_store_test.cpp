@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // history.db written and read back, across layouts, damage and a second copy of the
 // program holding the file.
 
@@ -108,6 +109,7 @@ TEST_F(HistoryStoreTest, RangeIncludesBothEndsAndModeFilters) {
     std::optional<RunMode> mode;
     std::vector<std::string> outcomes;
   };
+  // clang-format off
   const Case cases[] = {
       {{At(10), At(30)}, std::nullopt, {"run 10", "run 20", "run 30"}},
       {{At(10), At(30)}, RunMode::Practice, {"run 10", "run 30"}},
@@ -117,6 +119,7 @@ TEST_F(HistoryStoreTest, RangeIncludesBothEndsAndModeFilters) {
       {TimeRange::Everything(), std::nullopt, {"run 0", "run 10", "run 20", "run 30", "run 40"}},
       {{At(41), At(1000)}, std::nullopt, {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::vector<HistoryRun> runs;
     ASSERT_TRUE(store_.LoadRuns(c.range, c.mode, runs).ok);
@@ -185,6 +188,7 @@ TEST_F(HistoryStoreTest, KeyTotalsOfAnyPeriodAreTheSumsOfItsRunsKeys) {
     }
     return totals;
   };
+  // clang-format off
   const TimeRange ranges[] = {
       TimeRange::Everything(),
       {first, first + hours{37 * 149}},
@@ -194,6 +198,7 @@ TEST_F(HistoryStoreTest, KeyTotalsOfAnyPeriodAreTheSumsOfItsRunsKeys) {
       {february, sys_days{2024y / March / 1} - seconds{1}},  // one whole month
       {february + days{20}, february + days{3}},             // nothing
   };
+  // clang-format on
   const auto compare = [&] {
     for (const TimeRange& range : ranges) {
       for (std::optional<RunMode> mode : {std::optional<RunMode>{}, std::optional{RunMode::Game}}) {
@@ -448,6 +453,7 @@ void WriteRealHistory(const std::string& path) {
   store.RecordRuns(runs);
 }
 
+// clang-format off
 const Damage kDamages[] = {
     {"RandomBytes", [](const std::string& path) { std::ofstream(path, std::ios::binary) << RandomBytes(8192, 1); }},
     {"HeaderThenNoise",
@@ -467,6 +473,7 @@ const Damage kDamages[] = {
        file << RandomBytes(4096, 3);
      }},
 };
+// clang-format on
 
 class DamagedHistory : public ::testing::TestWithParam<Damage> {
  protected:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the progress and key windows show, worked out from fixed runs and key totals.
 
 #include <gtest/gtest.h>
@@ -57,7 +58,8 @@ TEST(ProgressPlan, OneValuePerRunAndTheMovingAverageOfTheLastTen) {
   EXPECT_EQ(plan.summary, "12回　練習時間 18分");
 
   EXPECT_EQ(PlanProgress(runs, ProgressFigure::Points, ProgressPeriod::Everything, kNow, hours{0}).runs[3].value, 203);
-  const ProgressPlan accuracy = PlanProgress(runs, ProgressFigure::Accuracy, ProgressPeriod::Everything, kNow, hours{0});
+  const ProgressPlan accuracy =
+      PlanProgress(runs, ProgressFigure::Accuracy, ProgressPeriod::Everything, kNow, hours{0});
   EXPECT_EQ(accuracy.runs[2].value, 91);
   EXPECT_EQ(accuracy.valueTop, 100);
   EXPECT_EQ(accuracy.valueStep, 20);
@@ -109,7 +111,7 @@ TEST(ProgressPlan, DateAxisCoversThePeriodAndValueAxisANegativeScore) {
   std::vector<HistoryRun> old = runs;
   old.front().finishedAt = sys_days{2020y / March / 1};
   old.back().finishedAt = kNow + days{2};  // a clock set ahead
-  old.back().points = -1234;  // a game that cost more than it scored
+  old.back().points = -1234;               // a game that cost more than it scored
   const ProgressPlan everything = PlanProgress(old, ProgressFigure::Points, ProgressPeriod::Everything, kNow, hours{0});
   EXPECT_EQ(everything.fromMs, Ms(sys_days{2020y / February / 28}));
   // On to the end of the bar of the week of 17 June, the last run's.
@@ -147,18 +149,18 @@ TEST(ProgressPlan, NiceCeilingsAndPracticeTimes) {
   const struct {
     double value;
     double ceiling;
-  } ceilings[] = {{0, 10},    {-5, 10},  {std::nan(""), 10}, {1, 1},     {100, 100}, {101, 150}, {210, 250},
-                  {260, 300}, {0.3, 0.3}, {2.2, 2.5},         {7, 8},     {9, 10},    {1e6 + 1, 1.5e6}};
+  } ceilings[] = {{0, 10},    {-5, 10},   {std::nan(""), 10}, {1, 1}, {100, 100}, {101, 150},      {210, 250},
+                  {260, 300}, {0.3, 0.3}, {2.2, 2.5},         {7, 8}, {9, 10},    {1e6 + 1, 1.5e6}};
   for (const auto& c : ceilings) EXPECT_DOUBLE_EQ(NiceCeiling(c.value), c.ceiling) << c.value;
   const struct {
     double ceiling;
     double step;
-  } steps[] = {{10, 2},   {100, 20}, {1.5, 0.5}, {2, 0.5}, {200, 50}, {2.5, 0.5}, {300, 50},
-               {400, 100}, {500, 100}, {0.6, 0.1}, {8, 2},   {0, 1}};
+  } steps[] = {{10, 2},   {100, 20},  {1.5, 0.5}, {2, 0.5},   {200, 50}, {2.5, 0.5},
+               {300, 50}, {400, 100}, {500, 100}, {0.6, 0.1}, {8, 2},    {0, 1}};
   for (const auto& s : steps) EXPECT_DOUBLE_EQ(NiceTickStep(s.ceiling), s.step) << s.ceiling;
   EXPECT_EQ(PracticeTimeText(0), "0分");
   EXPECT_EQ(PracticeTimeText(29999), "0分");
-  EXPECT_EQ(PracticeTimeText(30000), "1分");  // to the nearest minute, not cut
+  EXPECT_EQ(PracticeTimeText(30000), "1分");   // to the nearest minute, not cut
   EXPECT_EQ(PracticeTimeText(178200), "3分");  // 2.97 minutes
   EXPECT_EQ(PracticeTimeText(3600000), "1時間0分");
   EXPECT_EQ(PracticeTimeText(3599999), "1時間0分");  // rounding carries into the hour
@@ -172,6 +174,7 @@ TEST(KeyFiguresView, CellsShowAndSortByTheirNumbersInAnyLocale) {
   const char* previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
   const KeyTotal k = Total('k', 370, 30, 412.46);
   const KeyTotal kana = Total('\xB1', 5, 0, std::nullopt);
+  // clang-format off
   const struct {
     KeyColumn column;
     const char* kText;
@@ -185,6 +188,7 @@ TEST(KeyFiguresView, CellsShowAndSortByTheirNumbersInAnyLocale) {
       {KeyColumn::MissRate, "7.5", 7.5, "0.0", 0},
       {KeyColumn::MeanTime, "412", 412.46, "", -1},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(KeyColumnTitle(c.column));
     EXPECT_EQ(KeyCellText(k, c.column), c.kText);
@@ -196,11 +200,13 @@ TEST(KeyFiguresView, CellsShowAndSortByTheirNumbersInAnyLocale) {
 }
 
 TEST(KeyFiguresView, TheFiveSlowestAndMostMissedAreNamed) {
+  // clang-format off
   const std::vector<KeyTotal> totals = {
       Total('a', 100, 0, 150.0), Total('b', 10, 5, 400.0), Total('c', 10, 0, std::nullopt),
       Total('d', 20, 5, 400.0),  Total('e', 40, 5, 300.0), Total('f', 0, 9, std::nullopt),
       Total('g', 50, 1, 200.0),  Total('h', 60, 2, 250.5), Total('i', 70, 3, 100.0),
   };
+  // clang-format on
   EXPECT_EQ(SlowestKeysLine(totals), "遅いキー：b 400 ms　d 400 ms　e 300 ms　h 250 ms　g 200 ms");
   EXPECT_EQ(MostMissedKeysLine(totals),
             "ミスの多いキー：f 9回（100.0%）　b 5回（33.3%）　d 5回（20.0%）　e 5回（11.1%）　i 3回（4.1%）");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/key_timing_collector.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ struct Case {
 };
 
 TEST(KeyTimingCollector, FiguresOfAScriptedRun) {
+  // clang-format off
   const Case cases[] = {
       {"each key timed from the previous correct one, the first from the start",
        1000,
@@ -54,6 +56,7 @@ TEST(KeyTimingCollector, FiguresOfAScriptedRun) {
         {static_cast<char>(0xB1), 1, 0, 10.0},
         {static_cast<char>(0xFF), 1, 0, 40.0}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     KeyTimingCollector collector;
     collector.StartRun(c.startMs);

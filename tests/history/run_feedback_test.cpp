@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/run_feedback.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,14 @@ sys_seconds Utc(sys_days day, hours hour = hours{0}) { return sys_seconds{day} +
 
 TEST(RunFeedback, TheRunAgainstTheBestOfItsModeAndLevel) {
   const sys_days day = 2027y / January / 4;
+  // clang-format off
   const std::vector<HistoryRun> earlier = {
       RunAt(Utc(day - days{3}), RunMode::Lesson, 1, 90.4),
       RunAt(Utc(day - days{2}, hours{20}), RunMode::Lesson, 1, 120.0),  // the 3rd in Tokyo: 05:00 on the 3rd
       RunAt(Utc(day - days{1}), RunMode::Lesson, 2, 300.0),             // another lesson
       RunAt(Utc(day - days{1}), RunMode::Practice, 1, 400.0),           // another mode
   };
+  // clang-format on
   const RunFeedbackFacts facts{earlier, 0, kTokyo};
   EXPECT_EQ(RunFeedbackLines(RunAt(Utc(day), RunMode::Lesson, 1, 100.0), facts)[0],
             "今回 100 キー/分、ベストは 120 キー/分（2027-01-03）");
@@ -72,11 +75,13 @@ TEST(RunFeedback, TheDaysGoalIsToldOnTheRunThatMeetsIt) {
 
 TEST(PracticeDays, TheStreakCountsDaysInARowAndTodayNotYetMetDoesNotBreakIt) {
   const sys_days today = 2027y / January / 4;
+  // clang-format off
   std::map<sys_days, std::int64_t> perDay = {
       {today - days{5}, 20 * 60'000},  // before the gap
       {today - days{3}, 10 * 60'000}, {today - days{2}, 12 * 60'000},
       {today - days{1}, 30 * 60'000}, {today, 3 * 60'000},
   };
+  // clang-format on
   EXPECT_EQ(GoalStreak(perDay, 10, today), 3);
   perDay[today] = 10 * 60'000;
   EXPECT_EQ(GoalStreak(perDay, 10, today), 4);
@@ -92,11 +97,13 @@ TEST(PracticeDays, TheStreakCountsDaysInARowAndTodayNotYetMetDoesNotBreakIt) {
 
 TEST(PracticeDays, PersonalBestsByModeAndLevelWithTheirDates) {
   const sys_days day = 2027y / January / 4;
+  // clang-format off
   const std::vector<HistoryRun> runs = {
       RunAt(Utc(day), RunMode::Practice, 2, 200.0),           RunAt(Utc(day - days{9}), RunMode::Practice, 2, 200.0),
       RunAt(Utc(day - days{1}), RunMode::Practice, 2, 150.0), RunAt(Utc(day), RunMode::Lesson, 1, 80.0),
       RunAt(Utc(day), RunMode::Practice, 1, 500.0),
   };
+  // clang-format on
   const std::vector<PersonalBest> bests = PersonalBests(runs);
   ASSERT_EQ(bests.size(), 3u);
   EXPECT_EQ(bests[0].mode, RunMode::Lesson);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The finger-group lessons on keyboards whose letters fall on other fingers: items from the
 // shipped lists that use only the keys of the lesson's fingers there.
 #include "keyboard/finger_lessons.h"
@@ -47,6 +48,7 @@ TEST(FingerLessons, OnlyKeyboardsWhoseLettersMoveFingersChooseTheirOwn) {
 // The keys each lesson may use, from the touch-typing charts of each layout: the vowels,
 // and the letters and symbols under the lesson's fingers.
 TEST(FingerLessons, ALessonsItemsUseOnlyItsFingersKeysOnThatKeyboard) {
+  // clang-format off
   const struct {
     KeyboardKind kind;
     std::string_view lessonKeys[4];
@@ -55,6 +57,7 @@ TEST(FingerLessons, ALessonsItemsUseOnlyItsFingersKeysOnThatKeyboard) {
       {KeyboardKind::De, {"aiueo", "aiueortfgvbzhjnm", "aiueowsxedcik,ol.", "aiueoqay<p+#-"}},
       {KeyboardKind::Fr, {"aiueo", "aiueortfgvbyhjn,-", "aiueozsxedcik;ol:", "aiueoaqw<pm!*$"}},
   };
+  // clang-format on
   const std::vector<WordList> lists = ShippedLists();
   for (const auto& chart : charts) {
     for (int lesson = 1; lesson <= 4; ++lesson) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyboard/key_layout.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ struct FingerKeys {
   Finger finger;
   std::string_view keys;
 };
+// clang-format off
 const FingerKeys kJisChart[] = {
     {Finger::LeftLittle, "1qaz"},         {Finger::LeftRing, "2wsx"},
     {Finger::LeftMiddle, "3edc"},         {Finger::LeftIndex, "45rtfgvb"},
@@ -27,6 +29,8 @@ const FingerKeys kJisChart[] = {
     {Finger::RightRing, "9ol."},          {Finger::RightLittle, "0-^\\p@[;:]/"},
     {Finger::Thumb, " "},
 };
+// clang-format on
+// clang-format off
 const FingerKeys kUsChart[] = {
     {Finger::LeftLittle, "`1qaz"},        {Finger::LeftRing, "2wsx"},
     {Finger::LeftMiddle, "3edc"},         {Finger::LeftIndex, "45rtfgvb"},
@@ -34,6 +38,7 @@ const FingerKeys kUsChart[] = {
     {Finger::RightRing, "9ol."},          {Finger::RightLittle, "0-=p[]\\;'/"},
     {Finger::Thumb, " "},
 };
+// clang-format on
 
 Finger ChartFinger(std::span<const FingerKeys> chart, char key) {
   for (const FingerKeys& f : chart) {
@@ -71,25 +76,31 @@ struct Expected {
 
 // Each row from its first key, one key unit apart, staggered as Tab, Caps Lock and the
 // left Shift push them; the legends as printed on the keys.
+// clang-format off
 const Row kJisRows[] = {
     {"1234567890-^\\", "!\"#$%&'() =~|", "1 2 3 4 5 6 7 8 9 0 - ^ ¥", 0, 1},
     {"qwertyuiop@[", "QWERTYUIOP`{", "Q W E R T Y U I O P @ [", 0.5, 1},
     {"asdfghjkl;:]", "ASDFGHJKL+*}", "A S D F G H J K L ; : ]", 0.75, 1},
     {"zxcvbnm,./\\", "ZXCVBNM<>?_", "Z X C V B N M , . / ＼", 1.25, 1},
 };
+// clang-format on
 // ANSI: the backquote left of 1, Tab 1.5, Caps Lock 1.75, left Shift 2.25 keys wide, the
 // backslash key over Enter 1.5; no ¥ or ろ key, and ' and " where JIS has : and *.
+// clang-format off
 const Row kUsRows[] = {
     {"`1234567890-=", "~!@#$%^&*()_+", "` 1 2 3 4 5 6 7 8 9 0 - =", 0, 1},
     {"qwertyuiop[]\\", "QWERTYUIOP{}|", "Q W E R T Y U I O P [ ] ＼", 1.5, 1.5},
     {"asdfghjkl;'", "ASDFGHJKL:\"", "A S D F G H J K L ; '", 1.75, 1},
     {"zxcvbnm,./", "ZXCVBNM<>?", "Z X C V B N M , . /", 2.25, 1},
 };
+// clang-format on
 
+// clang-format off
 const Expected kExpected[] = {
     {KeyboardKind::Jis, kJisRows, kJisChart, 13},
     {KeyboardKind::Us, kUsRows, kUsChart, 15},
 };
+// clang-format on
 
 TEST(KeyboardLayout, EveryKeyWhereTheKeyboardHasItWithItsFinger) {
   for (const Expected& e : kExpected) {
@@ -144,10 +155,11 @@ TEST(KeyboardLayout, FingersAgreeWithTheLessonGroups) {
   for (KeyboardKind kind : kKeyboards) {
     SCOPED_TRACE(Name(kind));
     EXPECT_EQ(KeysOf(kind, [](Finger f) { return f == Finger::LeftIndex || f == Finger::RightIndex; }), "rtyufghjvbnm");
-    EXPECT_EQ(KeysOf(kind, [](Finger f) {
-                return f == Finger::LeftMiddle || f == Finger::LeftRing || f == Finger::RightMiddle ||
-                       f == Finger::RightRing;
-              }),
+    EXPECT_EQ(KeysOf(kind,
+                     [](Finger f) {
+                       return f == Finger::LeftMiddle || f == Finger::LeftRing || f == Finger::RightMiddle ||
+                              f == Finger::RightRing;
+                     }),
               "weiosdklxc");
     EXPECT_EQ(KeysOf(kind, [](Finger f) { return f == Finger::LeftLittle || f == Finger::RightLittle; }), "qpaz");
     EXPECT_EQ(KeyboardLayout(kind)[KeyIndexOf('-', kind)].finger, Finger::RightLittle);
@@ -212,6 +224,7 @@ TEST(KeyIndexOf, FindsTheKeyOfAByteWithOrWithoutShift) {
 // The same byte is often another key: the key each keyboard lights for it, named by the
 // unshifted byte of that key.
 TEST(KeyIndexOf, ASymbolIsTheKeyOfTheKeyboardOnShow) {
+  // clang-format off
   const struct {
     char byte;
     char jisKey, usKey;
@@ -222,6 +235,7 @@ TEST(KeyIndexOf, ASymbolIsTheKeyOfTheKeyboardOnShow) {
       {'_', '\\', '-'},  {'[', '[', '['},   {'{', '[', '['},   {']', ']', ']'},  {'|', '\\', '\\'},
       {'&', '6', '7'},   {'?', '/', '/'},   {',', ',', ','},   {'.', '.', '.'},  {' ', ' ', ' '},
   };
+  // clang-format on
   for (const auto& c : cases) {
     // The ろ key's underscore: it has no unshifted byte of its own to name it by.
     const int jis = c.byte == '_' ? static_cast<int>(KeyboardLayout(KeyboardKind::Jis).size()) - 2

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyboard/key_map.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ namespace {
 
 using testing::Total;
 
+// clang-format off
 const std::vector<KeyTotal> kTotals = {
     Total('A', 10, 0, 400),      // taken with a below
     Total('a', 90, 10, 200),     // with A: 10 of 110 missed, (90 × 200 + 10 × 400) / 100 ms
@@ -17,6 +19,7 @@ const std::vector<KeyTotal> kTotals = {
     Total('f', 40, 0, 333),
     Total('\xb1', 50, 50, 900),  // no key types it: left out, of the scale too
 };
+// clang-format on
 
 TEST(KeyMapOf, AFigureForEveryKeyTypedAndAScaleThatHoldsThem) {
   const KeyMap rates = KeyMapOf(kTotals, KeyMeasure::MissRate, KeyboardKind::Jis);
@@ -39,6 +42,7 @@ TEST(KeyMapOf, AFigureForEveryKeyTypedAndAScaleThatHoldsThem) {
 }
 
 TEST(KeyMapOf, ScaleKeepsAMinimumSpan) {
+  // clang-format off
   const struct {
     std::vector<KeyTotal> totals;
     KeyMeasure measure;
@@ -50,6 +54,7 @@ TEST(KeyMapOf, ScaleKeepsAMinimumSpan) {
       {{Total('a', 100, 0, 250)}, KeyMeasure::MeanTime, 250, 300},  // one time
       {{Total('a', 93, 7, 250)}, KeyMeasure::MissRate, 0, 10},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const KeyMap map = KeyMapOf(c.totals, c.measure, KeyboardKind::Jis);
     EXPECT_EQ(map.low, c.low);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layouts as data: each key where the layout has it, typing what the layout types
 // there, with the finger touch typing gives that place. What a key types is checked
 // against the keymap xkbcommon compiles from the system's keyboard data (Debian's
@@ -50,6 +51,7 @@ class SystemKeymap {
   std::unique_ptr<xkb_keymap, void (*)(xkb_keymap*)> keymap_{nullptr, xkb_keymap_unref};
 };
 
+// clang-format off
 const struct {
   KeyboardKind kind;
   XkbNames xkb;
@@ -57,6 +59,7 @@ const struct {
     {KeyboardKind::Jis, {"jp", ""}}, {KeyboardKind::Us, {"us", ""}}, {KeyboardKind::Uk, {"gb", ""}},
     {KeyboardKind::De, {"de", ""}},  {KeyboardKind::Fr, {"fr", ""}}, {KeyboardKind::Dvorak, {"us", "dvorak"}},
 };
+// clang-format on
 
 std::string NameOf(KeyboardKind kind) { return std::string(KeyboardSettingName(kind)); }
 
@@ -78,6 +81,7 @@ TEST(LayoutsByPosition, EveryKeyTypesWhatTheSystemKeymapTypesThere) {
 // Where the letters a typist looks for are, and what a wrong key flashes: the key where it
 // was pressed, whatever it typed.
 TEST(LayoutsByPosition, ACharacterIsTheKeyThatTypesItOnThatLayout) {
+  // clang-format off
   const struct {
     KeyboardKind kind;
     char byte;
@@ -101,6 +105,7 @@ TEST(LayoutsByPosition, ACharacterIsTheKeyThatTypesItOnThatLayout) {
       {KeyboardKind::Jis, '\\', kp::kYen, "¥"},
       {KeyboardKind::Jis, '_', kp::kRo, "＼"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(NameOf(c.kind) + " " + c.byte);
     const int key = KeyIndexOf(c.byte, c.kind);
@@ -150,9 +155,11 @@ TEST(LayoutsByPosition, FingersAndHomeKeysGoByPosition) {
   const auto dvorak = KeyboardLayout(KeyboardKind::Dvorak);
   // Dvorak's home row: the vowels under the left hand, D H T N S under the right.
   const std::string_view home = "aoeuidhtns";
+  // clang-format off
   const Finger homeFingers[] = {Finger::LeftLittle, Finger::LeftRing,   Finger::LeftMiddle, Finger::LeftIndex,
                                 Finger::LeftIndex,  Finger::RightIndex, Finger::RightIndex, Finger::RightMiddle,
                                 Finger::RightRing,  Finger::RightLittle};
+  // clang-format on
   for (size_t i = 0; i < home.size(); ++i) {
     EXPECT_EQ(dvorak[KeyIndexOf(home[i], KeyboardKind::Dvorak)].finger, homeFingers[i]) << home[i];
   }
@@ -168,6 +175,7 @@ TEST(LayoutsByPosition, ASystemKeymapIsTheLayoutItAgreesWith) {
     EXPECT_EQ(NameOf(*found), NameOf(kind));
   }
   // Variants that keep the letters where they were are their layout; others are none of ours.
+  // clang-format off
   const struct {
     XkbNames xkb;
     std::optional<KeyboardKind> kind;
@@ -176,6 +184,7 @@ TEST(LayoutsByPosition, ASystemKeymapIsTheLayoutItAgreesWith) {
       {{"us", "colemak"}, std::nullopt},        {{"ru", ""}, std::nullopt},
       {{"fr", "bepo"}, std::nullopt},
   };
+  // clang-format on
   for (const auto& o : others) {
     const SystemKeymap keymap(o.xkb);
     if (!keymap.Compiled()) continue;

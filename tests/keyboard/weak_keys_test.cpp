@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -22,11 +23,11 @@ using testing::Word;
 // mean of the middle two, 190 and 210).
 std::vector<KeyTotal> SixKeys() {
   return {
-      Total('a', 100, 0, 100), Total('s', 100, 0, 150), Total('d', 100, 0, 190),
-      Total('f', 90, 10, 210),   // 5 % slower, 10 % misses above a median of 0: 0.05 + 1
-      Total('g', 100, 0, 300),   // half again as slow: 0.5
-      Total('j', 50, 50, 1000),  // 4 + 5, held to 4
-      Total('h', 0, 9, 900),     // too few presses to count
+      Total('a', 100, 0, 100),  Total('s', 100, 0, 150),
+      Total('d', 100, 0, 190),  Total('f', 90, 10, 210),  // 5 % slower, 10 % misses above a median of 0: 0.05 + 1
+      Total('g', 100, 0, 300),                            // half again as slow: 0.5
+      Total('j', 50, 50, 1000),                           // 4 + 5, held to 4
+      Total('h', 0, 9, 900),                              // too few presses to count
   };
 }
 
@@ -117,7 +118,7 @@ TEST(WeakKeyWeights, FromEnoughHistoryOnly) {
   ASSERT_TRUE(weights.has_value());
   EXPECT_DOUBLE_EQ((*weights)[0], 1.5);  // kurute
   EXPECT_DOUBLE_EQ((*weights)[1], 1);    // aiu
-  totals[0].hits = 99;  // 499 presses in all
+  totals[0].hits = 99;                   // 499 presses in all
   EXPECT_FALSE(weightsOf(totals).has_value());
 }
 
@@ -171,6 +172,7 @@ TEST(PickWeightedWord, OneDrawAlongTheRangeWithTheCurrentItemLeftOut) {
   weights.fill(1);
   weights[11] = 2;
   const int last = kWeightSteps - 1;
+  // clang-format off
   const struct {
     int current, first, count, value, expected;
   } cases[] = {
@@ -183,6 +185,7 @@ TEST(PickWeightedWord, OneDrawAlongTheRangeWithTheCurrentItemLeftOut) {
       {50, -3, 4, last, 0},
       {7, 7, 1, 0, 7},            // nothing else to take
   };
+  // clang-format on
   for (const auto& c : cases) {
     ScriptedRandom rng({c.value});
     EXPECT_EQ(PickWeightedWord(c.current, c.first, c.count, weights, rng), c.expected)

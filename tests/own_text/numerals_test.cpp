@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "own_text/numerals.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@ namespace vroomtap {
 namespace {
 
 TEST(Numerals, KanjiNumbersHaveTheirValues) {
+  // clang-format off
   const struct {
     const char* kanji;
     std::uint64_t value;
@@ -14,6 +16,7 @@ TEST(Numerals, KanjiNumbersHaveTheirValues) {
       {"二千三百四十五", 2345}, {"一万", 10000},   {"三万五千", 35000}, {"二〇二四", 2024},
       {"一億二千万", 120000000}, {"百", 100},   {"千", 1000},       {"〇", 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const auto value = KanjiNumberValue(c.kanji);
     ASSERT_TRUE(value.has_value()) << c.kanji;
@@ -25,6 +28,7 @@ TEST(Numerals, KanjiNumbersHaveTheirValues) {
 }
 
 TEST(Numerals, NumbersAreSaidWithTheirSoundChanges) {
+  // clang-format off
   const struct {
     std::uint64_t value;
     const char* reading;
@@ -34,10 +38,12 @@ TEST(Numerals, NumbersAreSaidWithTheirSoundChanges) {
       {10000000, "いっせんまん"}, {2345, "にせんさんびゃくよんじゅうご"}, {19, "じゅうきゅう"},
       {1000000000000ULL, "いっちょう"}, {0, "ぜろ"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(NumberReading(c.value), c.reading) << c.value;
 }
 
 TEST(Numerals, CountersChangeTheNumberBeforeThem) {
+  // clang-format off
   const struct {
     std::uint64_t value;
     const char* counter;
@@ -53,6 +59,7 @@ TEST(Numerals, CountersChangeTheNumberBeforeThem) {
       {4, "月", "がつ", "しがつ"},     {9, "時", "じ", "くじ"},         {4, "年", "ねん", "よねん"},
       {600, "円", "えん", "ろっぴゃくえん"}, {14, "円", "えん", "じゅうよえん"}, {5, "台", "だい", "ごだい"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(CountedReading(c.value, c.counter, c.counterReading), c.reading) << c.value << c.counter;
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analyzer the own-text tests share: MeCab with the installed IPA dictionary and our
 // own words, opened once (opening it reads a 50 MB dictionary).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How often the importer's readings agree with the hand-checked readings of our nine
 // shipped lists, over their items with kanji. Prints the figure and every disagreement
 // by kind; the README quotes it.
@@ -52,8 +53,19 @@ bool HasKanji(std::string_view text) {
 // well (良い: よい); ours is chosen for a lesson's keys or as the everyday one. The others
 // there (角 かく for a street corner, 百合 ひゃくごう, 三百 さんひゃく, ...) are wrong readings.
 const std::set<std::string> kMecabReadingTrueToo = {
-    "良い", "好い", "良い家", "良い王", "良い甥", "良い絵", "良い魚", "青い魚", "魚", "日本", "紅葉",
-    "兄は大学で、日本の歴史を勉強しています。", "留学生の友達に、日本の料理を教えた。",
+    "良い",
+    "好い",
+    "良い家",
+    "良い王",
+    "良い甥",
+    "良い絵",
+    "良い魚",
+    "青い魚",
+    "魚",
+    "日本",
+    "紅葉",
+    "兄は大学で、日本の歴史を勉強しています。",
+    "留学生の友達に、日本の料理を教えた。",
 };
 
 TEST(ReadingAgreement, ShippedListsAgreeAtLeastNinetySevenPercent) {
@@ -90,15 +102,15 @@ TEST(ReadingAgreement, ShippedListsAgreeAtLeastNinetySevenPercent) {
       ++trueToo;
       continue;
     }
-    const std::string kind = unknown ? "not in the dictionary"
+    const std::string kind = unknown                          ? "not in the dictionary"
                              : listed != mecabOnPurpose.end() ? "ours on purpose, the dictionary's is wrong here"
                                                               : "another reading of the word";
     disagreements[kind].push_back(item.list + ": " + item.text + "  ours " + item.reading + "  importer " +
                                   (reading.empty() ? "(none)" : reading));
   }
   const double percent = 100.0 * (agree + trueToo) / static_cast<double>(items.size());
-  std::cout << "reading agreement: " << agree + trueToo << " of " << items.size() << " items with kanji ("
-            << agree << " alike, " << trueToo << " the listed other true reading) = " << percent << " %\n";
+  std::cout << "reading agreement: " << agree + trueToo << " of " << items.size() << " items with kanji (" << agree
+            << " alike, " << trueToo << " the listed other true reading) = " << percent << " %\n";
   for (const auto& [kind, lines] : disagreements) {
     std::cout << kind << " (" << lines.size() << "):\n";
     for (const std::string& line : lines) std::cout << "  " << line << "\n";

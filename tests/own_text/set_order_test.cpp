@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a set is drawn, kept beside it: read back as written, anything else read as the
 // default (at random, from the first item), and carried along when the set is renamed
 // or deleted.
@@ -21,6 +22,7 @@ TEST(SetOrder, ReadsWhatItWroteAndTheDefaultForAnythingElse) {
   for (const SetOrder order : {SetOrder{}, SetOrder{true, 0}, SetOrder{true, 239}, SetOrder{false, 12}}) {
     EXPECT_EQ(ParseSetOrder(FormatSetOrder(order)), order) << FormatSetOrder(order);
   }
+  // clang-format off
   const struct {
     const char* text;
     SetOrder order;
@@ -32,6 +34,7 @@ TEST(SetOrder, ReadsWhatItWroteAndTheDefaultForAnythingElse) {
       {"order text\nnext 99999999999999\n", {true, 0}},
       {"order TEXT\nnext 4", {false, 4}},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(ParseSetOrder(c.text), c.order) << c.text;
 }
 

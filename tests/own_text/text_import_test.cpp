@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "own_text/text_import.h"
 
 #include <gmock/gmock.h>
@@ -107,6 +108,7 @@ TEST(TextImport, CutsALongSentenceAtCommasThenBetweenWords) {
 
 TEST(TextImport, LettersDigitsAndSignsAreTypedAsTheyAre) {
   TextImporter importer(&SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
+  // clang-format off
   const struct {
     const char* text;
     const char* shown;
@@ -121,6 +123,7 @@ TEST(TextImport, LettersDigitsAndSignsAreTypedAsTheyAre) {
       {"本当？", "本当？", "hontou?"},
       {"1–7行目、©2010", "1-7行目、(C)2010", "1-7gyoume,(C)2010"},  // signs Shift-JIS lacks
   };
+  // clang-format on
   for (const auto& c : cases) {
     const OwnTextItem item = importer.ImportSentence(c.text)[0];
     EXPECT_EQ(item.mark, ItemMark::None) << c.text << ": " << item.note;
@@ -135,6 +138,7 @@ TEST(TextImport, LettersDigitsAndSignsAreTypedAsTheyAre) {
 
 TEST(TextImport, KanaTheTableLacksAreTypedAsAnInputMethodSpellsThem) {
   TextImporter importer(&SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
+  // clang-format off
   const struct {
     const char* text;
     const char* keys;
@@ -142,6 +146,7 @@ TEST(TextImport, KanaTheTableLacksAreTypedAsAnInputMethodSpellsThem) {
       {"ディレクトリ", "dhirekutori"}, {"ウィンドウ", "windou"}, {"ソフトウェア", "sofutowea"},
       {"パーティー", "pa-thi-"},       {"さぁ", "saxa"},         {"ツァラトゥストラ", "tsaratwusutora"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const OwnTextItem item = importer.ImportSentence(c.text)[0];
     EXPECT_TRUE(item.Kept()) << c.text << ": " << item.note;
@@ -193,6 +198,7 @@ TEST(TextImport, ACorrectedReadingGivesItsKeysOrItsFault) {
 
 TEST(TextImport, RomajiTypedAsAReadingBecomesKana) {
   TextImporter importer(&SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
+  // clang-format off
   const struct {
     const char* text;
     const char* typed;
@@ -211,6 +217,7 @@ TEST(TextImport, RomajiTypedAsAReadingBecomesKana) {
       {"晴れ、雨。", "hare,ame.", "はれ、あめ。"},  // the table's keys of 、 and 。
       {"版2.0", "ban2.0", "ばん2.0"},               // but the text's own signs stay signs
   };
+  // clang-format on
   for (const auto& c : cases) {
     const OwnTextItem item = importer.WithReading(c.text, c.typed);
     EXPECT_TRUE(item.Kept()) << c.typed << ": " << item.note;
@@ -283,6 +290,7 @@ TEST(TextImport, AnAozoraFileIsItsStoryWithItsRubyAsReadings) {
 
 TEST(TextImport, RubyNeedsABaseAndKana) {
   TextImporter importer(&SharedAnalyzer(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
+  // clang-format off
   const struct {
     const char* text;
     const char* shown;
@@ -294,6 +302,7 @@ TEST(TextImport, RubyNeedsABaseAndKana) {
       {"東京《トウキョウ》", "東京", "とうきょう"},  // katakana ruby read as hiragana
       {"東京《Tokyo》", "東京", "とうきょう"},       // a gloss is no reading
   };
+  // clang-format on
   for (const auto& c : cases) {
     const OwnTextItem item = importer.ImportSentence(c.text)[0];
     EXPECT_EQ(item.text, c.shown);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "own_text/text_input.h"
 
 #include <gmock/gmock.h>
@@ -22,6 +23,7 @@ TEST(TextInput, TellsTheEncodingsJapaneseFilesComeIn) {
   // hiragana are valid Shift-JIS half-width katakana.
   const std::string texts[] = {"今日は晴れ。\nカタカナも①、ｶﾀｶﾅも。", "あいう。"};
   for (const std::string& text : texts) {
+    // clang-format off
     const struct {
       std::string bytes;
       const char* encoding;
@@ -34,6 +36,7 @@ TEST(TextInput, TellsTheEncodingsJapaneseFilesComeIn) {
         {"\xFF\xFE" + Encoded("UTF-16LE", text), "UTF-16"},
         {"\xFE\xFF" + Encoded("UTF-16BE", text), "UTF-16"},
     };
+    // clang-format on
     for (const auto& c : cases) {
       const DecodedText decoded = DecodeTextInput(c.bytes);
       ASSERT_TRUE(decoded.ok) << c.encoding << ": " << decoded.problem;
@@ -45,6 +48,7 @@ TEST(TextInput, TellsTheEncodingsJapaneseFilesComeIn) {
 
 TEST(TextInput, NamesTheLineAndColumnOfOneBadByte) {
   const std::string lines = "一行目です。\n二行目です。\r\n三行目の";
+  // clang-format off
   const struct {
     std::string bytes;
     const char* says;
@@ -57,6 +61,7 @@ TEST(TextInput, NamesTheLineAndColumnOfOneBadByte) {
       {"\xFF\xFE" + Encoded("UTF-16LE", "あい\nう") + std::string("\x00\xD8", 2) + Encoded("UTF-16LE", "え"),
        "2 行目の 2 文字目に UTF-16"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const DecodedText decoded = DecodeTextInput(c.bytes);
     EXPECT_FALSE(decoded.ok) << c.says;
@@ -74,6 +79,7 @@ std::string LongLine(int characters) {
 }
 
 TEST(TextInput, RefusesWhatCannotBeAText) {
+  // clang-format off
   const struct {
     std::string bytes;
     const char* says;
@@ -86,6 +92,7 @@ TEST(TextInput, RefusesWhatCannotBeAText) {
       {"\x80\xFD\xFF\xA0", "読めない"},
       {"\x1B[31m赤い字\x1B[0m", "バイナリ"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const DecodedText decoded = DecodeTextInput(c.bytes);
     EXPECT_FALSE(decoded.ok) << c.says;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "own_text/text_set.h"
 
 #include <gmock/gmock.h>
@@ -23,9 +24,9 @@ std::string KeysOf(const WordEntry& word) {
 TEST(TextSetName, StaysAFileInsideTexts) {
   std::string problem;
   for (const char* good : {"ニュース", "novel 1", "日記-2024"}) EXPECT_TRUE(IsValidSetName(good, problem)) << good;
-  for (const std::string& bad : {std::string(), std::string("a/b"), std::string(".."), std::string(".hidden"),
-                                std::string("a\\b"), std::string("a\0b", 3), std::string("x\ny"), std::string(61, 'a'),
-                                std::string("\xFF"), std::string(" lead")}) {
+  for (const std::string& bad :
+       {std::string(), std::string("a/b"), std::string(".."), std::string(".hidden"), std::string("a\\b"),
+        std::string("a\0b", 3), std::string("x\ny"), std::string(61, 'a'), std::string("\xFF"), std::string(" lead")}) {
     EXPECT_FALSE(IsValidSetName(bad, problem)) << bad;
     EXPECT_FALSE(problem.empty());
   }
@@ -34,11 +35,13 @@ TEST(TextSetName, StaysAFileInsideTexts) {
 
 TEST(TextSet, SavesKeptItemsAndLoadsThemBack) {
   TempDir dir;
+  // clang-format off
   const std::vector<OwnTextItem> items = {
       {"今日は晴れ。", "きょうははれ。", "", ItemMark::None, ""},
       {"哀", "", "", ItemMark::UnknownWord, "?"},
       {"「はい」", "はい", "", ItemMark::MarksNotTyped, ""},
   };
+  // clang-format on
   std::string problem;
   ASSERT_TRUE(SaveTextSet("日記", items, problem, dir.File(""))) << problem;
   EXPECT_EQ(ListTextSets(dir.File("")), std::vector<std::string>{"日記"});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Glosses from a small EDICT file of the test's own, written in EUC-JP as the real one is.
 
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ class GlossaryTest : public ::testing::Test {
 
 TEST_F(GlossaryTest, GivesTheFirstSenseOfTheBestEntry) {
   EXPECT_EQ(glossary_.IndexedEntries(), 0u) << "indexed before the first look-up";
+  // clang-format off
   const struct {
     const char* word;
     const char* gloss;
@@ -67,6 +69,7 @@ TEST_F(GlossaryTest, GivesTheFirstSenseOfTheBestEntry) {
       {"車", ""},
       {"", ""},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(glossary_.Gloss(c.word), c.gloss) << c.word;
   EXPECT_EQ(glossary_.Gloss("止まる"), "to remain");
   EXPECT_EQ(glossary_.Gloss("止まる", "とまっ"), "to stop; to halt") << "the reading as it stood in the text";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/chase.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,8 @@ DrawOp SpriteAt(Sprite s, int x, int y) { return DrawOp{DrawOp::Kind::Sprite, s,
 TEST(SpeedStep, TickMinimumCapsEachEvaluation) {
   // However fast the typing, one row more per evaluation.
   const int expected[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10};
-  for (int k = 1; k <= 12; ++k) EXPECT_EQ(SpeedStepFor(100000, PracticeLevel::Word, 10 * k), expected[k - 1]) << "tick " << 10 * k;
+  for (int k = 1; k <= 12; ++k)
+    EXPECT_EQ(SpeedStepFor(100000, PracticeLevel::Word, 10 * k), expected[k - 1]) << "tick " << 10 * k;
   // A burst after slow typing jumps several rows at once.
   EXPECT_EQ(SpeedStepFor(0, PracticeLevel::Word, 60), 0);
   EXPECT_EQ(SpeedStepFor(100000, PracticeLevel::Word, 70), 6);
@@ -43,12 +45,15 @@ TEST(SpeedStep, ThresholdsAreStrictAndRiseWithLevel) {
     double kpm;
     int level;
     int step;
+    // clang-format off
   } cases[] = {
       {60, 0, 0},  {60.001, 0, 1}, {90, 0, 1},   {110, 0, 2},  {140, 0, 3},  {150, 0, 4},
       {160, 0, 5}, {170, 0, 6},    {180, 0, 7},  {210, 0, 8},  {230, 0, 9},  {230.001, 0, 10},
       {70, 1, 0},  {70.001, 1, 1}, {240, 1, 9},  {250, 2, 9},  {250.5, 2, 10}, {-50, 0, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(SpeedStepFor(c.kpm, static_cast<PracticeLevel>(c.level), 500), c.step) << c.kpm << " level " << c.level;
+  // clang-format on
+  for (const Case& c : cases)
+    EXPECT_EQ(SpeedStepFor(c.kpm, static_cast<PracticeLevel>(c.level), 500), c.step) << c.kpm << " level " << c.level;
 }
 
 TEST(Chase, StartingDistance) {
@@ -57,12 +62,14 @@ TEST(Chase, StartingDistance) {
     int level;
     float factor;
     int distance;
+    // clang-format off
   } cases[] = {
       {PlayMode::Lesson, 0, 0.5f, 500},          {PlayMode::Lesson, 0, 3, 3000},
       {PlayMode::Comprehensive, 0, 1, 3000},     {PlayMode::Comprehensive, 0, 0.5f, 1500},
       {PlayMode::Comprehensive, 1, 3, 10500},    {PlayMode::Comprehensive, 2, 0.5f, 1750},
       {PlayMode::Comprehensive, 2, 2, 7000},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ChaseState s;
     ResetChase(s, Inputs(c.playMode, c.level, c.factor));
@@ -175,8 +182,8 @@ TEST(Chase, TrafficLeavesAtTheBottom) {
   ScriptedRandom rng;
   DrawList draw;
   ChaseTick(c, in, 1000, rng, draw);
-  EXPECT_EQ(c.laneCars[1].state, 1);             // 417
-  EXPECT_EQ(c.oncomingCars[2].active, false);    // drawn at 403, then 421
+  EXPECT_EQ(c.laneCars[1].state, 1);           // 417
+  EXPECT_EQ(c.oncomingCars[2].active, false);  // drawn at 403, then 421
   EXPECT_EQ(draw[1], SpriteAt(Sprite::Oncoming3, 151, 403));
   EXPECT_EQ(c.trafficCount, 1);
   ChaseTick(c, in, 1050, rng, draw);
@@ -189,11 +196,13 @@ TEST(Chase, DodgePath) {
     int carState, carX, playerLane, playerX;
     int sign;  // -1 left, +1 right, 0 no dodge
     Sprite slight, steep;
+    // clang-format off
   } cases[] = {
       {1, 95, 1, 95, -1, Sprite::SlightLeft, Sprite::SteepLeft},
       {2, 42, 0, 48, +1, Sprite::SlightRight, Sprite::SteepRight},
       {2, 42, 1, 95, 0, Sprite::Player, Sprite::Player},  // traffic in the other lane
   };
+  // clang-format on
   for (const Case& k : cases) {
     const ChaseInputs in = Inputs(PlayMode::Comprehensive, 1);
     ChaseState c = Running(in);
@@ -260,6 +269,7 @@ TEST(Chase, DrawingOrderOfABusyTick) {
   DrawList draw;
   const ChaseTickEvents ev = ChaseTick(c, in, 3000, rng, draw);
   EXPECT_EQ(draw.Scroll(), 8);
+  // clang-format off
   const std::vector<DrawOp> expected{
       SpriteAt(Sprite::FleeingCar, 95, 100),
       DrawOp{DrawOp::Kind::CountdownDigit, Sprite::Player, RasterOp::Copy, 111, 152, 46, 64, 0},
@@ -270,6 +280,7 @@ TEST(Chase, DrawingOrderOfABusyTick) {
       SpriteAt(Sprite::Oncoming3, 199, 10),
       SpriteAt(Sprite::Player, 95, 256),
   };
+  // clang-format on
   EXPECT_EQ(Ops(draw), expected);
   EXPECT_TRUE(ev.startSignal);
   EXPECT_EQ(c.startTime, 3000);

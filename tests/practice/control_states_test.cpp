@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/control_states.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ PracticeSettings Mode(PlayMode playMode, int level) {
 // rankings, then the buttons: word level, short sentence level, sentence level, game,
 // comprehensive practice, lessons.
 std::string Enabled(const ControlStates& c) {
+  // clang-format off
   const bool flags[] = {c.startItemEnabled,        c.startButtonEnabled,
                         c.abortEnabled,            c.quitEnabled,
                         c.helpMenuEnabled,         c.playModeMenuEnabled,
@@ -26,6 +28,7 @@ std::string Enabled(const ControlStates& c) {
                         c.shortSentenceLevelButtonEnabled, c.sentenceLevelButtonEnabled,
                         c.gameButtonEnabled,       c.comprehensiveButtonEnabled,
                         c.lessonButtonEnabled};
+  // clang-format on
   std::string s;
   for (bool f : flags) s += f ? '1' : '0';
   return s;
@@ -38,6 +41,7 @@ TEST(ControlStates, EnabledByModeLevelAndRun) {
     int level;
     RunPhase phase;
     const char* enabled;
+    // clang-format off
   } cases[] = {
       // in the order Enabled() lists the controls
       {PlayMode::Lesson, 0, kIdle,               "1" "1" "0" "1" "1" "1" "1" "0" "1" "1" "1" "0" "0" "0" "1" "1" "0"},
@@ -50,6 +54,7 @@ TEST(ControlStates, EnabledByModeLevelAndRun) {
       {PlayMode::Lesson, 2, kStarting,           "1" "0" "0" "1" "1" "1" "1" "0" "1" "1" "1" "0" "0" "0" "0" "0" "0"},
       {PlayMode::Comprehensive, 0, kStarting,    "1" "0" "0" "1" "1" "1" "1" "1" "1" "1" "1" "0" "0" "0" "0" "0" "0"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(Enabled(ControlStatesFor(Mode(c.playMode, c.level), c.phase)), c.enabled)
         << "mode " << static_cast<int>(c.playMode) << " level " << c.level << " phase " << static_cast<int>(c.phase);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice runs typed in other spellings than roma.dat's.
 
 #include <gtest/gtest.h>
@@ -22,16 +23,16 @@ struct OtherSpelling {
   const char* keys;
 };
 
+// clang-format off
 const OtherSpelling kItems[] = {
     {Word("\x90\x56\x95\xB7", "\xBC\xDD" "r\xDD"), "sinbunn"},  // しんぶん, roma.dat: shinbunn
     {Word("\x90\xD8\x82\xC1\x82\xC4", "\xB7~\xC3"), "kixtute"},  // きって: kitte
     {Word("\x82\xBF\x82\xE1\x82\xF1\x82\xC6", "N\xDD\xC4"), "tyan'to"},  // ちゃんと: chanto
     {Word("\x8E\x9A", "\xBC\xC1\xC2\xCC" "g"), "cichituhuzi"},  // しちつふじ: shichitsufuji
 };
+// clang-format on
 
-WordList OtherSpellingList() {
-  return ListOf({kItems[0].word, kItems[1].word, kItems[2].word, kItems[3].word});
-}
+WordList OtherSpellingList() { return ListOf({kItems[0].word, kItems[1].word, kItems[2].word, kItems[3].word}); }
 
 PracticeSettings Flexible(NSpelling nSpelling, bool flexible = true) {
   PracticeSettings s;
@@ -90,6 +91,7 @@ struct LineCase {
 };
 
 TEST(FlexibleTyping, TheKeyLabelsFollowTheSpellingBeingTyped) {
+  // clang-format off
   const LineCase cases[] = {
       {"si for shi", 0, NSpelling::TableEntryBeforeVowel, true, "sin",
        {" shinbunn", " shinbunn", " sinbunn", " sinbunn"}},
@@ -103,6 +105,7 @@ TEST(FlexibleTyping, TheKeyLabelsFollowTheSpellingBeingTyped) {
       {"only roma.dat's spelling when off", 0, NSpelling::TableEntryBeforeVowel, false, "si",
        {" shinbun", " shinbun", " shinbun"}},
   };
+  // clang-format on
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.what);
     PracticeRun run;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys that no byte of the word lists stands for, as another keyboard layout or kana
 // lock types them; control keys; and text an input method composed.
 
@@ -54,7 +55,7 @@ TEST(ForeignKeys, AControlKeyIsAMissNamedOnTheMissLine) {
     char byte;
     const char* shown;
   } cases[] = {{'\x1B', "MISS!   Esc "}, {'\b', "MISS!   BS "},   {'\r', "MISS!   Enter "},
-               {'\t', "MISS!   Tab "},  {'\x11', "MISS!   ^Q "}, {' ', "MISS!   Space "}};
+               {'\t', "MISS!   Tab "},   {'\x11', "MISS!   ^Q "}, {' ', "MISS!   Space "}};
   int misses = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -74,8 +75,7 @@ TEST(ComposedText, CountsNothingAndAsksForDirectInputOnceARun) {
     SCOPED_TRACE(runNumber);
     run.Start(WordFilePlan(PracticeSettings{}, PlainList()), DefaultKanaKeyTable(), rng);
     // Nothing counts before the keys do, not even the notice.
-    EXPECT_EQ(run.HandleKey(TypedKey::Composed("か"), driver.now, driver.romaji, rng).outcome,
-              KeyOutcome::Ignored);
+    EXPECT_EQ(run.HandleKey(TypedKey::Composed("か"), driver.now, driver.romaji, rng).outcome, KeyOutcome::Ignored);
     driver.TickThroughCountdown();
     driver.Hit();
     const LabelView keysLeft = run.view.keysLeft;
@@ -87,8 +87,7 @@ TEST(ComposedText, CountsNothingAndAsksForDirectInputOnceARun) {
     EXPECT_FALSE(run.flash.Running());
     // Once a run: the MISS line that replaces the notice stays.
     driver.Misses(1);
-    EXPECT_EQ(run.HandleKey(TypedKey::Composed("漢字"), driver.now, driver.romaji, rng).outcome,
-              KeyOutcome::Ignored);
+    EXPECT_EQ(run.HandleKey(TypedKey::Composed("漢字"), driver.now, driver.romaji, rng).outcome, KeyOutcome::Ignored);
     EXPECT_EQ(run.view.message.caption, "MISS!   ^A ");
     // Only the hit and the miss counted; the item stands where the hit left it.
     EXPECT_EQ(run.typing.hitCount, 1);

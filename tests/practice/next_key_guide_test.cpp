@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the next-key guide lights and flashes as a run is typed, and when it is on.
 
 #include <gtest/gtest.h>
@@ -15,7 +16,9 @@ using testing::RunDriver;
 using testing::Word;
 
 // しんぶん, which roma.dat spells "shinbunn"; every item of the list is this one.
-const WordEntry kShinbun = Word("\x90\x56\x95\xB7", "\xBC\xDD" "r\xDD");
+const WordEntry kShinbun = Word("\x90\x56\x95\xB7",
+                                "\xBC\xDD"
+                                "r\xDD");
 
 PracticeSettings WordLevel(bool flexible) {
   PracticeSettings s;
@@ -26,6 +29,7 @@ PracticeSettings WordLevel(bool flexible) {
 }
 
 TEST(NextKeyGuide, LightsTheNextKeyOfTheSpellingBeingTyped) {
+  // clang-format off
   const struct {
     const char* what;
     bool flexible;
@@ -39,6 +43,7 @@ TEST(NextKeyGuide, LightsTheNextKeyOfTheSpellingBeingTyped) {
       // Only roma.dat's spelling, "shinbun": i is a miss and h stays lit.
       {"si when only roma.dat's counts", false, "sihinbun", "shhinbuns"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PracticeRun run;

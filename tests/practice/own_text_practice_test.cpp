@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comprehensive practice drawing from the user's own set: the items come from the set
 // only, whatever the level; the run goes into rank.dat as any comprehensive run and into
 // the history as own-text with the set's name; the level buttons choose nothing.
@@ -26,7 +27,7 @@ TEST(OwnTextPractice, ItemsComeFromTheSetOnlyAndTheRunIsRecordedAsComprehensive)
   ASSERT_TRUE(chosen.settings.OwnText());
   // Three items: ねこ, いぬ, とり; never one of the shipped list's.
   const std::vector<WordEntry> items = {Word("\x94\x4C", "\xC8\xBA"), Word("\x8C\xA2", "\xB2\xC7"),
-                                         Word("\x92\xB9", "\xC4\xD8")};
+                                        Word("\x92\xB9", "\xC4\xD8")};
   PracticeRun run;
   run.wordList = PlainList();
   ScriptedRandom rng = ScriptedRandom::Counting();
@@ -84,7 +85,7 @@ TEST(OwnTextPractice, InOrderTheItemsComeAsTheTextHasThem) {
   const PracticeSettings settings = ChooseOwnText(PracticeSettings{}, "物語").settings;
   // ねこ, いぬ, (nothing to type), とり
   const std::vector<WordEntry> items = {Word("\x94\x4C", "\xC8\xBA"), Word("\x8C\xA2", "\xB2\xC7"),
-                                         Word("\x81\x40", ""), Word("\x92\xB9", "\xC4\xD8")};
+                                        Word("\x81\x40", ""), Word("\x92\xB9", "\xC4\xD8")};
   PracticeRun run;
   ScriptedRandom rng = ScriptedRandom::Counting();
   RecordTable records;

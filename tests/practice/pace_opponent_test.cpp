@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opponent "your pace" against a scripted typist: 100 keys a minute, 97 % accuracy.
 
 #include "practice/pace_opponent.h"

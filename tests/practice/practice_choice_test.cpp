@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/practice_choice.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ TEST(PracticeChoice, EachChoiceChangesItsSettingAndWhatTheWindowShows) {
     const char* fleeingCar;
     bool openGame;
     bool weakKeys = true;  // only a choice of play mode changes it
+    // clang-format off
   } cases[] = {
       {C::Lessons, PlayMode::Comprehensive, PlayMode::Lesson, 2, 2.0f, 0.5f, "Vroomtap（レッスン）", nullptr, false, false},
       // From the menu, comprehensive practice starts over at short sentences.
@@ -56,6 +58,7 @@ TEST(PracticeChoice, EachChoiceChangesItsSettingAndWhatTheWindowShows) {
       {C::TimeNormal, PlayMode::Lesson, PlayMode::Lesson, 2, 2.0f, 1.0f, nullptr, nullptr, false},
       {C::TimeLong, PlayMode::Comprehensive, PlayMode::Comprehensive, 2, 2.0f, 2.0f, nullptr, nullptr, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.choice));
     PracticeSettings from = before;

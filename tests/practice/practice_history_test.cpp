@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A finished practice run as the history gets it: the figures rank.dat got, the mode and
 // level the learner chose, and every key's hits, misses and time.
 
@@ -101,6 +102,7 @@ TEST(PracticeHistory, ModeLevelAndOutcomeOfEveryChoice) {
   weakKeys.weakKeys = true;
   PracticeSettings lessonNeverChosen = LessonSettings(1);
   lessonNeverChosen.lessonNo = 0;
+  // clang-format off
   const struct {
     PracticeSettings settings;
     RunOutcome outcome;
@@ -115,6 +117,7 @@ TEST(PracticeHistory, ModeLevelAndOutcomeOfEveryChoice) {
       {LessonSettings(4), RunOutcome::LessonTimeOver, RunMode::Lesson, 4, "lesson-over"},
       {lessonNeverChosen, RunOutcome::Arrest, RunMode::Lesson, 1, "arrested"},  // typed lesson 1's file
   };
+  // clang-format on
   for (const auto& c : cases) {
     const HistoryRun run = PracticeHistoryRun(c.settings, {c.outcome, {}, 0, 0, 0}, {});
     EXPECT_EQ(run.mode, c.mode) << c.name << " " << c.level;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/practice_run.h"
 
 #include <gtest/gtest.h>
@@ -262,7 +263,7 @@ TEST_F(PracticeRunTest, AnEmptyWordListStillGivesSomethingToType) {
 
 TEST_F(PracticeRunTest, AnItemLongerThanFiftyOneKeys) {
   KanaKeyTable romaji = DefaultKanaKeyTable();
-  romaji[0] = "abcdefghijklmnopqrs";                      // ｱ: 19 keys
+  romaji[0] = "abcdefghijklmnopqrs";  // ｱ: 19 keys
   run.Start(WordFilePlan(Comprehensive(1), ListOf({Word("\x82\xA0", std::string(39, '\xB1').c_str())})), romaji, rng);
   ASSERT_EQ(run.typing.matcher.KeyLine().size(), 741u);
   driver.TickThroughCountdown();
@@ -279,6 +280,7 @@ TEST_F(PracticeRunTest, SpeedStepFromTheClock) {
     int level, hits, misses;
     int step;
     const char* speedLabel;
+    // clang-format off
   } cases[] = {
       {1, 24, 0, 9, "240"},   // 240 keys/min: exactly the level-1 threshold of step 10
       {1, 25, 0, 10, "250"},
@@ -287,6 +289,7 @@ TEST_F(PracticeRunTest, SpeedStepFromTheClock) {
       {2, 27, 1, 9, "270"},   // three hits a miss at level 2: net 240, below 250
       {2, 28, 0, 10, "280"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     PracticeRun r;
     RecordTable table;
@@ -374,6 +377,7 @@ void PauseAMinute(RunDriver& d) {
   EXPECT_EQ(run.typing.hitCount, hits);
 }
 
+// clang-format off
 Played Play(const Script& script, RecordTable records = {}) {
   PracticeRun run;
   SeededRandom rng(2024);
@@ -405,6 +409,7 @@ Played Play(const Script& script, RecordTable records = {}) {
   EXPECT_EQ(run.typing.hitCount, p.hits);
   return p;
 }
+// clang-format on
 
 TEST(WholeRun, LessonEndsInAnArrestAndIsRecorded) {
   const Played p = Play({Lesson(1, 0.5f), 1, 25});

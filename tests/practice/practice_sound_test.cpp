@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a practice run wants heard: the cues of scripted runs, tick by tick and key by key.
 
 #include <gtest/gtest.h>
@@ -98,6 +99,7 @@ TEST(PracticeSound, ARunToAnArrest) {
 }
 
 TEST(PracticeSound, RunsLeftAloneEndWithTheirOwnJingle) {
+  // clang-format off
   const struct {
     PlayMode mode;
     const char* jingle;
@@ -107,6 +109,7 @@ TEST(PracticeSound, RunsLeftAloneEndWithTheirOwnJingle) {
       {PlayMode::Comprehensive, "escape", 60 + 501},
       {PlayMode::Lesson, "lesson_end", 60 + 281},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.jingle);
     PracticeSettings settings = c.mode == PlayMode::Lesson ? testing::LessonSettings(1) : PracticeSettings{};
@@ -142,7 +145,7 @@ TEST(PracticeSound, KeysOutsideARunAndAnAbortAreSilentAndTheAbortStopsTheSiren) 
 TEST(SirenLevel, FromTheStartingGapToTheArrest) {
   const struct {
     int distance, start, level;
-  } cases[] = {{3500, 3500, 25}, {1750, 3500, 63}, {0, 3500, 100}, {-4, 3500, 100},
+  } cases[] = {{3500, 3500, 25}, {1750, 3500, 63},   {0, 3500, 100}, {-4, 3500, 100},
                {7000, 3500, 10}, {100000, 3500, 10}, {500, 0, 10}};
   for (const auto& c : cases) EXPECT_EQ(SirenLevel(c.distance, c.start), c.level) << c.distance << "/" << c.start;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixtures shared by the practice tests: a scripted generator, word lists made in place,
 // and a driver that types and ticks a run on a scripted clock.
@@ -41,8 +42,8 @@ inline WordList ListOf(std::initializer_list<WordEntry> words) {
 
 // Every item has keys: "kakikukeko", "yama", "umi", "sora".
 inline WordList PlainList() {
-  return ListOf({Word("\x89\xC8", "\xB6\xB7\xB8\xB9\xBA"), Word("\x8E\x52", "\xD4\xCF"),
-                 Word("\x8A\x43", "\xB3\xD0"), Word("\x8B\xF3", "\xBF\xD7")});
+  return ListOf({Word("\x89\xC8", "\xB6\xB7\xB8\xB9\xBA"), Word("\x8E\x52", "\xD4\xCF"), Word("\x8A\x43", "\xB3\xD0"),
+                 Word("\x8B\xF3", "\xBF\xD7")});
 }
 
 // Drives one run: the clock advances kTickMs per tick from start.

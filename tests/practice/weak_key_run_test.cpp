@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which runs weak-key practice weighs: a weak-key run of comprehensive practice, from
 // the last 30 days of the history, every mode counted; never a lesson.
 
@@ -43,6 +44,7 @@ TEST(WeakKeyRun, WeighsOnlyWeakKeyPracticeFromTheLast30DaysOfEveryMode) {
   PracticeSettings lesson = weakKeys;
   lesson.playMode = PlayMode::Lesson;
 
+  // clang-format off
   const struct {
     const char* what;
     RunMode kept;  // the one run in the history
@@ -57,6 +59,7 @@ TEST(WeakKeyRun, WeighsOnlyWeakKeyPracticeFromTheLast30DaysOfEveryMode) {
       {"ordinary practice", RunMode::Practice, kNow - days{1}, ordinary, false, false},
       {"a lesson", RunMode::Practice, kNow - days{1}, lesson, false, false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     testing::TempDir dir;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/word_choice.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ TEST(PickNextWord, RangeAndThresholdPerLesson) {
     int hitCount;
     int askedN;  // the size of the range drawn from
     int first;   // its lowest index
+    // clang-format off
   } cases[] = {
       {LessonSettings(1), true, 39, 5, 0},   {LessonSettings(1), true, 40, 28, 5},
       {LessonSettings(2), true, 79, 55, 0},  {LessonSettings(2), true, 80, 45, 55},
@@ -26,6 +28,7 @@ TEST(PickNextWord, RangeAndThresholdPerLesson) {
       {PracticeSettings{}, true, 0, 100, 0},
       {PracticeSettings{}, true, 5000, 100, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "lesson " << c.settings.lessonNo << " hits " << c.hitCount);
     // The script's 3 lands on first + 3; the current index is outside every range start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rank.dat and roma.dat saves failing in each way a user's machine can make them fail:
 // no directory, a directory in the file's place, a read-only file system, a write cut
 // short by a file size limit, a full disk, and the process killed in the middle of a
@@ -63,12 +64,10 @@ KanaKeyTable Texts(int version) {
   return texts;
 }
 
-const SavedFile kRankDat{"rank.dat", [](int version, const std::string& path) {
-                           return SaveRecordFile(Records(version), path).ok();
-                         }};
-const SavedFile kRomaDat{"roma.dat", [](int version, const std::string& path) {
-                           return SaveRomajiTable(Texts(version), path).ok();
-                         }};
+const SavedFile kRankDat{
+    "rank.dat", [](int version, const std::string& path) { return SaveRecordFile(Records(version), path).ok(); }};
+const SavedFile kRomaDat{
+    "roma.dat", [](int version, const std::string& path) { return SaveRomajiTable(Texts(version), path).ok(); }};
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -105,8 +104,7 @@ class CrashSafeSave : public ::testing::TestWithParam<SavedFile> {
   // In a child: the old file is there, the save of the new one fails and leaves it whole
   // with no temporary file beside it; once fixUp() has removed the cause, the next save
   // works. extraEntries counts files of the test's own in the directory.
-  void FailingSaveKeepsOldFile(ChildChecks& checks, const std::function<void()>& fixUp,
-                               int extraEntries = 0) const {
+  void FailingSaveKeepsOldFile(ChildChecks& checks, const std::function<void()>& fixUp, int extraEntries = 0) const {
     checks.Expect(!Save(1, path_), "the save reported success");
     checks.Expect(ReadAll(path_) == bytes_[0], "the previous file is not whole");
     checks.Expect(EntriesIn(path_.parent_path()) == 1 + extraEntries, "a temporary file was left");
@@ -172,7 +170,8 @@ TEST_P(CrashSafeSave, FullDisk) {
       }
       std::fclose(f);
     }
-    FailingSaveKeepsOldFile(checks, [&] { fs::remove(filler); }, 1);
+    FailingSaveKeepsOldFile(
+        checks, [&] { fs::remove(filler); }, 1);
     return true;
   });
   if (outcome.skipped) GTEST_SKIP() << outcome.report;
@@ -230,8 +229,8 @@ TEST_P(CrashSafeSave, KilledInTheMiddleOfASave) {
   }
   // A kill inside a save leaves its temporary file behind: proof the kills hit saves.
   const int insideASave = EntriesIn(dir_) - 1;
-  std::cout << "[          ] " << GetParam().name << ": " << kKills << " kills, old version found "
-            << seen[0] << " times, new " << seen[1] << ", " << insideASave << " inside a save\n";
+  std::cout << "[          ] " << GetParam().name << ": " << kKills << " kills, old version found " << seen[0]
+            << " times, new " << seen[1] << ", " << insideASave << " inside a save\n";
   EXPECT_GT(seen[0], 0);
   EXPECT_GT(seen[1], 0);
   EXPECT_GT(insideASave, 0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -10,6 +11,7 @@ namespace vroomtap {
 namespace {
 
 TEST(ChartY, PlacesValuesOnTheirGridLines) {
+  // clang-format off
   const struct {
     const ChartView* view;
     float value;
@@ -31,6 +33,7 @@ TEST(ChartY, PlacesValuesOnTheirGridLines) {
       {&PointsView(), 356.5f, 355, -1},
       {&PointsView(), -20.25f, 355, 375},   // a negative value lies below the frame
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(ChartY(*c.view, c.c, c.value), c.y) << c.view->heading << " " << c.value;
   }
@@ -82,12 +85,14 @@ TEST(PlanPastResults, ValuesBeyondTheScaleSitOnTheEdgeWithTheirFigure) {
   EXPECT_EQ(plan.markers[9].centre, (ChartPoint{485, 355}));
   EXPECT_EQ(plan.markers[3].centre, (ChartPoint{215, 155}));  // inside: as ever
 
+  // clang-format off
   const std::vector<EdgeFigure> figures = {
       {125, 61, true, "567.7"},
       {170, 61 + kEdgeFigureLine, true, "610.8"},
       {305, 61, true, "1E+30"},
       {485, 349, false, "-20"},
   };
+  // clang-format on
   EXPECT_EQ(plan.edgeFigures, figures);
 
   // Every line stays inside the plot; the one between the two high values is left out,
@@ -120,6 +125,7 @@ TEST(PlanPastResults, ValuesOnTheScaleHaveNoFigure) {
 }
 
 TEST(FramePolyline, BoxWithEvenlySpacedGridLines) {
+  // clang-format off
   const struct {
     ChartFrame frame;
     const ChartView* view;
@@ -129,6 +135,7 @@ TEST(FramePolyline, BoxWithEvenlySpacedGridLines) {
       {ChartFrame::A, &PointsView(), 16, {305, 255, 205, 155, 105}},
       {ChartFrame::B, &SpeedView(), 19, {312, 269, 226, 183, 140, 97}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(c.view->frame, c.frame);
     const auto line = FramePolyline(c.frame);

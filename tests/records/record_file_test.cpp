@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -64,15 +65,16 @@ std::string CountingText(const std::string& separator) {
 TEST_F(RecordFile, LayoutOfTheNumbersDoesNotMatter) {
   std::string lines;
   for (int r = 0; r < 16; ++r) {
-    lines += std::to_string(3 * r + 1) + " " + std::to_string(3 * r + 2) + " " +
-             std::to_string(3 * r + 3) + "\n";
+    lines += std::to_string(3 * r + 1) + " " + std::to_string(3 * r + 2) + " " + std::to_string(3 * r + 3) + "\n";
   }
+  // clang-format off
   const std::string layouts[] = {
       lines,
       CountingText(" "),              // one line
       CountingText("\n\n\t  \r\n"),   // blank lines, tabs, CR LF
       CountingText(" ") + "99 junk",  // what follows the 48th number is ignored
   };
+  // clang-format on
   for (const std::string& text : layouts) {
     Write(text);
     RecordTable table = AllSevens();
@@ -88,6 +90,7 @@ TEST_F(RecordFile, AnUnreadableTokenReadsAsZeroAndReadingGoesOn) {
     const char* text;
     std::vector<float> read;  // the values taken; the rest keep what they held
   };
+  // clang-format off
   const Case cases[] = {
       {"1 2 3 4 5", {1, 2, 3, 4, 5}},  // cut short: row 1 keeps its last value
       {"", {}},
@@ -102,6 +105,7 @@ TEST_F(RecordFile, AnUnreadableTokenReadsAsZeroAndReadingGoesOn) {
       {"-0x1.40129805000p+-1 0x1p-+1 1e+-1 0x1p 0x1p+ 1e 0x1.2.3 1..5 0x. .e1 0x1e+1p1 9",
        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9}},
   };
+  // clang-format on
   for (const Case& k : cases) {
     Write(k.text);
     RecordTable table = AllSevens();
@@ -124,11 +128,12 @@ TEST_F(RecordFile, ABadTokenEarlyKeepsTheRankingsAndTheSettingCell) {
 }
 
 TEST_F(RecordFile, NumberFormsOfPercentE) {
-  Write("1.5e+02 -0 +2.25\n0x1p3 -0x1.8p1 .5\n1. 1E-3 -1.175494e-38\n"
-        "0X.8P+1 +0x1Fp-0004 0xa.\n-0x1.40129805000p-1 007e0001 1e-0");
+  Write(
+      "1.5e+02 -0 +2.25\n0x1p3 -0x1.8p1 .5\n1. 1E-3 -1.175494e-38\n"
+      "0X.8P+1 +0x1Fp-0004 0xa.\n-0x1.40129805000p-1 007e0001 1e-0");
   RecordTable table = AllSevens();
   ASSERT_TRUE(LoadRecordFile(table, kRecordRows, path_));
-  const float expected[] = {150.0f, -0.0f,  2.25f,   8.0f,      -3.0f, 0.5f, 1.0f, 0.001f,
+  const float expected[] = {150.0f,         -0.0f, 2.25f,   8.0f,  -3.0f,           0.5f,  1.0f, 0.001f,
                             -1.175494e-38f, 1.0f,  1.9375f, 10.0f, -0x1.401298p-1f, 70.0f, 1.0f};
   for (int n = 0; n < 15; ++n) EXPECT_EQ(table.At(n % 3, n / 3), expected[n]) << n;
   EXPECT_TRUE(std::signbit(table.At(1, 0)));
@@ -243,6 +248,7 @@ TEST_F(RecordFile, WriteFailingHalfwayKeepsThePreviousFile) {
 TEST_F(RecordFile, AFileIsWholeOnlyWithFortyEightNumbers) {
   std::string whole;
   for (int n = 0; n < kRecordRows * kColumnCount; ++n) whole += "1.5 ";
+  // clang-format off
   const struct {
     const char* what;
     std::string content;
@@ -255,6 +261,7 @@ TEST_F(RecordFile, AFileIsWholeOnlyWithFortyEightNumbers) {
       {"empty", "", false},
       {"a word among the numbers", "abc " + whole.substr(4), false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Write(c.content);

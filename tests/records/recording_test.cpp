@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,6 +34,7 @@ struct RankCase {
 
 TEST(InsertIntoRanking, StrictComparisonsAndShifts) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
+  // clang-format off
   const RankCase cases[] = {
       {{100, 90, 80}, 101, 1, {101, 100, 90}},
       {{100, 90, 80}, 100, 2, {100, 100, 90}},  // equal goes below
@@ -45,14 +47,14 @@ TEST(InsertIntoRanking, StrictComparisonsAndShifts) {
       {{0, 0, 0}, 0, 0, {0, 0, 0}},
       {{0, 0, 0}, -5, 0, {0, 0, 0}},
   };
+  // clang-format on
   for (int column = 0; column < kColumnCount; ++column) {
     for (const RankCase& k : cases) {
       RecordTable table = FilledFrom1000();
       SetRanks(table, column, k.ranks[0], k.ranks[1], k.ranks[2]);
       RecordTable expected = table;
       SetRanks(expected, column, k.after[0], k.after[1], k.after[2]);
-      EXPECT_EQ(InsertIntoRanking(table, column, k.value), k.place)
-          << "column " << column << " value " << k.value;
+      EXPECT_EQ(InsertIntoRanking(table, column, k.value), k.place) << "column " << column << " value " << k.value;
       EXPECT_EQ(table, expected) << "column " << column << " value " << k.value;
     }
   }
@@ -64,6 +66,7 @@ struct LineCase {
 };
 
 TEST(EnterRunResult, RankInLineInColumnOrder) {
+  // clang-format off
   const LineCase cases[] = {
       {{95, 50, 97.5f}, "　ﾎﾟｲﾝﾄ:2位　正解率:3位"},
       {{10, 50, 99.5f}, "　正解率:1位"},
@@ -71,6 +74,7 @@ TEST(EnterRunResult, RankInLineInColumnOrder) {
       {{101, 301, 100}, "　ﾎﾟｲﾝﾄ:1位　ﾀｲﾋﾟﾝｸﾞ速度:1位　正解率:1位"},
       {{80, 100, 97}, ""},
   };
+  // clang-format on
   for (const LineCase& k : cases) {
     RecordTable table{};
     SetRanks(table, kPointsColumn, 100, 90, 80);
@@ -133,16 +137,14 @@ TEST(EnterRunResult, ZeroRunEntersHistoryWithoutPlace) {
 TEST(EnterRunResult, NonFiniteFiguresCountAsZero) {
   const float inf = std::numeric_limits<float>::infinity();
   RecordTable table{};
-  RankingOutcome outcome =
-      EnterRunResult(table, {std::numeric_limits<float>::quiet_NaN(), inf, -inf});
+  RankingOutcome outcome = EnterRunResult(table, {std::numeric_limits<float>::quiet_NaN(), inf, -inf});
   EXPECT_FALSE(outcome.ranked);
   for (int c = 0; c < kColumnCount; ++c) {
     EXPECT_EQ(table.At(c, 9), 0.0f) << c;
     EXPECT_EQ(table.At(c, 11), 0.0f) << c;
   }
   // Nothing stuck in the rankings: the next real run takes every first place.
-  EXPECT_EQ(EnterRunResult(table, {1, 1, 1}).rankInLine,
-            "　ﾎﾟｲﾝﾄ:1位　ﾀｲﾋﾟﾝｸﾞ速度:1位　正解率:1位");
+  EXPECT_EQ(EnterRunResult(table, {1, 1, 1}).rankInLine, "　ﾎﾟｲﾝﾄ:1位　ﾀｲﾋﾟﾝｸﾞ速度:1位　正解率:1位");
 }
 
 }  // namespace

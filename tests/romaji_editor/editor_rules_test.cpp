@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <set>
@@ -26,6 +27,7 @@ TEST(EditorLayout, EveryEntryHasItsOwnBoxOnTheRightPage) {
 }
 
 TEST(EditorLayout, BoxesWhoseNumbersDoNotFollowTheTable) {
+  // clang-format off
   const struct {
     int entry;
     int box;
@@ -36,6 +38,7 @@ TEST(EditorLayout, BoxesWhoseNumbersDoNotFollowTheTable) {
       {106, 117, "ふぃ"}, {109, 113, "みゃ"}, {115, 107, "ヴぁ"}, {117, 109, "ヴ"},
       {119, 120, "ヴぉ"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(EditorBoxes()[c.entry].box, c.box) << c.entry;
     EXPECT_STREQ(EditorBoxes()[c.entry].kana, c.kana) << c.entry;
@@ -43,6 +46,7 @@ TEST(EditorLayout, BoxesWhoseNumbersDoNotFollowTheTable) {
 }
 
 TEST(CheckBoxText, RefusesWhatTheFileCannotGiveBack) {
+  // clang-format off
   const struct {
     BoxBytes bytes;
     BoxTextFault fault;
@@ -59,6 +63,7 @@ TEST(CheckBoxText, RefusesWhatTheFileCannotGiveBack) {
       {std::string(" "), BoxTextFault::kWhiteSpace},
       {std::string("a\0b", 3), BoxTextFault::kWhiteSpace},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(CheckBoxText(c.bytes), c.fault) << (c.bytes ? *c.bytes : "(none)");
   }

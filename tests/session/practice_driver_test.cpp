@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice driver with no window: its prompts answered by a fake, the clock scripted,
 // the timers' steps taken by hand, in a play directory of the test's own.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run heard on a real sound server: a PulseAudio of the test's own with a null sink, its
 // monitor recorded while the practice window plays a chase. Sound takes real time, so
 // these tests wait on the clock as a listener would (about five seconds each).
@@ -232,8 +233,8 @@ TEST_F(Playback, AChaseIsHeardWhileItRuns) {
   // The last second, keys typed and the siren on: never silent for a tenth of a second.
   const size_t tenth = kRate / 10;
   for (size_t from = heard.size() - 10 * tenth; from + tenth <= heard.size(); from += tenth) {
-    EXPECT_GT(Rms(heard, from, from + tenth), 30.0) << "silence " << (heard.size() - from) * 1000 / kRate
-                                                     << " ms before the end of the recording";
+    EXPECT_GT(Rms(heard, from, from + tenth), 30.0)
+        << "silence " << (heard.size() - from) * 1000 / kRate << " ms before the end of the recording";
   }
   EXPECT_GT(Peak(heard), 1000);  // the beeps and clicks stand out
   EXPECT_NE(server_.Ask({"pactl", "list", "clients"}).find("sound_tests"), std::string::npos);

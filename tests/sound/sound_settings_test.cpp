@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 設定 → サウンド…: the dialog shows the settings, OK keeps the choice in settings.ini and
 // the player follows it; Cancel changes nothing.
 

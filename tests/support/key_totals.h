@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One key's totals as the history gives them, miss rate worked out from the counts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A play directory of the test's own: a fresh temporary directory made the working
 // directory for as long as it lives, holding copies of the shipped word lists when asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An X server of the test's own (Xvfb, on a display number it picks itself, so tests
 // running side by side never meet), and the programs a test starts on it.

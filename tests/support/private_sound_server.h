@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PulseAudio server of the test's own in a temporary directory, with one null sink; it
 // works as root, without D-Bus and without a display. Stopped when the object goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one random source of the rule tests: it plays back a script, then a fallback, and
 // remembers every range it was asked for.

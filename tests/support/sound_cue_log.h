@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound cues of a scripted run as a table of (tick or key, cue): every short sound,
 // the siren going on and off, and every change of the engine's step. The siren's levels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object of a test program with windows: one VroomtapApplication, made
 // before the first test, headless unless a platform is chosen.

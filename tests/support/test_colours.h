@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The opaque colours the picture tests look for, as QImage pixels give them.
 

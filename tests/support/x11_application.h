@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object of a test program that needs a real X server: one
 // VroomtapApplication on an Xvfb of the program's own, made before the first test. Without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help has a place for every menu item of the practice and game windows: the item is
 // named there in 「」 as the menu shows it, so a new item without help fails here. The
 // English help has the same sections and anchors as the Japanese one, every link of either
@@ -40,8 +41,7 @@ std::string WithoutSpaces(std::string text) {
 }
 
 std::string Unescaped(std::string text) {
-  for (const auto& [entity, character] :
-       {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
+  for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
     text = ReplaceAll(std::move(text), entity, character);
   }
   return text;
@@ -84,8 +84,8 @@ TEST(Help, NamesEveryMenuItemOfBothWindows) {
     const std::vector<std::string> labels = MenuLabels(ReadFile(kSourceDir + "/windows/" + window + ".ui"));
     EXPECT_GE(labels.size(), 15u) << window << ": the menus were not found in the .ui file";
     for (const std::string& label : labels) {
-      const bool named = help.find("「" + label + "」") != std::string::npos ||
-                         help.find("「" + label + "(") != std::string::npos;
+      const bool named =
+          help.find("「" + label + "」") != std::string::npos || help.find("「" + label + "(") != std::string::npos;
       EXPECT_TRUE(named) << window << ": the help does not name 「" << label << "」";
     }
   }
@@ -122,9 +122,7 @@ TEST(Help, TheEnglishHelpHasTheSectionsAndAnchorsOfTheJapaneseOne) {
 }
 
 // The translation file writes an ideographic space as a character reference.
-std::string WithCharacterReferences(std::string text) {
-  return ReplaceAll(std::move(text), "&#x3000;", "\u3000");
-}
+std::string WithCharacterReferences(std::string text) { return ReplaceAll(std::move(text), "&#x3000;", "\u3000"); }
 
 // The English of every menu text of one window (the .ts context of its class), from the
 // translation file: source → translation.
@@ -156,7 +154,8 @@ TEST(Help, TheEnglishHelpNamesEveryMenuItemAsTheEnglishMenusShowIt) {
   const std::string ts = ReadFile(tsFile);
   const std::string html = ReadFile(kSourceDir + "/data/Roadguide.en.hlp");
   const std::string help = WithoutSpaces(Unescaped(std::regex_replace(html, std::regex("<[^>]*>"), "")));
-  for (const auto& [window, context] : {std::pair{"practice_window", "PracticeWindow"}, {"game_window", "GameWindow"}}) {
+  for (const auto& [window, context] :
+       {std::pair{"practice_window", "PracticeWindow"}, {"game_window", "GameWindow"}}) {
     const std::string ui = ReadFile(kSourceDir + "/windows/" + window + ".ui");
     const std::map<std::string, std::string> english = EnglishMenuTexts(ts, context);
     const std::set<std::string> untranslated = UntranslatedLabels(ui);
@@ -199,12 +198,9 @@ TEST(Help, MenuLabelsAreReadAsTheMenuShowsThem) {
     const char* ui;
     const char* label;
   } cases[] = {
-      {"練習スタート(&amp;S)", "練習スタート"},
-      {"上達の記録…", "上達の記録"},
-      {"ローマ字設定(&amp;R)...", "ローマ字設定"},
-      {"設定（&amp;O)", "設定"},
-      {"LEVEL：１  (&amp;E)", "LEVEL：１"},
-      {"「ん」　の入力方法設定(&amp;N)...", "「ん」の入力方法設定"},
+      {"練習スタート(&amp;S)", "練習スタート"},    {"上達の記録…", "上達の記録"},
+      {"ローマ字設定(&amp;R)...", "ローマ字設定"}, {"設定（&amp;O)", "設定"},
+      {"LEVEL：１  (&amp;E)", "LEVEL：１"},        {"「ん」　の入力方法設定(&amp;N)...", "「ん」の入力方法設定"},
   };
   for (const auto& c : cases) EXPECT_EQ(MenuLabel(c.ui), c.label) << c.ui;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the program ships with: built from their sources, loadable, typable.
 
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@ namespace vroomtap::words {
 namespace {
 
 const std::string kDataDir = VROOMTAP_DATA_DIR;
-const char* const kWordFiles[] = {"word0",   "word1",   "word2",   "lesson0", "lesson1",
-                                  "lesson2", "lesson3", "easy",    "normal"};
+const char* const kWordFiles[] = {"word0",   "word1",   "word2", "lesson0", "lesson1",
+                                  "lesson2", "lesson3", "easy",  "normal"};
 
 bool ReadFile(const std::string& path, std::string& content) {
   std::ifstream in(path, std::ios::binary);
@@ -90,8 +91,7 @@ TEST(ShippedData, KanaDisplaysMatchTheirReading) {
     for (int i = 0; i < kWordCount; ++i) {
       const std::string display = Display(list[i]);
       if (!IsKanaOnly(display)) continue;
-      EXPECT_EQ(KatakanaToHiragana(display), DecodeReading(list[i].reading))
-          << name << " record " << i;
+      EXPECT_EQ(KatakanaToHiragana(display), DecodeReading(list[i].reading)) << name << " record " << i;
     }
   }
 }
@@ -105,12 +105,14 @@ TEST(ShippedData, ReadingsThatAreEasyToGetWrong) {
     const char* keys;
     bool shipped;  // must be in some list
   };
+  // clang-format off
   const Reading readings[] = {
       {"罪", "tsumi", false},  // つみ leaves the little-finger keys, so no lesson holds it
       {"給油所", "kyuuyusho", true},
       {"六百", "roppyaku", true},
       {"三百", "sanbyaku", true},
   };
+  // clang-format on
   for (const Reading& reading : readings) {
     int found = 0;
     for (const char* name : kWordFiles) {
@@ -145,16 +147,17 @@ TEST(ShippedData, LessonsUseOnlyTheirKeys) {
     int lastRecord;  // the end of the later range the lesson draws from
     std::string keys;
   };
+  // clang-format off
   const Lesson lessons[] = {
       {"lesson0", 32, "aiueo"},
       {"lesson1", 99, "rtfgvbyuhjnm" "aiueo"},
       {"lesson2", 72, "edcwsxikol" "aiueo"},
       {"lesson3", 44, "qazp-" "aiueo"},
   };
+  // clang-format on
   for (const Lesson& lesson : lessons) {
     for (char key : LessonKeys(LoadShipped(lesson.name), 0, lesson.lastRecord, romaji)) {
-      EXPECT_NE(lesson.keys.find(key), std::string::npos)
-          << lesson.name << " types '" << key << "'";
+      EXPECT_NE(lesson.keys.find(key), std::string::npos) << lesson.name << " types '" << key << "'";
     }
   }
   const WordList lesson0 = LoadShipped("lesson0");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator's sounds: the committed WAV files are what it synthesises, and each sound,
 // measured from its samples, is as long, as loud and as pitched as the program needs.
 
@@ -109,8 +110,8 @@ TEST(Sounds, ShortSoundsAreShortLoudEnoughAndStartAndEndInSilence) {
     EXPECT_GE(seconds, 0.02);
     EXPECT_LE(seconds, 2.0);
     const int peak = Peak(s);
-    EXPECT_LE(peak, kMaxPeak);      // -1 dBFS
-    EXPECT_GE(peak, 32767 / 4);     // above -12 dBFS: heard
+    EXPECT_LE(peak, kMaxPeak);   // -1 dBFS
+    EXPECT_GE(peak, 32767 / 4);  // above -12 dBFS: heard
     // Both ends at zero, and fading: the first and last millisecond stay well under the
     // peak, so neither end is a step.
     EXPECT_EQ(s.front(), 0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/words/word_source.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST(Reading, KanaUnitsBecomeOneCodeEach) {
   };
   const Case cases[] = {
       {"がっこう", "a~\xBA\xB3"},
-      {"きゃく", "z\xB8"},          // きゃ is one unit, not き + ゃ
+      {"きゃく", "z\xB8"},  // きゃ is one unit, not き + ゃ
       {"しぇふ", "I\xCC"},
       {"ふぁいる", "8\xB2\xD9"},
       {"ふぃ", "%"},
@@ -88,13 +89,14 @@ TEST(ShiftJis, ConvertsBothWays) {
 }
 
 TEST(BuildWordFile, WritesOneRecordPerLineInShiftJis) {
-  const std::string source =
-      "# comment\r\n\r\nがっこう\tがっこう\r\n  \t\n" + SourceWith("東京\tとうきょう", 98);
+  const std::string source = "# comment\r\n\r\nがっこう\tがっこう\r\n  \t\n" + SourceWith("東京\tとうきょう", 98);
   const BuildResult result = BuildWordFile(source, "s.txt", DefaultKanaKeyTable());
   ASSERT_TRUE(result.errors.empty()) << result.errors[0];
   const std::string first =
       "4 \x82\xAA\x82\xC1\x82\xB1\x82\xA4 a~\xBA\xB3\n"  // がっこう
-      "4 \x93\x8C\x8B\x9E \xC4\xB3" "B" "\xB3\n";         // 東京 とうきょう
+      "4 \x93\x8C\x8B\x9E \xC4\xB3"
+      "B"
+      "\xB3\n";  // 東京 とうきょう
   EXPECT_EQ(result.content.substr(0, first.size()), first);
   EXPECT_EQ(std::count(result.content.begin(), result.content.end(), '\n'), 100);
 }
@@ -104,6 +106,7 @@ TEST(BuildWordFile, RefusesRecordsThatDoNotFit) {
     std::string line;
     std::string message;
   };
+  // clang-format off
   const Case cases[] = {
       {"あっ\tあっ", "at the end has nothing to double"},
       {"あっー\tあっー", "before 'ー'"},
@@ -126,6 +129,7 @@ TEST(BuildWordFile, RefusesRecordsThatDoNotFit) {
       {"長い\t" + Repeat("かん", 13), "52 keys"},  // 39 keys with a single n, 52 with nn
       {"w5\tい", "duplicate record 'w5'"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const BuildResult result = BuildWordFile(SourceWith(c.line), "s.txt", DefaultKanaKeyTable());
     ASSERT_EQ(result.errors.size(), 1u) << c.line;
@@ -138,12 +142,14 @@ TEST(BuildWordFile, RefusesRecordsThatDoNotFit) {
 }
 
 TEST(BuildWordFile, TakesRecordsRightAtTheLimits) {
+  // clang-format off
   const std::string lines[] = {
       Repeat("語", 29) + "a\tあ",                      // 59 bytes of display
       "長い\t" + Repeat("あ", 39),                    // 39 codes
       "長い\t" + Repeat("しゅ", 17),                  // 51 keys
       "全角　空白\tあ",                               // a full-width space is no white space
   };
+  // clang-format on
   for (const std::string& line : lines) {
     const BuildResult result = BuildWordFile(SourceWith(line), "s.txt", DefaultKanaKeyTable());
     EXPECT_TRUE(result.errors.empty()) << line << ": " << result.errors[0];
@@ -152,11 +158,9 @@ TEST(BuildWordFile, TakesRecordsRightAtTheLimits) {
 
 TEST(BuildWordFile, RefusesAnythingButOneHundredRecords) {
   for (int count : {0, 98, 100}) {  // with the first line: 1, 99, 101 records
-    const BuildResult result = BuildWordFile(SourceWith("a\tあ", count), "s.txt",
-                                             DefaultKanaKeyTable());
+    const BuildResult result = BuildWordFile(SourceWith("a\tあ", count), "s.txt", DefaultKanaKeyTable());
     ASSERT_EQ(result.errors.size(), 1u);
-    EXPECT_EQ(result.errors[0],
-              "s.txt: " + std::to_string(count + 1) + " records, a word list holds 100");
+    EXPECT_EQ(result.errors[0], "s.txt: " + std::to_string(count + 1) + " records, a word list holds 100");
   }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class in the practice window: joined by a connection file (kept in settings.ini,
 // the status bar shown at once, whether or not the server answers), a file that is not
 // one told and refused, the class left; and the status bar's one line.
@@ -106,6 +107,7 @@ TEST_F(ClassCommandsTest, AClassIsJoinedByItsConnectionFileAndLeft) {
 TEST(ClassStatusLine, SaysHowManyWaitWhenTheLastWentAndWhetherTheServerIsAway) {
   using std::chrono::sys_days;
   const auto longAgo = std::chrono::sys_seconds{sys_days{std::chrono::year{2020} / 3 / 9}} + std::chrono::hours{12};
+  // clang-format off
   const struct {
     bool inClass;
     ClassUploadStatus status;
@@ -119,6 +121,7 @@ TEST(ClassStatusLine, SaysHowManyWaitWhenTheLastWentAndWhetherTheServerIsAway) {
       // A run the server refused for good, the connection up: not away.
       {true, {0, longAgo, true, "value out of range"}, QStringLiteral("クラス: 送信待ちなし・最後の送信 2020/03/09 ")},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const QString text = ClassStatusText(c.inClass, c.status);
     if (c.shown.endsWith(QLatin1Char(' '))) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small dialogs: what each answers, the ways out it allows, and what it shows.
 
 #include <gtest/gtest.h>
@@ -77,8 +78,7 @@ void ExpectLooks(const QWidget& dialog, std::initializer_list<Look> looks) {
 
 void Mouse(QWidget& widget, QEvent::Type type, QPoint at) {
   QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                    Qt::NoModifier);
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&widget, &event);
 }
 
@@ -93,9 +93,7 @@ void Key(QWidget& target, int key) {
   QApplication::sendEvent(&target, &press);
 }
 
-QRgb BackgroundOf(const QWidget& dialog) {
-  return dialog.palette().color(QPalette::Window).rgb();
-}
+QRgb BackgroundOf(const QWidget& dialog) { return dialog.palette().color(QPalette::Window).rgb(); }
 
 // ---- mode and lesson selection ------------------------------------------------------
 
@@ -104,6 +102,7 @@ const MakeDialog kMakeModeDialog = [] { return std::make_unique<ModeChoiceDialog
 const MakeDialog kMakeLessonDialog = [] { return std::make_unique<LessonChoiceDialog>(); };
 
 // Each dialog's choice panels, in the order of the numbers they answer from 1.
+// clang-format off
 const struct {
   const MakeDialog& make;
   std::vector<const char*> panels;
@@ -113,6 +112,7 @@ const struct {
      {"vowelLessonPanel", "indexFingerLessonPanel", "middleAndRingFingerLessonPanel",
       "littleFingerLessonPanel"}},
 };
+// clang-format on
 
 TEST(ChoiceDialogs, AClickOnAPanelPressesItAndAnswersItsNumber) {
   for (const auto& kind : kChoiceDialogs) {
@@ -259,8 +259,7 @@ TEST(ChoiceDialogs, LessonSelectionKeepsTheTrailingSpacesOfItsChoices) {
                           {"headingLabel", "－レッスンの選択－", 21, true, kBlue},
                           {"vowelLessonPanel", "１．＜あ・い・う・え・お　の練習＞", 16, true, kYellow},
                           {"indexFingerLessonPanel", "２．＜両手人差し指の練習＞　　", 16, true, kYellow},
-                          {"middleAndRingFingerLessonPanel", "３．＜両手中指・薬指の練習＞　", 16, true,
-                           kYellow},
+                          {"middleAndRingFingerLessonPanel", "３．＜両手中指・薬指の練習＞　", 16, true, kYellow},
                           {"littleFingerLessonPanel", "４．＜両手小指の練習＞　　　　", 16, true, kYellow},
                       });
   EXPECT_TRUE(Child(dialog, "headingLabel")->font().italic());
@@ -299,8 +298,7 @@ TEST(ResultNotice, ARankedRunShowsThePlacesUnderTheMessage) {
   EXPECT_EQ(BackgroundOf(notice), qRgb(0, 128, 0));
   const auto* rankedLabel = Child<QLabel>(notice, "rankedLabel");
   EXPECT_TRUE(rankedLabel->isHidden());
-  notice.SetRunEnd(QStringLiteral("犯人を逮捕した!!"), true,
-                   QStringLiteral("　ﾎﾟｲﾝﾄ:1位　正解率:2位"));
+  notice.SetRunEnd(QStringLiteral("犯人を逮捕した!!"), true, QStringLiteral("　ﾎﾟｲﾝﾄ:1位　正解率:2位"));
   ExpectLooks(notice, {
                           {"endMessageLabel", "犯人を逮捕した!!", 29, true, kBlue},
                           {"rankInLabel", "　ﾎﾟｲﾝﾄ:1位　正解率:2位", 21, true, kRed},
@@ -346,10 +344,12 @@ TEST(ResultNotice, OkAndTheCloseBoxCloseIt) {
 // ---- ranking list -------------------------------------------------------------------
 
 // The nine value labels, points column first, place 1 first.
+// clang-format off
 const char* const kValueLabels[9] = {
     "pointsRank1Label",   "pointsRank2Label",   "pointsRank3Label",
     "speedRank1Label",    "speedRank2Label",    "speedRank3Label",
     "accuracyRank1Label", "accuracyRank2Label", "accuracyRank3Label"};
+// clang-format on
 
 QStringList ShownValues(const RankingDialog& list) {
   QStringList shown;
@@ -384,20 +384,16 @@ TEST_F(RankingList, EmptyRankingsShowNineZeros) {
 
 TEST_F(RankingList, ShowsEachRankingRowAsTheFileHoldsIt) {
   RecordTable table;
-  const float values[kColumnCount][3] = {{300.0f, 250.5f, 96.7f},
-                                         {123.456f, 2.0f, 0.0f},
-                                         {100.0f, 99.5f, 0.001f}};
+  const float values[kColumnCount][3] = {{300.0f, 250.5f, 96.7f}, {123.456f, 2.0f, 0.0f}, {100.0f, 99.5f, 0.001f}};
   for (int column = 0; column < kColumnCount; ++column)
-    for (int place = 0; place < 3; ++place)
-      table.At(column, kFirstRankRow + place) = values[column][place];
+    for (int place = 0; place < 3; ++place) table.At(column, kFirstRankRow + place) = values[column][place];
   table.At(kPointsColumn, 15) = 7.0f;  // beyond row 13: never shown
   ASSERT_TRUE(SaveRecordFile(table, PathOf("rank.dat")));
   table = RecordTable{};  // what the list shows has been through the file
 
   RankingDialog list(InFile("rank.dat"));
   // Rounded as the results panel shows them; accuracy cut, so that only 100 reads as 100.
-  EXPECT_EQ(ShownValues(list),
-            QStringList({"300", "250.5", "96.7", "123.5", "2", "0", "100", "99.5", "0"}));
+  EXPECT_EQ(ShownValues(list), QStringList({"300", "250.5", "96.7", "123.5", "2", "0", "100", "99.5", "0"}));
   for (int i = 0; i < 9; ++i) {
     const auto* value = Child<QLabel>(list, kValueLabels[i]);
     EXPECT_TRUE(value->alignment() & Qt::AlignLeft) << kValueLabels[i];
@@ -416,8 +412,7 @@ TEST_F(RankingList, LargeAndLongValuesShowWhole) {
   ASSERT_TRUE(SaveRecordFile(table, PathOf("rank.dat")));
 
   RankingDialog list(InFile("rank.dat"));
-  EXPECT_EQ(ShownValues(list), QStringList({"100000", "922", "100", "100000", "922", "100", "99999",
-                                            "921.9", "100"}));
+  EXPECT_EQ(ShownValues(list), QStringList({"100000", "922", "100", "100000", "922", "100", "99999", "921.9", "100"}));
   for (const char* name : kValueLabels) ExpectFigureFits(*Child<QLabel>(list, name));
   for (const char* name : {"pointsRank2Label", "speedRank3Label", "accuracyRank2Label"}) {
     EXPECT_EQ(Child<QLabel>(list, name)->font().pixelSize(), 19) << name;  // fits in its own type
@@ -452,6 +447,7 @@ TEST_F(RankingList, LooksAndOkClosesIt) {
 // ---- clear confirmation -------------------------------------------------------------
 
 TEST(ClearConfirmation, OnlyOkConfirms) {
+  // clang-format off
   const struct {
     const char* how;
     std::function<void(ClearRecordsDialog&)> answer;
@@ -462,6 +458,7 @@ TEST(ClearConfirmation, OnlyOkConfirms) {
       {"close box", [](ClearRecordsDialog& d) { d.close(); }, false},
       {"Escape", [](ClearRecordsDialog& d) { Key(d, Qt::Key_Escape); }, false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
     QString firstLine, secondLine, title;
@@ -523,6 +520,7 @@ TEST(ClearConfirmation, LooksAndBothFirstLinesFit) {
 // ---- the ん setting -----------------------------------------------------------------
 
 TEST(NSetting, ADialogResultIsTheNewModeOnlyWhenItIsAChoice) {
+  // clang-format off
   const struct {
     int result, nModeBefore, nModeAfter;
     bool applied;
@@ -530,6 +528,7 @@ TEST(NSetting, ADialogResultIsTheNewModeOnlyWhenItIsAChoice) {
       {1, 2, 1, true}, {2, 0, 2, true}, {2, 2, 2, true},
       {0, 2, 2, false}, {0, 0, 0, false}, {3, 1, 1, false}, {-1, 2, 2, false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     NSpelling nSpelling = static_cast<NSpelling>(c.nModeBefore);
     EXPECT_EQ(ApplyNSettingResult(c.result, nSpelling), c.applied) << c.result;
@@ -542,9 +541,7 @@ TEST(NSetting, DialogOpensOnTheStoredChoiceAndOkAnswersTheSelectedOne) {
     int nSpelling;
     const char* selected;
     int okResult;
-  } cases[] = {{1, "alwaysDoubleNOption", 1},
-               {2, "doubleNBeforeVowelOption", 2},
-               {0, "alwaysDoubleNOption", 1}};
+  } cases[] = {{1, "alwaysDoubleNOption", 1}, {2, "doubleNBeforeVowelOption", 2}, {0, "alwaysDoubleNOption", 1}};
   for (const auto& c : cases) {
     NInputDialog dialog;
     dialog.PreselectNSpelling(static_cast<NSpelling>(c.nSpelling));
@@ -563,6 +560,7 @@ TEST(NSetting, DialogOpensOnTheStoredChoiceAndOkAnswersTheSelectedOne) {
 // and its answer goes back into nSpelling and the cell.
 TEST(NSetting, ChoosingInTheDialogReachesTheSettingCell) {
   enum Answer { kOkAsShown, kSecondThenOk, kFirstThenOk, kWindowManagerClose, kEscape };
+  // clang-format off
   const struct {
     float cell;
     Answer answer;
@@ -574,6 +572,7 @@ TEST(NSetting, ChoosingInTheDialogReachesTheSettingCell) {
       {1.0f, kFirstThenOk, 1, 0.0f}, {1.0f, kWindowManagerClose, 2, 1.0f},
       {0.5f, kEscape, 0, 0.5f},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.cell << " answer " << c.answer);
     RecordTable table;

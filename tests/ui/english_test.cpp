@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in English: every window and dialog with its longest English texts shows
 // them whole, as the Japanese ones are checked in the other tests. Run at 1x and, through
 // ui_tests_at_2x, at 2x.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a figure shows whole: its text, in the label's own font, fits the label, and the
 // label does not run under the next control on its line (or past its panel's edge); and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window opened from the practice window, headless, in a working directory with
 // the shipped data files: a run's first ticks and typed words, the menus, the miss
 // flash, the level advance, the road view between runs, and the practice window as it
@@ -90,9 +91,7 @@ QColor StripColour(QWidget* form, const char* panel) {
   return form->findChild<ClickablePanel*>(QLatin1String(panel))->color();
 }
 
-BitmapButton* StartButton(QWidget* form) {
-  return form->findChild<BitmapButton*>(QStringLiteral("startGameButton"));
-}
+BitmapButton* StartButton(QWidget* form) { return form->findChild<BitmapButton*>(QStringLiteral("startGameButton")); }
 
 // A key as the keyboard sends it, aimed at the START button: the window must take it
 // first whichever control the event was meant for.
@@ -194,8 +193,7 @@ TEST_F(GameWindowTest, PlaysFromThePracticeWindowAndGivesItBackAsItWas) {
   ASSERT_TRUE(game->driver().run().keysEnabled);
 
   // The words on the cross are the slots' words, decoded from Shift-JIS.
-  for (const char* label :
-       {"speedUpWordLabel", "steerLeftWordLabel", "steerRightWordLabel", "speedDownWordLabel"}) {
+  for (const char* label : {"speedUpWordLabel", "steerLeftWordLabel", "steerRightWordLabel", "speedDownWordLabel"}) {
     EXPECT_FALSE(Text(game, label).isEmpty()) << label;
     EXPECT_FALSE(Text(game, label).contains(QChar(0xFFFD))) << label;
   }
@@ -235,6 +233,7 @@ TEST_F(GameWindowTest, ALanguageChangeReloadsThePicturesWithWordsInBothWindows) 
     if (auto* button = qobject_cast<BitmapButton*>(widget)) return button->currentGlyph().toImage();
     return qobject_cast<QLabel*>(widget)->pixmap().toImage();
   };
+  // clang-format off
   const struct {
     QWidget* window;
     const char* name;
@@ -247,6 +246,7 @@ TEST_F(GameWindowTest, ALanguageChangeReloadsThePicturesWithWordsInBothWindows) 
       {&practice, "accuracyUnit", false},  {game, "distanceCaption", true},
       {game, "startGameButton", false},    {game, "speedUpCaption", false},
   };
+  // clang-format on
   std::vector<QImage> japanese;
   for (const auto& c : cases) japanese.push_back(picture(c.window, c.name));
   session_.SetLanguageChoice(LanguageChoice::English);
@@ -305,12 +305,14 @@ TEST_F(GameWindowTest, OpensAgainWithEasyWordsLevelOneNoSpeedLossAndAFreshRoad) 
   EXPECT_EQ(s.settings.gameLevel, 1);
   EXPECT_EQ(s.settings.missHandling, MissHandling::None);
   EXPECT_EQ(Text(game, "levelDigitLabel"), QStringLiteral("1"));
+  // clang-format off
   const struct {
     const char* item;
     bool checked;
   } checks[] = {{"gameLevel1Item", true},   {"gameLevel2Item", false},  {"gameLevel3Item", false},
                 {"easyWordsItem", true},    {"normalWordsItem", false}, {"noSpeedLossItem", true},
                 {"speedLossItem", false}};
+  // clang-format on
   for (const auto& c : checks) EXPECT_EQ(Item(game, c.item)->isChecked(), c.checked) << c.item;
 
   WordList easy{};
@@ -335,6 +337,7 @@ TEST_F(GameWindowTest, StartingFromTheModeSelectionShowsOnlyTheGameWindow) {
 TEST_F(GameWindowTest, MenusFollowTheRunState) {
   GameWindow* game = OpenGame();
   // Items enabled between runs; the second column during the countdown and the run.
+  // clang-format off
   const struct {
     const char* item;
     bool idle, run;
@@ -343,6 +346,7 @@ TEST_F(GameWindowTest, MenusFollowTheRunState) {
       {"endGameModeItem", true, true},   {"endProgramItem", true, true},  {"gameLevelMenu", true, false},
       {"gameWordsMenu", true, false},    {"gameSettingsMenu", true, false}, {"helpItem", true, true},
   };
+  // clang-format on
   const auto expectMenus = [&](bool running, const char* when) {
     for (const auto& i : items) {
       EXPECT_EQ(Item(game, i.item)->isEnabled(), running ? i.run : i.idle) << i.item << " " << when;
@@ -668,7 +672,10 @@ TEST_F(GameWindowTest, FiguresShowWholeInTheirPlaces) {
     std::int64_t score;
     int distance;
   } cases[] = {
-      {0, 0, 2000}, {9, 921, 7000}, {999, 99'999'999, -5}, {9999, 123'456'789'012'345, 6999},
+      {0, 0, 2000},
+      {9, 921, 7000},
+      {999, 99'999'999, -5},
+      {9999, 123'456'789'012'345, 6999},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "speed step " << c.speedStep << ", score " << c.score);

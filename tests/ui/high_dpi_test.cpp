@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a high-DPI screen. These run twice: in the ui tests at 1x, and again under
 // QT_SCALE_FACTOR=2 (ctest's ui_tests_at_2x), where the pictures and the road frame come at
 // 2x while every window keeps its 1x size, so that it shows at exactly twice the pixels.
@@ -57,6 +58,7 @@ TEST_F(HighDpi, WindowsKeepTheir1xSize) {
   ModeChoiceDialog mode;
   PastResultsWindow chart(session_.records());
   AboutDialog about;
+  // clang-format off
   const struct {
     QWidget* window;
     QSize size;
@@ -67,6 +69,7 @@ TEST_F(HighDpi, WindowsKeepTheir1xSize) {
       {&chart, QSize(558, 413)},
       {&about, QSize(336, 147)},
   };
+  // clang-format on
   for (const auto& w : windows) {
     w.window->show();
     EXPECT_EQ(w.window->size(), w.size) << w.window->metaObject()->className();
@@ -128,9 +131,7 @@ void SetTextOf(QWidget& control, const QString& text) {
 // How much more of a control its bold type covers than the same type regular; what the
 // control shows without its text (bevels, frames) is left out.
 double BoldCover(QWidget& control) {
-  const auto shown = [&control] {
-    return Covered(control.grab().toImage().convertToFormat(QImage::Format_RGB32));
-  };
+  const auto shown = [&control] { return Covered(control.grab().toImage().convertToFormat(QImage::Format_RGB32)); };
   const int bold = shown();
   const QFont font = control.font();
   const QString sheet = control.styleSheet();

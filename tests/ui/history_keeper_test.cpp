@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history keeper's writer: a run kept while the file cannot be written waits and
 // goes in at the next chance, Keep never waits for the file, and what the program's end
 // could not write reaches history.db at the next start, once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history seen from the windows: runs played in the practice and game windows kept
 // in history.db, a history that cannot be kept told once while play goes on, the
 // progress and key windows over a fixed history, and the export through the menu.
@@ -74,7 +75,8 @@ std::vector<HistoryRun> StoredRuns(const std::string& path) {
 
 template <typename Number>
 Number Sum(const std::vector<KeyFigure>& keys, Number KeyFigure::*field) {
-  return std::accumulate(keys.begin(), keys.end(), Number{}, [&](Number n, const KeyFigure& k) { return n + k.*field; });
+  return std::accumulate(keys.begin(), keys.end(), Number{},
+                         [&](Number n, const KeyFigure& k) { return n + k.*field; });
 }
 
 // The practice window in a play directory of its own, its clocks scripted and every
@@ -297,6 +299,7 @@ TEST_F(HistoryWindowsTest, WeakKeyPracticeAimsAtTheKeysTheHistoryFindsWeak) {
 // Whatever keeps the history from being kept, the user hears of it once, the runs are
 // played and rank.dat gets them.
 TEST_F(HistoryWindowsTest, AHistoryThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
+  // clang-format off
   const struct {
     const char* what;
     std::function<void(const std::string& path)> spoil;
@@ -308,6 +311,7 @@ TEST_F(HistoryWindowsTest, AHistoryThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
        "history.db.damaged-20240611-093000 として残し", 2},
       {"cannot be made", [](const std::string& path) { fs::create_directory(path); }, "開けません", 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(dir_.File(kHistoryFile));
@@ -567,6 +571,7 @@ TEST_F(FixedHistoryTest, KeyWindowTablesEveryKeyAndNamesTheSlowestAndMostMissed)
   EXPECT_EQ(row(1), (QStringList{"f", "150", "12", "7.4", "200"}));
   EXPECT_EQ(row(3), (QStringList{"q", "0", "3", "100.0", ""}));
 
+  // clang-format off
   const struct {
     int column;
     Qt::SortOrder order;
@@ -575,6 +580,7 @@ TEST_F(FixedHistoryTest, KeyWindowTablesEveryKeyAndNamesTheSlowestAndMostMissed)
       {1, Qt::DescendingOrder, "fj,q"}, {2, Qt::AscendingOrder, ",jqf"}, {3, Qt::DescendingOrder, "qf,j"},
       {4, Qt::DescendingOrder, "jf,q"}, {4, Qt::AscendingOrder, "q,fj"}, {0, Qt::DescendingOrder, "qjf,"},
   };
+  // clang-format on
   for (const auto& s : sorts) {
     table->sortByColumn(s.column, s.order);
     EXPECT_EQ(keyOrder(), QString::fromLatin1(s.keys)) << s.column;

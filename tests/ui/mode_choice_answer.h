@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the start-up mode choice with a mode, and every other modal dialog with 0, for as
 // long as the guard lives: a window test that starts a practice window in that mode.
@@ -11,9 +12,8 @@
 namespace vroomtap::testing {
 
 inline ModalAnswererGuard AnswerModeChoice(PlayMode mode) {
-  return SetModalAnswerer([mode](QDialog& dialog) {
-    return qobject_cast<ModeChoiceDialog*>(&dialog) ? static_cast<int>(mode) : 0;
-  });
+  return SetModalAnswerer(
+      [mode](QDialog& dialog) { return qobject_cast<ModeChoiceDialog*>(&dialog) ? static_cast<int>(mode) : 0; });
 }
 
 }  // namespace vroomtap::testing

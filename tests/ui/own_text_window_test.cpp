@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own texts from the windows: a pasted paragraph read, a reading corrected,
 // the set saved, chosen from PLAYモード → 自分の文章 and typed to the end of a run, which
 // rank.dat and the history keep; bad input told in the window; a set with nothing to
@@ -133,7 +134,8 @@ TEST_F(OwnTextWindowTest, APastedParagraphBecomesASetThatARunIsTypedFrom) {
   };
   form.openOwnTextWindow();
   const std::string saved = ReadAll(File("texts/日記.tsv"));
-  EXPECT_THAT(saved, ::testing::StartsWith("今日は三百円の牛丼を食べた。\tきょうはさんびゃくえんのぎゅうどんをたべた。\n"));
+  EXPECT_THAT(saved,
+              ::testing::StartsWith("今日は三百円の牛丼を食べた。\tきょうはさんびゃくえんのぎゅうどんをたべた。\n"));
   EXPECT_THAT(saved, HasSubstr("箱が哀個ある。\tはこがさんこある。\n"));
 
   // The set is offered in PLAYモード → 自分の文章, and choosing it says the level does not apply.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in pictures at 1x and 2x: sizes, the seamless road, the sprite sheet and the
 // spin masks, and that the committed files are what the generator draws.
 
@@ -30,6 +31,7 @@ QImage Cut(const QImage& sheet, Sprite s) { return CutSprites(sheet)[static_cast
 QRgb AsphaltOfGameRoad() { return LoadBitmapResource("game_road", 1).pixel(60, 0); }
 
 TEST_F(Pictures, EveryPictureLoadsAtItsSize) {
+  // clang-format off
   const struct {
     const char* name;
     int width, height;
@@ -49,6 +51,7 @@ TEST_F(Pictures, EveryPictureLoadsAtItsSize) {
       {"caption/game_speed_up.png", 85, 14},    {"caption/game_left.png", 57, 14},
       {"caption/game_right.png", 57, 14},       {"caption/game_speed_down.png", 99, 14},
   };
+  // clang-format on
   for (const int scale : kScales) {
     for (const auto& c : cases) {
       const QImage image = LoadBitmapResource(c.name, scale);
@@ -68,6 +71,8 @@ TEST_F(Pictures, EveryPictureLoadsAtItsSize) {
 }
 
 TEST_F(Pictures, ButtonsHaveThreeDistinctPicturesOfTheirSize) {
+  // clang-format off
+  // clang-format off
   const struct {
     const char* name;
     int width, height;
@@ -76,6 +81,7 @@ TEST_F(Pictures, ButtonsHaveThreeDistinctPicturesOfTheirSize) {
       {"button/start", 98, 33},  {"button/level1", 27, 27},   {"button/level2", 27, 27},
       {"button/level3", 27, 27}, {"button/game_start", 76, 28},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const ButtonGlyphs glyphs = LoadButtonGlyphs(c.name);
     // At the screen's scale, shown at the 1x size.
@@ -84,8 +90,7 @@ TEST_F(Pictures, ButtonsHaveThreeDistinctPicturesOfTheirSize) {
     EXPECT_EQ(glyphs.disabled.deviceIndependentSize().toSize(), size) << c.name;
     EXPECT_EQ(glyphs.pressed.deviceIndependentSize().toSize(), size) << c.name;
     EXPECT_EQ(glyphs.up.size(), size * PictureScale()) << c.name;
-    const QImage up = glyphs.up.toImage(), disabled = glyphs.disabled.toImage(),
-                 pressed = glyphs.pressed.toImage();
+    const QImage up = glyphs.up.toImage(), disabled = glyphs.disabled.toImage(), pressed = glyphs.pressed.toImage();
     EXPECT_NE(up, disabled) << c.name;
     EXPECT_NE(up, pressed) << c.name;
     EXPECT_NE(disabled, pressed) << c.name;
@@ -130,9 +135,7 @@ void ExpectColumns(const QImage& road, int from, int to, Column kind, QRgb aspha
       if (c != other) oneOtherColour = false;
     }
     switch (kind) {
-      case Column::Asphalt:
-        EXPECT_EQ(otherRows, 0) << "column " << x;
-        break;
+      case Column::Asphalt: EXPECT_EQ(otherRows, 0) << "column " << x; break;
       case Column::EdgeLine:
       case Column::CentreLine:
         EXPECT_EQ(asphaltRows, 0) << "column " << x;
@@ -143,29 +146,29 @@ void ExpectColumns(const QImage& road, int from, int to, Column kind, QRgb aspha
         EXPECT_GT(otherRows, 0) << "column " << x;
         EXPECT_TRUE(oneOtherColour) << "column " << x;
         break;
-      case Column::Verge:
-        EXPECT_EQ(asphaltRows, 0) << "column " << x;
-        break;
+      case Column::Verge: EXPECT_EQ(asphaltRows, 0) << "column " << x; break;
     }
   }
 }
 
 TEST_F(Pictures, GameRoadLinesAndLanesLieInTheirColumns) {
   for (const int scale : kScales) {
-  const QImage road = LoadBitmapResource("game_road", scale);
-  const QRgb asphalt = AsphaltOfGameRoad();
-  const struct {
-    int from, to;
-    Column kind;
-  } cases[] = {
-      {0, 29, Column::Verge},        {30, 34, Column::EdgeLine},  {35, 91, Column::Asphalt},
-      {92, 95, Column::Dashed},      {96, 145, Column::Asphalt},  {146, 149, Column::CentreLine},
-      {150, 207, Column::Asphalt},   {208, 211, Column::Dashed},  {212, 265, Column::Asphalt},
-      {266, 270, Column::EdgeLine},  {271, 299, Column::Verge},
-  };
-  for (const auto& c : cases) ExpectColumns(road, c.from, c.to, c.kind, asphalt);
-  EXPECT_EQ(road.pixel(30 * scale, 0), road.pixel(270 * scale, 0));
-  EXPECT_NE(road.pixel(30 * scale, 0), road.pixel(146 * scale, 0));
+    const QImage road = LoadBitmapResource("game_road", scale);
+    const QRgb asphalt = AsphaltOfGameRoad();
+    // clang-format off
+    const struct {
+      int from, to;
+      Column kind;
+    } cases[] = {
+        {0, 29, Column::Verge},        {30, 34, Column::EdgeLine},  {35, 91, Column::Asphalt},
+        {92, 95, Column::Dashed},      {96, 145, Column::Asphalt},  {146, 149, Column::CentreLine},
+        {150, 207, Column::Asphalt},   {208, 211, Column::Dashed},  {212, 265, Column::Asphalt},
+        {266, 270, Column::EdgeLine},  {271, 299, Column::Verge},
+    };
+    // clang-format on
+    for (const auto& c : cases) ExpectColumns(road, c.from, c.to, c.kind, asphalt);
+    EXPECT_EQ(road.pixel(30 * scale, 0), road.pixel(270 * scale, 0));
+    EXPECT_NE(road.pixel(30 * scale, 0), road.pixel(146 * scale, 0));
   }
 }
 
@@ -193,60 +196,65 @@ bool IsHue(QRgb c, Hue hue) {
   return false;
 }
 
-bool IsHeadlight(QRgb c) {
-  return qRed(c) >= 248 && qGreen(c) >= 238 && qBlue(c) >= 180 && qBlue(c) <= 230;
-}
+bool IsHeadlight(QRgb c) { return qRed(c) >= 248 && qGreen(c) >= 238 && qBlue(c) >= 180 && qBlue(c) <= 230; }
 
 // Opaque sprites stand on the road: asphalt around a car of the right colour, its
 // headlights at the end it drives towards (leaning the way it turns).
 TEST_F(Pictures, OpaqueSpritesHoldTheirCarOnAsphalt) {
   for (const int scale : kScales) {
-  const QImage sheet = LoadBitmapResource("car_sprites", scale);
-  const QRgb asphalt = AsphaltOfGameRoad();
-  enum Facing { Up, Down, UpLeft, UpRight };
-  const struct {
-    Sprite sprite;
-    Hue body;
-    Facing facing;
-  } cases[] = {
-      {Sprite::Player, Hue::Blue, Up},        {Sprite::FleeingCar, Hue::Dark, Up},
-      {Sprite::LaneCar1, Hue::Red, Up},       {Sprite::LaneCar2, Hue::Yellow, Up},
-      {Sprite::Oncoming1, Hue::Red, Down},    {Sprite::Oncoming2, Hue::Yellow, Down},
-      {Sprite::Oncoming3, Hue::Green, Down},  {Sprite::SteepRight, Hue::Blue, UpRight},
-      {Sprite::SteepLeft, Hue::Blue, UpLeft}, {Sprite::SlightLeft, Hue::Blue, UpLeft},
-      {Sprite::SlightRight, Hue::Blue, UpRight}, {Sprite::FleeingCarTiltRight, Hue::Dark, UpRight},
-      {Sprite::FleeingCarTiltLeft, Hue::Dark, UpLeft},
-  };
-  for (const auto& c : cases) {
-    const QImage sprite = Cut(sheet, c.sprite);
-    const int index = static_cast<int>(c.sprite);
-    const int w = sprite.width(), h = sprite.height();
-    for (QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
-      EXPECT_EQ(sprite.pixel(corner), asphalt) << "sprite " << index << " at " << scale;
-    int car = 0, body = 0, lightsTop = 0, lightsBottom = 0, lightsLeanX = 0;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        const QRgb p = sprite.pixel(x, y);
-        car += p != asphalt;
-        body += IsHue(p, c.body);
-        if (IsHeadlight(p)) {
-          (y < h / 2 ? lightsTop : lightsBottom)++;
-          lightsLeanX += 2 * x - (w - 1);
+    const QImage sheet = LoadBitmapResource("car_sprites", scale);
+    const QRgb asphalt = AsphaltOfGameRoad();
+    enum Facing { Up, Down, UpLeft, UpRight };
+    const struct {
+      Sprite sprite;
+      Hue body;
+      Facing facing;
+    } cases[] = {
+        {Sprite::Player, Hue::Blue, Up},
+        {Sprite::FleeingCar, Hue::Dark, Up},
+        {Sprite::LaneCar1, Hue::Red, Up},
+        {Sprite::LaneCar2, Hue::Yellow, Up},
+        {Sprite::Oncoming1, Hue::Red, Down},
+        {Sprite::Oncoming2, Hue::Yellow, Down},
+        {Sprite::Oncoming3, Hue::Green, Down},
+        {Sprite::SteepRight, Hue::Blue, UpRight},
+        {Sprite::SteepLeft, Hue::Blue, UpLeft},
+        {Sprite::SlightLeft, Hue::Blue, UpLeft},
+        {Sprite::SlightRight, Hue::Blue, UpRight},
+        {Sprite::FleeingCarTiltRight, Hue::Dark, UpRight},
+        {Sprite::FleeingCarTiltLeft, Hue::Dark, UpLeft},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+      const QImage sprite = Cut(sheet, c.sprite);
+      const int index = static_cast<int>(c.sprite);
+      const int w = sprite.width(), h = sprite.height();
+      for (QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+        EXPECT_EQ(sprite.pixel(corner), asphalt) << "sprite " << index << " at " << scale;
+      int car = 0, body = 0, lightsTop = 0, lightsBottom = 0, lightsLeanX = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const QRgb p = sprite.pixel(x, y);
+          car += p != asphalt;
+          body += IsHue(p, c.body);
+          if (IsHeadlight(p)) {
+            (y < h / 2 ? lightsTop : lightsBottom)++;
+            lightsLeanX += 2 * x - (w - 1);
+          }
         }
+      EXPECT_GT(car, w * h * 4 / 10) << "sprite " << index;
+      EXPECT_GT(body, w * h / 6) << "sprite " << index;
+      if (c.facing == Down) {
+        EXPECT_GT(lightsBottom, lightsTop) << "sprite " << index;
+      } else {
+        EXPECT_GT(lightsTop, lightsBottom) << "sprite " << index;
       }
-    EXPECT_GT(car, w * h * 4 / 10) << "sprite " << index;
-    EXPECT_GT(body, w * h / 6) << "sprite " << index;
-    if (c.facing == Down) {
-      EXPECT_GT(lightsBottom, lightsTop) << "sprite " << index;
-    } else {
-      EXPECT_GT(lightsTop, lightsBottom) << "sprite " << index;
+      if (c.facing == UpLeft) {
+        EXPECT_LT(lightsLeanX, 0) << "sprite " << index;
+      } else if (c.facing == UpRight) {
+        EXPECT_GT(lightsLeanX, 0) << "sprite " << index;
+      }
     }
-    if (c.facing == UpLeft) {
-      EXPECT_LT(lightsLeanX, 0) << "sprite " << index;
-    } else if (c.facing == UpRight) {
-      EXPECT_GT(lightsLeanX, 0) << "sprite " << index;
-    }
-  }
   }
 }
 
@@ -256,6 +264,7 @@ TEST_F(Pictures, OpaqueSpritesHoldTheirCarOnAsphalt) {
 // no fringe: at 2x too, where the car is drawn at 2x and the mask made from it. The front
 // (the headlights) points the way the quarter turn says.
 TEST_F(Pictures, SpinMasksPutTheSpinningCarOnTheRoad) {
+  // clang-format off
   const struct {
     Sprite picture, mask;
     int frontX, frontY;  // signs of the front's offset from the centre
@@ -265,6 +274,7 @@ TEST_F(Pictures, SpinMasksPutTheSpinningCarOnTheRoad) {
       {Sprite::Spin2, Sprite::SpinMask2, -1, +1},
       {Sprite::Spin3, Sprite::SpinMask3, -1, -1},
   };
+  // clang-format on
   for (const int scale : kScales) {
     const QImage sheet = LoadBitmapResource("car_sprites", scale);
     const QImage road = LoadBitmapResource("game_road", scale);
@@ -310,6 +320,7 @@ TEST_F(Pictures, SpinMasksPutTheSpinningCarOnTheRoad) {
 // one's size, and the Japanese one where the words are the same; back in Japanese, the
 // Japanese ones again.
 TEST_F(Pictures, EnglishPicturesStandInForTheJapaneseOnesWhereThereAreAny) {
+  // clang-format off
   const struct {
     const char* name;
     bool ownEnglish;
@@ -320,6 +331,7 @@ TEST_F(Pictures, EnglishPicturesStandInForTheJapaneseOnesWhereThereAreAny) {
       {"button/start_up.png", false},         {"caption/mode.png", false},
       {"caption/game_speed_up.png", false},   {"practice_background", false},
   };
+  // clang-format on
   for (const int scale : kScales) {
     for (const auto& c : cases) {
       const QString name = QString::fromLatin1(c.name);

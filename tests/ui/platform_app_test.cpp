@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object for the whole ui_tests program: one VroomtapApplication, made
 // before the first test, headless unless a platform is chosen.
 
@@ -32,8 +33,7 @@ TEST(ClockRandom, SeedIsWholeSecondsOfTheClock) {
       {seconds(0x1'0000'0005LL), 5u},  // past 2106 the seed wraps, it does not fail
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ClockSeed(system_clock::time_point(duration_cast<system_clock::duration>(c.sinceEpoch))),
-              c.seed)
+    EXPECT_EQ(ClockSeed(system_clock::time_point(duration_cast<system_clock::duration>(c.sinceEpoch))), c.seed)
         << c.sinceEpoch.count();
   }
 }
@@ -50,8 +50,7 @@ TEST(TickLog, LineHoldsTheEventTheMillisecondsAndTheDetail) {
 
   long long first = 0, second = 0;
   char detail[16] = {};
-  ASSERT_EQ(std::sscanf(output.c_str(), "vroomtap game-words %lld%15s\nvroomtap tick %lld\n", &first, detail,
-                        &second),
+  ASSERT_EQ(std::sscanf(output.c_str(), "vroomtap game-words %lld%15s\nvroomtap tick %lld\n", &first, detail, &second),
             3)
       << output;
   EXPECT_STREQ(detail, "|ka|sa");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -27,6 +28,7 @@ int Count(const QImage& image, QRgb colour) {
 }
 
 TEST(Canvas, RasterOpsCombineRgbValues) {
+  // clang-format off
   const struct {
     RasterOp op;
     QRgb below, sprite, result;
@@ -37,6 +39,7 @@ TEST(Canvas, RasterOpsCombineRgbValues) {
       {RasterOp::And, 0xFF123456u, 0xFF0F0F0Fu, 0xFF020406u},
       {RasterOp::And, 0xFF123456u, 0xFFFFFFFFu, 0xFF123456u},  // white leaves the road
   };
+  // clang-format on
   for (const auto& c : cases) {
     QImage frame = Filled(4, 4, c.below);
     DrawImage(frame, 1, 1, Filled(2, 2, c.sprite), c.op);
@@ -143,8 +146,8 @@ TEST(Canvas, FillRectClipsToTheImage) {
 
 // A marker of the chart: a black ring flood-filled from inside.
 TEST(Canvas, FloodFillStaysInsideAnEllipse) {
-  const QRect boxes[] = {QRect(5, 5, 10, 10), QRect(4, 6, 11, 7), QRect(3, 3, 15, 4),
-                         QRect(6, 2, 5, 16), QRect(8, 8, 3, 3)};
+  const QRect boxes[] = {QRect(5, 5, 10, 10), QRect(4, 6, 11, 7), QRect(3, 3, 15, 4), QRect(6, 2, 5, 16),
+                         QRect(8, 8, 3, 3)};
   for (const QRect& box : boxes) {
     QImage image = Filled(24, 24, kWhite);
     DrawEllipse(image, box, kBlack);
@@ -191,6 +194,7 @@ TEST(Canvas, FloodFillGoesThroughPixelsAlreadyInTheFillColour) {
 }
 
 TEST(Canvas, LinesLeaveOutTheirEndPoint) {
+  // clang-format off
   const struct {
     QPoint from, to;
     int pixels;
@@ -198,6 +202,7 @@ TEST(Canvas, LinesLeaveOutTheirEndPoint) {
       {{1, 1}, {6, 1}, 5}, {{6, 2}, {1, 2}, 5}, {{3, 0}, {3, 7}, 7},
       {{0, 0}, {7, 7}, 7}, {{0, 7}, {7, 5}, 7}, {{4, 4}, {4, 4}, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     QImage image = Filled(8, 8, kWhite);
     DrawLine(image, c.from, c.to, kBlack);

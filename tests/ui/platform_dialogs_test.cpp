@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -139,9 +140,9 @@ TEST(ErrorBox, AnErrorEscapingAHandlerIsShownAndTheLoopGoesOn) {
   QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
   QCoreApplication::sendPostedEvents(&target);
   EXPECT_EQ(target.handled, 2);
-  EXPECT_EQ(messages, (QStringList{QStringLiteral("ファイルが壊れています"),
-                                   QStringLiteral("不明なエラーが発生しました。"),
-                                   QStringLiteral("ファイルが壊れています")}));
+  EXPECT_EQ(messages,
+            (QStringList{QStringLiteral("ファイルが壊れています"), QStringLiteral("不明なエラーが発生しました。"),
+                         QStringLiteral("ファイルが壊れています")}));
 }
 
 TEST(ErrorBox, TimerHandlersAreCoveredToo) {
@@ -256,8 +257,7 @@ TEST_F(Help, OnlyTheBareNameIsReadFromTheWorkingDirectory) {
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("elsewhere")));
   Write(QStringLiteral("elsewhere/Roadguide.hlp"), "<html><body><p>別の場所</p></body></html>");
   QWidget owner;
-  QTextBrowser* viewer =
-      ShowHelp(&owner, dir_.filePath(QStringLiteral("elsewhere/Roadguide.hlp")), 0);
+  QTextBrowser* viewer = ShowHelp(&owner, dir_.filePath(QStringLiteral("elsewhere/Roadguide.hlp")), 0);
   EXPECT_EQ(viewer->toPlainText(), QStringLiteral("ここにあるヘルプ"));
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key preview both typing windows install: which key presses it takes for typing and
 // which it leaves to the control, the menu bar or another window.
 
@@ -40,9 +41,10 @@ TEST(KeyPreview, TakesTheWindowsTypedKeysAndLeavesAltCombinationsToTheMenus) {
   auto* otherControl = new KeyCatcher(&other);
   bool taking = true;
   std::vector<std::string> typed;  // as the user typed them
-  const KeyPreview preview(window, [&] { return taking; },
-                           [&](const TypedKey& key) { typed.push_back(key.text); });
+  const KeyPreview preview(
+      window, [&] { return taking; }, [&](const TypedKey& key) { typed.push_back(key.text); });
 
+  // clang-format off
   const struct {
     const char* what;
     Qt::Key key;
@@ -62,6 +64,7 @@ TEST(KeyPreview, TakesTheWindowsTypedKeysAndLeavesAltCombinationsToTheMenus) {
       {"keys not taken", Qt::Key_A, Qt::NoModifier, "a", false, control, nullptr},
       {"another window's key", Qt::Key_A, Qt::NoModifier, "a", true, otherControl, nullptr},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     taking = c.taking;
@@ -86,13 +89,16 @@ TEST(KeyPreview, TakesCommittedTextKeyByKey) {
   auto* control = new KeyCatcher(&window);
   bool taking = true;
   std::vector<std::string> typed;  // a key's byte; composed and foreign keys as marked text
-  const KeyPreview preview(window, [&] { return taking; }, [&](const TypedKey& key) {
-    typed.push_back(key.composed  ? "composed " + key.text
-                    : key.foreign ? "foreign " + key.text
-                                  : std::string(1, key.byte));
-  });
+  const KeyPreview preview(
+      window, [&] { return taking; },
+      [&](const TypedKey& key) {
+        typed.push_back(key.composed  ? "composed " + key.text
+                        : key.foreign ? "foreign " + key.text
+                                      : std::string(1, key.byte));
+      });
 
   using Keys = std::vector<std::string>;
+  // clang-format off
   const struct {
     const char* what;
     const char* commit;
@@ -109,6 +115,7 @@ TEST(KeyPreview, TakesCommittedTextKeyByKey) {
       {"full-width letters", "ｋａ", "", true, {"composed ｋａ"}},
       {"keys not taken", "ka", "", false, {}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     taking = c.taking;
@@ -127,7 +134,8 @@ TEST(KeyPreview, StopsWatchingWhenItGoes) {
   auto* control = new KeyCatcher(&window);
   int typed = 0;
   {
-    const KeyPreview preview(window, [] { return true; }, [&](const TypedKey&) { ++typed; });
+    const KeyPreview preview(
+        window, [] { return true; }, [&](const TypedKey&) { ++typed; });
   }
   QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
   QApplication::sendEvent(control, &press);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -122,6 +123,7 @@ TEST(KeyboardView, MapColoursEachKeyByItsFigure) {
   view.resize(536, view.heightForWidth(536));
   view.lightKey('a');  // the guide does not show in the map
   view.showMap(map);
+  // clang-format off
   const struct {
     char key;
     QColor colour;
@@ -130,6 +132,7 @@ TEST(KeyboardView, MapColoursEachKeyByItsFigure) {
       {'d', KeyboardView::ScaleColour(1)},   {'f', KeyboardView::ScaleColour(1)},
       {'g', KeyboardView::NoFigureColour()},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(KeyPixel(view, c.key), c.colour.rgb()) << c.key;
   EXPECT_NE(KeyboardView::ScaleColour(0).rgb(), KeyboardView::ScaleColour(0.5).rgb());
   view.showGuide();
@@ -163,7 +166,7 @@ TEST(KeyboardView, LightingTheNextKeyRepaintsOnlyTheKeysThatChanged) {
   const long long keyArea = static_cast<long long>((keyBox.width() + 4) * (keyBox.height() + 4));
   const struct {
     char next;
-    int changedKeys;  // keys whose look changes, each of them repainted
+    int changedKeys;    // keys whose look changes, each of them repainted
     int changedLegend;  // finger legend entries
   } steps[] = {{'a', 1, 1}, {'s', 2, 2}, {'d', 2, 2}, {'d', 0, 0}, {'e', 2, 0}, {'\0', 1, 1}};
   for (const auto& step : steps) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's language: settings.ini's choice or the locale's, our English translation
 // carried in the program, Japanese whenever that cannot be read, a switch that takes effect
 // at once in the open windows, and the keyboard layout that follows the language.
@@ -56,6 +57,7 @@ class LocaleScope {
 };
 
 TEST(Language, SettingsIniChoosesAndSystemFollowsTheLocale) {
+  // clang-format off
   const struct {
     const char* settings;
     QLocale locale;
@@ -72,6 +74,7 @@ TEST(Language, SettingsIniChoosesAndSystemFollowsTheLocale) {
       {"language=en\nkeyboard_layout=jis\n", QLocale::c(), DisplayLanguage::English, KeyboardKind::Jis},
       {"language=ja\nkeyboard_layout=us\n", QLocale::c(), DisplayLanguage::Japanese, KeyboardKind::Us},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.settings) + " in " + c.locale.name().toStdString());
     PlayDirectory dir(PlayDirectory::Contents::Empty);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session's files: a save that fails is told once per file, what it held stays in
 // memory and goes to the file at the next save once the cause is gone; closing asks
 // about what still cannot be written; a damaged file is copied aside before it is
@@ -81,9 +82,7 @@ class SessionFiles : public ::testing::Test {
                           on ? fs::perm_options::remove : fs::perm_options::add);
         }
         break;
-      case Cause::FullDisk:
-        diskFull_ = on;
-        break;
+      case Cause::FullDisk: diskFull_ = on; break;
       case Cause::DirectoryInTheWay:
         if (on) {
           fs::remove(file);
@@ -313,12 +312,11 @@ TEST_F(SessionFiles, ADamagedFileIsCopiedAsideAndToldOnce) {
   Session& session = Open();
   EXPECT_EQ(session.records().At(kPointsColumn, 0), 1.0f);
   EXPECT_EQ(session.records().At(kPointsColumn, 1), 4.0f);  // the bad token kept its place
-  EXPECT_EQ(session.romajiTexts()[6], "stray");               // read as ever: shifted
+  EXPECT_EQ(session.romajiTexts()[6], "stray");             // read as ever: shifted
   ASSERT_EQ(told_.size(), 2u);
   const std::string copyName = ".damaged-20261215-183000";
   EXPECT_TRUE(told_[0].contains(QStringLiteral("roma.dat.damaged-20261215-183000")));
-  EXPECT_TRUE(told_[0].contains(QStringLiteral("124 個あり、124 行目の「-」が余分です")))
-      << told_[0].toStdString();
+  EXPECT_TRUE(told_[0].contains(QStringLiteral("124 個あり、124 行目の「-」が余分です"))) << told_[0].toStdString();
   EXPECT_TRUE(told_[1].contains(QStringLiteral("rank.dat の一部が読めませんでした")));
   EXPECT_TRUE(told_[1].contains(QStringLiteral("rank.dat.damaged-20261215-183000")));
   EXPECT_EQ(ReadAll(std::string(kRecordFile) + copyName), damagedRank);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a session by signal: the program hears it in its event loop, as a close,
 // and leaves every event loop, a modal dialog's too.
 

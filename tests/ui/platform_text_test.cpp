@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -53,6 +54,7 @@ TEST(ShiftJis, UnencodableTextIsReported) {
 
 TEST(ShiftJis, BrokenBytesDecodeAroundTheDamage) {
   const QChar bad(0xFFFD);
+  // clang-format off
   const struct {
     std::string bytes;
     QString text;
@@ -62,16 +64,18 @@ TEST(ShiftJis, BrokenBytesDecodeAroundTheDamage) {
       {std::string("\xFF\x82\xA0", 3), QString(bad) + QStringLiteral("あ")},
       {std::string("a\0b", 3), QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(FromShiftJis(c.bytes), c.text);
 }
 
 TEST(Keys, EachKeyIsItsShiftJisByteOrAForeignKeyWithItsText) {
   constexpr int kNothing = -1, kForeign = -2;
+  // clang-format off
   const struct {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     const char16_t* text;
-    int expected;     // the byte, or kNothing, or kForeign
+    int expected;       // the byte, or kNothing, or kForeign
     const char* shown;  // the key's text for the MISS line (UTF-8)
   } cases[] = {
       {Qt::Key_Return, Qt::NoModifier, u"\r", 13, "\r"},
@@ -103,6 +107,7 @@ TEST(Keys, EachKeyIsItsShiftJisByteOrAForeignKeyWithItsText) {
       {Qt::Key_Left, Qt::NoModifier, u"", kNothing, ""},
       {Qt::Key_unknown, Qt::NoModifier, u"\u0085", kNothing, ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf16(c.text));
     const std::optional<TypedKey> key = TypedKeyOf(event);
@@ -120,6 +125,7 @@ TEST(Keys, EachKeyIsItsShiftJisByteOrAForeignKeyWithItsText) {
 // Every key says where it sits, as X11 and Wayland number the keys: a French a is where a
 // US q is (24), a German y where a US z is (52); Enter and the control keys too.
 TEST(Keys, AKeySaysWhereItSitsAsWellAsWhatItTyped) {
+  // clang-format off
   const struct {
     Qt::Key key;
     quint32 scanCode;
@@ -129,6 +135,7 @@ TEST(Keys, AKeySaysWhereItSitsAsWellAsWhatItTyped) {
       {Qt::Key_A, 24, u"a", 'a'},           {Qt::Key_Y, 52, u"y", 'y'},        {Qt::Key_Return, 36, u"\r", '\r'},
       {Qt::Key_Backspace, 22, u"\b", '\b'}, {Qt::Key_unknown, 20, u"ß", '\0'},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const QKeyEvent event(QEvent::KeyPress, c.key, Qt::NoModifier, c.scanCode, 0, 0, QString::fromUtf16(c.text));
     const std::optional<TypedKey> key = TypedKeyOf(event);
@@ -144,6 +151,7 @@ TEST(Keys, AKeySaysWhereItSitsAsWellAsWhatItTyped) {
 // 1 is 87, the letter Q (A on a French keyboard) 24.
 TEST(Keys, AChoiceDigitIsTypedOrTakenFromTheNumberRowsPlace) {
   constexpr int kNone = -1;
+  // clang-format off
   const struct {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
@@ -168,6 +176,7 @@ TEST(Keys, AChoiceDigitIsTypedOrTakenFromTheNumberRowsPlace) {
       {Qt::Key_Minus, Qt::NoModifier, u"-", 20, kNone},  // beside the row
       {Qt::Key_Escape, Qt::NoModifier, u"", 9, kNone},   // before it
   };
+  // clang-format on
   for (const auto& c : cases) {
     const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.scanCode, 0, 0, QString::fromUtf16(c.text));
     const std::optional<int> digit = ChoiceDigitOf(event);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,8 +26,7 @@ QRgb PixelOf(QWidget& widget, QPoint at) { return widget.grab().toImage().pixel(
 
 void Mouse(QWidget& widget, QEvent::Type type, QPoint at) {
   QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                    Qt::NoModifier);
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&widget, &event);
 }
 
@@ -64,6 +64,7 @@ TEST(BitmapButton, MissingPicturesFallBackToUpAndClicksArrive) {
 
 TEST(ClickablePanel, BevelsLightAndShadeLikeTheClassicPanel) {
   const QRgb white = qRgb(255, 255, 255), shadow = qRgb(128, 128, 128), green = qRgb(0, 128, 0);
+  // clang-format off
   const struct {
     ClickablePanel::Bevel outer, inner;
     QRgb outerTopLeft, outerBottomRight, innerTopLeft, innerBottomRight;
@@ -73,6 +74,7 @@ TEST(ClickablePanel, BevelsLightAndShadeLikeTheClassicPanel) {
       {ClickablePanel::Bevel::Lowered, ClickablePanel::Bevel::Lowered, shadow, white, shadow, white},
       {ClickablePanel::Bevel::None, ClickablePanel::Bevel::Raised, white, shadow, green, green},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ClickablePanel panel;
     panel.resize(60, 30);
@@ -134,8 +136,7 @@ TEST(Fonts, GothicFacesInPixels) {
   // The fixed face gives every half-width letter the same advance; the other does not.
   EXPECT_EQ(QFontMetrics(fixed).horizontalAdvance(QLatin1Char('i')),
             QFontMetrics(fixed).horizontalAdvance(QLatin1Char('W')));
-  EXPECT_NE(QFontMetrics(p).horizontalAdvance(QLatin1Char('i')),
-            QFontMetrics(p).horizontalAdvance(QLatin1Char('W')));
+  EXPECT_NE(QFontMetrics(p).horizontalAdvance(QLatin1Char('i')), QFontMetrics(p).horizontalAdvance(QLatin1Char('W')));
 }
 
 // Knows whether it is in the middle of painting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice window driven as the timers and keys would drive it: a scripted clock,
 // onTick called directly, dialogs answered through the modal runner, and the files
 // of the data directory copied into a working directory of its own.
@@ -68,6 +69,7 @@ namespace fs = std::filesystem;
 constexpr const char* kStartPrompt = "STARTボタンを押して下さい";
 
 // Every enabled-state control of the window, in the order of the state table.
+// clang-format off
 const char* const kStateControls[] = {
     "startAction",         "startButton",         "abortAction",
     "quitAction",          "helpMenu",            "playModeMenu",
@@ -75,12 +77,15 @@ const char* const kStateControls[] = {
     "clearPastResultsAction", "clearRankingsAction", "wordLevelButton",
     "shortSentenceLevelButton", "sentenceLevelButton", "gameButton",
     "comprehensiveButton", "lessonButton"};
+// clang-format on
+// clang-format off
 const char* const kCheckItems[] = {
     "lessonAction",         "comprehensiveAction",      "weakKeysAction",           "gameAction",
     "wordLevelAction",      "shortSentenceLevelAction", "sentenceLevelAction",
     "distanceHalfAction",   "distanceNormalAction",     "distanceDoubleAction",
     "distanceTripleAction", "timeShortAction",          "timeNormalAction",
     "timeLongAction"};
+// clang-format on
 
 // Answers every dialog the window opens for as long as it lives.
 struct AnswererScope {
@@ -194,7 +199,7 @@ class PracticeWindowTest : public ::testing::Test {
   testing::TempDir dir_;
   fs::path previousDir_;
   std::unique_ptr<AnswererScope> answerer_;
-  SaveCalls saveCalls_;  // the system's unless a test fails them
+  SaveCalls saveCalls_;    // the system's unless a test fails them
   bool diskFull_ = false;  // for a test that puts in failing calls
   std::unique_ptr<Session> session_;
   std::unique_ptr<PracticeWindow> form_;
@@ -208,7 +213,7 @@ class PracticeWindowTest : public ::testing::Test {
   };
   std::vector<AtLessonQuestion> atLessonQuestion_;
   std::vector<QString> notices_;
-  std::vector<QString> messages_;  // message boxes, such as a word file's notice
+  std::vector<QString> messages_;            // message boxes, such as a word file's notice
   std::optional<KanaKeyTable> editorSaves_;  // what the romaji editor writes, if anything
   int nAnswer_ = 0;
   int clearAnswer_ = QDialog::Rejected;
@@ -218,6 +223,7 @@ class PracticeWindowTest : public ::testing::Test {
 std::set<std::string> Names(std::initializer_list<const char*> names) { return {names.begin(), names.end()}; }
 
 TEST_F(PracticeWindowTest, StartUpFollowsTheModeChosen) {
+  // clang-format off
   const struct {
     PlayMode mode;
     const char* caption;
@@ -235,6 +241,7 @@ TEST_F(PracticeWindowTest, StartUpFollowsTheModeChosen) {
               "practiceLevelMenu", "recordsMenu", "clearPastResultsAction", "clearRankingsAction",
               "wordLevelButton", "sentenceLevelButton", "gameButton", "lessonButton"})},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
     PracticeWindow& form = Start(c.mode);
@@ -273,20 +280,20 @@ TEST_F(PracticeWindowTest, TheNSettingComesFromTheRecordFile) {
 TEST_F(PracticeWindowTest, CommandsAreEnabledAndCheckedAsTheStateSays) {
   const auto idleComprehensive = [](std::set<std::string> levelButtons) {
     std::set<std::string> on = Names({"startAction", "startButton", "quitAction", "helpMenu", "playModeMenu",
-                                      "settingsMenu", "practiceLevelMenu", "recordsMenu",
-                                      "clearPastResultsAction", "clearRankingsAction", "gameButton",
-                                      "lessonButton"});
+                                      "settingsMenu", "practiceLevelMenu", "recordsMenu", "clearPastResultsAction",
+                                      "clearRankingsAction", "gameButton", "lessonButton"});
     on.insert(levelButtons.begin(), levelButtons.end());
     return on;
   };
   const std::set<std::string> idleLesson =
-      Names({"startAction", "startButton", "quitAction", "helpMenu", "playModeMenu", "settingsMenu",
-             "recordsMenu", "clearPastResultsAction", "clearRankingsAction", "gameButton", "comprehensiveButton"});
+      Names({"startAction", "startButton", "quitAction", "helpMenu", "playModeMenu", "settingsMenu", "recordsMenu",
+             "clearPastResultsAction", "clearRankingsAction", "gameButton", "comprehensiveButton"});
   const std::set<std::string> inRun = Names({"abortAction", "quitAction", "helpMenu"});
   // The checked items of the four groups: play mode, level, distance, time limit.
   const auto checks = [](const char* mode, const char* level, const char* distance, const char* time) {
     return Names({mode, level, distance, time});
   };
+  // clang-format off
   const struct {
     const char* step;
     std::function<void(PracticeWindowTest&)> act;
@@ -326,6 +333,7 @@ TEST_F(PracticeWindowTest, CommandsAreEnabledAndCheckedAsTheStateSays) {
        idleComprehensive(Names({"wordLevelButton", "sentenceLevelButton"})),
        checks("comprehensiveAction", "shortSentenceLevelAction", "distanceTripleAction", "timeNormalAction")},
   };
+  // clang-format on
   lessons_ = {2};
   PracticeWindow& form = Start(PlayMode::Comprehensive);
   for (const auto& step : steps) {
@@ -519,8 +527,8 @@ TEST_F(PracticeWindowTest, EveryLessonStartAsksForTheLessonAndTypesItsFile) {
   EXPECT_EQ(lessonsAsked_, 2);
   // Behind the question START has taken the buttons and the prompt; the menus go with the run.
   for (const AtLessonQuestion& at : atLessonQuestion_) {
-    EXPECT_EQ(at.enabled, Names({"startAction", "quitAction", "helpMenu", "playModeMenu", "settingsMenu",
-                                 "recordsMenu", "clearPastResultsAction", "clearRankingsAction"}));
+    EXPECT_EQ(at.enabled, Names({"startAction", "quitAction", "helpMenu", "playModeMenu", "settingsMenu", "recordsMenu",
+                                 "clearPastResultsAction", "clearRankingsAction"}));
     EXPECT_TRUE(at.promptHidden);
   }
 }
@@ -612,6 +620,7 @@ void ExpectItemType(const QLabel& label, int nominalPixels) {
 }
 
 TEST_F(PracticeWindowTest, SentencesUseTheSmallerItemLayout) {
+  // clang-format off
   const struct {
     const char* levelItem;
     int left5, px5, left6, px6, left7, px7;
@@ -620,6 +629,7 @@ TEST_F(PracticeWindowTest, SentencesUseTheSmallerItemLayout) {
       {"shortSentenceLevelAction", 24, 32, 24, 32, 24, 24},
       {"wordLevelAction", 24, 32, 24, 32, 24, 24},
   };
+  // clang-format on
   PracticeWindow& form = Start(PlayMode::Comprehensive);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.levelItem);
@@ -690,6 +700,7 @@ TEST_F(PracticeWindowTest, AKeyOfAnyOtherCharacterIsAMissShownAsTyped) {
   PracticeWindow& form = Start(PlayMode::Comprehensive);
   form.startRun();
   TickThroughCountdown();
+  // clang-format off
   const struct {
     Qt::Key key;
     const char16_t* text;
@@ -701,6 +712,7 @@ TEST_F(PracticeWindowTest, AKeyOfAnyOtherCharacterIsAMissShownAsTyped) {
       {Qt::Key_Backspace, u"\b", u"MISS!   BS "}, {Qt::Key_Return, u"\r", u"MISS!   Enter "},
       {Qt::Key_Tab, u"\t", u"MISS!   Tab "},      {Qt::Key_Space, u" ", u"MISS!   Space "},
   };
+  // clang-format on
   int misses = 0;
   for (const auto& k : keys) {
     QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromUtf16(k.text));
@@ -771,6 +783,7 @@ TEST_F(PracticeWindowTest, BetweenRunsTheRoadViewShowsTheRoadAndThePlayer) {
 // are played on the scripted clock so that they end at the speed wanted, and the window
 // shows the figure rounded while rank.dat keeps it whole.
 TEST_F(PracticeWindowTest, FiguresShowWholeInTheirPlaces) {
+  // clang-format off
   const struct {
     int hits;
     int misses;
@@ -783,8 +796,9 @@ TEST_F(PracticeWindowTest, FiguresShowWholeInTheirPlaces) {
       {0, 0, 60000},     // 0
       {29, 1, 60000},    // accuracy 96.55...
   };
-  const char* const figures[] = {"pointsLabel", "speedLabel", "missesLabel", "accuracyLabel",
-                                 "carSpeedLabel", "gapLabel"};
+  // clang-format on
+  const char* const figures[] = {"pointsLabel",   "speedLabel",    "missesLabel",
+                                 "accuracyLabel", "carSpeedLabel", "gapLabel"};
   PracticeWindow& form = Start(PlayMode::Comprehensive);
   form.show();
   Child<QAction>("distanceTripleAction")->trigger();  // the longest gap there is at the start
@@ -1146,6 +1160,7 @@ TEST_F(PracticeWindowTest, PauseKeysTheMenuAndLosingTheFocusHoldTheRun) {
     typeExpected();
     EXPECT_EQ(typing.hitCount, hits + 1);
   };
+  // clang-format off
   const struct {
     const char* name;
     std::function<void()> press;
@@ -1154,6 +1169,7 @@ TEST_F(PracticeWindowTest, PauseKeysTheMenuAndLosingTheFocusHoldTheRun) {
       {"Ctrl+P", [&] { QTest::keyClick(typingArea, Qt::Key_P, Qt::ControlModifier); }},
       {"the menu item", [&] { pauseItem->trigger(); }},
   };
+  // clang-format on
   for (const auto& pause : pauses) {
     pause.press();
     expectPaused(pause.name);
@@ -1192,7 +1208,8 @@ TEST_F(PracticeWindowTest, TheKeyboardGuideLightsTheNextKeyAndFlashesAMiss) {
   int keys = 0;
   while (typing.wordIndex == firstItem) {
     ASSERT_LT(keys++, 60);
-    EXPECT_EQ(keyboard->guide().LitKey(), KeyIndexOf(ExpectedKey(), KeyboardKind::Jis)) << "key " << keys << " of the item";
+    EXPECT_EQ(keyboard->guide().LitKey(), KeyIndexOf(ExpectedKey(), KeyboardKind::Jis))
+        << "key " << keys << " of the item";
     TypeExpected(1);
   }
   EXPECT_EQ(keyboard->guide().LitKey(), KeyIndexOf(ExpectedKey(), KeyboardKind::Jis)) << "the next item's first key";
@@ -1293,6 +1310,7 @@ TEST_F(PracticeWindowTest, TheKeyboardLayoutMenuRedrawsTheGuideAndIsKept) {
   EXPECT_EQ(testing::ReadAll("settings.ini"), "keyboard_layout=jis\n");
 
   // Every layout is a row of the same family.
+  // clang-format off
   const struct {
     const char* action;
     KeyboardKind kind;
@@ -1303,6 +1321,7 @@ TEST_F(PracticeWindowTest, TheKeyboardLayoutMenuRedrawsTheGuideAndIsKept) {
       {"frenchKeyboardAction", KeyboardKind::Fr, "fr"},
       {"dvorakKeyboardAction", KeyboardKind::Dvorak, "dvorak"},
   };
+  // clang-format on
   for (const auto& row : rows) {
     QAction* action = Child<QAction>(row.action);
     EXPECT_EQ(action->actionGroup(), Child<QAction>("jisKeyboardAction")->actionGroup()) << row.action;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Profiles as the program uses them: the start-up question, a switch between runs, and
 // two people's runs kept apart, each in files of their own. Runs are played through the
 // practice window as in its own tests: a scripted clock, ticks called directly, dialogs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of the program loaded when first used: the progress window, from its module,
 // opened from the practice window's 成績 menu as the user opens it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The past-results chart and the romaji table editor, headless, each in a temporary
 // working directory so the windows read and write their files by bare name.
 
@@ -43,9 +44,7 @@ class InTempDir : public ::testing::Test {
   }
   void TearDown() override { QDir::setCurrent(previous_); }
 
-  static void Write(const char* name, const std::string& content) {
-    std::ofstream(name, std::ios::binary) << content;
-  }
+  static void Write(const char* name, const std::string& content) { std::ofstream(name, std::ios::binary) << content; }
   static std::string Read(const char* name) {
     std::ifstream in(name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -80,8 +79,7 @@ RecordTable RecordsInFile() {
 // again at 2x) every chart pixel must show as a whole block of one colour, exact and never
 // smoothed; the blocks are then read back as the chart's pixels.
 QImage Chart(PastResultsWindow& form) {
-  const QImage shown =
-      form.findChild<QWidget*>("chartArea")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shown = form.findChild<QWidget*>("chartArea")->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const int scale = qRound(shown.devicePixelRatio());
   if (scale == 1) return shown;
   QImage pixels(shown.width() / scale, shown.height() / scale, QImage::Format_RGB32);
@@ -141,6 +139,7 @@ TEST_F(PastResults, NewestRunsMarkerSitsOnItsGridLineInEachView) {
 
   const RecordTable records = RecordsInFile();
   PastResultsWindow form(records);
+  // clang-format off
   const struct {
     void (PastResultsWindow::*click)();
     int y;
@@ -150,6 +149,7 @@ TEST_F(PastResults, NewestRunsMarkerSitsOnItsGridLineInEachView) {
       {&PastResultsWindow::showSpeed, 269, 0x008000},
       {&PastResultsWindow::showAccuracy, 205, 0x0000FF},
   };
+  // clang-format on
   for (const auto& v : views) {
     (form.*v.click)();
     const QImage image = Chart(form);
@@ -172,6 +172,7 @@ TEST_F(PastResults, ButtonsAndLabelsFollowTheChosenView) {
   EXPECT_TRUE(Label(form, "fiftyPercentLabel")->isHidden());
   EXPECT_TRUE(Label(form, "headingLabel")->text().isEmpty());
 
+  // clang-format off
   const struct {
     void (PastResultsWindow::*click)();
     QPushButton* pressed;
@@ -187,6 +188,7 @@ TEST_F(PastResults, ButtonsAndLabelsFollowTheChosenView) {
       {&PastResultsWindow::showAccuracy, b3, "<正解率>", QColor(0, 0, 255), "(％)", 72, "100", " ", true},
       {&PastResultsWindow::showPoints, b1, "<得点>", QColor(255, 0, 0), "(point)", 72, "300", "200", false},
   };
+  // clang-format on
   for (const auto& v : views) {
     SCOPED_TRACE(v.heading.toStdString());
     (form.*v.click)();
@@ -316,9 +318,7 @@ class RomajiEditor : public InTempDir {
   static QLineEdit* Box(QWidget& form, int n) {
     return form.findChild<QLineEdit*>(QStringLiteral("romajiBox_%1").arg(n));
   }
-  static QLabel* Kana(QWidget& form, int n) {
-    return form.findChild<QLabel*>(QStringLiteral("kanaLabel_%1").arg(n));
-  }
+  static QLabel* Kana(QWidget& form, int n) { return form.findChild<QLabel*>(QStringLiteral("kanaLabel_%1").arg(n)); }
   static QWidget* Page1(QWidget& form) { return form.findChild<QWidget*>("firstPage"); }
 
   static std::string OnePerLine(const KanaKeyTable& texts) {
@@ -410,6 +410,7 @@ TEST_F(RomajiEditor, TurningPagesKeepsTheTexts) {
 
 TEST_F(RomajiEditor, ARefusedTextKeepsTheWindowOpenMarkedAndTheFileUntouched) {
   enum Way { kFinishButton, kCloseBox, kEscape };
+  // clang-format off
   const struct {
     QString text;
     int box;
@@ -421,6 +422,7 @@ TEST_F(RomajiEditor, ARefusedTextKeepsTheWindowOpenMarkedAndTheFileUntouched) {
       {QString(20, QChar('x')), 46, 2, kFinishButton},       // ん: back to page 1
       {QStringLiteral("ka한"), 69, 2, kEscape},              // no Shift-JIS form
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
     Write("roma.dat", OnePerLine(DefaultKanaKeyTable()));
@@ -560,8 +562,7 @@ TEST_F(RomajiEditor, BoxLettersStandApartAndClearOfTheEdges) {
 TEST_F(RomajiEditor, EachBoxHasItsKanaBesideItOnItsPage) {
   Session session;
   RomajiTableEditor form(session);
-  QWidget* pages[] = {nullptr, form.findChild<QWidget*>("firstPage"),
-                       form.findChild<QWidget*>("secondPage")};
+  QWidget* pages[] = {nullptr, form.findChild<QWidget*>("firstPage"), form.findChild<QWidget*>("secondPage")};
   for (const EditorBox& b : EditorBoxes()) {
     SCOPED_TRACE(b.box);
     QLineEdit* box = Box(form, b.box);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows on a small screen. The windows' checks hold on whatever screen the test runs
 // on: ctest runs them on the headless default, on a 1366x768 laptop screen and on a
 // 1024x600 one (tests/ui/screens/).
@@ -23,6 +24,7 @@ namespace {
 
 TEST(WindowPlacement, AFrameMovesTheLeastIntoTheArea) {
   const QRect area(0, 32, 1366, 736);  // under a top bar
+  // clang-format off
   const struct {
     QRect frame;
     QPoint placed;
@@ -33,11 +35,13 @@ TEST(WindowPlacement, AFrameMovesTheLeastIntoTheArea) {
       {{-50, 0, 400, 300}, {0, 32}},        // off the left and under the bar
       {{300, 100, 1500, 900}, {0, 32}},     // larger than the area: its top left corner
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(PlacedInside(c.frame, area), c.placed) << c.frame.x() << "," << c.frame.y();
 }
 
 TEST(WindowPlacement, AGuideGivesUpTheOverflowDownToItsLeastHeight) {
   constexpr int kNatural = 223, kLeast = 112;
+  // clang-format off
   const struct {
     int current, overflow, height;
   } cases[] = {
@@ -46,6 +50,7 @@ TEST(WindowPlacement, AGuideGivesUpTheOverflowDownToItsLeastHeight) {
       {150, -30, 180},        // a bigger screen gives it back
       {150, -200, kNatural},  // up to its own height
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(GuideHeightToFit(c.current, kNatural, kLeast, c.overflow), c.height) << c.current << " " << c.overflow;
   }

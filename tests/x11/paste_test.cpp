@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting into the program's text boxes on a real X server, where the clipboard is another
 // program's to own: with nothing on it, a paste does nothing (Qt 6.4's plain-text box would
 // crash), and text on it still pastes.
@@ -45,6 +46,7 @@ struct PasteCase {
   const char* expected;  // the box's text after the paste, starting from "x"
 };
 
+// clang-format off
 constexpr PasteCase kPasteCases[] = {
     {Clipboard::Empty, Qt::Key_V, Qt::ControlModifier, "x"},
     {Clipboard::Empty, Qt::Key_Insert, Qt::ShiftModifier, "x"},
@@ -52,6 +54,7 @@ constexpr PasteCase kPasteCases[] = {
     {Clipboard::Text, Qt::Key_V, Qt::ControlModifier, "xかな"},
     {Clipboard::Text, Qt::Key_Insert, Qt::ShiftModifier, "xかな"},
 };
+// clang-format on
 
 template <typename Box>
 void PasteInto(Box* box, const PasteCase& paste) {

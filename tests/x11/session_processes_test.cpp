@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program itself, started as the user starts it, on an X server of the test's own:
 // two copies on one play directory, and the ways a session can end under it (a kill, the
 // display going away). The windows are found and worked with xdotool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one application of the X11 tests, on their own Xvfb.
 
 #include "tests/support/x11_application.h"

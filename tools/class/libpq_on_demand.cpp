@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libpq functions the teacher's tool calls, each passed on to libpq.so.5 loaded at its
 // first call. Without libpq5 installed the tool says so and stops, rather than failing to
 // start with the loader's message.

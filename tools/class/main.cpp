@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vroomtap-class: sets up a class on a PostgreSQL server, adds its students and
 // teachers (each with a connection file to hand out), and writes the class's runs as CSV.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vroomtap-history-sample HISTORY_DB [--days N] [--seed N]
 //
 // Writes half a year (or N days) of a learner's runs, up to now, into HISTORY_DB: most
@@ -34,6 +35,7 @@ struct SampleKey {
 
 // The keys of romaji by how often Japanese text types them, with the ones learners find
 // awkward slow and slipped.
+// clang-format off
 const SampleKey kKeys[] = {
     {'a', 12, 0.9, 0.8}, {'i', 10, 0.9, 0.8}, {'u', 9, 1.0, 0.9},  {'o', 10, 1.0, 0.9}, {'e', 6, 1.0, 1.0},
     {'k', 7, 1.0, 1.0},  {'n', 9, 0.9, 1.0},  {'s', 5, 1.0, 1.1},  {'t', 6, 1.0, 1.0},  {'h', 4, 1.1, 1.2},
@@ -41,6 +43,7 @@ const SampleKey kKeys[] = {
     {'z', 1, 1.9, 1.8},  {'d', 2, 1.2, 1.3},  {'b', 1, 1.6, 2.2},  {'p', 0.5, 2.0, 2.0}, {'c', 1, 1.3, 1.2},
     {'j', 1, 1.4, 1.3},  {'f', 0.5, 1.5, 1.6}, {'-', 1, 2.2, 2.5}, {'x', 0.3, 2.1, 2.4}, {'v', 0.2, 1.8, 2.6},
 };
+// clang-format on
 
 HistoryRun SampleRun(std::mt19937& random, sys_seconds finishedAt, double progress) {
   std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -79,9 +82,9 @@ HistoryRun SampleRun(std::mt19937& random, sys_seconds finishedAt, double progre
   const double missPercent = run.hits > 0 ? 100.0 * run.misses / run.hits : 0;
   run.points = run.mode == RunMode::Game ? std::round(run.hits * 18 - run.misses * 100 + 900 * noise(random))
                                          : std::max(0.0, run.speed - missPercent * 10);
-  run.outcome = run.mode == RunMode::Game      ? (unit(random) < 0.4 + 0.4 * progress ? "cleared" : "escaped")
+  run.outcome = run.mode == RunMode::Game     ? (unit(random) < 0.4 + 0.4 * progress ? "cleared" : "escaped")
                 : run.mode == RunMode::Lesson ? (unit(random) < 0.5 + 0.4 * progress ? "arrested" : "lesson-over")
-                                               : (unit(random) < 0.3 + 0.6 * progress ? "arrested" : "escaped");
+                                              : (unit(random) < 0.3 + 0.6 * progress ? "arrested" : "escaped");
   return run;
 }
 

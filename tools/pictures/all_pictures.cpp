@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pictures/backgrounds.h"
 #include "tools/pictures/buttons.h"
 #include "tools/pictures/captions.h"
@@ -22,12 +23,9 @@ void DrawPicturesAt(const Fonts& fonts, int scale, std::vector<Picture>& all) {
   const QImage practiceBackground = DrawPracticeBackground(scale);
   const QImage controlBoard = DrawControlBoard(scale);
   const Picture pictures[] = {
-      {"practice_background", practiceBackground},
-      {"game_control_board", controlBoard},
-      {"game_top_bar", DrawTopBar(scale)},
-      {"practice_road", DrawPracticeRoad(scale)},
-      {"game_road", DrawGameRoad(scale)},
-      {"car_sprites", DrawSpriteSheet(scale)},
+      {"practice_background", practiceBackground}, {"game_control_board", controlBoard},
+      {"game_top_bar", DrawTopBar(scale)},         {"practice_road", DrawPracticeRoad(scale)},
+      {"game_road", DrawGameRoad(scale)},          {"car_sprites", DrawSpriteSheet(scale)},
       {"title.png", DrawTitle(fonts, scale)},
   };
   all.insert(all.end(), std::begin(pictures), std::end(pictures));

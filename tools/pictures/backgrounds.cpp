@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pictures/backgrounds.h"
 
 #include "tools/pictures/picture_kit.h"
@@ -79,6 +80,7 @@ QImage DrawPracticeBackground(int scale) {
   PaintGlow(p, {400, 360}, 200, QColor(70, 160, 100, 70));
   const QColor white(255, 255, 255, 120), pale(255, 255, 255, 70);
   const QColor green(92, 176, 116, 80), deep(46, 140, 86, 60);
+  // clang-format off
   const Swirl swirls[] = {
       {{70, 330}, 6, 150, 0, 2.1, 26, white},
       {{70, 330}, 10, 130, 180, 1.8, 10, green},
@@ -89,6 +91,7 @@ QImage DrawPracticeBackground(int scale) {
       {{450, 400}, 10, 120, 200, 1.3, 16, pale},
       {{0, 0}, 10, 140, 30, 1.2, 14, pale},
   };
+  // clang-format on
   for (const Swirl& s : swirls) PaintSwirl(p, s);
   return image;
 }
@@ -98,11 +101,13 @@ QImage DrawControlBoard(int scale) {
   QPainter p(&image);
   Antialias(p);
   Gradient(p, Area(image), QColor(30, 120, 78), QColor(12, 74, 48));
+  // clang-format off
   const Swirl swirls[] = {
       {{40, 120}, 5, 90, 0, 1.9, 16, QColor(255, 255, 255, 40)},
       {{360, 20}, 5, 90, 180, -1.8, 14, QColor(255, 255, 255, 36)},
       {{200, 20}, 4, 60, 90, 1.4, 8, QColor(140, 220, 170, 40)},
   };
+  // clang-format on
   for (const Swirl& s : swirls) PaintSwirl(p, s);
   // A soft cross behind the four word boxes: up, left, right and down.
   QPainterPath cross;
@@ -130,10 +135,12 @@ QImage DrawTopBar(int scale) {
   g.setColorAt(0.5, QColor(18, 96, 62));
   g.setColorAt(1, QColor(10, 66, 42));
   p.fillRect(Area(image), g);
+  // clang-format off
   const Swirl swirls[] = {
       {{370, 16}, 3, 40, 0, 1.6, 7, QColor(255, 255, 255, 40)},
       {{100, 30}, 3, 50, 200, -1.5, 7, QColor(255, 255, 255, 30)},
   };
+  // clang-format on
   for (const Swirl& s : swirls) PaintSwirl(p, s);
   p.fillRect(QRect(0, 0, 389, 1), QColor(150, 220, 180));
   p.fillRect(QRect(0, 32, 389, 1), QColor(6, 40, 26));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Backgrounds: green and white swirls behind the practice window's left half, and the game
 // window's control board and top bar in the same family.

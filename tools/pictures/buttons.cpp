@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pictures/buttons.h"
 
 #include <QLinearGradient>
@@ -24,8 +25,7 @@ const Style kModeStyle{QColor(84, 196, 118), QColor(18, 118, 60), Qt::white, QCo
 const Style kLevelStyle{QColor(96, 160, 250), QColor(22, 74, 190), Qt::white, QColor(8, 30, 90), true, 17};
 const Style kStartStyle{QColor(255, 136, 70), QColor(206, 32, 22), Qt::white, QColor(110, 10, 0), false, 19};
 
-void PaintFace(QPainter& p, const QRectF& face, qreal radius, const QColor& top,
-               const QColor& bottom, bool sunken) {
+void PaintFace(QPainter& p, const QRectF& face, qreal radius, const QColor& top, const QColor& bottom, bool sunken) {
   QLinearGradient fill(0, face.top(), 0, face.bottom());
   fill.setColorAt(0, sunken ? bottom : top);
   fill.setColorAt(1, sunken ? top.darker(110) : bottom);
@@ -52,8 +52,8 @@ void PaintFace(QPainter& p, const QRectF& face, qreal radius, const QColor& top,
   }
 }
 
-QImage Button(const Fonts& fonts, const QImage& background, QRect where, const QString& text,
-              const Style& style, State state) {
+QImage Button(const Fonts& fonts, const QImage& background, QRect where, const QString& text, const Style& style,
+              State state) {
   QImage image = CutOut(background, where);
   QPainter p(&image);
   Antialias(p);
@@ -69,9 +69,7 @@ QImage Button(const Fonts& fonts, const QImage& background, QRect where, const Q
   QColor textColour = style.text, textShadow = style.textShadow;
   qreal textShift = 0;
   switch (state) {
-    case State::Up:
-      PaintFace(p, face, radius, style.top, style.bottom, false);
-      break;
+    case State::Up: PaintFace(p, face, radius, style.top, style.bottom, false); break;
     case State::Pressed:
       face.translate(0.5, 1);
       PaintFace(p, face, radius, style.top.darker(112), style.bottom.darker(125), true);
@@ -100,21 +98,19 @@ QImage Button(const Fonts& fonts, const QImage& background, QRect where, const Q
   return image;
 }
 
-void AddButton(WordedPictures& out, const Fonts& fonts, const QImage& background,
-               const QString& name, QRect where, const Wording& words, const Style& style) {
-  for (const auto& [suffix, state] : {std::pair{"_up.png", State::Up},
-                                      std::pair{"_disabled.png", State::Disabled},
+void AddButton(WordedPictures& out, const Fonts& fonts, const QImage& background, const QString& name, QRect where,
+               const Wording& words, const Style& style) {
+  for (const auto& [suffix, state] : {std::pair{"_up.png", State::Up}, std::pair{"_disabled.png", State::Disabled},
                                       std::pair{"_pressed.png", State::Pressed}}) {
-    out.Add(name + suffix, words, [&, state](const QString& text) {
-      return Button(fonts, background, where, text, style, state);
-    });
+    out.Add(name + suffix, words,
+            [&, state](const QString& text) { return Button(fonts, background, where, text, style, state); });
   }
 }
 
 }  // namespace
 
-std::vector<Picture> DrawButtons(const Fonts& f, const QImage& practiceBackground,
-                                 const QImage& board, DisplayLanguage language) {
+std::vector<Picture> DrawButtons(const Fonts& f, const QImage& practiceBackground, const QImage& board,
+                                 DisplayLanguage language) {
   WordedPictures out(language);
   const QImage& bg = practiceBackground;
   // Each button is cut from the background where it stands, so its rounded corners blend in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Three-state bitmap buttons. Each button is three pictures: <name>_up.png,
 // <name>_disabled.png and <name>_pressed.png. The disabled picture of a mode or level button
@@ -12,7 +13,7 @@
 namespace vroomtap::pictures {
 
 // In English, only the buttons whose words differ (see worded_pictures.h).
-std::vector<Picture> DrawButtons(const Fonts& fonts, const QImage& practiceBackground,
-                                 const QImage& controlBoard, DisplayLanguage language);
+std::vector<Picture> DrawButtons(const Fonts& fonts, const QImage& practiceBackground, const QImage& controlBoard,
+                                 DisplayLanguage language);
 
 }  // namespace vroomtap::pictures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pictures/captions.h"
 
 #include <QFontMetricsF>
@@ -55,8 +56,8 @@ QImage ResultName(const Fonts& fonts, const QString& text, int scale) {
 }
 
 // A unit right of a value, left-aligned so it sits next to the number.
-QImage Unit(const Fonts& fonts, int width, int height, const QColor& background,
-            const QString& text, const QColor& colour, int pixelSize, int scale) {
+QImage Unit(const Fonts& fonts, int width, int height, const QColor& background, const QString& text,
+            const QColor& colour, int pixelSize, int scale) {
   QImage image = OnColour(width, height, background, scale);
   QPainter p(&image);
   Antialias(p);
@@ -66,8 +67,7 @@ QImage Unit(const Fonts& fonts, int width, int height, const QColor& background,
 }
 
 // Headings of the chase panel (light yellow).
-QImage ChaseHeading(const Fonts& fonts, int width, const QString& text, Qt::Alignment align,
-                    int scale) {
+QImage ChaseHeading(const Fonts& fonts, int width, const QString& text, Qt::Alignment align, int scale) {
   QImage image = OnColour(width, 20, kChasePanelYellow, scale);
   QPainter p(&image);
   Antialias(p);
@@ -82,10 +82,18 @@ void PaintArrow(QPainter& p, Arrow arrow, QPointF c) {
   const qreal s = 3.2;
   QPolygonF shape;
   switch (arrow) {
-    case Arrow::Up: shape = QPolygonF({{c.x() - s, c.y() + s * 0.8}, {c.x() + s, c.y() + s * 0.8}, {c.x(), c.y() - s}}); break;
-    case Arrow::Down: shape = QPolygonF({{c.x() - s, c.y() - s * 0.8}, {c.x() + s, c.y() - s * 0.8}, {c.x(), c.y() + s}}); break;
-    case Arrow::Left: shape = QPolygonF({{c.x() + s * 0.8, c.y() - s}, {c.x() + s * 0.8, c.y() + s}, {c.x() - s, c.y()}}); break;
-    case Arrow::Right: shape = QPolygonF({{c.x() - s * 0.8, c.y() - s}, {c.x() - s * 0.8, c.y() + s}, {c.x() + s, c.y()}}); break;
+    case Arrow::Up:
+      shape = QPolygonF({{c.x() - s, c.y() + s * 0.8}, {c.x() + s, c.y() + s * 0.8}, {c.x(), c.y() - s}});
+      break;
+    case Arrow::Down:
+      shape = QPolygonF({{c.x() - s, c.y() - s * 0.8}, {c.x() + s, c.y() - s * 0.8}, {c.x(), c.y() + s}});
+      break;
+    case Arrow::Left:
+      shape = QPolygonF({{c.x() + s * 0.8, c.y() - s}, {c.x() + s * 0.8, c.y() + s}, {c.x() - s, c.y()}});
+      break;
+    case Arrow::Right:
+      shape = QPolygonF({{c.x() - s * 0.8, c.y() - s}, {c.x() - s * 0.8, c.y() + s}, {c.x() + s, c.y()}});
+      break;
     case Arrow::None: return;
   }
   p.setPen(Qt::NoPen);
@@ -95,8 +103,8 @@ void PaintArrow(QPainter& p, Arrow arrow, QPointF c) {
 
 // A game caption: yellow letters on a red or blue tab, cut from the control board where it
 // lies. The direction captions carry a small arrow on the side they point to.
-QImage GameCaption(const Fonts& fonts, const QImage& board, QRect where, const QString& text,
-                   const QColor& tabColour, Arrow arrow) {
+QImage GameCaption(const Fonts& fonts, const QImage& board, QRect where, const QString& text, const QColor& tabColour,
+                   Arrow arrow) {
   QImage image = CutOut(board, where);
   QPainter p(&image);
   Antialias(p);
@@ -114,8 +122,7 @@ QImage GameCaption(const Fonts& fonts, const QImage& board, QRect where, const Q
   const qreal left = (tab.width() - textWidth - arrowRoom) / 2;
   const bool arrowAfter = arrow == Arrow::Right;
   const qreal textLeft = arrowAfter ? left : left + arrowRoom;
-  PlainText(p, QRectF(textLeft, 0, textWidth, tab.height() + 1), font, text, kCaptionYellow,
-            Qt::AlignLeft);
+  PlainText(p, QRectF(textLeft, 0, textWidth, tab.height() + 1), font, text, kCaptionYellow, Qt::AlignLeft);
   if (hasArrow) {
     const qreal ax = arrowAfter ? textLeft + textWidth + 5 : left + 3.5;
     PaintArrow(p, arrow, QPointF(ax, tab.center().y() + 0.5));
@@ -125,13 +132,12 @@ QImage GameCaption(const Fonts& fonts, const QImage& board, QRect where, const Q
 
 }  // namespace
 
-std::vector<Picture> DrawCaptions(const Fonts& f, const QImage& practiceBackground,
-                                  const QImage& board, DisplayLanguage language) {
+std::vector<Picture> DrawCaptions(const Fonts& f, const QImage& practiceBackground, const QImage& board,
+                                  DisplayLanguage language) {
   const QImage& bg = practiceBackground;
   const int scale = ScaleOf(bg);
   WordedPictures out(language);
-  const auto add = [&out](const char* name, const Wording& words,
-                          const std::function<QImage(const QString&)>& draw) {
+  const auto add = [&out](const char* name, const Wording& words, const std::function<QImage(const QString&)>& draw) {
     out.Add(QString::fromLatin1(name), words, draw);
   };
   // Over the mode and level buttons.
@@ -151,15 +157,18 @@ std::vector<Picture> DrawCaptions(const Fonts& f, const QImage& practiceBackgrou
   // Chase panel: headings at (10,6) and (10,56), km/h at (92,33), 犯人： at (6,105).
   const auto heading = [&](const QString& t) { return ChaseHeading(f, 125, t, Qt::AlignCenter, scale); };
   add("caption/chase_speed.png", {"-スピード-", "-SPEED-"}, heading);
-  add("caption/unit_kmh.png", {"km/h"}, [&](const QString& t) { return Unit(f, 40, 18, kChasePanelYellow, t, kValueBlue, 14, scale); });
+  add("caption/unit_kmh.png", {"km/h"},
+      [&](const QString& t) { return Unit(f, 40, 18, kChasePanelYellow, t, kValueBlue, 14, scale); });
   add("caption/chase_distance.png", {"-敵との距離-", "-DISTANCE-"}, heading);
-  add("caption/chase_culprit.png", {"犯人：", "Suspect:"}, [&](const QString& t) { return ChaseHeading(f, 52, t, Qt::AlignLeft, scale); });
+  add("caption/chase_culprit.png", {"犯人：", "Suspect:"},
+      [&](const QString& t) { return ChaseHeading(f, 52, t, Qt::AlignLeft, scale); });
   // Game control board: each caption cut from the board where the game window shows it.
   const auto game = [&](QRect where, const QColor& tab, Arrow arrow) {
     return [&f, &board, where, tab, arrow](const QString& t) { return GameCaption(f, board, where, t, tab, arrow); };
   };
   add("caption/game_speed.png", {"<SPEED>"}, game(QRect(24, 20, 71, 14), kCaptionRed, Arrow::None));
-  add("caption/game_distance.png", {"<敵との距離>", "<DISTANCE>"}, game(QRect(285, 20, 99, 14), kCaptionRed, Arrow::None));
+  add("caption/game_distance.png", {"<敵との距離>", "<DISTANCE>"},
+      game(QRect(285, 20, 99, 14), kCaptionRed, Arrow::None));
   add("caption/game_speed_up.png", {"SPEED UP"}, game(QRect(155, 36, 85, 14), kCaptionBlue, Arrow::Up));
   add("caption/game_left.png", {"LEFT"}, game(QRect(3, 80, 57, 14), kCaptionBlue, Arrow::Left));
   add("caption/game_right.png", {"RIGHT"}, game(QRect(330, 80, 57, 14), kCaptionBlue, Arrow::Right));

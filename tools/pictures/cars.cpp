@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pictures/cars.h"
 
 #include "tools/pictures/picture_kit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cars seen from above.
 
@@ -11,7 +12,7 @@ enum class CarKind { Sedan, Patrol, Getaway };
 struct CarLook {
   CarKind kind = CarKind::Sedan;
   QColor body;
-  qreal width = 21;   // body, without mirrors and tyres
+  qreal width = 21;  // body, without mirrors and tyres
   qreal length = 41;
   bool shadow = true;  // a soft shadow to the lower right, for cars standing on the road
 };

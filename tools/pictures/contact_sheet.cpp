@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pictures/picture_kit.h"
 #include "tools/pictures/pictures.h"
 #include "tools/pictures/worded_pictures.h"
@@ -60,8 +61,8 @@ QImage PracticePreview(const Library& lib, const Fonts& fonts) {
     p.drawImage(24 + 172, 304 + rows[i], lib.at(QString("caption/unit_%1.png").arg(units[i])));
     // Sample values where the labels show them.
     const char* values[] = {"315", "186", "4", "97.5"};
-    PlainText(p, QRectF(24 + 112, 304 + rows[i], 60, 18), MakeFont(fonts.gothic, 16, true),
-              QString(":  ") + values[i], Qt::red, Qt::AlignLeft);
+    PlainText(p, QRectF(24 + 112, 304 + rows[i], 60, 18), MakeFont(fonts.gothic, 16, true), QString(":  ") + values[i],
+              Qt::red, Qt::AlignLeft);
   }
   WhitePanel(p, QRect(312, 280, 145, 129), kChasePanelYellow);
   p.drawImage(312 + 10, 280 + 6, lib.at("caption/chase_speed.png"));
@@ -69,10 +70,9 @@ QImage PracticePreview(const Library& lib, const Fonts& fonts) {
   p.drawImage(312 + 10, 280 + 56, lib.at("caption/chase_distance.png"));
   p.drawImage(312 + 6, 280 + 105, lib.at("caption/chase_culprit.png"));
   PlainText(p, QRectF(312 + 40, 280 + 28, 49, 25), MakeFont(fonts.gothic, 24, true), "60", Qt::blue);
-  PlainText(p, QRectF(312 + 56, 280 + 78, 80, 25), MakeFont(fonts.pgothic, 24, true), "142", Qt::blue,
+  PlainText(p, QRectF(312 + 56, 280 + 78, 80, 25), MakeFont(fonts.pgothic, 24, true), "142", Qt::blue, Qt::AlignLeft);
+  PlainText(p, QRectF(312 + 60, 280 + 104, 80, 20), MakeFont(fonts.pgothic, 19, true), "走り屋", Qt::red,
             Qt::AlignLeft);
-  PlainText(p, QRectF(312 + 60, 280 + 104, 80, 20), MakeFont(fonts.pgothic, 19, true), "走り屋",
-            Qt::red, Qt::AlignLeft);
   const QImage& sheet = lib.at("car_sprites");
   QImage road = lib.at("practice_road");
   {
@@ -118,8 +118,7 @@ QImage GamePreview(const Library& lib) {
   WhitePanel(p, QRect(board + QPoint(112, 10), QSize(169, 23)));
   WhitePanel(p, QRect(board + QPoint(16, 40), QSize(89, 20)));
   WhitePanel(p, QRect(board + QPoint(288, 40), QSize(89, 20)));
-  for (QRect r : {QRect(136, 54, 130, 22), QRect(64, 78, 130, 22), QRect(200, 78, 129, 22),
-                  QRect(136, 102, 130, 22)})
+  for (QRect r : {QRect(136, 54, 130, 22), QRect(64, 78, 130, 22), QRect(200, 78, 129, 22), QRect(136, 102, 130, 22)})
     WhitePanel(p, r.translated(board));
   p.drawImage(board + QPoint(24, 20), lib.at("caption/game_speed.png"));
   p.drawImage(board + QPoint(285, 20), lib.at("caption/game_distance.png"));
@@ -157,9 +156,9 @@ QImage DrawContactSheet(const std::vector<Picture>& pictures) {
   for (const Picture& picture : pictures) {
     if (ScaleOf(picture.image) != 1) continue;
     lib[picture.name] = picture.image;
-    tiles.push_back({picture.name + QString("  %1x%2").arg(picture.image.width()).arg(picture.image.height()),
-                     picture.image.scaled(picture.image.size() * kScale, Qt::IgnoreAspectRatio,
-                                          Qt::FastTransformation)});
+    tiles.push_back(
+        {picture.name + QString("  %1x%2").arg(picture.image.width()).arg(picture.image.height()),
+         picture.image.scaled(picture.image.size() * kScale, Qt::IgnoreAspectRatio, Qt::FastTransformation)});
   }
   tiles.push_back({"preview: practice window (1x)", PracticePreview(lib, fonts)});
   tiles.push_back({"preview: game window (1x)", GamePreview(lib)});
@@ -185,8 +184,8 @@ QImage DrawContactSheet(const std::vector<Picture>& pictures) {
   QPainter p(&sheet);
   Antialias(p);
   for (size_t i = 0; i < tiles.size(); ++i) {
-    PlainText(p, QRectF(places[i].x(), places[i].y(), kContactWidth, kLabelHeight - 4), labelFont,
-              tiles[i].label, QColor(236, 236, 236), Qt::AlignLeft);
+    PlainText(p, QRectF(places[i].x(), places[i].y(), kContactWidth, kLabelHeight - 4), labelFont, tiles[i].label,
+              QColor(236, 236, 236), Qt::AlignLeft);
     p.drawImage(places[i] + QPoint(0, kLabelHeight), tiles[i].image);
   }
   return sheet;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vroomtap-pictures OUTDIR [CONTACT_SHEET]: draws every picture of the program into OUTDIR
 // as PNG files named after their resources (the 2x ones with "@2x"), and optionally a
 // contact sheet of the 1x ones for review.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pictures/picture_kit.h"
 
 #include <QFontDatabase>
@@ -14,8 +15,7 @@ QString LoadFontFile(const QString& path) {
   const int id = QFontDatabase::addApplicationFont(path);
   const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
   if (families.isEmpty()) {
-    throw std::runtime_error("cannot load font " + path.toStdString() +
-                             " (package fonts-ipafont-gothic)");
+    throw std::runtime_error("cannot load font " + path.toStdString() + " (package fonts-ipafont-gothic)");
   }
   return families.front();
 }
@@ -38,8 +38,7 @@ QFont MakeFont(const QString& family, int pixelSize, bool bold, bool italic) {
   return font;
 }
 
-QFont FitFont(const QString& family, const QString& text, int maxPixelSize, qreal maxWidth,
-              bool bold) {
+QFont FitFont(const QString& family, const QString& text, int maxPixelSize, qreal maxWidth, bool bold) {
   for (int size = maxPixelSize; size > 6; --size) {
     QFont font = MakeFont(family, size, bold);
     if (QFontMetricsF(font).horizontalAdvance(text) <= maxWidth) return font;
@@ -70,8 +69,7 @@ QRect Area(const QImage& image) {
 
 QImage CutOut(const QImage& image, const QRect& where) {
   const int scale = ScaleOf(image);
-  QImage part = image.copy(where.x() * scale, where.y() * scale, where.width() * scale,
-                           where.height() * scale);
+  QImage part = image.copy(where.x() * scale, where.y() * scale, where.width() * scale, where.height() * scale);
   part.setDevicePixelRatio(scale);
   return part;
 }
@@ -84,8 +82,7 @@ void Antialias(QPainter& p) {
 
 namespace {
 
-QPainterPath TextPath(const QRectF& box, const QFont& font, const QString& text,
-                      Qt::Alignment align) {
+QPainterPath TextPath(const QRectF& box, const QFont& font, const QString& text, Qt::Alignment align) {
   const QFontMetricsF metrics(font);
   const qreal width = metrics.horizontalAdvance(text);
   qreal x = box.left() + (box.width() - width) / 2;
@@ -100,9 +97,8 @@ QPainterPath TextPath(const QRectF& box, const QFont& font, const QString& text,
 
 }  // namespace
 
-void OutlinedText(QPainter& p, const QRectF& box, const QFont& font, const QString& text,
-                  const QColor& fill, const QColor& outline, qreal outlineWidth,
-                  const QColor& shadow, QPointF shadowOffset) {
+void OutlinedText(QPainter& p, const QRectF& box, const QFont& font, const QString& text, const QColor& fill,
+                  const QColor& outline, qreal outlineWidth, const QColor& shadow, QPointF shadowOffset) {
   const QPainterPath path = TextPath(box, font, text, Qt::AlignCenter);
   p.save();
   if (shadow.alpha() > 0) {
@@ -121,8 +117,8 @@ void OutlinedText(QPainter& p, const QRectF& box, const QFont& font, const QStri
   p.restore();
 }
 
-void PlainText(QPainter& p, const QRectF& box, const QFont& font, const QString& text,
-               const QColor& colour, Qt::Alignment align) {
+void PlainText(QPainter& p, const QRectF& box, const QFont& font, const QString& text, const QColor& colour,
+               Qt::Alignment align) {
   const QPainterPath path = TextPath(box, font, text, align);
   p.save();
   p.setPen(Qt::NoPen);
@@ -131,8 +127,8 @@ void PlainText(QPainter& p, const QRectF& box, const QFont& font, const QString&
   p.restore();
 }
 
-QImage RepeatRows(int width, int height, int period, const QColor& base,
-                  const std::function<void(QPainter&)>& paint, int scale) {
+QImage RepeatRows(int width, int height, int period, const QColor& base, const std::function<void(QPainter&)>& paint,
+                  int scale) {
   QImage tile = NewOpaque(width, period, base, scale);
   {
     QPainter p(&tile);
@@ -160,10 +156,8 @@ double Scatter::Next() {
 }
 
 QColor Mix(const QColor& a, const QColor& b, qreal t) {
-  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
-                          a.greenF() + (b.greenF() - a.greenF()) * t,
-                          a.blueF() + (b.blueF() - a.blueF()) * t,
-                          a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                          a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
 
 QColor WithAlpha(QColor c, int alpha) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared colours, fonts and small drawing helpers of the picture generator.
 
@@ -35,8 +36,7 @@ Fonts LoadFonts();
 
 QFont MakeFont(const QString& family, int pixelSize, bool bold, bool italic = false);
 // The largest pixel size (not above maxPixelSize) at which text fits into maxWidth.
-QFont FitFont(const QString& family, const QString& text, int maxPixelSize, qreal maxWidth,
-              bool bold);
+QFont FitFont(const QString& family, const QString& text, int maxPixelSize, qreal maxWidth, bool bold);
 
 // Pictures are drawn at a scale: 1, or 2 for high-DPI screens. A picture at 2x has twice
 // the pixels and a device pixel ratio of 2, so a painter on it takes the same (1x)
@@ -51,18 +51,18 @@ int ScaleOf(const QImage& image);
 void Antialias(QPainter& p);
 
 // Draws text centred in box with an outline (stroked glyph paths) and an optional shadow.
-void OutlinedText(QPainter& p, const QRectF& box, const QFont& font, const QString& text,
-                  const QColor& fill, const QColor& outline, qreal outlineWidth,
-                  const QColor& shadow = Qt::transparent, QPointF shadowOffset = {1, 1});
+void OutlinedText(QPainter& p, const QRectF& box, const QFont& font, const QString& text, const QColor& fill,
+                  const QColor& outline, qreal outlineWidth, const QColor& shadow = Qt::transparent,
+                  QPointF shadowOffset = {1, 1});
 // Plain text, vertically centred in box, aligned as asked.
-void PlainText(QPainter& p, const QRectF& box, const QFont& font, const QString& text,
-               const QColor& colour, Qt::Alignment align = Qt::AlignCenter);
+void PlainText(QPainter& p, const QRectF& box, const QFont& font, const QString& text, const QColor& colour,
+               Qt::Alignment align = Qt::AlignCenter);
 
 // A picture that repeats every `period` rows: paint() draws one period's worth, and is run
 // three times, a period above and below as well, so shapes crossing the tile edges wrap.
 // The tile is then stacked down the whole height, so row y equals row y + period exactly.
-QImage RepeatRows(int width, int height, int period, const QColor& base,
-                  const std::function<void(QPainter&)>& paint, int scale);
+QImage RepeatRows(int width, int height, int period, const QColor& base, const std::function<void(QPainter&)>& paint,
+                  int scale);
 
 // A small deterministic generator for scattered detail (grass, blossom); no clock, no
 // global state, so every run draws the same picture.

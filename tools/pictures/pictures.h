@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture generator's entry: every picture the windows show, by resource name, at 1x
 // and at 2x, and the program icon at every size the desktop asks for.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the picture generator and redraws resources/pictures/ and the contact sheet.
 # Commit the changed PNGs together with the generator change that made them.
 set -euo pipefail

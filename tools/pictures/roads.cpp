@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pictures/roads.h"
 
 #include "tools/pictures/picture_kit.h"
@@ -31,12 +32,10 @@ struct RoadLayout {
 
 // Practice road: lanes around cars at 42/48 and 95 (going up), 151 and 199 (coming down),
 // every car 27 wide; only columns 0..266 are on screen.
-constexpr RoadLayout kPractice{270, 27, 31, 33, 233, 235, 239, 134, 137,
-                               {{84, 86}, {187, 189}}, 14.5, 253.0, 20};
+constexpr RoadLayout kPractice{270, 27, 31, 33, 233, 235, 239, 134, 137, {{84, 86}, {187, 189}}, 14.5, 253.0, 20};
 // Game road: verges 0-29 and 271-299, edge lines 30-34 and 266-270, centre 146-149,
 // lane lines 92-95 and 208-211.
-constexpr RoadLayout kGame{300, 26, 30, 34, 266, 270, 274, 146, 149,
-                           {{92, 95}, {208, 211}}, 13.5, 286.5, 20};
+constexpr RoadLayout kGame{300, 26, 30, 34, 266, 270, 274, 146, 149, {{92, 95}, {208, 211}}, 13.5, 286.5, 20};
 
 void FillColumns(QPainter& p, int from, int to, int top, int rows, const QColor& c) {
   p.fillRect(QRect(from, top, to - from + 1, rows), c);
@@ -73,7 +72,10 @@ void PaintTree(QPainter& p, QPointF centre, qreal radius, const QColor& leaf, st
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(20, 50, 20, 70));
   p.drawEllipse(centre + QPointF(2.5, 3), radius, radius);
-  struct Clump { QPointF at; qreal r; };
+  struct Clump {
+    QPointF at;
+    qreal r;
+  };
   Clump clumps[7];
   for (int i = 0; i < 6; ++i) {
     const qreal a = i * 60 + s.Range(-15, 15);
@@ -124,18 +126,21 @@ void PaintMarkings(QPainter& p, const RoadLayout& r) {
 }
 
 QImage DrawRoad(const RoadLayout& r, int scale) {
-  return RepeatRows(r.width, kRoadHeight, kRoadPeriod, kAsphalt, [&r](QPainter& p) {
-    // The verges first: the crowns stay inside them, so the asphalt is never touched.
-    p.save();
-    p.setClipRect(QRect(0, -kRoadPeriod, r.leftEdge, 3 * kRoadPeriod));
-    PaintVerges(p, r);
-    p.setClipRect(QRect(r.rightEdgeEnd + 1, -kRoadPeriod, r.width - r.rightEdgeEnd - 1, 3 * kRoadPeriod));
-    PaintVerges(p, r);
-    p.restore();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    PaintMarkings(p, r);
-    p.setRenderHint(QPainter::Antialiasing, true);
-  }, scale);
+  return RepeatRows(
+      r.width, kRoadHeight, kRoadPeriod, kAsphalt,
+      [&r](QPainter& p) {
+        // The verges first: the crowns stay inside them, so the asphalt is never touched.
+        p.save();
+        p.setClipRect(QRect(0, -kRoadPeriod, r.leftEdge, 3 * kRoadPeriod));
+        PaintVerges(p, r);
+        p.setClipRect(QRect(r.rightEdgeEnd + 1, -kRoadPeriod, r.width - r.rightEdgeEnd - 1, 3 * kRoadPeriod));
+        PaintVerges(p, r);
+        p.restore();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        PaintMarkings(p, r);
+        p.setRenderHint(QPainter::Antialiasing, true);
+      },
+      scale);
 }
 
 }  // namespace

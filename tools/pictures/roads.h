@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two roads, seen from above. Both repeat every 49 rows: the scroll copies rows 0 to 48
 // in at the top, so a 49-row pattern scrolls without a seam.

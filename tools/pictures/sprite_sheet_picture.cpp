@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pictures/sprite_sheet_picture.h"
 
 #include "core/sprite_sheet.h"
@@ -75,8 +76,8 @@ void PaintSpin(QImage& sheet, Sprite picture, Sprite mask, qreal angle) {
   look.shadow = false;
   const QRect pr = SheetRect(picture), mr = SheetRect(mask);
   const SpriteCut& pc = CutOf(picture);
-  const QImage mask50 = Threshold(
-      CarAlone(look, mr.width(), mr.height(), angle, qreal(mr.height()) / pc.height, scale));
+  const QImage mask50 =
+      Threshold(CarAlone(look, mr.width(), mr.height(), angle, qreal(mr.height()) / pc.height, scale));
   const QImage mask51 = StretchRows(mask50, pc.height);
   QImage car = NewOpaque(pc.width, pc.height, kAsphalt, scale);
   {

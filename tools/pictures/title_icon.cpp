@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pictures/title_icon.h"
 
 #include "tools/pictures/cars.h"
@@ -57,8 +58,8 @@ QImage DrawTitle(const Fonts& fonts, int scale) {
   p.restore();
   // The dialog shows this picture from x 2 to 290: keep the letters well inside.
   const QFont name = MakeFont(fonts.pgothic, 44, true, true);
-  OutlinedText(p, QRectF(70, 4, 216, 54), name, "Vroomtap", Qt::white, QColor(110, 0, 8), 1.4,
-               QColor(60, 0, 0, 140), QPointF(2, 2.5));
+  OutlinedText(p, QRectF(70, 4, 216, 54), name, "Vroomtap", Qt::white, QColor(110, 0, 8), 1.4, QColor(60, 0, 0, 140),
+               QPointF(2, 2.5));
   // The version under the name is written by the program as it shows the picture.
   return image;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures that carry words come in both languages the program speaks: the Japanese one
 // under its resource name ("caption/result_points.png"), the English one under "en/" and

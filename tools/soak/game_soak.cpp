@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game windows opened one after another, each for a few runs typed by the simulated
 // typist and ticked every 10 ms of the scripted clock. Every tick must leave the car on
 // the road, the frame within its room and the crash count within the wreck limit.
@@ -34,8 +35,7 @@ int ChooseTarget(const GameRun& s, Typist& typist) {
   const int* weights = s.speedStep < cruise ? kChasing : kCruising;
   // A car ahead in the player's lane: over to the other lane of the left half.
   for (int car = 0; car < 2; ++car) {
-    if (s.trafficState[car] != 0 && std::abs(s.trafficX[car] - s.playerX) < 30 &&
-        s.trafficY[car] < kGamePlayerY) {
+    if (s.trafficState[car] != 0 && std::abs(s.trafficX[car] - s.playerX) < 30 && s.trafficY[car] < kGamePlayerY) {
       weights = s.playerX > 80 ? kSwerveLeft : kSwerveRight;
     }
   }
@@ -76,16 +76,16 @@ void TypeKey(Soak& soak, GameRun& s, const KeyRules& rules, int& target, const s
   s.HandleKey(key, soak.clockMs, rules, soak.random);
   // Only a miss costs points while typing; a hit moves on, or completes a word.
   const bool missed = s.score == score - kMissPenalty;
-  const bool movedOn = s.keyPosition == position + 1 ||
-                       (s.keyPosition == 1 && static_cast<int>(s.pendingAction) < kSlotCount);
+  const bool movedOn =
+      s.keyPosition == position + 1 || (s.keyPosition == 1 && static_cast<int>(s.pendingAction) < kSlotCount);
   if (slip != missed || (!slip && !movedOn)) soak.Fail(run + ": a key was judged wrongly");
   ++soak.tally.keys;
   soak.tally.wrongKeys += slip;
 }
 
 void PlayGameRun(Soak& soak, GameRun& s, const KeyRules& rules) {
-  const std::string run = "game run " + std::to_string(++soak.tally.gameRuns) + " (level " +
-                          std::to_string(s.settings.gameLevel) + ")";
+  const std::string run =
+      "game run " + std::to_string(++soak.tally.gameRuns) + " (level " + std::to_string(s.settings.gameLevel) + ")";
   Typist& typist = soak.typist;
   typist.NewRun();
   s.Start(GamePlan{s.settings, rules}, soak.random);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice runs with settings drawn at random, typed by the simulated typist, ticked
 // every 50 ms of the scripted clock. After every run the record table must have moved
 // exactly as one recorded run moves it, or not at all for an aborted run.
@@ -39,8 +40,7 @@ PracticeSettings DrawSettings(Typist& typist) {
 }
 
 std::string Describe(const PracticeSettings& s) {
-  return (IsLessonMode(s) ? "lesson " + std::to_string(s.lessonNo)
-                          : "level " + std::to_string(LevelIndex(s.level))) +
+  return (IsLessonMode(s) ? "lesson " + std::to_string(s.lessonNo) : "level " + std::to_string(LevelIndex(s.level))) +
          ", distance x" + FormatNumber(s.distanceFactor) + ", time x" + FormatNumber(s.timeFactor) +
          (s.flexibleRomaji ? ", other spellings" : "");
 }
@@ -100,8 +100,7 @@ void CheckThroughFile(Soak& soak, const std::string& run) {
 void PlayPracticeRun(Soak& soak, PracticeRun& practice) {
   Typist& typist = soak.typist;
   const PracticeSettings settings = DrawSettings(typist);
-  const std::string run = "practice run " + std::to_string(++soak.tally.practiceRuns) + " (" +
-                          Describe(settings) + ")";
+  const std::string run = "practice run " + std::to_string(++soak.tally.practiceRuns) + " (" + Describe(settings) + ")";
 
   WordList words;
   words.fill(FallbackWord());

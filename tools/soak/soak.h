@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the practice and the game parts of the soak share: the scripted clock, the
 // generators, the record table, the typist and the tally.
@@ -65,8 +66,7 @@ struct Tally {
 
 struct Soak {
   Soak(std::uint32_t seed, double errorRate, std::string data, std::string scratch)
-      : random(seed), typist(seed ^ 0x9E3779B9u, errorRate), dataDir(std::move(data)),
-        scratchDir(std::move(scratch)) {}
+      : random(seed), typist(seed ^ 0x9E3779B9u, errorRate), dataDir(std::move(data)), scratchDir(std::move(scratch)) {}
 
   SeededRandom random;  // the program's one generator
   Typist typist;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vroomtap-soak: plays practice runs and game runs in turn for a stretch of simulated
 // time, as a person would at 3 to 8 keys a second, and checks the record table after
 // every practice run and the heap at the end.
@@ -86,18 +87,21 @@ int main(int argc, char** argv) {
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const Tally& t = soak.tally;
-  std::printf("soak: %.1f simulated minutes in %.1f s (seed %u)\n", (soak.clockMs - simStart) / 60000.0,
-              seconds, options.seed);
-  std::printf("soak: %d practice runs (%d recorded, %d aborted), %lld ticks\n", t.practiceRuns,
-              t.practiceRecorded, t.practiceAborted, static_cast<long long>(t.practiceTicks));
-  std::printf("soak: %d game runs in %d windows (%d cleared, %d escaped, %d wrecked, %d given up), "
-              "%lld ticks\n", t.gameRuns, t.gameSessions, t.gameCleared, t.gameEscaped, t.gameWrecked,
-              t.gameGivenUp, static_cast<long long>(t.gameTicks));
+  std::printf("soak: %.1f simulated minutes in %.1f s (seed %u)\n", (soak.clockMs - simStart) / 60000.0, seconds,
+              options.seed);
+  std::printf("soak: %d practice runs (%d recorded, %d aborted), %lld ticks\n", t.practiceRuns, t.practiceRecorded,
+              t.practiceAborted, static_cast<long long>(t.practiceTicks));
+  std::printf(
+      "soak: %d game runs in %d windows (%d cleared, %d escaped, %d wrecked, %d given up), "
+      "%lld ticks\n",
+      t.gameRuns, t.gameSessions, t.gameCleared, t.gameEscaped, t.gameWrecked, t.gameGivenUp,
+      static_cast<long long>(t.gameTicks));
   std::printf("soak: %lld keys, %lld of them wrong (%.1f%%)\n", static_cast<long long>(t.keys),
               static_cast<long long>(t.wrongKeys), t.keys ? 100.0 * t.wrongKeys / t.keys : 0.0);
-  std::printf("soak: heap in use %zu bytes after the first round, %zu at the end (peak %zu); "
-              "resident %.1f MiB -> %.1f MiB\n",
-              heapWarm, heapEnd, heapPeak, MiB(rssStart), MiB(rssEnd));
+  std::printf(
+      "soak: heap in use %zu bytes after the first round, %zu at the end (peak %zu); "
+      "resident %.1f MiB -> %.1f MiB\n",
+      heapWarm, heapEnd, heapPeak, MiB(rssStart), MiB(rssEnd));
   for (const std::string& failure : soak.failures) std::printf("soak: FAILED: %s\n", failure.c_str());
   if (t.practiceRecorded == 0 || t.gameRuns == 0) {
     std::printf("soak: FAILED: too short to finish a practice run and a game run\n");

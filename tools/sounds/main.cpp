@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vroomtap-sounds OUTDIR: synthesises every sound of the program into OUTDIR as 16-bit
 // mono WAV files named after the sounds.
 

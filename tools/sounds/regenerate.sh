@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the sound generator and writes resources/sounds/ again. Commit the changed WAV
 # files together with the generator change that made them.
 set -euo pipefail

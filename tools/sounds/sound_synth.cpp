@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/sounds/sound_synth.h"
 
 #include <algorithm>
@@ -251,6 +252,7 @@ Sound Engine(int step) {
 }  // namespace
 
 std::vector<Sound> SynthesizeAllSounds() {
+  // clang-format off
   std::vector<Sound> sounds = {KeyClick(),
                                Miss(),
                                Beep("countdown_beep", 0.15, 880, 0),
@@ -264,6 +266,7 @@ std::vector<Sound> SynthesizeAllSounds() {
                                Cleared(),
                                Lost(),
                                Siren()};
+  // clang-format on
   for (int step = 0; step < kEngineSteps; ++step) sounds.push_back(Engine(step));
   return sounds;
 }

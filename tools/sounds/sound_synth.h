@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound generator: every sound the program plays is synthesised here, from nothing
 // but sines, a seeded noise and envelopes, so the same code always gives the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/sounds/wav_file.h"
 
 #include <cstring>
@@ -32,8 +33,8 @@ std::string WavBytes(const std::vector<std::int16_t>& samples, int sampleRate) {
   Put(out, 1, 2);   // mono
   Put(out, static_cast<std::uint32_t>(sampleRate), 4);
   Put(out, static_cast<std::uint32_t>(sampleRate) * 2, 4);  // bytes a second
-  Put(out, 2, 2);   // bytes a frame
-  Put(out, 16, 2);  // bits a sample
+  Put(out, 2, 2);                                           // bytes a frame
+  Put(out, 16, 2);                                          // bits a sample
   out += "data";
   Put(out, dataSize, 4);
   for (std::int16_t sample : samples) Put(out, static_cast<std::uint16_t>(sample), 2);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 16-bit mono PCM WAV: what the generator writes and the tests read back.
 

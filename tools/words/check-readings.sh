@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads every word-list item's text with MeCab (IPA dictionary) and compares MeCab's
 # reading with ours. Prints each difference not listed in data/src/readings-on-purpose.tsv,
 # and each listed difference that no longer occurs; exits 1 if there is any.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/words/expanded_listing.h"
 
 #include <cstring>
@@ -13,8 +14,7 @@ std::string ExpandedListing(const WordList& list, const KanaKeyTable& romaji, NS
     std::string keys = " ";
     ExpandReading(list[i], keys, romaji, nSpelling);
     const WordEntry& word = list[i];
-    listing += std::to_string(i) + "\t" +
-               ShiftJisToUtf8({word.display, strnlen(word.display, sizeof word.display)}) +
+    listing += std::to_string(i) + "\t" + ShiftJisToUtf8({word.display, strnlen(word.display, sizeof word.display)}) +
                "\t" + keys.substr(1) + "\n";
   }
   return listing;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // vroomtap-words import: a text file made into an own-text set, as the program's window
 // makes it, for scripts and texts too large to paste.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vroomtap-words: builds the word-list files from their sources, checks them, and shows
 // what a word list makes the user type.
 
@@ -139,8 +140,7 @@ int RunExpand(const std::vector<std::string>& args) {
     return 1;
   }
   if (good < kWordCount) {
-    std::cerr << "vroomtap-words: " << file << " gave " << good
-              << " good records; the others repeat them\n";
+    std::cerr << "vroomtap-words: " << file << " gave " << good << " good records; the others repeat them\n";
   }
   std::cout << words::ExpandedListing(list, KanaKeyTableOf(table), nSpelling);
   return 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/words/word_source.h"
 
 #include <cstring>
@@ -33,9 +34,7 @@ std::vector<SourceLine> RecordLines(std::string_view source) {
   return lines;
 }
 
-bool HasAsciiSpace(std::string_view text) {
-  return text.find_first_of(" \t\n\v\f\r") != std::string_view::npos;
-}
+bool HasAsciiSpace(std::string_view text) { return text.find_first_of(" \t\n\v\f\r") != std::string_view::npos; }
 
 int KeyCount(const std::string& codes, const KanaKeyTable& romaji, NSpelling nSpelling) {
   WordEntry word{};
@@ -64,8 +63,7 @@ std::string CheckSmallTsu(const std::string& codes, const KanaKeyTable& romaji) 
 }
 
 // The record's line of the word-list file, or an empty string with error set.
-std::string BuildRecord(std::string_view line, const KanaKeyTable& romaji, std::string& display,
-                        std::string& error) {
+std::string BuildRecord(std::string_view line, const KanaKeyTable& romaji, std::string& display, std::string& error) {
   const size_t tab = line.find('\t');
   if (tab == std::string_view::npos || line.find('\t', tab + 1) != std::string_view::npos) {
     error = "expected display, one tab, reading";
@@ -94,8 +92,7 @@ std::string BuildRecord(std::string_view line, const KanaKeyTable& romaji, std::
   std::string codes;
   if (!EncodeReading(readingText, codes, error)) return {};
   if (codes.size() > kReadingFieldSize - 1) {
-    error = "reading is " + std::to_string(codes.size()) + " codes, at most " +
-            std::to_string(kReadingFieldSize - 1);
+    error = "reading is " + std::to_string(codes.size()) + " codes, at most " + std::to_string(kReadingFieldSize - 1);
     return {};
   }
   error = CheckSmallTsu(codes, romaji);
@@ -112,8 +109,7 @@ std::string BuildRecord(std::string_view line, const KanaKeyTable& romaji, std::
 
 }  // namespace
 
-BuildResult BuildWordFile(std::string_view source, const std::string& name,
-                          const KanaKeyTable& romaji) {
+BuildResult BuildWordFile(std::string_view source, const std::string& name, const KanaKeyTable& romaji) {
   BuildResult result;
   std::set<std::string> displays;
   int records = 0;

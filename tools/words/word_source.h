@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building a word-list file from its UTF-8 source: one "display<TAB>reading" per line,
 // the reading in hiragana; '#' lines and blank lines are ignored.
@@ -22,7 +23,6 @@ struct BuildResult {
 // reading with a character that has no code, more than 39 codes, or a small っ with no
 // consonant after it to double; more than 51 keys with romaji at either ん setting;
 // a display seen before; and a source that does not hold exactly 100 records.
-BuildResult BuildWordFile(std::string_view source, const std::string& name,
-                          const KanaKeyTable& romaji);
+BuildResult BuildWordFile(std::string_view source, const std::string& name, const KanaKeyTable& romaji);
 
 }  // namespace vroomtap::words

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charts module's entry (windows/chart_windows.h).
 
 #include <type_traits>

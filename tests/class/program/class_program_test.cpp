@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own side of a class, against a real class server: a run kept by the
 // session reaches the server, and two students of one class, their teacher and another
 // class's teacher each read, through the program's reads, what their role may and

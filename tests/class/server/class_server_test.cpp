@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class server as its members meet it: each connects with the files the tool wrote
 // and tries, in plain SQL, what it may and what it must not do.
 
@@ -98,12 +99,14 @@ class ClassServer : public ::testing::Test {
     ASSERT_TRUE(created);
     ASSERT_EQ(InitClass(admin_, kClassB, created), "");
     const MemberFiles files{.directory = Env("VROOMTAP_PG_SCRATCH"), .host = "127.0.0.1", .caFile = ""};
+    // clang-format off
     const std::map<std::string, std::pair<std::string, MemberKind>> members = {
         {"alice", {kAlice, MemberKind::Student}},
         {"bob", {kBob, MemberKind::Student}},
         {"carol", {kCarol, MemberKind::Student}},
         {"teacherA", {"Sensei A", MemberKind::Teacher}},
         {"teacherB", {"Sensei B", MemberKind::Teacher}}};
+    // clang-format on
     for (const auto& [who, member] : members) {
       const std::string& className = (who == "carol" || who == "teacherB") ? kClassB : kClassA;
       std::string path;
@@ -307,6 +310,7 @@ TEST_F(ClassServer, WhatEachRoleMustNotDoIsRefused) {
     std::string who;
     std::string sql;
     int rows;
+    // clang-format off
   } const seen[] = {
       {"alice", "SELECT id FROM vroomtap.runs WHERE id IN ('" + bobRun + "', '" + carolRun + "')", 0},
       {"alice", "SELECT * FROM vroomtap.run_keys WHERE run_id = '" + bobRun + "'", 0},
@@ -321,6 +325,7 @@ TEST_F(ClassServer, WhatEachRoleMustNotDoIsRefused) {
       {"teacherB", "SELECT * FROM vroomtap.class_ranking", 1},
       {"carol", "SELECT * FROM vroomtap.class_ranking", 1},
   };
+  // clang-format on
   for (const Seen& attempt : seen) {
     const Outcome outcome = Try(As(attempt.who), attempt.sql);
     EXPECT_EQ(outcome.sqlstate, "") << attempt.who << ": " << attempt.sql;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs going from the outbox in history.db to a real class server while the server, the
 // network and the program itself fail for real: afterwards every run is on the server
 // exactly once, and marked gone in history.db.
