@@ -61,7 +61,7 @@ void Settle() {
   for (int round = 0; round < 4; ++round) QApplication::processEvents();
 }
 
-// The lesson window as it opens, where the spec put it (189, 169), with its keyboard guide:
+// The lesson window as it opens, where it has always opened (189, 169), with its keyboard guide:
 // inside the screen's available area, the guide at its own height where that fits and
 // smaller where it does not.
 TEST(WindowPlacement, TheLessonWindowFitsTheScreenWithItsGuide) {
