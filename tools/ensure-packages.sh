@@ -6,7 +6,7 @@ VROOMTAP_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev qt6-multimedia-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   pulseaudio pulseaudio-utils
-  xvfb xdotool libxcb1-dev
+  xvfb xdotool x11-utils libxcb1-dev
   libsqlite3-dev
   postgresql libpq-dev
   libmecab-dev mecab-ipadic-utf8 mecab-utils edict
