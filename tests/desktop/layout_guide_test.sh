@@ -49,6 +49,8 @@ export DISPLAY=$display
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || skip "Xvfb did not start on $display: $(tail -1 "$work/xvfb.log")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XKB_DEFAULT_LAYOUT XKB_DEFAULT_VARIANT
+# xdotool matches the Japanese window titles only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 
 variant_args=()
 [ -n "$xkb_variant" ] && variant_args=(-variant "$xkb_variant")
