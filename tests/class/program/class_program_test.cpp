@@ -29,6 +29,7 @@
 #include "session/class_reader.h"
 #include "session/class_uploader.h"
 #include "session/session.h"
+#include "tests/class/postgres_commands.h"
 #include "tests/core/temp_dir.h"
 #include "tests/support/play_directory.h"
 #include "tests/support/test_application.h"
@@ -44,30 +45,10 @@ using ::testing::Not;
 const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new testing::ApplicationEnvironment("class_program_tests"));
 
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
-std::string ShellQuoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string RunCommand(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[4096];
-  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  pclose(pipe);
-  while (!output.empty() && output.back() == '\n') output.pop_back();
-  return output;
-}
-
-std::string AdminQuery(const std::string& sql) {
-  return RunCommand("psql -XAtq " + ShellQuoted(Env("VROOMTAP_PG_ADMIN")) + " -c " + ShellQuoted(sql) + " 2>&1");
-}
+using testing::AdminQuery;
+using testing::Env;
+using testing::RunCommand;
+using testing::ShellQuoted;
 
 std::string ClassTool(const std::string& arguments) {
   return RunCommand(std::string(VROOMTAP_CLASS_TOOL) + " " + arguments + " 2>&1");

@@ -25,6 +25,7 @@
 #include "history/history_store.h"
 #include "session/class_outbox.h"
 #include "session/class_uploader.h"
+#include "tests/class/postgres_commands.h"
 
 namespace vroomtap {
 namespace {
@@ -32,31 +33,10 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
-std::string ShellQuoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string RunCommand(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[4096];
-  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  pclose(pipe);
-  while (!output.empty() && output.back() == '\n') output.pop_back();
-  return output;
-}
-
-// One value, as the administrator sees it.
-std::string AdminQuery(const std::string& sql) {
-  return RunCommand("psql -XAtq " + ShellQuoted(Env("VROOMTAP_PG_ADMIN")) + " -c " + ShellQuoted(sql) + " 2>&1");
-}
+using testing::AdminQuery;
+using testing::Env;
+using testing::RunCommand;
+using testing::ShellQuoted;
 
 void Server(const char* action) {
   ASSERT_EQ(std::system((Env("VROOMTAP_PG_CONTROL") + " " + action + " >/dev/null").c_str()), 0) << action;
