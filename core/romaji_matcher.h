@@ -27,9 +27,11 @@ class RomajiMatcher {
   // only those. flexible true: the table's text of each unit and the input method's
   // spellings; nSpelling (as for ExpandReading) then decides only how ん is shown. Start
   // may allocate; Type never does (a copy reserves no room: Start it before relying on that).
-  void Start(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling, bool flexible);
+  // otherUnits (see KeyRules) spells the small っ and the extra units of the exact keys.
+  void Start(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling, bool flexible,
+             const OtherUnitKeys* otherUnits = nullptr);
   void Start(const WordEntry& word, const KeyRules& rules) {
-    Start(word, rules.romaji, rules.nSpelling, rules.flexibleRomaji);
+    Start(word, rules.romaji, rules.nSpelling, rules.flexibleRomaji, rules.otherUnits);
   }
 
   // true: the key fits a spelling and is taken. false: a miss, and nothing changes.
@@ -86,7 +88,8 @@ class RomajiMatcher {
     void Add(const Path& path);
   };
 
-  void StartExact(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling);
+  void StartExact(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling,
+                  const OtherUnitKeys* otherUnits);
   void StartFlexible(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling);
   void BuildUnit(int unit, int entry, const KanaKeyTable& romaji, NSpelling nSpelling, char nextShown);
   void AddEntrySpellings(int entry, const KanaKeyTable& romaji);
