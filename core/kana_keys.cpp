@@ -104,6 +104,15 @@ std::optional<char> KanaByteAt(KeyPosition position, bool shift) {
   return std::nullopt;
 }
 
+std::optional<KanaKeyPress> KanaKeyFor(char kana) {
+  if (kana == '\0') return std::nullopt;
+  for (const KanaKeyCap& key : KanaKeys()) {
+    if (key.kana == kana) return KanaKeyPress{key.position, false};
+    if (key.shifted == kana) return KanaKeyPress{key.position, true};
+  }
+  return std::nullopt;
+}
+
 TypedKey AsKanaKey(const TypedKey& key, char nextKey) {
   const bool literalWanted = nextKey > ' ' && nextKey <= '~';
   if (literalWanted && !key.foreign && key.byte > ' ' && key.byte <= '~') return key;

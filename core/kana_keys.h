@@ -34,6 +34,19 @@ std::span<const KanaKeyCap> KanaKeyboard();
 // for a key that types no kana.
 std::optional<char> KanaByteAt(KeyPosition position, bool shift);
 
+// Whether byte is a half-width kana (0xA1-0xDF), which only kana keys type.
+constexpr bool IsKanaByte(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  return code >= 0xA1 && code <= 0xDF;
+}
+
+// The key that types kana, and whether with Shift; none for a byte no kana key types.
+struct KanaKeyPress {
+  KeyPosition position;
+  bool shift;
+};
+std::optional<KanaKeyPress> KanaKeyFor(char kana);
+
 // The key as kana input takes it: a key that sits on a kana key is that kana, whatever
 // it typed; any other (the space bar, Enter, a key of unknown position) is as it came.
 // When the item's next key is an ASCII character (a letter or sign an own text spells as

@@ -123,6 +123,31 @@ unsigned char ReadingCodeForEntry(int entry) {
   return entry >= 0 && entry < kRomajiEntryCount ? kEntryCodes[entry] : 0;
 }
 
+KeySet KeysOfRules(const KeyRules& rules) {
+  KeySet keys;
+  const auto add = [&keys](std::string_view text) {
+    for (const char key : text) keys.Add(key);
+  };
+  for (const std::string& text : rules.romaji) add(text);
+  if (rules.otherUnits) {
+    add(rules.otherUnits->smallTsu);
+    for (const std::string& text : rules.otherUnits->extraUnits) add(text);
+  } else {
+    add(kDoubledLetters);
+    for (const ExtraUnit& unit : ExtraUnits()) {
+      for (std::string_view spelling : unit.spellings) add(spelling);
+    }
+  }
+  if (rules.flexibleRomaji) {
+    for (int entry = 0; entry < kRomajiEntryCount; ++entry) {
+      for (std::string_view spelling : ImeSpellings(entry)) add(spelling);
+      for (std::string_view spelling : SmallKanaSpellings(entry)) add(spelling);
+    }
+    for (std::string_view spelling : SmallTsuSpellings()) add(spelling);
+  }
+  return keys;
+}
+
 int ExpandReading(const WordEntry& word, std::string& out, const KanaKeyTable& romaji, NSpelling nSpelling,
                   const OtherUnitKeys* otherUnits) {
   const bool smallTsuKeyed = otherUnits && !otherUnits->smallTsu.empty();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/key_rules.h"
+#include "core/key_set.h"
 #include "core/n_setting.h"
 #include "core/romaji_table.h"
 #include "core/word_list.h"
@@ -36,6 +37,11 @@ int ExtraUnitOfCode(unsigned char code);    // -1 for a code that is not an extr
 // otherUnits, when given, spells the small っ and the extra units instead.
 int ExpandReading(const WordEntry& word, std::string& out, const KanaKeyTable& romaji, NSpelling nSpelling,
                   const OtherUnitKeys* otherUnits = nullptr);
+// Every key the rules spell some unit with (the table's texts, the small っ and the extra
+// units, and with flexible romaji the input method's spellings): the keys a run typed
+// with them can ask for.
+KeySet KeysOfRules(const KeyRules& rules);
+
 // As the rules spell the units, whatever their table.
 inline int ExpandReading(const WordEntry& word, std::string& out, const KeyRules& rules) {
   return ExpandReading(word, out, rules.romaji, rules.nSpelling, rules.otherUnits);

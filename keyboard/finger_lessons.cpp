@@ -13,7 +13,7 @@
 namespace vroomtap {
 namespace {
 
-bool IsVowel(char key) { return std::string_view("aiueo").find(key) != std::string_view::npos; }
+bool IsVowel(char key) { return std::string_view("aiueo\xB1\xB2\xB3\xB4\xB5").find(key) != std::string_view::npos; }
 
 bool LessonHasFinger(int lesson, Finger finger) {
   switch (lesson) {
@@ -48,16 +48,18 @@ struct Candidate {
 
 }  // namespace
 
-bool LessonChoosesByFingers(int lesson, KeyboardKind kind) { return lesson > 1 && LettersMoveFingers(kind); }
+bool LessonChoosesByFingers(int lesson, KeyboardKind kind, bool kanaInput) {
+  return kanaInput ? lesson >= 1 && lesson <= 4 : lesson > 1 && LettersMoveFingers(kind);
+}
 
 bool LessonTakesKey(int lesson, char key, KeyboardKind kind) {
   if (IsVowel(key)) return lesson >= 1 && lesson <= 4;
-  const int index = KeyIndexOf(key, kind);
+  const int index = KeyIndexToType(key, kind);
   return index >= 0 && LessonHasFinger(lesson, KeyboardLayout(kind)[index].finger);
 }
 
 std::optional<WordList> LessonItemsByFingers(int lesson, KeyboardKind kind, std::span<const WordList> lists,
-                                             const KanaKeyTable& romaji, NSpelling nSpelling) {
+                                             const KeyRules& rules) {
   std::vector<Candidate> chosen;
   std::string keys;
   for (const WordList& list : lists) {
@@ -67,7 +69,7 @@ std::optional<WordList> LessonItemsByFingers(int lesson, KeyboardKind kind, std:
         continue;
       }
       keys.assign(1, ' ');
-      ExpandReading(record, keys, romaji, nSpelling);
+      ExpandReading(record, keys, rules);
       if (keys.size() < 2 ||
           !std::all_of(keys.begin() + 1, keys.end(), [&](char k) { return LessonTakesKey(lesson, k, kind); })) {
         continue;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyboard/key_layout.h"
 
+#include "core/kana_keys.h"
 #include "core/text_lookup.h"
 
 namespace vroomtap {
@@ -241,6 +242,12 @@ double LayoutWidth(KeyboardKind kind) { return LayoutOf(kind).width; }
 std::span<const KeyCap> KeyboardLayout(KeyboardKind kind) { return LayoutOf(kind).keys; }
 
 int KeyIndexOf(char c, KeyboardKind kind) { return LayoutOf(kind).byByte[static_cast<unsigned char>(c)]; }
+
+int KeyIndexToType(char c, KeyboardKind kind) {
+  if (!IsKanaByte(c)) return KeyIndexOf(c, kind);
+  const std::optional<KanaKeyPress> key = KanaKeyFor(c);
+  return key ? KeyIndexAt(key->position, kind) : -1;
+}
 
 int KeyIndexAt(KeyPosition position, KeyboardKind kind) {
   if (position == kUnknownKeyPosition) return -1;

@@ -60,6 +60,9 @@ std::span<const KeyCap> KeyboardLayout(KeyboardKind kind);
 // types. On JIS, backslash, which both the ¥ key and the ろ key type, answers the ¥ key
 // of the number row.
 int KeyIndexOf(char c, KeyboardKind kind);
+// The key to press for c: KeyIndexOf, but a half-width kana (kana input's keys) the key
+// at its position on the JIS kana keyboard (KanaKeyboard), whatever the layout.
+int KeyIndexToType(char c, KeyboardKind kind);
 
 // The key at position on that keyboard; -1 for a position it does not draw, or unknown.
 int KeyIndexAt(KeyPosition position, KeyboardKind kind);

@@ -31,7 +31,7 @@ void KeyboardGuide::SetKeyboard(KeyboardKind keyboard) {
 
 KeyChanges KeyboardGuide::Light(char next) {
   KeyChanges changes;
-  MoveTo(lit_, next == '\0' ? -1 : KeyIndexOf(next, keyboard_), changes);
+  MoveTo(lit_, next == '\0' ? -1 : KeyIndexToType(next, keyboard_), changes);
   return changes;
 }
 

@@ -40,7 +40,7 @@ class KeyboardGuide {
   void SetKeyboard(KeyboardKind keyboard);
   KeyboardKind Keyboard() const { return keyboard_; }
 
-  // Lights the key that types next on the guide's keyboard (see KeyIndexOf); '\0', or a
+  // Lights the key that types next on the guide's keyboard (see KeyIndexToType); '\0', or a
   // byte no key types, lights none.
   KeyChanges Light(char next);
   // A wrong key was pressed at nowMs: the key where it sits (or else the key that types

@@ -8,13 +8,12 @@
 
 namespace vroomtap {
 
-ItemWeights WeighItems(const WordList& words, const KanaKeyTable& romaji, NSpelling nSpelling,
-                       const KeyWeakness& weakness) {
+ItemWeights WeighItems(const WordList& words, const KeyRules& rules, const KeyWeakness& weakness) {
   ItemWeights weights{};
   std::string keys;
   for (int i = 0; i < kWordCount; ++i) {
     keys.assign(1, ' ');
-    ExpandReading(words[i], keys, romaji, nSpelling);
+    ExpandReading(words[i], keys, rules);
     double weight = 1;
     for (size_t k = 1; k < keys.size(); ++k) weight += weakness.Of(keys[k]);
     weights[i] = weight;
@@ -22,11 +21,20 @@ ItemWeights WeighItems(const WordList& words, const KanaKeyTable& romaji, NSpell
   return weights;
 }
 
+std::vector<KeyTotal> TotalsOfRulesKeys(std::span<const KeyTotal> totals, const KeyRules& rules) {
+  const KeySet keys = KeysOfRules(rules);
+  std::vector<KeyTotal> kept;
+  for (const KeyTotal& total : totals) {
+    if (keys.Has(total.key)) kept.push_back(total);
+  }
+  return kept;
+}
+
 std::optional<ItemWeights> WeakKeyWeights(std::span<const KeyTotal> totals, const WordList& words,
-                                          const KanaKeyTable& romaji, NSpelling nSpelling) {
-  const KeyWeakness weakness = WeaknessOf(totals);
+                                          const KeyRules& rules) {
+  const KeyWeakness weakness = WeaknessOf(TotalsOfRulesKeys(totals, rules));
   if (!weakness.enoughHistory) return std::nullopt;
-  return WeighItems(words, romaji, nSpelling, weakness);
+  return WeighItems(words, rules, weakness);
 }
 
 int PickWeightedWord(int currentIndex, int first, int count, const ItemWeights& weights, RandomSource& rng) {

@@ -6,7 +6,9 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
+#include "core/key_rules.h"
 #include "core/n_setting.h"
 #include "core/random.h"
 #include "core/romaji_table.h"
@@ -17,17 +19,19 @@ namespace vroomtap {
 
 using ItemWeights = std::array<double, kWordCount>;
 
-// Each item weighs 1 plus the weakness of every key of its spelling (as ExpandReading
-// spells it), a key typed twice counted twice. With no weak keys every item weighs 1 and
+// Each item weighs 1 plus the weakness of every key of its spelling (as the rules spell
+// it), a key typed twice counted twice. With no weak keys every item weighs 1 and
 // the choice is the ordinary one.
-ItemWeights WeighItems(const WordList& words, const KanaKeyTable& romaji, NSpelling nSpelling,
-                       const KeyWeakness& weakness);
+ItemWeights WeighItems(const WordList& words, const KeyRules& rules, const KeyWeakness& weakness);
 
 // The weights of a weak-key run from the per-key totals of its period (the last 30 days);
 // none when that history is too little to aim at anything (see WeaknessOf), and the run
-// then draws its items as ordinary practice does.
+// then draws its items as ordinary practice does. Only the keys the rules type with count
+// (KeysOfRules): kana keys are no romaji run's weak keys, nor letters a kana run's.
 std::optional<ItemWeights> WeakKeyWeights(std::span<const KeyTotal> totals, const WordList& words,
-                                          const KanaKeyTable& romaji, NSpelling nSpelling);
+                                          const KeyRules& rules);
+// The totals of the keys the rules type with.
+std::vector<KeyTotal> TotalsOfRulesKeys(std::span<const KeyTotal> totals, const KeyRules& rules);
 
 // Draws an index from first..first+count-1 (clipped to the list) with chances in
 // proportion to weights, leaving currentIndex out so an item never follows itself. One

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/kana_keys.h"
 #include "core/text_lookup.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"
@@ -143,6 +144,24 @@ Look MapLook(const std::optional<double>& value, const KeyMap& map) {
   return {fill, position > 0.6 ? kLightText : kDarkText, fill.darker(140), 0.03};
 }
 
+// A half-width kana as a key shows it: in full width, the sound marks as themselves.
+QString FullWidthKana(char kana) {
+  if (kana == '\xDE') return QStringLiteral("゛");
+  if (kana == '\xDF') return QStringLiteral("゜");
+  return QString::fromStdString(KeyText(kana)).normalized(QString::NormalizationForm_KC);
+}
+
+// The kana key's legend: its kana, then its shifted one; empty for a key without kana.
+QString KanaLegendAt(KeyPosition position) {
+  for (const KanaKeyCap& key : KanaKeyboard()) {
+    if (key.position != position) continue;
+    QString legend = FullWidthKana(key.kana);
+    if (key.shifted != '\0') legend += FullWidthKana(key.shifted);
+    return legend;
+  }
+  return {};
+}
+
 }  // namespace
 
 KeyboardView::KeyboardView(QWidget* parent) : QWidget(parent), tickLog_(TickLogOn()) {
@@ -188,7 +207,9 @@ void KeyboardView::logLitKey(char next) const {
     return;
   }
   const KeyCap& k = KeyboardLayout(keyboard())[lit];
-  detail += " " + std::to_string(k.position) + (k.key == next ? " plain" : " shift");
+  const std::optional<KanaKeyPress> kana = KanaKeyFor(next);
+  const bool shift = IsKanaByte(next) ? kana && kana->shift : k.key != next;
+  detail += " " + std::to_string(k.position) + (shift ? " shift" : " plain");
   LogTick("lit-key", detail);
 }
 
@@ -216,6 +237,13 @@ void KeyboardView::setKeyboard(KeyboardKind keyboard) {
   flashTimer_.stop();
   guide_.SetKeyboard(keyboard);
   lettering_.unit = -1;  // other legends
+  update();
+}
+
+void KeyboardView::setKanaLegends(bool on) {
+  if (on == kanaLegends_) return;
+  kanaLegends_ = on;
+  lettering_.unit = -1;
   update();
 }
 
@@ -288,7 +316,8 @@ const KeyboardView::Lettering& KeyboardView::letteringForSize() {
   for (int key = 0; key < static_cast<int>(layout.size()); ++key) {
     const KeyCap& k = layout[key];
     const std::string text(k.legend);
-    const QString legend = QString::fromUtf8(k.key == ' ' ? Tr("KeyLayout", text.c_str()) : text.c_str());
+    QString legend = QString::fromUtf8(k.key == ' ' ? Tr("KeyLayout", text.c_str()) : text.c_str());
+    if (kanaLegends_ && k.key != ' ') legend = KanaLegendAt(k.position);
     const double size = (k.key == ' ' ? 0.3 : 0.42) * u, room = keyRect(key).width() * 0.9;
     lettering_.legends[key] = legend;
     lettering_.legendFonts[key] = FittingFont(legend, size, room);

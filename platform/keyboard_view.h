@@ -35,6 +35,10 @@ class KeyboardView : public QWidget {
   // takes its map's.
   void setKeyboard(KeyboardKind keyboard);
   KeyboardKind keyboard() const { return guide_.Keyboard(); }
+  // Each key lettered with its kana of the JIS kana keyboard (for kana input; a key with
+  // none, blank), or with what the keyboard types.
+  void setKanaLegends(bool on);
+  bool kanaLegends() const { return kanaLegends_; }
 
   // The guide, the mode the view opens in. Each call repaints only the keys (and finger
   // legend entries) whose look changed.
@@ -98,6 +102,7 @@ class KeyboardView : public QWidget {
   Mode mode_ = Mode::Guide;
   QTimer flashTimer_;
   Lettering lettering_;
+  bool kanaLegends_ = false;
   bool tickLog_ = false;
 };
 

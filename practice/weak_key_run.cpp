@@ -14,15 +14,14 @@ PracticeSettings RunSettings(PracticeSettings chosen, NSpelling nSpelling, const
 }
 
 WeakKeyRunWeights WeakKeyWeightsForRun(const PracticeSettings& settings, HistoryStore& history,
-                                       std::chrono::sys_seconds now, const WordList& words,
-                                       const KanaKeyTable& romaji) {
+                                       std::chrono::sys_seconds now, const WordList& words, const KeyRules& rules) {
   if (!settings.weakKeys || IsLessonMode(settings)) return {};
   std::vector<KeyTotal> totals;
   history.LoadKeyTotals(PeriodEnding(ProgressPeriod::Last30Days, now), std::nullopt, totals);
   WeakKeyRunWeights run;
-  run.weights = WeakKeyWeights(totals, words, romaji, settings.nSpelling);
+  run.weights = WeakKeyWeights(totals, words, rules);
   run.tooLittleHistory = !run.weights;
-  if (run.weights) run.aimedKeys = WeakestKeys(WeaknessOf(totals));
+  if (run.weights) run.aimedKeys = WeakestKeys(WeaknessOf(TotalsOfRulesKeys(totals, rules)));
   return run;
 }
 

@@ -30,6 +30,6 @@ struct WeakKeyRunWeights {
 // A weak-key run's weights from the last 30 days before now, every mode counted (weak
 // keys are weak whatever was played); nothing for a lesson or any other run.
 WeakKeyRunWeights WeakKeyWeightsForRun(const PracticeSettings& settings, HistoryStore& history,
-                                       std::chrono::sys_seconds now, const WordList& words, const KanaKeyTable& romaji);
+                                       std::chrono::sys_seconds now, const WordList& words, const KeyRules& rules);
 
 }  // namespace vroomtap

@@ -65,11 +65,13 @@ RunPlan PracticeItems::WordFilePlanFor(const PracticeSettings& runSettings) {
     prompts_.ShowMessage(PromptTone::Warning, notice);
   }
   if (IsLessonMode(runSettings) &&
-      LessonChoosesByFingers(ClampedLesson(runSettings.lessonNo), session_.keyboardLayout())) {
+      LessonChoosesByFingers(ClampedLesson(runSettings.lessonNo), session_.keyboardLayout(),
+                             session_.inputMethod() == InputMethod::Kana)) {
     ChooseLessonItems(runSettings);
   }
-  const WeakKeyRunWeights weak =
-      WeakKeyWeightsForRun(runSettings, session_.history().store(), session_.Now(), words_, session_.romajiTexts());
+  const WeakKeyRunWeights weak = WeakKeyWeightsForRun(
+      runSettings, session_.history().store(), session_.Now(), words_,
+      session_.KeyRulesFor(session_.inputMethod(), runSettings.nSpelling, runSettings.flexibleRomaji));
   if (weak.tooLittleHistory && !toldTooLittleHistory_) {
     toldTooLittleHistory_ = true;
     const QString text = QCoreApplication::translate("PracticeItems",
@@ -90,9 +92,9 @@ void PracticeItems::ChooseLessonItems(const PracticeSettings& runSettings) {
     WordList& list = lists.emplace_back();
     if (ReadWordEntries(BuiltInWordFile(name), list) == 0) lists.pop_back();
   }
-  if (std::optional<WordList> items =
-          LessonItemsByFingers(ClampedLesson(runSettings.lessonNo), session_.keyboardLayout(), lists,
-                               session_.romajiTexts(), session_.nSpelling())) {
+  if (std::optional<WordList> items = LessonItemsByFingers(
+          ClampedLesson(runSettings.lessonNo), session_.keyboardLayout(), lists,
+          session_.KeyRulesFor(session_.inputMethod(), session_.nSpelling(), session_.settings().flexibleRomaji))) {
     words_ = *items;
   }
 }

@@ -11,7 +11,7 @@
 
 namespace vroomtap {
 
-void KeyboardGuideStrip::Show(bool on, KeyboardKind keyboard) {
+void KeyboardGuideStrip::Show(bool on, KeyboardKind keyboard, bool kanaLegends) {
   if (!view_) {
     if (!on) return;
     QVBoxLayout& strip = ContentStrip(window_);
@@ -22,6 +22,7 @@ void KeyboardGuideStrip::Show(bool on, KeyboardKind keyboard) {
   }
   view_->setVisible(on);
   view_->setKeyboard(keyboard);
+  view_->setKanaLegends(kanaLegends);
   FitContentStrip(window_);
 }
 

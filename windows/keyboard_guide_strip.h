@@ -16,8 +16,9 @@ class KeyboardGuideStrip {
  public:
   explicit KeyboardGuideStrip(QMainWindow& window) : window_(window) {}
 
-  // On or off, drawing keyboard; the window takes its new size at once.
-  void Show(bool on, KeyboardKind keyboard);
+  // On or off, drawing keyboard, lettered in kana or not; the window takes its new size
+  // at once.
+  void Show(bool on, KeyboardKind keyboard, bool kanaLegends = false);
   bool Shown() const;
   void LightKey(char next);                 // the key that types next; '\0' lights none
   void FlashMiss(const TypedKey& pressed);  // a wrong key, where it sits, for a moment

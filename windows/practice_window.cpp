@@ -366,7 +366,7 @@ void PracticeWindow::ShowKeyboardGuide() {
   if (!ui) return;
   const bool on = KeyboardGuideOn(session_.settings(), driver_.settings().playMode);
   ui->keyboardGuideAction->setChecked(on);
-  keyboardGuide_.Show(on, session_.keyboardLayout());
+  keyboardGuide_.Show(on, session_.keyboardLayout(), session_.inputMethod() == InputMethod::Kana);
   keyboardGuide_.LightKey(GuideKeyOf(driver_.run()));
 }
 

@@ -62,8 +62,8 @@ TEST(FingerLessons, ALessonsItemsUseOnlyItsFingersKeysOnThatKeyboard) {
   for (const auto& chart : charts) {
     for (int lesson = 1; lesson <= 4; ++lesson) {
       SCOPED_TRACE(std::string(KeyboardSettingName(chart.kind)) + " lesson " + std::to_string(lesson));
-      const std::optional<WordList> items =
-          LessonItemsByFingers(lesson, chart.kind, lists, DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
+      const std::optional<WordList> items = LessonItemsByFingers(
+          lesson, chart.kind, lists, KeyRules{DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel});
       ASSERT_TRUE(items.has_value());
       std::set<std::string> distinct;
       size_t lastLength = 0;
@@ -83,8 +83,8 @@ TEST(FingerLessons, ALessonsItemsUseOnlyItsFingersKeysOnThatKeyboard) {
   // Nothing fits a lesson whose keys no item is spelt with alone.
   WordList onlyConsonants{};
   ASSERT_GT(ReadWordEntries("1 ｶ ｶ\n", onlyConsonants), 0);
-  EXPECT_FALSE(LessonItemsByFingers(1, KeyboardKind::Dvorak, std::span(&onlyConsonants, 1), DefaultKanaKeyTable(),
-                                    NSpelling::TableEntryBeforeVowel));
+  EXPECT_FALSE(LessonItemsByFingers(1, KeyboardKind::Dvorak, std::span(&onlyConsonants, 1),
+                                    KeyRules{DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel}));
 }
 
 }  // namespace

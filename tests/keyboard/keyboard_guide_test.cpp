@@ -88,7 +88,7 @@ TEST(KeyboardGuide, UnchangedLookRepaintsNothingAndClearRepaintsBoth) {
   EXPECT_EQ(Set(guide.Light('a')), Keys("a"));
   EXPECT_TRUE(guide.Light('A').empty());  // the same key
   EXPECT_EQ(Set(guide.Light('\0')), Keys("a"));
-  EXPECT_TRUE(guide.Light('\xb1').empty());  // no key, as before
+  EXPECT_TRUE(guide.Light('\x80').empty());  // no key, as before
   guide.Light('e');
   guide.Miss('r', 0);
   EXPECT_EQ(Set(guide.Clear()), Keys("er"));

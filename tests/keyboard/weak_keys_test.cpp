@@ -96,21 +96,22 @@ TEST(WeighItems, OnePlusTheWeaknessOfEveryKeyTyped) {
   WordList words = Alternating();
   words[2] = Word("\xB6\x7E\xC0");  // かった "katta": t counts twice
   const KeyWeakness weakness = WeakOn("krt", {1, 0.5, 2});
-  const ItemWeights weights = WeighItems(words, DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, weakness);
+  const ItemWeights weights =
+      WeighItems(words, KeyRules{DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel}, weakness);
   EXPECT_DOUBLE_EQ(weights[0], 4.5);
   EXPECT_DOUBLE_EQ(weights[1], 1);
   EXPECT_DOUBLE_EQ(weights[2], 6);
   // A user's table spells them its own way, and the weights follow it.
   KanaKeyTable romaji = DefaultKanaKeyTable();
   romaji[18] = "xe";  // て
-  EXPECT_DOUBLE_EQ(WeighItems(words, romaji, NSpelling::TableEntryBeforeVowel, weakness)[0], 2.5);
+  EXPECT_DOUBLE_EQ(WeighItems(words, KeyRules{romaji, NSpelling::TableEntryBeforeVowel}, weakness)[0], 2.5);
 }
 
 // The weights of a weak-key run come from the history, or none when it is too little.
 TEST(WeakKeyWeights, FromEnoughHistoryOnly) {
   const WordList words = Alternating();
   const auto weightsOf = [&](std::vector<KeyTotal> totals) {
-    return WeakKeyWeights(totals, words, DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel);
+    return WeakKeyWeights(totals, words, KeyRules{DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel});
   };
   // Enough presses, with t half again as slow as the others.
   std::vector<KeyTotal> totals = {Total('a', 200, 0, 200), Total('i', 200, 0, 200), Total('t', 200, 0, 300)};
@@ -125,7 +126,7 @@ TEST(WeakKeyWeights, FromEnoughHistoryOnly) {
 // The share of seeded draws over the whole list that land on an even item.
 double RichShare(const KeyWeakness& weakness, std::uint32_t seed) {
   const ItemWeights weights =
-      WeighItems(Alternating(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, weakness);
+      WeighItems(Alternating(), KeyRules{DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel}, weakness);
   SeededRandom rng(seed);
   int index = 1, rich = 0;
   constexpr int kDraws = 20000;
@@ -156,7 +157,7 @@ TEST(PickWeightedWord, FavoursItemsRichInWeakKeysAndNeverRepeats) {
 
 TEST(PickWeightedWord, DeterministicForASeed) {
   const ItemWeights weights =
-      WeighItems(Alternating(), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, WeakOn("krt"));
+      WeighItems(Alternating(), KeyRules{DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel}, WeakOn("krt"));
   auto draws = [&](std::uint32_t seed) {
     SeededRandom rng(seed);
     std::vector<int> picked{0};

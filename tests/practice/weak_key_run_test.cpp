@@ -66,7 +66,8 @@ TEST(WeakKeyRun, WeighsOnlyWeakKeyPracticeFromTheLast30DaysOfEveryMode) {
     HistoryStore history;
     ASSERT_TRUE(history.Open(dir.File(kHistoryFile), kNow).ok);
     ASSERT_TRUE(history.RecordRun(RunWithASlowT(c.kept, c.finishedAt)).ok);
-    const WeakKeyRunWeights run = WeakKeyWeightsForRun(c.settings, history, kNow, words, DefaultKanaKeyTable());
+    const WeakKeyRunWeights run =
+        WeakKeyWeightsForRun(c.settings, history, kNow, words, KeyRules{DefaultKanaKeyTable(), c.settings.nSpelling});
     EXPECT_EQ(run.weights.has_value(), c.weighted);
     EXPECT_EQ(run.tooLittleHistory, c.tooLittle);
     if (run.weights) {
