@@ -29,6 +29,22 @@ int HexDigit(char c) {
 
 const char* RunModeName(RunMode mode) { return kModeNames[static_cast<size_t>(mode)]; }
 
+const char* InputMethodHistoryName(InputMethod method) {
+  switch (method) {
+    case InputMethod::Romaji: break;
+    case InputMethod::Kana: return "kana";
+    case InputMethod::ImportedTable: return "table";
+  }
+  return "romaji";
+}
+
+std::optional<InputMethod> InputMethodFromHistoryName(std::string_view name) {
+  for (const InputMethod method : {InputMethod::Romaji, InputMethod::Kana, InputMethod::ImportedTable}) {
+    if (name == InputMethodHistoryName(method)) return method;
+  }
+  return std::nullopt;
+}
+
 std::optional<RunMode> RunModeFromName(std::string_view name) {
   for (size_t n = 0; n < kModeNames.size(); ++n) {
     if (name == kModeNames[n]) return static_cast<RunMode>(n);

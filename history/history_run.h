@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/run_plan.h"
+
 namespace vroomtap {
 
 enum class RunMode { Lesson, Practice, Game, WeakKeys, OwnText };
@@ -17,6 +19,11 @@ enum class RunMode { Lesson, Practice, Game, WeakKeys, OwnText };
 // "weak-keys", "own-text".
 const char* RunModeName(RunMode mode);
 std::optional<RunMode> RunModeFromName(std::string_view name);
+
+// How the run was typed, as the database stores it: "romaji", "kana", "table" (an imported
+// romaji table).
+const char* InputMethodHistoryName(InputMethod method);
+std::optional<InputMethod> InputMethodFromHistoryName(std::string_view name);
 
 struct KeyFigure {
   char key = 0;
@@ -42,6 +49,7 @@ struct HistoryRun {
   std::int64_t durationMs = 0;
   std::string outcome;          // "arrested", "escaped", "out of time", "wrecked", ...
   std::string setName;          // the user's own text set an own-text run drew from; empty otherwise
+  InputMethod inputMethod = InputMethod::Romaji;  // a run kept before kana input was romaji
   std::vector<KeyFigure> keys;  // in byte order; empty when loaded without them
 
   bool operator==(const HistoryRun&) const = default;

@@ -77,10 +77,17 @@ END;
 PRAGMA user_version = 4;
 )sql";
 
+// Every run before kana input was typed in romaji.
+constexpr const char* kAddInputMethod = R"sql(
+ALTER TABLE runs ADD COLUMN input_method TEXT NOT NULL DEFAULT 'romaji';
+PRAGMA user_version = 5;
+)sql";
+
 std::string CreateLayout() {
   return Tables("runs", "key_stats") + R"sql(
 CREATE INDEX runs_by_finished_at ON runs(finished_at);
-)sql" + kKeyMonths;
+)sql" + kKeyMonths +
+         kAddInputMethod;
 }
 
 // Runs of the first layout keep their figures; what they never measured stays empty.
@@ -127,10 +134,11 @@ SchemaResult PrepareHistorySchema(SqliteDatabase& db, int& rc) {
   if ((rc = db.QueryInt("PRAGMA user_version", version)) != SQLITE_OK) return SchemaResult::Failed;
   if (version == 0) {
     if ((rc = db.Execute(CreateLayout().c_str())) != SQLITE_OK) return DdlFailure(rc);
-  } else if (version >= 1 && version <= 3) {
+  } else if (version >= 1 && version <= 4) {
     if (version == 1 && (rc = db.Execute(kMigrateFrom1)) != SQLITE_OK) return DdlFailure(rc);
     if (version <= 2 && (rc = db.Execute(MigrateFrom2().c_str())) != SQLITE_OK) return DdlFailure(rc);
-    if ((rc = db.Execute(kKeyMonths)) != SQLITE_OK) return DdlFailure(rc);
+    if (version <= 3 && (rc = db.Execute(kKeyMonths)) != SQLITE_OK) return DdlFailure(rc);
+    if ((rc = db.Execute(kAddInputMethod)) != SQLITE_OK) return DdlFailure(rc);
   } else if (version > kHistorySchemaVersion) {
     return SchemaResult::NewerVersion;
   } else if (version < 0) {

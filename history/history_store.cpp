@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 constexpr int kCheckCacheKiB = 256;
 
 constexpr const char* kInsertRun =
-    "INSERT INTO runs (finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome, set_name) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
+    "INSERT INTO runs (finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome, set_name, "
+    "input_method) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)";
 constexpr const char* kFindRun =
     "SELECT 1 FROM runs WHERE finished_at = ?1 AND mode = ?2 AND points = ?3 AND hits = ?4 AND misses = ?5 "
     "AND duration_ms = ?6 LIMIT 1";
@@ -31,7 +31,8 @@ constexpr const char* kInsertKey =
     "INSERT INTO key_stats (run_id, key, hits, misses, mean_ms) VALUES (?1, ?2, ?3, ?4, ?5)";
 // ?3 NULL: every mode. The time index serves the range either way.
 constexpr const char* kSelectRuns =
-    "SELECT id, finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome, set_name FROM runs "
+    "SELECT id, finished_at, mode, level, points, speed, accuracy, hits, misses, duration_ms, outcome, set_name, "
+    "input_method FROM runs "
     "WHERE finished_at BETWEEN ?1 AND ?2 AND (?3 IS NULL OR mode = ?3) ORDER BY finished_at, id";
 // The key figures of those runs, for the export and for the key window. The window's
 // sums are made in the program rather than by GROUP BY: 400,000 rows sort slowly, and a
@@ -282,6 +283,7 @@ HistoryStore::Failure HistoryStore::WriteRuns(std::span<const HistoryRun> runs, 
       insert->BindInt(9, run.durationMs);
       insert->BindText(10, run.outcome);
       insert->BindText(11, run.setName);
+      insert->BindText(12, InputMethodHistoryName(run.inputMethod));
       if ((rc = insert->Step()) != SQLITE_DONE) return Failure::Of(rc, db);
     }
     const std::int64_t runId = db.LastInsertId();
@@ -352,6 +354,7 @@ HistoryStore::Failure HistoryStore::ReadRuns(const TimeRange& range, std::option
     run.durationMs = select->ColumnInt(9);
     run.outcome = select->ColumnText(10);
     run.setName = select->ColumnText(11);
+    run.inputMethod = InputMethodFromHistoryName(select->ColumnText(12)).value_or(InputMethod::Romaji);
   }
   if (rc != SQLITE_DONE) return Failure::Of(rc, connection_->db);
   return {};

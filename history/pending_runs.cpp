@@ -67,7 +67,13 @@ std::vector<std::string_view> Fields(std::string_view line) {
 }
 
 bool ReadRun(const std::vector<std::string_view>& f, HistoryRun& run) {
-  if (f.size() != 12 || f[0] != "run") return false;
+  // A run written before kana input has no 13th field: it was typed in romaji.
+  if ((f.size() != 12 && f.size() != 13) || f[0] != "run") return false;
+  if (f.size() == 13) {
+    const std::optional<InputMethod> method = InputMethodFromHistoryName(f[12]);
+    if (!method) return false;
+    run.inputMethod = *method;
+  }
   const std::optional<sys_seconds> finishedAt = ParseUtcTimestamp(f[1]);
   const std::optional<RunMode> mode = RunModeFromName(f[2]);
   const std::optional<std::string> outcome = Unescaped(f[10]);
@@ -103,7 +109,8 @@ std::string FormatPendingRuns(std::span<const HistoryRun> runs) {
     text += "run\t" + FormatUtcTimestamp(run.finishedAt) + "\t" + RunModeName(run.mode) + "\t" +
             std::to_string(run.level) + "\t" + Exact(run.points) + "\t" + Exact(run.speed) + "\t" +
             Exact(run.accuracy) + "\t" + std::to_string(run.hits) + "\t" + std::to_string(run.misses) + "\t" +
-            std::to_string(run.durationMs) + "\t" + Escaped(run.outcome) + "\t" + Escaped(run.setName) + "\n";
+            std::to_string(run.durationMs) + "\t" + Escaped(run.outcome) + "\t" + Escaped(run.setName) + "\t" +
+            InputMethodHistoryName(run.inputMethod) + "\n";
     for (const KeyFigure& figure : run.keys) {
       text += "key\t" + Escaped(KeyName(figure.key)) + "\t" + std::to_string(figure.hits) + "\t" +
               std::to_string(figure.misses) + "\t" + (figure.meanMs ? Exact(*figure.meanMs) : "") + "\n";

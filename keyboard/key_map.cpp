@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/kana_keys.h"
 #include "core/text_lookup.h"
 
 namespace vroomtap {
@@ -20,10 +21,11 @@ struct Sum {
   double timedMs = 0;
 };
 
-std::array<Sum, kMostLayoutKeys> SumPerKey(std::span<const KeyTotal> totals, KeyboardKind keyboard) {
+std::array<Sum, kMostLayoutKeys> SumPerKey(std::span<const KeyTotal> totals, KeyboardKind keyboard, bool kanaKeys) {
   std::array<Sum, kMostLayoutKeys> sums{};
   for (const KeyTotal& t : totals) {
-    const int key = KeyIndexOf(t.key, keyboard);
+    if (IsKanaByte(t.key) != kanaKeys) continue;
+    const int key = KeyIndexToType(t.key, keyboard);
     if (key < 0) continue;
     Sum& s = sums[key];
     s.hits += t.hits;
@@ -58,11 +60,11 @@ const char* MeasureChoiceText(KeyMeasure measure) {
   return measure == KeyMeasure::MissRate ? Tr("KeyMap", "ミス率") : Tr("KeyMap", "平均時間");
 }
 
-KeyMap KeyMapOf(std::span<const KeyTotal> totals, KeyMeasure measure, KeyboardKind keyboard) {
+KeyMap KeyMapOf(std::span<const KeyTotal> totals, KeyMeasure measure, KeyboardKind keyboard, bool kanaKeys) {
   KeyMap map;
   map.measure = measure;
   map.keyboard = keyboard;
-  const auto sums = SumPerKey(totals, keyboard);
+  const auto sums = SumPerKey(totals, keyboard, kanaKeys);
   double lowest = INFINITY, highest = -INFINITY;
   const int keys = static_cast<int>(KeyboardLayout(keyboard).size());
   for (int i = 0; i < keys; ++i) {

@@ -35,6 +35,8 @@ struct KeyMap {
 // summed, mean times weighted by hits. Bytes no drawn key types are left out. The scale
 // runs from 0 % to the highest rate rounded up to 5 % (at least 5 %), or from the lowest
 // to the highest mean time rounded out to 50 ms (at least 50 ms apart).
-KeyMap KeyMapOf(std::span<const KeyTotal> totals, KeyMeasure measure, KeyboardKind keyboard);
+// kanaKeys: the figures of kana input's keys, each on its kana key (KeyIndexToType), and
+// only those; otherwise every key but those.
+KeyMap KeyMapOf(std::span<const KeyTotal> totals, KeyMeasure measure, KeyboardKind keyboard, bool kanaKeys = false);
 
 }  // namespace vroomtap

@@ -194,7 +194,9 @@ void KeyboardView::showGuide() {
 void KeyboardView::lightKey(char next) {
   const int before = guide_.LitKey();
   updateKeys(guide_.Light(next), before);
-  if (tickLog_ && guide_.LitKey() != before) logLitKey(next);
+  // One key may want Shift now and not next (ﾂ then ｯ), so a script is told either change.
+  if (tickLog_ && (guide_.LitKey() != before || next != loggedNext_)) logLitKey(next);
+  loggedNext_ = next;
 }
 
 // For scripted typing: where the lit key is, and whether the character needs Shift on it,

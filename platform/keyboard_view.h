@@ -104,6 +104,7 @@ class KeyboardView : public QWidget {
   Lettering lettering_;
   bool kanaLegends_ = false;
   bool tickLog_ = false;
+  char loggedNext_ = '\0';  // the key the tick log last told lit
 };
 
 }  // namespace vroomtap

@@ -165,7 +165,10 @@ void GameDriver::Tick() {
   session_.sound().Play(run_.sound);
   // Kept before anything is shown of the end: a program that dies now loses nothing.
   std::optional<HistoryRun> finished = run_.AfterTick(session_.Ticks());
-  if (finished) session_.KeepFinishedRun(std::move(*finished));
+  if (finished) {
+    finished->inputMethod = inputMethod_;
+    session_.KeepFinishedRun(std::move(*finished));
+  }
   emit frameReady(frame);
   emit viewChanged();
   if (!run_.tickEnabled) emit menusChanged();

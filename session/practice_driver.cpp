@@ -115,7 +115,9 @@ void PracticeDriver::Start() {
     std::vector<HistoryRun> runs;
     if (!session_.history().store().LoadRuns(TimeRange::Everything(), RunModeOf(plan->settings), runs).ok) runs.clear();
     const int level = HistoryLevelOf(plan->settings);
-    std::erase_if(runs, [level](const HistoryRun& run) { return run.level != level; });
+    const InputMethod method = session_.inputMethod();
+    std::erase_if(runs,
+                  [level, method](const HistoryRun& run) { return run.level != level || run.inputMethod != method; });
     plan->opponent = Opponent::YourPace;
     plan->opponentPace = PaceOf(runs);
   }
@@ -183,11 +185,15 @@ void PracticeDriver::Tick() {
     std::vector<HistoryRun> earlier;
     const bool compared = WorthKeeping(tick.end->history) &&
                           session_.history().store().LoadRuns(TimeRange::Everything(), std::nullopt, earlier).ok;
-    session_.KeepFinishedRun(tick.end->history);  // before the notice: nothing is lost under it
+    HistoryRun kept = tick.end->history;
+    kept.inputMethod = inputMethod_;
+    // Kana and romaji speeds count other keys: a run is compared with its own kind.
+    std::erase_if(earlier, [&kept](const HistoryRun& run) { return run.inputMethod != kept.inputMethod; });
+    session_.KeepFinishedRun(kept);  // before the notice: nothing is lost under it
     KeepPlaceInText();
     ResultNoticeContent notice{tick.end->message, tick.end->ranked, tick.end->rankInLine, {}};
     if (compared) {
-      HistoryRun run = tick.end->history;
+      HistoryRun run = kept;
       run.finishedAt = session_.Now();
       notice.feedback =
           RunFeedbackLines(run, {earlier, session_.settings().dailyGoalMinutes, LocalUtcOffset(run.finishedAt)});

@@ -45,9 +45,12 @@ void ShowProgress(QWidget* owner, Session& session, std::optional<RunMode> mode)
   history.WriteWaitingRuns();
   const auto now = history.Now();
   std::vector<HistoryRun> ofMode;
-  if (mode && history.store().LoadRuns(TimeRange::Everything(), mode, ofMode).ok)
+  if (mode && history.store().LoadRuns(TimeRange::Everything(), mode, ofMode).ok) {
+    std::erase_if(ofMode, [&session](const HistoryRun& run) { return run.inputMethod != session.inputMethod(); });
     mode = OpeningMode(mode, ofMode.size());
+  }
   ProgressChoices choices{ProgressPeriod::LastSixMonths, mode, ProgressFigure::Speed};
+  choices.inputMethod = session.inputMethod();
   choices.dailyGoalMinutes = session.settings().dailyGoalMinutes;
   const std::unique_ptr<QDialog> progress(makeWindow(&Tr, history.store(), now, LocalUtcOffset(now), choices, owner));
   RunModal(*progress);
@@ -58,9 +61,10 @@ void ShowProgress(QWidget* owner, Session& session, std::optional<RunMode> mode)
   session.SaveSettings();
 }
 
-void ShowKeyFigures(QWidget* owner, HistoryKeeper& history, KeyboardKind keyboard) {
+void ShowKeyFigures(QWidget* owner, HistoryKeeper& history, KeyboardKind keyboard, bool kanaKeys) {
   history.WriteWaitingRuns();
-  KeyFiguresWindow keys(history.store(), history.Now(), ProgressPeriod::LastSixMonths, std::nullopt, keyboard, owner);
+  KeyFiguresWindow keys(history.store(), history.Now(), ProgressPeriod::LastSixMonths, std::nullopt, keyboard, owner,
+                        kanaKeys);
   RunModal(keys);
 }
 

@@ -21,7 +21,8 @@ class Session;
 void ShowProgress(QWidget* owner, Session& session, std::optional<RunMode> mode);
 // Opens on the last six months of every mode: a key is the same key wherever it was typed;
 // the map draws keyboard.
-void ShowKeyFigures(QWidget* owner, HistoryKeeper& history, KeyboardKind keyboard);
+// kanaKeys: kana input's keys (see KeyFiguresWindow).
+void ShowKeyFigures(QWidget* owner, HistoryKeeper& history, KeyboardKind keyboard, bool kanaKeys = false);
 // Asks where to, writes every run and its key figures, and says where they went or why not.
 void ExportHistory(QWidget* owner, HistoryKeeper& history);
 

@@ -12,6 +12,7 @@
 #include "history/progress_view.h"
 #include "platform/choice_box.h"
 #include "platform/fonts.h"
+#include "core/kana_keys.h"
 #include "platform/keyboard_view.h"
 #include "ui_key_figures_window.h"
 
@@ -71,7 +72,7 @@ class KeyTotalsModel : public QAbstractTableModel {
 };
 
 KeyFiguresWindow::KeyFiguresWindow(HistoryStore& store, std::chrono::sys_seconds now, ProgressPeriod period,
-                                   std::optional<RunMode> mode, KeyboardKind keyboard, QWidget* owner)
+                                   std::optional<RunMode> mode, KeyboardKind keyboard, QWidget* owner, bool kanaKeys)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::KeyFiguresWindow>()),
       store_(store),
@@ -79,9 +80,11 @@ KeyFiguresWindow::KeyFiguresWindow(HistoryStore& store, std::chrono::sys_seconds
       period_(period),
       mode_(mode),
       keyboard_(keyboard),
+      kanaKeys_(kanaKeys),
       model_(new KeyTotalsModel(this)) {
   setFont(PGothicFont(kWindowTextPx));
   ui->setupUi(this);
+  ui->keyMap->setKanaLegends(kanaKeys_);
   ui->failureLabel->hide();
   connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::accept);
   ui->keyTable->setModel(model_);
@@ -114,7 +117,7 @@ void KeyFiguresWindow::choosePeriod(int index) { ui->periodBox->setCurrentIndex(
 void KeyFiguresWindow::chooseMode(int index) { ui->modeBox->setCurrentIndex(index); }
 void KeyFiguresWindow::chooseMeasure(int index) { ui->measureBox->setCurrentIndex(index); }
 
-void KeyFiguresWindow::ShowMap() { ui->keyMap->showMap(KeyMapOf(totals_, measure_, keyboard_)); }
+void KeyFiguresWindow::ShowMap() { ui->keyMap->showMap(KeyMapOf(totals_, measure_, keyboard_, kanaKeys_)); }
 
 void KeyFiguresWindow::LoadTotals() {
   std::vector<KeyTotal> totals;
@@ -122,6 +125,7 @@ void KeyFiguresWindow::LoadTotals() {
   ui->failureLabel->setVisible(!status.ok);
   ui->failureLabel->setText(QString::fromStdString(status.message));
   if (!status.ok) totals.clear();
+  std::erase_if(totals, [this](const KeyTotal& total) { return IsKanaByte(total.key) != kanaKeys_; });
   ui->slowestLabel->setText(QString::fromStdString(SlowestKeysLine(totals)));
   ui->mostMissedLabel->setText(QString::fromStdString(MostMissedKeysLine(totals)));
   totals_ = totals;

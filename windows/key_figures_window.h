@@ -28,8 +28,10 @@ class KeyFiguresWindow : public QDialog {
   Q_OBJECT
 
  public:
+  // kanaKeys: the figures of kana input's keys, on a keyboard lettered in kana; otherwise
+  // those of every other key.
   KeyFiguresWindow(HistoryStore& store, std::chrono::sys_seconds now, ProgressPeriod period,
-                   std::optional<RunMode> mode, KeyboardKind keyboard, QWidget* owner = nullptr);
+                   std::optional<RunMode> mode, KeyboardKind keyboard, QWidget* owner = nullptr, bool kanaKeys = false);
   ~KeyFiguresWindow() override;
 
   void choosePeriod(int index);   // in the order of kPeriodChoices
@@ -47,6 +49,7 @@ class KeyFiguresWindow : public QDialog {
   std::optional<RunMode> mode_;
   KeyMeasure measure_ = KeyMeasure::MissRate;
   KeyboardKind keyboard_;         // the map's, as chosen in the practice window
+  bool kanaKeys_;
   std::vector<KeyTotal> totals_;  // as loaded, for the map
   KeyTotalsModel* model_ = nullptr;
 };

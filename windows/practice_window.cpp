@@ -375,7 +375,9 @@ void PracticeWindow::showRanking() { ShowRanking(this, session_.records()); }
 void PracticeWindow::clearPastResults() { AskToClearPastResults(this, session_.records()); }
 void PracticeWindow::clearRankings() { AskToClearRankings(this, session_.records()); }
 void PracticeWindow::showProgress() { ShowProgress(this, session_, RunModeOf(driver_.settings())); }
-void PracticeWindow::showKeyFigures() { ShowKeyFigures(this, session_.history(), session_.keyboardLayout()); }
+void PracticeWindow::showKeyFigures() {
+  ShowKeyFigures(this, session_.history(), session_.keyboardLayout(), session_.inputMethod() == InputMethod::Kana);
+}
 void PracticeWindow::exportHistory() { ExportHistory(this, session_.history()); }
 void PracticeWindow::showHelp() { ShowHelp(this, ApplicationHelpFile(), 0, session_.language()); }
 

@@ -185,7 +185,12 @@ void ProgressWindow::ShowWeekBars(const std::vector<TimedValue>& outline) {
 void ProgressWindow::LoadRuns() {
   const HistoryStatus status = store_.LoadRuns(PeriodEnding(choices_.period, now_), choices_.mode, runs_);
   ui->failureLabel->setVisible(!status.ok);
-  if (status.ok) return;
+  if (status.ok) {
+    if (const std::optional<InputMethod> method = choices_.inputMethod) {
+      std::erase_if(runs_, [method](const HistoryRun& run) { return run.inputMethod != *method; });
+    }
+    return;
+  }
   runs_.clear();
   ui->failureLabel->setText(QString::fromStdString(status.message));
 }

@@ -35,6 +35,8 @@ struct ProgressChoices {
   std::optional<RunMode> mode;  // none: every mode
   ProgressFigure figure = ProgressFigure::Speed;
   int dailyGoalMinutes = kDefaultDailyGoalMinutes;  // the window may change it: see kDailyGoalProperty
+  // The runs typed so (kana and romaji speeds count other keys); none: every run.
+  std::optional<InputMethod> inputMethod;
 };
 
 // The window's property holding the day's goal as the user left it, for the program to keep

@@ -6,11 +6,15 @@
 # run without a miss. The lit key is read from the tick log ("lit-key"), the run's
 # figures too ("run-end").
 #   layout_guide_test.sh PROGRAM DATA_DIR RUN EXPECTED XKB_LAYOUT XKB_VARIANT [POSITIONS]
-# RUN is "practice" (comprehensive practice, words) or "lesson N". EXPECTED is the
+# RUN is "practice" (comprehensive practice, words), "lesson N" or "own FILE" (practice
+# through the own text FILE, a set of "text<TAB>reading" lines). EXPECTED is the
 # settings name of the layout the guide must draw (de, fr, dvorak, ...); XKB_VARIANT "-"
 # for none. POSITIONS, a list of keycodes, are the only keys the run may light (a
 # lesson's fingers).
 # With VROOMTAP_GUIDE_SCREENSHOT set, the practice window is photographed there mid-run.
+# VROOMTAP_GUIDE_SETTINGS adds settings.ini lines (space-separated: input_method=kana);
+# VROOMTAP_GUIDE_MUST_PRESS names keys the run must have asked for, as pressed
+# ("shift+52 34": Shift and the key at 52, then the key at 34).
 # Exits 77 with one "SKIP: <reason>" line where there is no X server or xdotool to drive.
 set -uo pipefail
 program=$1 data_dir=$2 run=$3 expected=$4 xkb_layout=$5 xkb_variant=$6 positions=${7:-}
@@ -63,7 +67,11 @@ fi
 play=$work/play
 mkdir -p "$play"
 cp "$data_dir"/*.dat "$data_dir"/Roadguide.hlp "$play/"
-printf '%s\n' language=ja keyboard_guide_practice=1 sound=0 >"$play/settings.ini"
+printf '%s\n' language=ja keyboard_guide_practice=1 sound=0 ${VROOMTAP_GUIDE_SETTINGS:-} >"$play/settings.ini"
+if [ "${run%% *}" = own ]; then
+  mkdir -p "$play/texts"
+  cp "${run#own }" "$play/texts/"
+fi
 (cd "$play" && VROOMTAP_TICK_LOG=1 exec "$program" 2>"$work/vroomtap.log") &
 pids+=($!)
 
@@ -71,7 +79,7 @@ mode=$(timeout 20 xdotool search --sync --name 'モード選択' | head -1)
 [ -n "$mode" ] || { echo "the mode choice did not open"; tail -5 "$work/vroomtap.log"; exit 1; }
 sleep 1
 xdotool mousemove --window "$mode" 10 10
-if [ "$run" = practice ]; then
+if [ "$run" = practice ] || [ "${run%% *}" = own ]; then
   xdotool key 2  # 総合練習
 else
   xdotool key 1  # レッスン
@@ -79,23 +87,40 @@ fi
 window=$(timeout 20 xdotool search --sync --name '^Vroomtap' | head -1)
 [ -n "$window" ] || { echo "the practice window did not open"; exit 1; }
 sleep 0.5
+if [ "${run%% *}" = own ]; then
+  # PLAYモード → 自分の文章 → its one set (the menu opened by a click: no window manager
+  # gives the window the focus Alt needs)
+  xdotool mousemove --window "$window" 118 8 click 1
+  sleep 0.5
+  xdotool key t
+  sleep 0.3
+  xdotool key Return
+  sleep 0.5
+  case $(xdotool getwindowname "$window") in
+    *自分の文章*) ;;
+    *) echo "the own text was not chosen: $(xdotool getwindowname "$window")"; exit 1 ;;
+  esac
+fi
 xdotool mousemove --window "$window" 239 273 click 1  # START
-if [ "$run" != practice ]; then
+if [ "${run%% *}" = lesson ]; then
   lesson=$(timeout 20 xdotool search --sync --name 'レッスン選択' | head -1)
   [ -n "$lesson" ] || { echo "the lesson choice did not open"; exit 1; }
   sleep 0.5
   xdotool mousemove --window "$lesson" 10 10 key "${run#lesson }"
 fi
 
-python3 - "$work/vroomtap.log" "$expected" "$window" "$positions" <<'PYEOF'
+python3 - "$work/vroomtap.log" "$expected" "$window" "$positions" "${VROOMTAP_GUIDE_MUST_PRESS:-}" <<'PYEOF'
 import os, subprocess, sys, time
 
 log, expected, window = sys.argv[1], sys.argv[2], sys.argv[3]
 allowed = set(sys.argv[4].split())
+must_press = set(sys.argv[5].split())
+pressed = set()
 screenshot = os.environ.get("VROOMTAP_GUIDE_SCREENSHOT")
 
 def lines(kind):
-    return [l.split()[2:] for l in open(log) if l.startswith(f"vroomtap {kind} ")]
+    # The next key is logged as its byte, a kana one too.
+    return [l.split()[2:] for l in open(log, encoding="latin-1") if l.startswith(f"vroomtap {kind} ")]
 
 deadline = time.monotonic() + 150
 presses = 0
@@ -116,6 +141,7 @@ while time.monotonic() < deadline:
     key = f"shift+{position}" if level == "shift" else position
     subprocess.run(["xdotool", "key", "--delay", "0", key], check=True)
     presses += 1
+    pressed.add(key)
     if presses == 30 and screenshot:
         subprocess.run(["import", "-window", window, screenshot], check=False)
     # The program logs the next key after every key it takes, and lights it right after.
@@ -134,4 +160,6 @@ hits, misses = int(figures["hits"]), int(figures["misses"])
 print(f"{expected}: {presses} keys pressed, {hits} hits, {misses} misses, the run {figures['outcome']}")
 if misses or hits == 0:
     sys.exit(f"following the guide on {expected} missed {misses} of {hits + misses} keys")
+if must_press - pressed:
+    sys.exit(f"the run never asked for {' '.join(sorted(must_press - pressed))}")
 PYEOF

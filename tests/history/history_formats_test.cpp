@@ -165,6 +165,7 @@ TEST(PendingRuns, ReadBackExactlyAndACutFileKeepsTheWholeRunsBeforeTheCut) {
   runs[0].speed = -1e-300;
   runs[0].outcome = "a\tb\\n\t\n\r\\";
   runs[1].setName = "日記\t2\n";
+  runs[1].inputMethod = InputMethod::Kana;
   runs[1].keys.push_back({'\\', 1, 0, std::nullopt});
   runs[1].keys.push_back({'\t', 2, 1, 1.0 / 3});
   runs[1].keys.push_back({static_cast<char>(0xB1), 3, 0, 250.5});  // half-width katakana
@@ -179,6 +180,10 @@ TEST(PendingRuns, ReadBackExactlyAndACutFileKeepsTheWholeRunsBeforeTheCut) {
   }
   EXPECT_EQ(ParsePendingRuns("key\ta\t1\t0\t\n" + text), std::vector<HistoryRun>{});
   EXPECT_EQ(ParsePendingRuns(""), std::vector<HistoryRun>{});
+  // A file written before kana input, its runs without their input method, reads as romaji.
+  std::string older = FormatPendingRuns(std::span(runs).first(1));
+  older.replace(older.find("\tromaji\n"), 8, "\n");
+  EXPECT_EQ(ParsePendingRuns(older), std::vector<HistoryRun>(runs.begin(), runs.begin() + 1));
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ TEST_F(HistoryStoreTest, KeyTotalsOfAnyPeriodAreTheSumsOfItsRunsKeys) {
 
   Execute(
       "DROP TRIGGER key_months_add; DROP TRIGGER key_months_remove; DROP TABLE key_months; "
-      "PRAGMA user_version = 3;");
+      "ALTER TABLE runs DROP COLUMN input_method; PRAGMA user_version = 3;");
   OpenStore();
   compare();
 }
@@ -300,16 +300,19 @@ TEST_F(HistoryStoreTest, SecondLayoutIsMigratedKeepingItsKeyFigures) {
   EXPECT_EQ(runs[0].mode, RunMode::WeakKeys);
   EXPECT_EQ(runs[0].outcome, "arrested");
   EXPECT_EQ(runs[0].setName, "");
+  EXPECT_EQ(runs[0].inputMethod, InputMethod::Romaji);  // no other way of typing was there
   EXPECT_EQ(runs[0].keys, (std::vector<KeyFigure>{{'a', 10, 1, 180.5}, {'k', 4, 0, std::nullopt}}));
 
   HistoryRun own = SampleRun(0, At(0), RunMode::OwnText);
   own.setName = "日記";
+  own.inputMethod = InputMethod::Kana;
   own.keys = {{'a', 5, 0, 200.0}};
   Record(own);
   runs.clear();
   ASSERT_TRUE(store_.LoadRuns(TimeRange::Everything(), RunMode::OwnText, runs).ok);
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].setName, "日記");
+  EXPECT_EQ(runs[0].inputMethod, InputMethod::Kana);
   // Deleting a run still takes its key figures with it: the new key_stats refers to the new runs.
   Execute("PRAGMA foreign_keys = ON; DELETE FROM runs WHERE id = 5;");
   std::vector<KeyTotal> totals;
@@ -319,7 +322,8 @@ TEST_F(HistoryStoreTest, SecondLayoutIsMigratedKeepingItsKeyFigures) {
 }
 
 TEST_F(HistoryStoreTest, FileOfANewerProgramIsLeftAlone) {
-  Execute("CREATE TABLE runs (id INTEGER PRIMARY KEY, future BLOB); PRAGMA user_version = 5;");
+  Execute("CREATE TABLE runs (id INTEGER PRIMARY KEY, future BLOB); PRAGMA user_version = " +
+          std::to_string(kHistorySchemaVersion + 1) + ";");
   const std::string before = ReadAll(path_);
   const HistoryStatus opened = store_.Open(path_, At(0));
   EXPECT_FALSE(opened.ok);

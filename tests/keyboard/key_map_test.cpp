@@ -92,5 +92,13 @@ TEST(KeyMapOf, SumsEachByteOnTheKeyOfTheKeyboardChosen) {
             "é");
 }
 
+// Kana input's keys and romaji's share key positions (ｼ sits on D): each map holds its own.
+TEST(KeyMapOf, KanaKeysAndRomajiKeysAreMappedApart) {
+  const std::vector<KeyTotal> totals = {Total('d', 90, 10, 200), Total('\xBC', 50, 50, 300)};  // d, ｼ
+  const int d = KeyIndexOf('d', KeyboardKind::Us);
+  EXPECT_EQ(KeyMapOf(totals, KeyMeasure::MissRate, KeyboardKind::Us).values[d], 10);
+  EXPECT_EQ(KeyMapOf(totals, KeyMeasure::MissRate, KeyboardKind::Us, true).values[d], 50);
+}
+
 }  // namespace
 }  // namespace vroomtap
