@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/kana_keys.h"
 #include "core/random.h"
 #include "core/romaji_table.h"
 #include "game/game_run.h"
@@ -51,7 +52,10 @@ inline void FillFixtureWords(WordList& words) {
 struct GameHarness {
   GameHarness() { FillFixtureWords(run.gameWords); }
 
-  KeyRules Rules() const { return KeyRules{DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, flexibleRomaji}; }
+  KeyRules Rules() const {
+    if (kanaInput) return KanaInputRules();
+    return KeyRules{DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, flexibleRomaji};
+  }
 
   void Start(std::initializer_list<int> slotWords = {kKa, kSa, kTa, kMa}) {
     random.Queue(slotWords);
@@ -77,6 +81,7 @@ struct GameHarness {
 
   GameRun run;
   bool flexibleRomaji = false;
+  bool kanaInput = false;
   int graceTicks = 0;
   std::int64_t now = 0;  // the window's counter: 10 ms a tick
   // Counting after the queued words, so a choice of words always finds four distinct ones.
