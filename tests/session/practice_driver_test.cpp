@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include "core/kana_keys.h"
 #include "history/history_store.h"
 #include "own_text/set_order.h"
 #include "own_text/text_set.h"
@@ -181,6 +182,45 @@ TEST_F(PracticeDriverTest, AWholeLessonRunIsKeptBeforeItsNotice) {
   EXPECT_EQ(fileAtNotice, session_->records());
   EXPECT_GT(fileAtNotice.At(kSpeedColumn, 9), 0.0f);
   EXPECT_TRUE(told_.empty());
+}
+
+// Kana input: keys pressed by position, as a US keyboard types them, take the kana of the
+// JIS kana keyboard there; the lesson's items are kana keys and the run is kept as kana.
+// A key that types nothing in the keymap (¥ on a US keyboard) counts in kana input only.
+TEST_F(PracticeDriverTest, AKanaInputRunIsTypedByKeyPositionAndKeptAsKana) {
+  PracticeDriver& driver = *driver_;
+  session_->SetInputMethod({InputMethod::Kana, {}});
+  driver.Choose(PracticeChoice::Lessons);
+  driver.ChooseDistance(0.5f);
+  prompts_.lesson = 2;
+  driver.Start();
+  TickThroughCountdown();
+  ASSERT_TRUE(IsKanaByte(Run().typing.NextKey()));
+  driver.TypeKey(TypedKey::Silent(key_positions::kYen));  // ー, which no item of lesson 2 has
+  EXPECT_EQ(Run().typing.missCount, 1);
+  for (int guard = 0; Run().InRun() && guard < 5000; ++guard) {
+    if (Run().AcceptsKeys()) {
+      const std::optional<KanaKeyPress> press = KanaKeyFor(Run().typing.NextKey());
+      ASSERT_TRUE(press);
+      TypedKey key = TypedKey('q').At(press->position);  // a US keyboard types a letter there
+      key.shift = press->shift;
+      driver.TypeKey(key);
+    }
+    Tick();
+  }
+  ASSERT_FALSE(Run().InRun());
+  const std::vector<HistoryRun> runs = KeptRuns();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].inputMethod, InputMethod::Kana);
+  EXPECT_EQ(runs[0].misses, 1);
+  EXPECT_GT(runs[0].hits, 50);
+
+  session_->SetInputMethod({});
+  driver.Start();
+  TickThroughCountdown();
+  driver.TypeKey(TypedKey::Silent(key_positions::kYen));  // in romaji it is no key at all
+  EXPECT_EQ(Run().typing.missCount, 0);
+  EXPECT_FALSE(IsKanaByte(Run().typing.NextKey()));
 }
 
 // The notice teaches: the first run of a lesson is its first record, the second is set

@@ -37,6 +37,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "core/kana_keys.h"
 #include "core/number_format.h"
 #include "core/reading_expansion.h"
 #include "core/romaji_matcher.h"
@@ -1221,6 +1222,31 @@ TEST_F(PracticeWindowTest, TheKeyboardGuideLightsTheNextKeyAndFlashesAMiss) {
   EXPECT_EQ(keyboard->guide().LitKey(), lit);
   form.abortRun();
   EXPECT_EQ(keyboard->guide().LitKey(), -1);
+}
+
+// 設定 → 入力方式: かな入力 kept in settings.ini, the guide lettered in kana at once, and the
+// next run typed in kana keys with the kana key lit.
+TEST_F(PracticeWindowTest, KanaInputIsChosenInTheMenuAndTheGuideShowsItsKeys) {
+  lessons_ = {2};
+  PracticeWindow& form = Start(PlayMode::Lesson);
+  const KeyboardView* keyboard = form.keyboardView();
+  ASSERT_NE(keyboard, nullptr);
+  QAction* kana = Child<QAction>("kanaInputAction");
+  EXPECT_TRUE(Child<QAction>("romajiInputAction")->isChecked());
+  EXPECT_FALSE(keyboard->kanaLegends());
+  kana->trigger();
+  EXPECT_TRUE(kana->isChecked());
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "input_method=kana\n");
+  EXPECT_TRUE(keyboard->kanaLegends());
+  form.startRun();
+  TickThroughCountdown();
+  const char next = ExpectedKey();
+  ASSERT_TRUE(IsKanaByte(next));
+  EXPECT_EQ(keyboard->guide().LitKey(), KeyIndexAt(KanaKeyFor(next)->position, KeyboardKind::Jis));
+  form.abortRun();
+  Child<QAction>("romajiInputAction")->trigger();
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "");  // the default again, which a new file leaves out
+  EXPECT_FALSE(keyboard->kanaLegends());
 }
 
 TEST_F(PracticeWindowTest, TheKeyboardGuideIsOnForLessonsOffForPracticeAndKeptPerMode) {
