@@ -25,7 +25,8 @@ struct KeyRules {
   const KanaKeyTable& romaji;   // the keys of each of the 123 units
   NSpelling nSpelling;          // how ん is shown before a vowel
   bool flexibleRomaji = false;  // also every spelling an input method takes, not only the table's
-  const OtherUnitKeys* otherUnits = nullptr;  // none: as romaji spells them
+  // The small っ and the extra units; none: as romaji spells them.
+  const OtherUnitKeys* otherUnits = nullptr;
 
   // The same rules over another table (the shipped one, when the user's cannot type an item).
   KeyRules WithTable(const KanaKeyTable& table) const {

@@ -49,8 +49,9 @@ struct HistoryRun {
   std::int64_t durationMs = 0;
   std::string outcome;          // "arrested", "escaped", "out of time", "wrecked", ...
   std::string setName;          // the user's own text set an own-text run drew from; empty otherwise
-  InputMethod inputMethod = InputMethod::Romaji;  // a run kept before kana input was romaji
   std::vector<KeyFigure> keys;  // in byte order; empty when loaded without them
+  // How it was typed; a run kept before kana input was romaji.
+  InputMethod inputMethod = InputMethod::Romaji;
 
   bool operator==(const HistoryRun&) const = default;
 };

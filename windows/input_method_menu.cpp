@@ -33,7 +33,10 @@ void InputMethodMenu::changeEvent(QEvent* event) {
 void InputMethodMenu::Fill() {
   setTitle(tr("入力方式(&I)"));
   for (QAction* action : choices_->actions()) delete action;
-  const QString chosen = QString::fromStdString(InputMethodSettingName(session_.inputMethodChoice()));
+  // The way of typing in use: a chosen table the session does not hold types romaji.
+  const InputMethodChoice& choice = session_.inputMethodChoice();
+  const QString chosen = QString::fromStdString(
+      InputMethodSettingName(session_.inputMethod() == choice.method ? choice : InputMethodChoice{}));
   for (const InputMethodRow& row : InputMethodRows(session_)) {
     QAction* action = addAction(row.text);
     action->setObjectName(row.objectName);

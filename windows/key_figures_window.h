@@ -49,7 +49,7 @@ class KeyFiguresWindow : public QDialog {
   std::optional<RunMode> mode_;
   KeyMeasure measure_ = KeyMeasure::MissRate;
   KeyboardKind keyboard_;         // the map's, as chosen in the practice window
-  bool kanaKeys_;
+  bool kanaKeys_;                 // kana input's keys, or every other
   std::vector<KeyTotal> totals_;  // as loaded, for the map
   KeyTotalsModel* model_ = nullptr;
 };
