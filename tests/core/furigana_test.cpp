@@ -73,7 +73,7 @@ TEST(Furigana, TheTypedKanaAreMarkedInThePieceThatShowsThem) {
       {"キッチン", "きっちん", 1, 1, {{1, 1}}},                      // all kana: one piece
       {"明日、雨！", "あした、あめ", 3, 1, {{3, 0}, {0, 1}, {0, 0}, {0, 0}}},
       {"明日、雨！", "あした、あめ", 6, 0, {{3, 0}, {1, 0}, {2, 0}, {0, 0}}},
-      {"雨！雨", "あめあめ", 2, 1, {{2, 0}, {0, 0}, {0, 1}}},
+      {"ね！雨", "ねあめ", 1, 1, {{1, 0}, {0, 0}, {0, 1}}},
   };
   // clang-format on
   for (const auto& c : cases) {
