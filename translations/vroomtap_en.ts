@@ -363,6 +363,22 @@ Pause or Ctrl+P resumes</translation>
         <source>LEVEL：３  (&amp;D)</source>
         <translation>LEVEL 3 (&amp;D)</translation>
     </message>
+    <message>
+        <source>LEVEL：</source>
+        <translation>LEVEL:</translation>
+    </message>
+    <message>
+        <source>SCORE：</source>
+        <translation>SCORE:</translation>
+    </message>
+    <message>
+        <source>読みがなを表示(&amp;R)</source>
+        <translation>Show &amp;reading</translation>
+    </message>
+    <message>
+        <source>ローマ字を表示(&amp;O)</source>
+        <translation>Show r&amp;omaji</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
