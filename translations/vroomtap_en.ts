@@ -1861,6 +1861,11 @@ Quitting without saving loses what could not be saved.</translation>
         <source>大破まで あと%1回</source>
         <translation>Crashes left: %1</translation>
     </message>
+    <message>
+        <source>ja</source>
+        <comment>the game&apos;s figures: ja for full-width digits, en for half-width</comment>
+        <translation>en</translation>
+    </message>
 </context>
 <context>
     <name>vroomtap::LanguageMenu</name>

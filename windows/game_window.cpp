@@ -294,7 +294,11 @@ void GameWindow::FitWordOnCross(QLabel& label) {
 void GameWindow::ShowView() {
   const GameView& v = driver_.run().view;
   // These three grow with their text.
-  const DisplayLanguage language = session_.language();
+  // The figures as the language on show writes them (the one the translation speaks).
+  const DisplayLanguage language =
+      tr("ja", "the game's figures: ja for full-width digits, en for half-width") == QLatin1String("en")
+          ? DisplayLanguage::English
+          : DisplayLanguage::Japanese;
   if (shown_.level.Show(*ui->levelDigitLabel, GameFigure(v.level, language), false)) ui->levelDigitLabel->adjustSize();
   // The figures are shown whole: speed up to its unit, score to its box's edge.
   if (shown_.speed.Show(*ui->speedLabel, v.speed, false)) {
