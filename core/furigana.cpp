@@ -108,8 +108,8 @@ std::string ReadingAsWritten(std::string_view text, std::string_view reading) {
   return written == text ? std::string() : written;
 }
 
-std::vector<PieceMark> MarkTypedKana(const std::vector<FuriganaPiece>& pieces, std::string_view reading,
-                                     int typedKana, int currentKana) {
+std::vector<PieceMark> MarkTypedKana(const std::vector<FuriganaPiece>& pieces, std::string_view reading, int typedKana,
+                                     int currentKana) {
   const std::u32string kana = Decode(reading);
   std::vector<PieceMark> marks;
   size_t at = 0;

@@ -38,7 +38,7 @@ struct PieceMark {
 // The marks of pieces laid over reading (LayFurigana's; an all-kana text is one piece over
 // its own kana) when its first typedKana characters are typed and the next currentKana are
 // being typed. A piece that reads as nothing (a ！ the reading lacks) is never marked.
-std::vector<PieceMark> MarkTypedKana(const std::vector<FuriganaPiece>& pieces, std::string_view reading,
-                                     int typedKana, int currentKana);
+std::vector<PieceMark> MarkTypedKana(const std::vector<FuriganaPiece>& pieces, std::string_view reading, int typedKana,
+                                     int currentKana);
 
 }  // namespace vroomtap

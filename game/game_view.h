@@ -60,8 +60,8 @@ struct GameView {
   // typed.
   std::array<std::string, kSlotCount> readings{};
   std::array<std::string, kSlotCount> romaji{};
-  Rgb sideStrips = kStripColour;                              // the strips left and right of the road
-  int crashesLeft = 6;  // crashes before the car is wrecked (kWreckCrashes at the start)
+  Rgb sideStrips = kStripColour;  // the strips left and right of the road
+  int crashesLeft = 6;            // crashes before the car is wrecked (kWreckCrashes at the start)
 };
 
 struct GameMessageLines {

@@ -30,8 +30,8 @@ int CharacterCount(std::string_view utf8) {
 
 // Each code stands for its kana in the reading, as ReadingToShow decodes them.
 TypingMark MarkTyping(const WordEntry& word, const RomajiMatcher::Place& place) {
-  const int length = static_cast<int>(
-      strnlen(word.reading, static_cast<size_t>(std::clamp<std::int32_t>(word.readingLength, 0, kReadingFieldSize - 1))));
+  const int length = static_cast<int>(strnlen(
+      word.reading, static_cast<size_t>(std::clamp<std::int32_t>(word.readingLength, 0, kReadingFieldSize - 1))));
   TypingMark mark{0, 0, 1 + place.keysAt, place.keysLength};
   for (int code = 0; code < length && code <= place.code; ++code) {
     const int kana = CharacterCount(DecodeReading(std::string_view(&word.reading[code], 1), word.ownCodes != 0));

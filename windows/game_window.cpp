@@ -160,7 +160,8 @@ void GameWindow::MakeCrossLines() {
       {ui->controlBoardPanel, {0, 3}},    {ui->controlBoard, {0, 3}},     {ui->centralwidget, {0, 3}},
   };
   // clang-format on
-  for (const auto& [widget, moves] : places) crossPlaces_.push_back({widget, widget->geometry(), moves.first, moves.second});
+  for (const auto& [widget, moves] : places)
+    crossPlaces_.push_back({widget, widget->geometry(), moves.first, moves.second});
 }
 
 void GameWindow::LayOutCross() {
@@ -200,8 +201,8 @@ void GameWindow::ShowCrossLines(const GameView& v) {
       if (!shown->Show(*label, *text, false)) continue;
       QFont font = label->font();
       font.setBold(true);
-      font.setPixelSize(LargestFittingPixelSize(font, label->text(), label->width(), kCrossLinePixels,
-                                                kSmallestCrossLinePixels));
+      font.setPixelSize(
+          LargestFittingPixelSize(font, label->text(), label->width(), kCrossLinePixels, kSmallestCrossLinePixels));
       label->setFont(font);
     }
   }

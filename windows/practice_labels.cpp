@@ -218,8 +218,7 @@ void PracticeLabels::ShowTypingMarks(const PracticeView& view) {
   QLabel& item = *ui_.itemTextLabel;
   if (!item.isHidden() && !item.text().trimmed().isEmpty()) {
     const std::string text = item.text().toStdString();
-    const std::string reading =
-        view.itemReading.caption.empty() ? KatakanaToHiragana(text) : view.itemReading.caption;
+    const std::string reading = view.itemReading.caption.empty() ? KatakanaToHiragana(text) : view.itemReading.caption;
     const std::vector<FuriganaPiece> pieces =
         readingShown_ == ReadingShown::None ? LayFurigana(text, reading) : readingPieces_;
     const std::vector<PieceMark> pieceMarks = MarkTypedKana(pieces, reading, at.typedKana, at.currentKana);

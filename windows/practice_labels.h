@@ -66,7 +66,7 @@ class PracticeLabels : public QObject {
   enum class ReadingShown { None, Line, OverWords } readingShown_ = ReadingShown::None;
   std::vector<FuriganaPiece> readingPieces_;  // as laid when shown
   TypingMarks* typingMarks_ = nullptr;        // over the item's panel
-  int itemTextTop_ = 0;            // where the item's written form sits without its reading
+  int itemTextTop_ = 0;                       // where the item's written form sits without its reading
 };
 
 }  // namespace vroomtap

@@ -155,7 +155,8 @@ TEST_F(PracticeRunTest, TheMarkFollowsTheKanaBeingTyped) {
     Start(settings, ListOf({Word(display.c_str(), codes.c_str())}));
     driver.TickThroughCountdown();
     for (char key : c.keys) {
-      ASSERT_EQ(run.HandleKey(key, 0, driver.keys(), rng).outcome, KeyOutcome::Hit) << c.text << " " << key << " of" << run.view.itemKeys.caption;
+      ASSERT_EQ(run.HandleKey(key, 0, driver.keys(), rng).outcome, KeyOutcome::Hit)
+          << c.text << " " << key << " of" << run.view.itemKeys.caption;
     }
     const TypingMark& m = run.view.typingMark;
     EXPECT_EQ(m, c.mark) << c.text << " after \"" << c.keys << "\": " << m.typedKana << " typed, " << m.currentKana
