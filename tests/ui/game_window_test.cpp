@@ -29,6 +29,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "core/kana_units.h"
+#include "core/shift_jis_text.h"
 #include "core/word_list.h"
 #include "game/game_road.h"
 #include "session/session.h"
@@ -749,7 +751,13 @@ TEST_F(GameWindowTest, MissingWordFilesAreReplacedByTheBuiltInListsAndToldOnce) 
 // 表示 → 読みがなを表示 and ローマ字を表示: each word's reading, then its keys, drawn under it
 // on the cross, which grows to hold them and shrinks back; both kept in settings.ini.
 TEST_F(GameWindowTest, TheViewMenuShowsTheReadingAndTheRomajiUnderEachWord) {
-  std::ofstream("easy.dat", std::ios::binary | std::ios::trunc) << "2 \x89\x4A \xB1\xD2\n";  // 雨 あめ
+  // Every word 東京特許許可局, whose reading is too long for the cross's type.
+  const std::string kReading = "とうきょうとっきょきょかきょく";
+  std::string display, codes, error;
+  ASSERT_TRUE(Utf8ToShiftJis("東京特許許可局", display, error));
+  ASSERT_TRUE(EncodeReading(kReading, codes, error));
+  std::ofstream("easy.dat", std::ios::binary | std::ios::trunc)
+      << codes.size() << ' ' << display << ' ' << codes << '\n';
   GameWindow* game = OpenGame();
   ASSERT_NE(game, nullptr);
   game->show();
@@ -769,7 +777,7 @@ TEST_F(GameWindowTest, TheViewMenuShowsTheReadingAndTheRomajiUnderEachWord) {
   StartRunning(game);
   EXPECT_TRUE(reading->isVisible());
   EXPECT_FALSE(romaji->isVisible());
-  EXPECT_EQ(reading->text(), QStringLiteral("あめ"));
+  EXPECT_EQ(reading->text().toStdString(), kReading);
   EXPECT_GE(reading->y(), word->geometry().bottom());
   EXPECT_LE(reading->geometry().bottom(), box->height());
   EXPECT_LE(QFontMetrics(reading->font()).horizontalAdvance(reading->text()), reading->width());
@@ -797,9 +805,10 @@ TEST_F(GameWindowTest, TheViewMenuShowsTheReadingAndTheRomajiUnderEachWord) {
   StartRunning(game);
   EXPECT_TRUE(romaji->isVisible());
   EXPECT_GE(romaji->y(), reading->geometry().bottom());
-  EXPECT_EQ(romaji->text(), QStringLiteral("ame"));
-  PressKey(game, 'a');
-  EXPECT_EQ(romaji->text(), QStringLiteral("ame"));  // the keys typed and the keys left
+  EXPECT_EQ(romaji->text(), QStringLiteral("toukyoutokkyokyokakyoku"));
+  EXPECT_LE(QFontMetrics(romaji->font()).horizontalAdvance(romaji->text()), romaji->width());
+  PressKey(game, 't');
+  EXPECT_EQ(romaji->text(), QStringLiteral("toukyoutokkyokyokakyoku"));  // the keys typed and the keys left
 
   game->driver().Abort();
   Item(game, "showReadingItem")->trigger();
