@@ -66,8 +66,8 @@ void PracticeDriver::KeepChoices() {
   ProgramSettings& saved = session_.settings();
   const ProgramSettings before = saved;
   saved.practiceLevel = LevelIndex(settings_.level) + 1;
-  saved.distancePercent = static_cast<int>(settings_.distanceFactor * 100 + 0.5f);
-  saved.timePercent = static_cast<int>(settings_.timeFactor * 100 + 0.5f);
+  saved.distancePercent = PercentOf(settings_.distanceFactor);
+  saved.timePercent = PercentOf(settings_.timeFactor);
   if (saved.practiceLevel != before.practiceLevel || saved.distancePercent != before.distancePercent ||
       saved.timePercent != before.timePercent) {
     session_.SaveSettings();
