@@ -20,8 +20,9 @@ bool IsRgb32(const QImage& image) {
 QRgb* Row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
 const QRgb* Row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
 
-// Half of each channel of a and of b, rounded down.
-QRgb HalfAndHalf(QRgb a, QRgb b) { return (((a & 0xFEFEFEu) >> 1) + ((b & 0xFEFEFEu) >> 1)) | kOpaque; }
+// The mean of a and b in each channel, rounded down: the bits both have, and half of those
+// only one has.
+QRgb HalfAndHalf(QRgb a, QRgb b) { return ((a & b) + (((a ^ b) & 0xFEFEFEu) >> 1)) | kOpaque; }
 
 void SetPixel(QImage& image, int x, int y, QRgb colour) {
   if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) Row(image, y)[x] = colour;
