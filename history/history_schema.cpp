@@ -94,7 +94,8 @@ PRAGMA user_version = 5;
 std::string CreateLayout() {
   return Tables("runs", "key_stats") + R"sql(
 CREATE INDEX runs_by_finished_at ON runs(finished_at);
-)sql" + kKeyMonths + kChaseTraces;
+)sql" + kKeyMonths +
+         kChaseTraces;
 }
 
 // Runs of the first layout keep their figures; what they never measured stays empty.

@@ -90,9 +90,9 @@ int SqliteStatement::BindText(int index, std::string_view value) {
 
 int SqliteStatement::BindBlob(int index, std::span<const std::uint8_t> bytes) {
   // A zero-length blob is still a blob, not NULL.
-  return bytes.empty() ? sqlite3_bind_zeroblob(statement_, index, 0)
-                       : sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()),
-                                           SQLITE_TRANSIENT);
+  return bytes.empty()
+             ? sqlite3_bind_zeroblob(statement_, index, 0)
+             : sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
 }
 
 int SqliteStatement::BindNull(int index) { return sqlite3_bind_null(statement_, index); }

@@ -63,7 +63,7 @@ class SqliteStatement {
   // Parameters count from 1, as in the SQL text (?1, ?2, ...).
   int BindInt(int index, std::int64_t value);
   int BindDouble(int index, double value);
-  int BindText(int index, std::string_view value);  // copied by SQLite
+  int BindText(int index, std::string_view value);               // copied by SQLite
   int BindBlob(int index, std::span<const std::uint8_t> bytes);  // copied by SQLite
   int BindNull(int index);
 

@@ -49,14 +49,14 @@ struct ChaseState {
   // loses nothing.
   std::int64_t startTime = 0;
   std::int64_t lastTickTime = 0;
-  int speedStep = 0;     // 0..10
-  int distance = 0;      // gap to the fleeing car in road pixels
-  int travelled = 0;     // road pixels the player's car has gone since the start signal
+  int speedStep = 0;  // 0..10
+  int distance = 0;   // gap to the fleeing car in road pixels
+  int travelled = 0;  // road pixels the player's car has gone since the start signal
   // What the player's car advanced each running tick: the run's trace, for a ghost later.
   std::vector<std::uint8_t> steps;
   int ghostTravelled = 0;    // the ghost's road pixels, by its trace
   bool ghostCaught = false;  // the ghost has reached the fleeing car and stays on its tail
-  int fleeingMilli = 0;  // the part of a pixel a paced fleeing car has gone on beyond distance
+  int fleeingMilli = 0;      // the part of a pixel a paced fleeing car has gone on beyond distance
   bool fleeingCarVisible = false;
   int trafficCount = 0;
   std::array<LaneCar, 2> laneCars{};

@@ -62,7 +62,7 @@ struct RunEnd {
   std::string message;  // the end message
   bool ranked = false;
   std::string rankInLine;
-  HistoryRun history;  // for history.db; the window stamps the time it finished
+  HistoryRun history;                        // for history.db; the window stamps the time it finished
   std::optional<GhostRaceResult> ghostRace;  // against a ghost, how the race went
 };
 
@@ -149,9 +149,9 @@ class PracticeRun {
   bool inOrder_ = false;                // ownItems_ are taken in order, not drawn
   DrawnItems drawn_;                    // the items this run has met
   Opponent opponent_ = Opponent::FleeingCar;
-  double opponentPace_ = 0;  // keys per minute, for Opponent::YourPace
+  double opponentPace_ = 0;          // keys per minute, for Opponent::YourPace
   std::vector<std::uint8_t> ghost_;  // the ghost's trace, for Opponent::Ghost
-  RunPause pause_;           // this run's; the chase and the key times see its clock
+  RunPause pause_;                   // this run's; the chase and the key times see its clock
 };
 
 }  // namespace vroomtap

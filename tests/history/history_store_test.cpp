@@ -348,13 +348,11 @@ TEST_F(HistoryStoreTest, TheFastestChaseOfAModeLevelAndLengthComesBackWithItsTra
   Record(noTrace);
   Steps long_(3000, 7);
   long_[1234] = 0;
-  for (const HistoryRun& run : {ChaseRun(1, RunMode::Practice, 1, 150, 100, {1, 2, 3}),
-                                ChaseRun(2, RunMode::Practice, 1, 180, 100, long_),
-                                ChaseRun(3, RunMode::Practice, 1, 180, 100, {9}),  // as fast, later
-                                ChaseRun(4, RunMode::Practice, 1, 300, 200, {4, 10, 0}),
-                                ChaseRun(5, RunMode::Practice, 2, 400, 100, {5}),
-                                ChaseRun(6, RunMode::Lesson, 1, 500, 100, {6}),
-                                ChaseRun(7, RunMode::WeakKeys, 1, 600, 100, {})}) {
+  for (const HistoryRun& run :
+       {ChaseRun(1, RunMode::Practice, 1, 150, 100, {1, 2, 3}), ChaseRun(2, RunMode::Practice, 1, 180, 100, long_),
+        ChaseRun(3, RunMode::Practice, 1, 180, 100, {9}),  // as fast, later
+        ChaseRun(4, RunMode::Practice, 1, 300, 200, {4, 10, 0}), ChaseRun(5, RunMode::Practice, 2, 400, 100, {5}),
+        ChaseRun(6, RunMode::Lesson, 1, 500, 100, {6}), ChaseRun(7, RunMode::WeakKeys, 1, 600, 100, {})}) {
     Record(run);
   }
   struct Case {
@@ -363,9 +361,9 @@ TEST_F(HistoryStoreTest, TheFastestChaseOfAModeLevelAndLengthComesBackWithItsTra
     std::optional<Steps> steps;
   };
   const Case cases[] = {
-      {RunMode::Practice, 1, 100, 100, long_},       {RunMode::Practice, 1, 200, 100, Steps{4, 10, 0}},
-      {RunMode::Practice, 2, 100, 100, Steps{5}},    {RunMode::Lesson, 1, 100, 100, Steps{6}},
-      {RunMode::WeakKeys, 1, 100, 100, Steps{}},     {RunMode::Practice, 1, 100, 50, std::nullopt},
+      {RunMode::Practice, 1, 100, 100, long_},        {RunMode::Practice, 1, 200, 100, Steps{4, 10, 0}},
+      {RunMode::Practice, 2, 100, 100, Steps{5}},     {RunMode::Lesson, 1, 100, 100, Steps{6}},
+      {RunMode::WeakKeys, 1, 100, 100, Steps{}},      {RunMode::Practice, 1, 100, 50, std::nullopt},
       {RunMode::Practice, 3, 100, 100, std::nullopt}, {RunMode::Game, 1, 100, 100, std::nullopt},
   };
   for (const Case& c : cases) {

@@ -62,12 +62,16 @@ TEST(GhostRace, TheGhostOfARunTyped10PercentFasterBeatsIt) {
     double keysPerMinute;
   };
   const Case cases[] = {
-      {LessonSettings(1), 100}, {LessonSettings(1), 200},           {Level(PracticeLevel::Word), 100},
-      {Level(PracticeLevel::Word), 190}, {Level(PracticeLevel::ShortSentence), 230}, {Level(PracticeLevel::Sentence), 260},
+      {LessonSettings(1), 100},
+      {LessonSettings(1), 200},
+      {Level(PracticeLevel::Word), 100},
+      {Level(PracticeLevel::Word), 190},
+      {Level(PracticeLevel::ShortSentence), 230},
+      {Level(PracticeLevel::Sentence), 260},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "lesson " << IsLessonMode(c.settings) << " level "
-                                    << LevelIndex(c.settings.level) << " at " << c.keysPerMinute);
+                                      << LevelIndex(c.settings.level) << " at " << c.keysPerMinute);
     const RunPlan plan = WordFilePlan(c.settings, PlainList());
     const RunEnd faster = TypeAt(plan, c.keysPerMinute * 1.1);
     const RunEnd slower = TypeAt(plan, c.keysPerMinute * 0.9);
@@ -140,7 +144,8 @@ TEST(GhostRace, TheChaseDrawsTheGhostWhereItsTraceTakesIt) {
     ChaseTick(c, in, tick * kTickMs, rng, draw);
     const int y = tick < caughtOn ? kChasePlayerY - 10 * tick : kChasePlayerY - (50 + 5 * tick);
     ASSERT_GE(draw.Size(), 2);
-    EXPECT_EQ(draw[draw.Size() - 2], (DrawOp{DrawOp::Kind::Sprite, Sprite::Player, RasterOp::Translucent, kRightLaneX, y}))
+    EXPECT_EQ(draw[draw.Size() - 2],
+              (DrawOp{DrawOp::Kind::Sprite, Sprite::Player, RasterOp::Translucent, kRightLaneX, y}))
         << "tick " << tick;
     EXPECT_EQ(draw[draw.Size() - 1].op, RasterOp::Copy);
     EXPECT_EQ(c.ghostCaught, tick >= caughtOn);

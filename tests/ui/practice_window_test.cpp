@@ -216,7 +216,7 @@ class PracticeWindowTest : public ::testing::Test {
   };
   std::vector<AtLessonQuestion> atLessonQuestion_;
   std::vector<QString> notices_;
-  std::vector<QString> feedback_;  // the feedback lines of each notice
+  std::vector<QString> feedback_;            // the feedback lines of each notice
   std::vector<QString> messages_;            // message boxes, such as a word file's notice
   std::optional<KanaKeyTable> editorSaves_;  // what the romaji editor writes, if anything
   int nAnswer_ = 0;
