@@ -40,7 +40,8 @@ void BM_KeyWithSound(benchmark::State& state) {
   std::int64_t now = 0;
   PracticeSettings settings;
   settings.flexibleRomaji = true;
-  run.Start(WordFilePlan(settings, words), DefaultKanaKeyTable(), rng);
+  run.Start(WordFilePlan(settings, words), KeyRules{DefaultKanaKeyTable(), settings.nSpelling, settings.flexibleRomaji},
+            rng);
   while (run.chase.countingDown) run.Tick(now += kTickMs, rng, records);
   player.Play(run.sound);  // the siren on, as in a running chase
 
@@ -51,7 +52,9 @@ void BM_KeyWithSound(benchmark::State& state) {
     gap.start();
     while (gap.elapsed() < kKeyGapMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     state.ResumeTiming();
-    const KeyResult result = run.HandleKey(run.typing.NextKey(), now, DefaultKanaKeyTable(), rng);
+    const KeyResult result =
+        run.HandleKey(run.typing.NextKey(), now,
+                      KeyRules{DefaultKanaKeyTable(), run.settings.nSpelling, run.settings.flexibleRomaji}, rng);
     player.Play(run.sound);
     // Back to the event loop, as after a real key.
     QCoreApplication::processEvents();

@@ -36,14 +36,16 @@ struct RunningRun {
   RunningRun() {
     PracticeSettings s;       // comprehensive, level 1: the fleeing car makes 6 a tick
     s.flexibleRomaji = true;  // as the program starts
-    run.Start(WordFilePlan(s, BenchWords()), DefaultKanaKeyTable(), rng);
+    run.Start(WordFilePlan(s, BenchWords()), KeyRules{DefaultKanaKeyTable(), s.nSpelling, s.flexibleRomaji}, rng);
     while (run.chase.countingDown) run.Tick(now += kTickMs, rng, records);
   }
 };
 
 void BM_PracticeTick(benchmark::State& state) {
   RunningRun r;
-  for (int i = 0; i < 40; ++i) r.run.HandleKey(r.run.typing.NextKey(), r.now, DefaultKanaKeyTable(), r.rng);
+  for (int i = 0; i < 40; ++i)
+    r.run.HandleKey(r.run.typing.NextKey(), r.now,
+                    KeyRules{DefaultKanaKeyTable(), r.run.settings.nSpelling, r.run.settings.flexibleRomaji}, r.rng);
   // Busy road: the fleeing car in sight at a steady gap, four cars about, a dodge under way,
   // and a tick that evaluates the speed and tries for new traffic.
   ChaseState& c = r.run.chase;
@@ -78,7 +80,9 @@ void BM_HandleKey(benchmark::State& state) {
   for (auto _ : state) {
     KeyResult result;
     while (!result.itemCompleted && result.outcome != KeyOutcome::Miss) {
-      result = r.run.HandleKey(t.matcher.NextKey(), r.now, DefaultKanaKeyTable(), r.rng);
+      result = r.run.HandleKey(t.matcher.NextKey(), r.now,
+                               KeyRules{DefaultKanaKeyTable(), r.run.settings.nSpelling, r.run.settings.flexibleRomaji},
+                               r.rng);
     }
     benchmark::DoNotOptimize(result.itemCompleted);
     ++items;

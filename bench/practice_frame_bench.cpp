@@ -41,7 +41,8 @@ struct Chase {
   void Restart() {
     PracticeSettings settings;
     settings.distanceFactor = 3.0f;
-    run.Start(WordFilePlan(settings, words), DefaultKanaKeyTable(), rng);
+    run.Start(WordFilePlan(settings, words),
+              KeyRules{DefaultKanaKeyTable(), settings.nSpelling, settings.flexibleRomaji}, rng);
     while (run.chase.countingDown) Tick();
     run.typing.hitCount = 10'000'000;
     for (int i = 0; i < 120; ++i) Tick();

@@ -13,8 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/n_setting.h"
+#include "core/key_rules.h"
 #include "core/key_set.h"
+#include "core/n_setting.h"
 #include "core/romaji_table.h"
 #include "core/word_list.h"
 
@@ -27,6 +28,9 @@ class RomajiMatcher {
   // spellings; nSpelling (as for ExpandReading) then decides only how ん is shown. Start
   // may allocate; Type never does (a copy reserves no room: Start it before relying on that).
   void Start(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling, bool flexible);
+  void Start(const WordEntry& word, const KeyRules& rules) {
+    Start(word, rules.romaji, rules.nSpelling, rules.flexibleRomaji);
+  }
 
   // true: the key fits a spelling and is taken. false: a miss, and nothing changes.
   // Once the item is complete every key is a miss.

@@ -3,25 +3,15 @@
 // The plain value a game run starts from, made at START: the settings as they were then,
 // how its words are spelt, the opponent and the input method. GameRun::Start takes one.
 
-#include "core/n_setting.h"
-#include "core/romaji_table.h"
+#include "core/key_rules.h"
 #include "core/run_plan.h"
 #include "game/game_settings.h"
 
 namespace vroomtap {
 
-// The texts the words are expanded with: the romaji table and the ん setting of the
-// practice window, read at every choice of words, and whether a word takes every
-// spelling an input method does or only the table's.
-struct KeyRules {
-  const KanaKeyTable& romaji;
-  NSpelling nSpelling;
-  bool flexibleRomaji = false;
-};
-
 struct GamePlan {
   GameSettings settings;  // the menus' choices at START
-  KeyRules keys;
+  KeyRules keys;          // read at every choice of words
   Opponent opponent = Opponent::FleeingCar;
   InputMethod inputMethod = InputMethod::Romaji;
   // Ticks after the start signal in which the fleeing car cannot pull away (kGraceTicks).

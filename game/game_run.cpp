@@ -82,7 +82,7 @@ void GameRun::ChooseSlotWords(const KeyRules& rules, RandomSource& random) {
     slotWordIndex[i] = index;
   }
   for (int i = 0; i < kSlotCount; ++i) {
-    slotMatchers[i].Start(gameWords[slotWordIndex[i]], rules.romaji, rules.nSpelling, rules.flexibleRomaji);
+    slotMatchers[i].Start(gameWords[slotWordIndex[i]], rules);
     ShowSlotKeys(i);
     slotEliminated[i] = false;
   }

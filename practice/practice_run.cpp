@@ -40,10 +40,10 @@ const char* EndMessage(RunOutcome outcome, PlayMode playMode) {
   return "";
 }
 
-bool PracticeRun::TakeItem(int index, const KanaKeyTable& romaji) {
+bool PracticeRun::TakeItem(int index, const KeyRules& keys) {
   typing.wordIndex = index;
   typing.word = ownItems_.empty() ? wordList[index] : ownItems_[static_cast<size_t>(index)];
-  typing.matcher.Start(typing.word, romaji, settings.nSpelling, settings.flexibleRomaji);
+  typing.matcher.Start(typing.word, keys);
   return !typing.matcher.Complete();
 }
 
@@ -73,24 +73,22 @@ int PracticeRun::PickItem(int previous, bool useHitCount, RandomSource& rng) {
   return index;
 }
 
-void PracticeRun::NextItem(bool useHitCount, const KanaKeyTable& romaji, RandomSource& rng) {
+void PracticeRun::NextItem(bool useHitCount, const KeyRules& keys, RandomSource& rng) {
   const int previous = typing.wordIndex;
   for (int attempt = 0, from = previous; attempt < kItemAttempts; ++attempt) {
     const int index = PickItem(from, useHitCount, rng);
-    if (TakeItem(index, romaji)) return;
+    if (TakeItem(index, keys)) return;
     if (inOrder_) from = index;  // in order, an item without keys is passed over
   }
   // A range of mostly empty items: the first other one with keys, in order.
   const ItemRange range = CurrentRange(useHitCount);
   for (int index = range.first; index < range.first + range.count; ++index) {
-    if (index != previous && TakeItem(index, romaji)) return;
+    if (index != previous && TakeItem(index, keys)) return;
   }
   // Nothing in the range can be typed (a missing word file): あいうえお stands in.
   typing.word = FallbackWord();
-  typing.matcher.Start(typing.word, romaji, settings.nSpelling, settings.flexibleRomaji);
-  if (typing.matcher.Complete()) {
-    typing.matcher.Start(typing.word, DefaultKanaKeyTable(), settings.nSpelling, settings.flexibleRomaji);
-  }
+  typing.matcher.Start(typing.word, keys);
+  if (typing.matcher.Complete()) typing.matcher.Start(typing.word, keys.WithTable(DefaultKanaKeyTable()));
 }
 
 // The key line changes with the spelling the typist takes, so both key labels follow it.
@@ -165,7 +163,7 @@ RunPhase PracticeRun::Phase() const {
   return starting_ ? RunPhase::Starting : RunPhase::Idle;
 }
 
-void PracticeRun::Start(const RunPlan& plan, const KanaKeyTable& romaji, RandomSource& rng) {
+void PracticeRun::Start(const RunPlan& plan, const KeyRules& keys, RandomSource& rng) {
   if (const auto* file = std::get_if<WordFileItems>(&plan.items)) {
     ownItems_.clear();
     inOrder_ = false;
@@ -194,7 +192,7 @@ void PracticeRun::Start(const RunPlan& plan, const KanaKeyTable& romaji, RandomS
 
   typing.hitCount = 0;
   typing.missCount = 0;
-  NextItem(false, romaji, rng);
+  NextItem(false, keys, rng);
   ShowItem();
   SetCaption(view.accuracy.caption, "100");
   SetCaption(view.misses.caption, "0");
@@ -206,9 +204,9 @@ void PracticeRun::Start(const RunPlan& plan, const KanaKeyTable& romaji, RandomS
   view.message.visible = false;
   // A weak-key run names the keys it aims at until the first key is typed.
   if (const auto* file = std::get_if<WordFileItems>(&plan.items); file && file->weights && !file->aimedKeys.empty()) {
-    std::string keys;
-    for (const char key : file->aimedKeys) keys += (keys.empty() ? "" : " ") + KeyName(key);
-    view.message = {Fill(Tr("PracticeRun", "苦手キー：%1"), {keys}), true};
+    std::string named;
+    for (const char key : file->aimedKeys) named += (named.empty() ? "" : " ") + KeyName(key);
+    view.message = {Fill(Tr("PracticeRun", "苦手キー：%1"), {named}), true};
   }
   if (plan.opponent == Opponent::Ghost && ghost_.empty() && plan.tellNoGhost) {
     const std::string noGhost = Tr("PracticeRun", "この練習・この長さの記録がまだないため、ゴーストは出ません");
@@ -219,8 +217,7 @@ void PracticeRun::Start(const RunPlan& plan, const KanaKeyTable& romaji, RandomS
   SetItemLayout(view, settings.OwnText() ? PracticeLevel::Sentence : settings.level);
 }
 
-KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const KanaKeyTable& romaji,
-                                 RandomSource& rng) {
+KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const KeyRules& keys, RandomSource& rng) {
   KeyResult result;
   sound.Clear();
   if (!AcceptsKeys()) return result;
@@ -245,7 +242,7 @@ KeyResult PracticeRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const 
     }
     view.accuracy.caption = AccuracyLabel(typing.hitCount, typing.missCount);
     if (typing.matcher.Complete()) {
-      NextItem(true, romaji, rng);
+      NextItem(true, keys, rng);
       ShowItem();
       result.itemCompleted = true;
     }

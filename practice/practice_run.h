@@ -85,14 +85,14 @@ class PracticeRun {
   // START (after the lesson choice, see ChooseLesson): the run the plan names, its
   // items from its word file (drawn with its weights, if any) or its own text. Starts the
   // tick.
-  void Start(const RunPlan& plan, const KanaKeyTable& romaji, RandomSource& rng);
+  void Start(const RunPlan& plan, const KeyRules& keys, RandomSource& rng);
 
   // One typed key at nowMs (the window's millisecond counter); ignored unless keys are
   // accepted (after the countdown, until the run ends or is aborted). romaji is the
   // current romaji table, for the next item. A key that fits no spelling of the item (a
   // foreign key never does) is a miss, and the MISS! line shows it as typed (a control
   // key by its name). Composed text counts nothing (KeyOutcome::Told).
-  KeyResult HandleKey(const TypedKey& key, std::int64_t nowMs, const KanaKeyTable& romaji, RandomSource& rng);
+  KeyResult HandleKey(const TypedKey& key, std::int64_t nowMs, const KeyRules& keys, RandomSource& rng);
 
   // One 50 ms tick at nowMs (the window's millisecond counter). Fills frame. A tick
   // that ends the run records it in records and returns the notice's content; the
@@ -130,9 +130,9 @@ class PracticeRun {
 
  private:
   ItemRange CurrentRange(bool useHitCount) const;
-  bool TakeItem(int index, const KanaKeyTable& romaji);
+  bool TakeItem(int index, const KeyRules& keys);
   int PickItem(int previous, bool useHitCount, RandomSource& rng);
-  void NextItem(bool useHitCount, const KanaKeyTable& romaji, RandomSource& rng);
+  void NextItem(bool useHitCount, const KeyRules& keys, RandomSource& rng);
   void ShowItem();
   void ShowKeyLine();
   void ShowPlaceInText();

@@ -110,7 +110,7 @@ void PracticeDriver::Start() {
     return;
   }
   items_.ChooseOpponent(*plan, session_.settings().opponent);
-  run_.Start(*plan, session_.romajiTexts(), session_.random());
+  run_.Start(*plan, Keys(plan->settings), session_.random());
   LogNextKey();
   emit runStarted();
   Changed();
@@ -144,7 +144,7 @@ void PracticeDriver::Resume() {
 void PracticeDriver::TypeKey(const TypedKey& key) {
   if (!run_.AcceptsKeys()) return;  // paused: the message line says why
   session_.ReloadRomajiTable();     // this key may end the item, and the next one takes the table as it is
-  const KeyResult result = run_.HandleKey(key, session_.Ticks(), session_.romajiTexts(), session_.random());
+  const KeyResult result = run_.HandleKey(key, session_.Ticks(), Keys(run_.settings), session_.random());
   session_.sound().Play(run_.sound);
   LogNextKey();
   if (result.outcome == KeyOutcome::Miss) {
@@ -196,6 +196,11 @@ void PracticeDriver::Stop() {
   if (run_.InRun()) KeepPlaceInText();
   tickTimer->stop();
   missFlashTimer->stop();
+}
+
+// The run's ん and spelling settings as at START, over the romaji table as it is now.
+KeyRules PracticeDriver::Keys(const PracticeSettings& settings) const {
+  return KeyRules{session_.romajiTexts(), settings.nSpelling, settings.flexibleRomaji};
 }
 
 void PracticeDriver::Choose(PracticeChoice choice) { Apply(vroomtap::Choose(settings_, choice)); }

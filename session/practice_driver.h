@@ -82,6 +82,8 @@ class PracticeDriver : public QObject {
   Session& session_;
   RunPrompts& prompts_;
   PracticeItems items_;
+  KeyRules Keys(const PracticeSettings& settings) const;
+
   PracticeSettings settings_;  // nSpelling and flexibleRomaji are the session's
   void RestoreChoices();       // the level, distance and time limit kept in settings.ini
   void KeepChoices();

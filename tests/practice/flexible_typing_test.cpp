@@ -50,7 +50,7 @@ TEST(FlexibleTyping, AWholeRunTypedInOtherSpellingsHasNoMiss) {
     SeededRandom rng(7);
     RecordTable records;
     RunDriver driver{run, rng, records};
-    run.Start(WordFilePlan(Flexible(nSpelling), OtherSpellingList()), DefaultKanaKeyTable(), rng);
+    testing::StartRun(run, WordFilePlan(Flexible(nSpelling), OtherSpellingList()), rng);
     driver.TickThroughCountdown();
     int typed = 0, items = 0;
     std::optional<RunEnd> end;
@@ -59,7 +59,7 @@ TEST(FlexibleTyping, AWholeRunTypedInOtherSpellingsHasNoMiss) {
       for (int k = 0; k < 2 && !end; ++k) {
         const std::string keys = kItems[run.typing.wordIndex % 4].keys;
         const int at = run.typing.KeyPos();
-        const KeyResult result = run.HandleKey(keys[at], 0, driver.romaji, rng);
+        const KeyResult result = run.HandleKey(keys[at], 0, driver.keys(), rng);
         ASSERT_EQ(result.outcome, KeyOutcome::Hit) << keys << " key " << at;
         // The item ends with the last key of the typist's spelling, not before.
         ASSERT_EQ(result.itemCompleted, at + 1 == static_cast<int>(keys.size())) << keys << " key " << at;
@@ -112,13 +112,12 @@ TEST(FlexibleTyping, TheKeyLabelsFollowTheSpellingBeingTyped) {
     SeededRandom rng(1);
     RecordTable records;
     RunDriver driver{run, rng, records};
-    run.Start(WordFilePlan(Flexible(c.nSpelling, c.flexible), ListOf({kItems[c.item].word})), DefaultKanaKeyTable(),
-              rng);
+    testing::StartRun(run, WordFilePlan(Flexible(c.nSpelling, c.flexible), ListOf({kItems[c.item].word})), rng);
     driver.TickThroughCountdown();
     ASSERT_EQ(c.lines.size(), std::string(c.keys).size() + 1);
     int typed = 0;
     for (size_t i = 0; i < c.lines.size(); ++i) {
-      if (i > 0) typed += run.HandleKey(c.keys[i - 1], 0, driver.romaji, rng).outcome == KeyOutcome::Hit;
+      if (i > 0) typed += run.HandleKey(c.keys[i - 1], 0, driver.keys(), rng).outcome == KeyOutcome::Hit;
       EXPECT_EQ(run.view.itemKeys.caption, c.lines[i]) << "after " << i << " keys";
       EXPECT_EQ(run.view.keysLeft.caption, " " + std::string(typed, ' ') + c.lines[i].substr(typed + 1))
           << "after " << i << " keys";
@@ -131,11 +130,11 @@ TEST(FlexibleTyping, OffAnotherSpellingIsAMissAsToday) {
   SeededRandom rng(1);
   RecordTable records;
   RunDriver driver{run, rng, records};
-  run.Start(WordFilePlan(Flexible(NSpelling::TableEntryBeforeVowel, false), ListOf({kItems[0].word})),
-            DefaultKanaKeyTable(), rng);
+  testing::StartRun(run, WordFilePlan(Flexible(NSpelling::TableEntryBeforeVowel, false), ListOf({kItems[0].word})),
+                    rng);
   driver.TickThroughCountdown();
-  EXPECT_EQ(run.HandleKey('s', 0, driver.romaji, rng).outcome, KeyOutcome::Hit);
-  EXPECT_EQ(run.HandleKey('i', 0, driver.romaji, rng).outcome, KeyOutcome::Miss);
+  EXPECT_EQ(run.HandleKey('s', 0, driver.keys(), rng).outcome, KeyOutcome::Hit);
+  EXPECT_EQ(run.HandleKey('i', 0, driver.keys(), rng).outcome, KeyOutcome::Miss);
   EXPECT_EQ(run.view.message.caption, "MISS!   i ");
   EXPECT_EQ(run.typing.KeyPos(), 1);
 }
@@ -146,11 +145,12 @@ TEST(FlexibleTyping, ASlipIntoAnotherSpellingCountsOneMiss) {
   SeededRandom rng(7);
   RecordTable records;
   RunDriver driver{run, rng, records};
-  run.Start(WordFilePlan(Flexible(NSpelling::TableEntryBeforeVowel), ListOf({Word("\x8E\x9A", "\xB6~\xB8")})),
-            DefaultKanaKeyTable(), rng);  // かっく
+  testing::StartRun(run,
+                    WordFilePlan(Flexible(NSpelling::TableEntryBeforeVowel), ListOf({Word("\x8E\x9A", "\xB6~\xB8")})),
+                    rng);  // かっく
   driver.TickThroughCountdown();
   bool completed = false;
-  for (char key : std::string("kaqkku")) completed = run.HandleKey(key, 0, driver.romaji, rng).itemCompleted;
+  for (char key : std::string("kaqkku")) completed = run.HandleKey(key, 0, driver.keys(), rng).itemCompleted;
   EXPECT_TRUE(completed);
   EXPECT_EQ(run.typing.missCount, 1);
   EXPECT_EQ(run.typing.hitCount, 5);

@@ -24,14 +24,14 @@ TEST(ForeignKeys, AKeyNoByteStandsForIsAMissShownAsTyped) {
     RunDriver driver{run, rng, records};
     PracticeSettings settings;
     settings.flexibleRomaji = flexible;
-    run.Start(WordFilePlan(settings, ListOf({Word("\x89\xC8", "\xB6\xB7\xB8\xB9\xBA")})), DefaultKanaKeyTable(), rng);
+    testing::StartRun(run, WordFilePlan(settings, ListOf({Word("\x89\xC8", "\xB6\xB7\xB8\xB9\xBA")})), rng);
     driver.TickThroughCountdown();
     driver.Hit();  // k of kakikukeko
     const LabelView keysLeft = run.view.keysLeft;
     // A foreign key's byte is meaningless: even the expected byte must not make it a hit.
     TypedKey foreign = TypedKey::Foreign("ß");
     foreign.byte = 'a';
-    EXPECT_EQ(run.HandleKey(foreign, 0, driver.romaji, rng).outcome, KeyOutcome::Miss);
+    EXPECT_EQ(run.HandleKey(foreign, 0, driver.keys(), rng).outcome, KeyOutcome::Miss);
     EXPECT_EQ(run.view.message, (LabelView{"MISS!   ß ", true}));
     EXPECT_TRUE(run.flash.Running());
     EXPECT_EQ(run.view.misses.caption, "1");
@@ -39,7 +39,7 @@ TEST(ForeignKeys, AKeyNoByteStandsForIsAMissShownAsTyped) {
     EXPECT_EQ(run.typing.KeyPos(), 1);
     EXPECT_EQ(run.view.keysLeft, keysLeft);
     // Half-width kana typed with kana lock are bytes, and show as themselves.
-    EXPECT_EQ(run.HandleKey('\xB1', 0, driver.romaji, rng).outcome, KeyOutcome::Miss);
+    EXPECT_EQ(run.HandleKey('\xB1', 0, driver.keys(), rng).outcome, KeyOutcome::Miss);
     EXPECT_EQ(run.view.message.caption, "MISS!   ｱ ");
   }
 }
@@ -49,7 +49,7 @@ TEST(ForeignKeys, AControlKeyIsAMissNamedOnTheMissLine) {
   SeededRandom rng(1);
   RecordTable records;
   RunDriver driver{run, rng, records};
-  run.Start(WordFilePlan(PracticeSettings{}, PlainList()), DefaultKanaKeyTable(), rng);
+  testing::StartRun(run, WordFilePlan(PracticeSettings{}, PlainList()), rng);
   driver.TickThroughCountdown();
   const struct {
     char byte;
@@ -59,7 +59,7 @@ TEST(ForeignKeys, AControlKeyIsAMissNamedOnTheMissLine) {
   int misses = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
-    EXPECT_EQ(run.HandleKey(c.byte, driver.now, driver.romaji, rng).outcome, KeyOutcome::Miss);
+    EXPECT_EQ(run.HandleKey(c.byte, driver.now, driver.keys(), rng).outcome, KeyOutcome::Miss);
     EXPECT_EQ(run.view.message, (LabelView{c.shown, true}));
     EXPECT_EQ(run.view.misses.caption, std::to_string(++misses));
   }
@@ -73,21 +73,21 @@ TEST(ComposedText, CountsNothingAndAsksForDirectInputOnceARun) {
   RunDriver driver{run, rng, records};
   for (int runNumber = 1; runNumber <= 2; ++runNumber) {
     SCOPED_TRACE(runNumber);
-    run.Start(WordFilePlan(PracticeSettings{}, PlainList()), DefaultKanaKeyTable(), rng);
+    testing::StartRun(run, WordFilePlan(PracticeSettings{}, PlainList()), rng);
     // Nothing counts before the keys do, not even the notice.
-    EXPECT_EQ(run.HandleKey(TypedKey::Composed("か"), driver.now, driver.romaji, rng).outcome, KeyOutcome::Ignored);
+    EXPECT_EQ(run.HandleKey(TypedKey::Composed("か"), driver.now, driver.keys(), rng).outcome, KeyOutcome::Ignored);
     driver.TickThroughCountdown();
     driver.Hit();
     const LabelView keysLeft = run.view.keysLeft;
     run.flash.Stop();
 
-    const KeyResult told = run.HandleKey(TypedKey::Composed("かき"), driver.now, driver.romaji, rng);
+    const KeyResult told = run.HandleKey(TypedKey::Composed("かき"), driver.now, driver.keys(), rng);
     EXPECT_EQ(told.outcome, KeyOutcome::Told);
     EXPECT_EQ(run.view.message, (LabelView{kDirectInputNotice, true}));
     EXPECT_FALSE(run.flash.Running());
     // Once a run: the MISS line that replaces the notice stays.
     driver.Misses(1);
-    EXPECT_EQ(run.HandleKey(TypedKey::Composed("漢字"), driver.now, driver.romaji, rng).outcome, KeyOutcome::Ignored);
+    EXPECT_EQ(run.HandleKey(TypedKey::Composed("漢字"), driver.now, driver.keys(), rng).outcome, KeyOutcome::Ignored);
     EXPECT_EQ(run.view.message.caption, "MISS!   ^A ");
     // Only the hit and the miss counted; the item stands where the hit left it.
     EXPECT_EQ(run.typing.hitCount, 1);

@@ -31,7 +31,7 @@ RunEnd TypeAt(const RunPlan& plan, double keysPerMinute, PracticeRun* typedIn = 
   SeededRandom rng(7);
   RecordTable records;
   RunDriver driver{run, rng, records};
-  run.Start(plan, DefaultKanaKeyTable(), rng);
+  testing::StartRun(run, plan, rng);
   driver.TickThroughCountdown();
   const std::int64_t start = driver.now;
   for (int typed = 0;;) {
@@ -189,7 +189,7 @@ TEST(GhostRace, WithoutAnEarlierRunItIsTheLevelsCarAloneAndTheStartSaysSo) {
     plan.tellNoGhost = tell;
     PracticeRun run;
     SeededRandom rng(7);
-    run.Start(plan, DefaultKanaKeyTable(), rng);
+    testing::StartRun(run, plan, rng);
     EXPECT_EQ(run.view.message.visible, tell);
     if (tell) EXPECT_EQ(run.view.message.caption, "この練習・この長さの記録がまだないため、ゴーストは出ません");
     EXPECT_EQ(run.chase.distance, 3000);  // the level's start

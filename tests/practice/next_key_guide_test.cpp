@@ -50,14 +50,14 @@ TEST(NextKeyGuide, LightsTheNextKeyOfTheSpellingBeingTyped) {
     SeededRandom rng(3);
     RecordTable records;
     RunDriver driver{run, rng, records};
-    run.Start(WordFilePlan(WordLevel(c.flexible), ListOf({kShinbun})), DefaultKanaKeyTable(), rng);
+    testing::StartRun(run, WordFilePlan(WordLevel(c.flexible), ListOf({kShinbun})), rng);
     EXPECT_EQ(GuideKeyOf(run), '\0') << "during the countdown";
     driver.TickThroughCountdown();
     const std::string keys = c.keys, lit = c.lit;
     ASSERT_EQ(lit.size(), keys.size() + 1);
     for (size_t i = 0; i < keys.size(); ++i) {
       EXPECT_EQ(GuideKeyOf(run), lit[i]) << "before key " << i;
-      run.HandleKey(keys[i], driver.now, driver.romaji, rng);
+      run.HandleKey(keys[i], driver.now, driver.keys(), rng);
     }
     EXPECT_EQ(GuideKeyOf(run), lit.back()) << "after the item";
     run.Abort();

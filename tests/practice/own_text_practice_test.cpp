@@ -33,7 +33,7 @@ TEST(OwnTextPractice, ItemsComeFromTheSetOnlyAndTheRunIsRecordedAsComprehensive)
   ScriptedRandom rng = ScriptedRandom::Counting();
   RecordTable records;
   RunDriver d{run, rng, records};
-  run.Start(OwnTextPlan(chosen.settings, items), d.romaji, rng);
+  testing::StartRun(run, OwnTextPlan(chosen.settings, items), rng);
   d.TickThroughCountdown();
   std::set<std::string> shown;
   int previous = -1;
@@ -55,7 +55,7 @@ TEST(OwnTextPractice, ItemsComeFromTheSetOnlyAndTheRunIsRecordedAsComprehensive)
   EXPECT_EQ(end.end->history.setName, "日記");
 
   // The next ordinary run draws from its word list again.
-  run.Start(WordFilePlan(PracticeSettings{}, PlainList()), d.romaji, rng);
+  testing::StartRun(run, WordFilePlan(PracticeSettings{}, PlainList()), rng);
   EXPECT_EQ(std::string(run.typing.word.display), std::string(PlainList()[run.typing.wordIndex].display));
 }
 
@@ -96,7 +96,7 @@ TEST(OwnTextPractice, InOrderTheItemsComeAsTheTextHasThem) {
     int onShowAfter;
   } cases[] = {{0, {0, 1, 3, 0, 1}, 3}, {2, {3, 0, 1, 3}, 0}, {3, {3, 0, 1}, 3}};
   for (const auto& c : cases) {
-    run.Start(OwnTextPlan(settings, items, true, c.firstItem), d.romaji, rng);
+    testing::StartRun(run, OwnTextPlan(settings, items, true, c.firstItem), rng);
     d.TickThroughCountdown();
     std::vector<int> taken;
     for (size_t n = 0; n < c.taken.size(); ++n) {
@@ -117,7 +117,7 @@ TEST(OwnTextPractice, InOrderTheItemsComeAsTheTextHasThem) {
   EXPECT_EQ(run.view.message.caption, "4 / 4 項目");
 
   // At random, nothing is counted and there is no place to go on from.
-  run.Start(OwnTextPlan(settings, items), d.romaji, rng);
+  testing::StartRun(run, OwnTextPlan(settings, items), rng);
   d.TickThroughCountdown();
   d.Hit();
   EXPECT_FALSE(run.view.message.visible);

@@ -22,7 +22,7 @@ RunOutcome TypeAt100KeysAMinute(const RunPlan& plan) {
   SeededRandom rng(7);
   RecordTable records;
   RunDriver driver{run, rng, records};
-  run.Start(plan, DefaultKanaKeyTable(), rng);
+  testing::StartRun(run, plan, rng);
   driver.TickThroughCountdown();
   for (int key = 0; run.InRun(); ++key) {
     if (key % 100 == 10 || key % 100 == 43 || key % 100 == 76) {

@@ -29,8 +29,9 @@ TEST(PracticeHistory, KeysAreTimedFromTheStartSignalAndMissesGoToTheExpectedKey)
   SeededRandom rng(7);
   RecordTable records;
   RunDriver d{run, rng, records};
-  run.Start(WordFilePlan(LessonSettings(3), ListOf({Word("\x89\xC8", "\xB6\xB7\xB8\xB9\xBA")})),  // kakikukeko
-            DefaultKanaKeyTable(), rng);
+  testing::StartRun(run,
+                    WordFilePlan(LessonSettings(3), ListOf({Word("\x89\xC8", "\xB6\xB7\xB8\xB9\xBA")})),  // kakikukeko
+                    rng);
   d.TickThroughCountdown();
   const std::int64_t start = run.chase.startTime;
   ASSERT_EQ(start, d.now);
@@ -41,7 +42,7 @@ TEST(PracticeHistory, KeysAreTimedFromTheStartSignalAndMissesGoToTheExpectedKey)
   } typed[] = {{100, 'k'}, {250, 'a'}, {300, '\x01'}, {330, 'x'}, {400, 'k'}, {500, 'i'}};
   for (const auto& t : typed) {
     d.now = start + t.at;
-    run.HandleKey(t.key, d.now, d.romaji, rng);
+    run.HandleKey(t.key, d.now, d.keys(), rng);
   }
   const TickResult end = ArrestNow(d);
   ASSERT_TRUE(end.end.has_value());
@@ -70,13 +71,13 @@ TEST(PracticeHistory, AnAbortedRunLeavesNothingForTheNext) {
   RunDriver d{run, rng, records};
   PracticeSettings comprehensive;
   comprehensive.level = PracticeLevel::Sentence;
-  run.Start(WordFilePlan(comprehensive, PlainList()), DefaultKanaKeyTable(), rng);
+  testing::StartRun(run, WordFilePlan(comprehensive, PlainList()), rng);
   d.TickThroughCountdown();
   d.Hits(10);
   d.Misses(3);
   run.Abort();
 
-  run.Start(WordFilePlan(comprehensive, PlainList()), DefaultKanaKeyTable(), rng);
+  testing::StartRun(run, WordFilePlan(comprehensive, PlainList()), rng);
   d.TickThroughCountdown();
   const char only = run.typing.matcher.KeyLine()[0];
   d.Hit();

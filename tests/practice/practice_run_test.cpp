@@ -40,7 +40,7 @@ PracticeSettings Lesson(int n, float distanceFactor = 1, float timeFactor = 1) {
 class PracticeRunTest : public ::testing::Test {
  protected:
   void Start(const PracticeSettings& s, const WordList& list = PlainList()) {
-    run.Start(WordFilePlan(s, list), DefaultKanaKeyTable(), rng);
+    testing::StartRun(run, WordFilePlan(s, list), rng);
   }
   PracticeRun run;
   SeededRandom rng{42};
@@ -86,7 +86,7 @@ TEST_F(PracticeRunTest, HitsMissesAndTheMessageLine) {
   EXPECT_EQ(run.view.itemKeys.caption, " kakikukeko");
   EXPECT_EQ(run.view.keysLeft.caption, " kakikukeko");
 
-  const KanaKeyTable& romaji = DefaultKanaKeyTable();
+  const KeyRules romaji = driver.keys();
   EXPECT_EQ(run.HandleKey('K', 0, romaji, rng).outcome, KeyOutcome::Miss);  // case matters
   EXPECT_EQ(run.view.message, (LabelView{"MISS!   K ", true}));
   EXPECT_EQ(run.view.misses.caption, "1");
@@ -137,15 +137,15 @@ TEST_F(PracticeRunTest, ItemLayoutAndFleeingCarFollowTheLevel) {
 TEST_F(PracticeRunTest, NoItemFollowsItselfAcrossRuns) {
   // A draw picks among the items not met yet, the one on show left out.
   ScriptedRandom first({10});  // 10 is the item the window starts on: the 10th other is 11
-  run.Start(WordFilePlan(Comprehensive(1), PlainList()), DefaultKanaKeyTable(), first);
+  testing::StartRun(run, WordFilePlan(Comprehensive(1), PlainList()), first);
   EXPECT_EQ(run.typing.wordIndex, 11);
   run.Abort();
   ScriptedRandom second({1});  // the lesson's first range 0..4 without 11 is all there
-  run.Start(WordFilePlan(Lesson(1), PlainList()), DefaultKanaKeyTable(), second);
+  testing::StartRun(run, WordFilePlan(Lesson(1), PlainList()), second);
   EXPECT_EQ(run.typing.wordIndex, 1);
   run.Abort();
   ScriptedRandom third({1});  // a new run starts afresh, but 1 is on show: 0, 2, 3, 4
-  run.Start(WordFilePlan(Lesson(1), PlainList()), DefaultKanaKeyTable(), third);
+  testing::StartRun(run, WordFilePlan(Lesson(1), PlainList()), third);
   EXPECT_EQ(run.typing.wordIndex, 2);
 }
 
@@ -157,7 +157,7 @@ TEST_F(PracticeRunTest, ItemsComeWithoutRepeatsUntilTheRangeIsUsedUp) {
     SeededRandom rng(4);
     RecordTable records;
     RunDriver driver{run, rng, records};
-    run.Start(plan, DefaultKanaKeyTable(), rng);
+    testing::StartRun(run, plan, rng);
     driver.TickThroughCountdown();
     std::vector<int> drawn{run.typing.wordIndex};
     while (drawn.size() < count) {
@@ -186,7 +186,7 @@ TEST(WeakKeyRun, DrawsItsItemsWithTheWeightsGiven) {
     SeededRandom rng(seed);
     RecordTable records;
     RunDriver driver{run, rng, records};
-    run.Start(WordFilePlan(Comprehensive(1), PlainList(), w), DefaultKanaKeyTable(), rng);
+    testing::StartRun(run, WordFilePlan(Comprehensive(1), PlainList(), w), rng);
     driver.TickThroughCountdown();
     std::vector<int> drawn{run.typing.wordIndex};
     while (drawn.size() < 300) {
@@ -225,13 +225,13 @@ TEST(WeakKeyRun, NamesTheKeysItAimsAt) {
   RunDriver driver{run, rng, records};
   ItemWeights weights{};
   weights.fill(1);
-  run.Start(WordFilePlan(Comprehensive(1), PlainList(), weights, "jf;"), DefaultKanaKeyTable(), rng);
+  testing::StartRun(run, WordFilePlan(Comprehensive(1), PlainList(), weights, "jf;"), rng);
   driver.TickThroughCountdown();
   EXPECT_EQ(run.view.message, (LabelView{"苦手キー：j f ;", true}));
   driver.Hit();
   EXPECT_FALSE(run.view.message.visible);
   // Without weights (too little history) nothing is named.
-  run.Start(WordFilePlan(Comprehensive(1), PlainList(), std::nullopt, "jf"), DefaultKanaKeyTable(), rng);
+  testing::StartRun(run, WordFilePlan(Comprehensive(1), PlainList(), std::nullopt, "jf"), rng);
   EXPECT_FALSE(run.view.message.visible);
 }
 
@@ -240,14 +240,14 @@ TEST_F(PracticeRunTest, ItemsWithoutKeysArePassedOver) {
   WordList list = ListOf({Word("\x82\xA0", ""), Word("\x82\xA2", "~")});
   list[7] = Word("\x8E\x52", "\xD4\xCF");
   ScriptedRandom script({3, 50, 7});
-  run.Start(WordFilePlan(Comprehensive(1), list), DefaultKanaKeyTable(), script);
+  testing::StartRun(run, WordFilePlan(Comprehensive(1), list), script);
   EXPECT_EQ(run.typing.wordIndex, 7);
   EXPECT_EQ(run.view.itemKeys.caption, " yama");
 
   // Without another item to go to, the search ends on the fallback word.
   driver.TickThroughCountdown();
   ScriptedRandom stuck({}, 7);
-  for (char c : std::string("yama")) run.HandleKey(c, 0, DefaultKanaKeyTable(), stuck);
+  for (char c : std::string("yama")) run.HandleKey(c, 0, driver.keys(), stuck);
   EXPECT_EQ(run.view.itemKeys.caption, " aiueo");
   EXPECT_NE(run.typing.wordIndex, 7);
 }
@@ -264,14 +264,16 @@ TEST_F(PracticeRunTest, AnEmptyWordListStillGivesSomethingToType) {
 TEST_F(PracticeRunTest, AnItemLongerThanFiftyOneKeys) {
   KanaKeyTable romaji = DefaultKanaKeyTable();
   romaji[0] = "abcdefghijklmnopqrs";  // ｱ: 19 keys
-  run.Start(WordFilePlan(Comprehensive(1), ListOf({Word("\x82\xA0", std::string(39, '\xB1').c_str())})), romaji, rng);
+  const RunPlan plan = WordFilePlan(Comprehensive(1), ListOf({Word("\x82\xA0", std::string(39, '\xB1').c_str())}));
+  const KeyRules keys = testing::ShippedKeys(plan.settings).WithTable(romaji);
+  run.Start(plan, keys, rng);
   ASSERT_EQ(run.typing.matcher.KeyLine().size(), 741u);
   driver.TickThroughCountdown();
   for (int i = 0; i < 740; ++i) {
-    ASSERT_EQ(run.HandleKey(run.typing.NextKey(), 0, romaji, rng).outcome, KeyOutcome::Hit);
+    ASSERT_EQ(run.HandleKey(run.typing.NextKey(), 0, keys, rng).outcome, KeyOutcome::Hit);
   }
   EXPECT_EQ(run.view.keysLeft.caption, std::string(741, ' ') + "s");
-  EXPECT_TRUE(run.HandleKey('s', 0, romaji, rng).itemCompleted);
+  EXPECT_TRUE(run.HandleKey('s', 0, keys, rng).itemCompleted);
   EXPECT_EQ(run.typing.hitCount, 741);
 }
 
@@ -294,7 +296,7 @@ TEST_F(PracticeRunTest, SpeedStepFromTheClock) {
     PracticeRun r;
     RecordTable table;
     RunDriver d{r, rng, table};
-    r.Start(WordFilePlan(Comprehensive(c.level), PlainList()), DefaultKanaKeyTable(), rng);
+    testing::StartRun(r, WordFilePlan(Comprehensive(c.level), PlainList()), rng);
     d.TickThroughCountdown();
     d.Hits(c.hits);
     d.Misses(c.misses);
@@ -383,7 +385,7 @@ Played Play(const Script& script, RecordTable records = {}) {
   SeededRandom rng(2024);
   RunDriver d{run, rng, records, script.clockBase};
   Played p;
-  run.Start(WordFilePlan(script.settings, PlainList()), DefaultKanaKeyTable(), rng);
+  testing::StartRun(run, WordFilePlan(script.settings, PlainList()), rng);
   p.completions.push_back({0, run.typing.wordIndex});
   std::optional<RunEnd> end;
   for (int guard = 0; !end && guard < 20000; ++guard) {

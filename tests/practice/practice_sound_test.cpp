@@ -21,7 +21,7 @@ using testing::SoundCueLog;
 struct ScriptedRun {
   explicit ScriptedRun(const PracticeSettings& settings, int randomFallback)
       : rng({}, randomFallback), driver{run, rng, records} {
-    run.Start(WordFilePlan(settings, testing::PlainList()), DefaultKanaKeyTable(), rng);
+    testing::StartRun(run, WordFilePlan(settings, testing::PlainList()), rng);
   }
   void Tick() {
     driver.Tick();

@@ -46,13 +46,21 @@ inline WordList PlainList() {
                  Word("\x8B\xF3", "\xBF\xD7")});
 }
 
+// The romaji keys a run's settings name, over the shipped table.
+inline KeyRules ShippedKeys(const PracticeSettings& s) {
+  return KeyRules{DefaultKanaKeyTable(), s.nSpelling, s.flexibleRomaji};
+}
+inline void StartRun(PracticeRun& run, const RunPlan& plan, RandomSource& rng) {
+  run.Start(plan, ShippedKeys(plan.settings), rng);
+}
+
 // Drives one run: the clock advances kTickMs per tick from start.
 struct RunDriver {
   PracticeRun& run;
   RandomSource& rng;
   RecordTable& records;
   std::int64_t now = 0;
-  const KanaKeyTable& romaji = DefaultKanaKeyTable();
+  KeyRules keys() const { return ShippedKeys(run.settings); }
 
   TickResult Tick() {
     now += kTickMs;
@@ -61,13 +69,13 @@ struct RunDriver {
   void TickThroughCountdown() {
     while (run.chase.countingDown) Tick();
   }
-  KeyResult Hit() { return run.HandleKey(run.typing.NextKey(), now, romaji, rng); }
+  KeyResult Hit() { return run.HandleKey(run.typing.NextKey(), now, keys(), rng); }
   void Hits(int n) {
     for (int i = 0; i < n; ++i) Hit();
   }
   // '\x01' is never a key of any item.
   void Misses(int n) {
-    for (int i = 0; i < n; ++i) run.HandleKey('\x01', now, romaji, rng);
+    for (int i = 0; i < n; ++i) run.HandleKey('\x01', now, keys(), rng);
   }
 };
 

@@ -112,7 +112,9 @@ void PlayPracticeRun(Soak& soak, PracticeRun& practice) {
   const KanaKeyTable romaji = KanaKeyTableOf(table);
 
   const RecordTable before = soak.records;
-  practice.Start(WordFilePlan(settings, words), romaji, soak.random);
+  const RunPlan plan = WordFilePlan(settings, words);
+  const KeyRules keys{romaji, plan.settings.nSpelling, plan.settings.flexibleRomaji};
+  practice.Start(plan, keys, soak.random);
   typist.NewRun();
   // One run in ten is aborted with the menu part way.
   const std::int64_t abortAtTick = typist.Chance(0.1) ? 60 + typist.Pick(2000) : -1;
@@ -133,7 +135,7 @@ void PlayPracticeRun(Soak& soak, PracticeRun& practice) {
       }
       const bool slip = typist.Slips();
       const TypedKey typed = !slip ? TypedKey(expected) : typist.WrongKey({expected}, settings.flexibleRomaji);
-      const KeyResult key = practice.HandleKey(typed, now, romaji, soak.random);
+      const KeyResult key = practice.HandleKey(typed, now, keys, soak.random);
       if (key.outcome != (slip ? KeyOutcome::Miss : KeyOutcome::Hit)) soak.Fail(run + ": a key was judged wrongly");
       ++soak.tally.keys;
       soak.tally.wrongKeys += slip;
