@@ -88,17 +88,17 @@ void PracticeItems::ChooseOpponent(RunPlan& plan, Opponent opponent) {
   plan.opponent = opponent;
   const RunMode mode = RunModeOf(plan.settings);
   const int level = HistoryLevelOf(plan.settings);
-  HistoryStore& store = session_.history().store();
+  // The level's car alone reads nothing: the history is not opened for it.
   if (opponent == Opponent::YourPace) {
     // The pace of the last runs of this mode and level; the first pace without any.
     std::vector<HistoryRun> runs;
-    if (!store.LoadRuns(TimeRange::Everything(), mode, runs).ok) runs.clear();
+    if (!session_.history().store().LoadRuns(TimeRange::Everything(), mode, runs).ok) runs.clear();
     std::erase_if(runs, [level](const HistoryRun& run) { return run.level != level; });
     plan.opponentPace = PaceOf(runs);
   } else if (opponent == Opponent::Ghost) {
     const int distance = PercentOf(plan.settings.distanceFactor), time = PercentOf(plan.settings.timeFactor);
     std::optional<HistoryRun> best;
-    if (store.LoadFastestChase(mode, level, distance, time, best).ok && best && best->chase) {
+    if (session_.history().store().LoadFastestChase(mode, level, distance, time, best).ok && best && best->chase) {
       plan.ghost = std::move(best->chase->steps);
     }
     plan.tellNoGhost = plan.ghost.empty() && toldNoGhost_.emplace(static_cast<int>(mode), level, distance, time).second;
