@@ -381,6 +381,21 @@ Pause or Ctrl+P resumes</translation>
     </message>
 </context>
 <context>
+    <name>GhostRace</name>
+    <message>
+        <source>ゴーストに%1秒差で勝った</source>
+        <translation>You beat your ghost by %1 s</translation>
+    </message>
+    <message>
+        <source>ゴーストに%1秒差で負けた</source>
+        <translation>Your ghost beat you by %1 s</translation>
+    </message>
+    <message>
+        <source>ゴーストと同着</source>
+        <translation>Dead heat with your ghost</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>ヘルプ</source>
@@ -1077,6 +1092,10 @@ Until then, items are chosen as in ordinary practice.</translation>
         <source>苦手キー：%1</source>
         <translation>Weak keys: %1</translation>
     </message>
+    <message>
+        <source>この練習・この長さの記録がまだないため、ゴーストは出ません</source>
+        <translation>No ghost yet: there is no earlier run of this practice at this length</translation>
+    </message>
 </context>
 <context>
     <name>PracticeSettings</name>
@@ -1377,6 +1396,10 @@ Until then, items are chosen as in ordinary practice.</translation>
     <message>
         <source>ローマ字を隠す(&amp;H)</source>
         <translation>&amp;Hide the romaji</translation>
+    </message>
+    <message>
+        <source>自己ベストのゴースト(&amp;G)</source>
+        <translation>&amp;Ghost of your best run</translation>
     </message>
 </context>
 <context>
