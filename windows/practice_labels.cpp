@@ -206,8 +206,21 @@ namespace vroomtap {
 
 // The kana being typed, marked where they show: over a kanji in its reading (over the word
 // or in the reading line), in the item itself where it is written in kana; and their keys
-// in the key line. Kana with no reading in sight (the reading off) are not marked.
+// in the key line. Kana with no reading in sight (the reading off) are not marked, but a
+// word whose reading is all typed fades like the kana typed.
 void PracticeLabels::ShowTypingMarks(const PracticeView& view) {
+  const MarksLaidFor laidFor{view.typingMark,
+                             readingShown_,
+                             !ui_.itemTextLabel->isHidden(),
+                             !ui_.itemKeysLabel->isHidden(),
+                             ui_.itemTextLabel->geometry(),
+                             ui_.itemKeysLabel->geometry()};
+  if (laidFor == marksLaidFor_ && view.itemText.caption == markedText_ && view.itemReading.caption == markedReading_) {
+    return;
+  }
+  marksLaidFor_ = laidFor;
+  markedText_ = view.itemText.caption;
+  markedReading_ = view.itemReading.caption;
   std::vector<TypingMarkRect> marks;
   const TypingMark& at = view.typingMark;
   const auto add = [&marks](const QLabel& label, int from, int typed, int current) {
@@ -233,7 +246,12 @@ void PracticeLabels::ShowTypingMarks(const PracticeView& view) {
       } else if (readingShown_ == ReadingShown::Line) {
         add(*ui_.itemReadingLabel, 0, m.typed, m.current);
       }
-      offset += static_cast<int>(QString::fromStdString(pieces[i].text).size());
+      const int length = static_cast<int>(QString::fromStdString(pieces[i].text).size());
+      // A word whose reading is all typed fades with it.
+      const bool readingTyped =
+          !pieces[i].reading.empty() && m.typed == static_cast<int>(QString::fromStdString(pieces[i].reading).size());
+      if (readingTyped) add(item, offset, length, 0);
+      offset += length;
     }
   }
   if (at.keysLength > 0) add(*ui_.itemKeysLabel, 1, at.keysAt - 1, at.keysLength);

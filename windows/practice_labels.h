@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QObject>
+#include <QRect>
 
 #include "core/furigana.h"
 #include "platform/label_text.h"
@@ -66,7 +67,16 @@ class PracticeLabels : public QObject {
   enum class ReadingShown { None, Line, OverWords } readingShown_ = ReadingShown::None;
   std::vector<FuriganaPiece> readingPieces_;  // as laid when shown
   TypingMarks* typingMarks_ = nullptr;        // over the item's panel
-  int itemTextTop_ = 0;                       // where the item's written form sits without its reading
+  // What the marks were last laid out for: the ticks in between change none of it.
+  struct MarksLaidFor {
+    TypingMark mark;
+    ReadingShown reading = ReadingShown::None;
+    bool itemShown = false, keysShown = false;
+    QRect item, keys;
+    bool operator==(const MarksLaidFor&) const = default;
+  } marksLaidFor_;
+  std::string markedText_, markedReading_;  // the item's captions they were laid out for
+  int itemTextTop_ = 0;                     // where the item's written form sits without its reading
 };
 
 }  // namespace vroomtap

@@ -1634,7 +1634,7 @@ TEST_F(PracticeWindowTest, TheReadingStandsOverEachWord) {
 }
 
 // The kana being typed are marked as real keys come: め in the reading over 雨 while its
-// あ fades, then の in the item itself, and their keys in the key line.
+// あ fades, then の in the item itself with 雨 faded, and their keys in the key line.
 TEST_F(PracticeWindowTest, TheKanaBeingTypedAreMarkedInTheReadingAndTheKeyLine) {
   std::ofstream("word0.dat", std::ios::binary | std::ios::trunc) << "5 \x89\x4A\x82\xCC\x92\xAC \xB1\xD2\xC9\xCF\xC1\n";
   PracticeWindow& form = Start(PlayMode::Comprehensive);
@@ -1679,8 +1679,10 @@ TEST_F(PracticeWindowTest, TheKanaBeingTypedAreMarkedInTheReadingAndTheKeyLine) 
   EXPECT_TRUE(marked(*overRain, "", QStringLiteral("あ"), false));
   EXPECT_TRUE(marked(*overRain, QStringLiteral("あ"), QStringLiteral("め"), true)) << current().x();
   EXPECT_TRUE(marked(*keys, QStringLiteral(" a"), QStringLiteral("me"), true));
+  EXPECT_FALSE(marked(*item, "", QStringLiteral("雨"), false));  // half its reading typed
   for (char key : {'m', 'e', 'n'}) press(key);
   EXPECT_TRUE(marked(*item, QStringLiteral("雨"), QStringLiteral("の"), true)) << current().x();
+  EXPECT_TRUE(marked(*item, "", QStringLiteral("雨"), false));  // all of it
   EXPECT_TRUE(marked(*keys, QStringLiteral(" ame"), QStringLiteral("no"), true));
   EXPECT_TRUE(marked(*keys, QStringLiteral(" "), QStringLiteral("ame"), false));
   form.abortRun();
