@@ -48,6 +48,17 @@ bool Accepts(const std::string& codes, int nSpelling, const std::string& keys,
   return m.Complete();
 }
 
+// Wherever the typing is, the unit it is in holds the next key, inside the key line, and
+// belongs to one of the word's codes.
+void ExpectPlaceHoldsTheNextKey(const RomajiMatcher& m, const WordEntry& word) {
+  const RomajiMatcher::Place place = m.TypingPlace();
+  EXPECT_LE(place.keysAt, m.TypedCount()) << m.KeyLine();
+  EXPECT_LT(m.TypedCount(), place.keysAt + place.keysLength) << m.KeyLine() << " after " << m.TypedCount();
+  EXPECT_LE(place.keysAt + place.keysLength, static_cast<int>(m.KeyLine().size())) << m.KeyLine();
+  EXPECT_GE(place.code, 0);
+  EXPECT_LT(place.code, word.readingLength) << m.KeyLine();
+}
+
 struct SpellingCase {
   const char* item;
   std::string codes;
@@ -333,6 +344,7 @@ TEST(RomajiMatcher, OffTakesOnlyTheExpandedKeys) {
         ASSERT_EQ(m.KeyLine(), expanded) << name;
         int wrongHits = 0;
         for (char want : expanded) {
+          ExpectPlaceHoldsTheNextKey(m, word);
           for (int k = 1; k < 256; ++k) {
             if (static_cast<char>(k) != want && m.Type(static_cast<char>(k))) ++wrongHits;
           }
@@ -373,6 +385,7 @@ TEST(RomajiMatcher, EveryWayThroughAShippedItemSpellsItsKana) {
             }
           }
           ASSERT_FALSE(hits.empty()) << name << " stuck after " << typed;
+          ExpectPlaceHoldsTheNextKey(m, word);
           typed += hits[rng() % hits.size()];
           ASSERT_TRUE(m.Type(typed.back()));
           // A key that took a slip out: the slip is no longer among the keys typed.
