@@ -379,6 +379,11 @@ Pause or Ctrl+P resumes</translation>
         <source>ローマ字を表示(&amp;O)</source>
         <translation>Show r&amp;omaji</translation>
     </message>
+    <message>
+        <source>ja</source>
+        <comment>the game&apos;s figures: ja for full-width digits, en for half-width</comment>
+        <translation>en</translation>
+    </message>
 </context>
 <context>
     <name>GhostRace</name>
@@ -1883,11 +1888,6 @@ Quitting without saving loses what could not be saved.</translation>
     <message>
         <source>大破まで あと%1回</source>
         <translation>Crashes left: %1</translation>
-    </message>
-    <message>
-        <source>ja</source>
-        <comment>the game&apos;s figures: ja for full-width digits, en for half-width</comment>
-        <translation>en</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,13 @@ QPixmap StretchedBoard(const QPixmap& board, int extra) {
 
 QColor ColourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
+// The language the game's figures are written in: the one the translation speaks.
+DisplayLanguage FiguresLanguage() {
+  const QString figures = QCoreApplication::translate(
+      "GameWindow", "ja", "the game's figures: ja for full-width digits, en for half-width");
+  return figures == QLatin1String("en") ? DisplayLanguage::English : DisplayLanguage::Japanese;
+}
+
 }  // namespace
 
 GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> closed)
@@ -75,7 +82,8 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
       session_(session),
       owner_(owner),
       closed_(std::move(closed)),
-      driver_(session, prompts_, this) {
+      driver_(session, prompts_, this),
+      figuresLanguage_(FiguresLanguage()) {
   setFont(PGothicFont(12));
   ui->setupUi(this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -294,12 +302,8 @@ void GameWindow::FitWordOnCross(QLabel& label) {
 // the message is put into words in the language of the moment.
 void GameWindow::ShowView() {
   const GameView& v = driver_.run().view;
+  const DisplayLanguage language = figuresLanguage_;
   // These three grow with their text.
-  // The figures as the language on show writes them (the one the translation speaks).
-  const DisplayLanguage language =
-      tr("ja", "the game's figures: ja for full-width digits, en for half-width") == QLatin1String("en")
-          ? DisplayLanguage::English
-          : DisplayLanguage::Japanese;
   if (shown_.level.Show(*ui->levelDigitLabel, GameFigure(v.level, language), false)) ui->levelDigitLabel->adjustSize();
   // The figures are shown whole: speed up to its unit, score to its box's edge.
   if (shown_.speed.Show(*ui->speedLabel, v.speed, false)) {
@@ -398,6 +402,7 @@ void GameWindow::repaintIdleRoad() {
 void GameWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     ui->retranslateUi(this);
+    figuresLanguage_ = FiguresLanguage();
     for (QLabel* label : {ui->levelCaption, ui->scoreCaption, ui->speedUnitCaption}) label->adjustSize();
     // retranslateUi put the .ui's texts back: every caption again, the message in the
     // new language.

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 
+#include "core/display_language.h"
 #include "platform/key_preview.h"
 #include "platform/label_text.h"
 #include "platform/road_renderer.h"
@@ -104,7 +105,8 @@ class GameWindow : public QMainWindow {
     std::tuple<GameMessage, GameEnd, int> message;
     GameMessageLines lines;  // the message's, in the language it was put in
   } shown_;
-  bool viewShown_ = false;  // every caption has been put in once
+  bool viewShown_ = false;           // every caption has been put in once
+  DisplayLanguage figuresLanguage_;  // the level, the score and the countdown written in it
 
   bool frameFromTick_ = false;    // the frame on show is a tick's; keep it once
   bool tickFrameOnShow_ = false;  // an ended run's last frame is still in the view
