@@ -5,7 +5,8 @@
 # reading over each word with the kana being typed marked (learner-furigana-…), the game
 # with each word's reading and romaji under it on the cross (learner-game-readings-…), the
 # kana chart (learner-kana-chart-…), the progress window's goal, streak and calendar over
-# a sample history (learner-progress-…), each window taken by its id.
+# a sample history (learner-progress-…), each window taken by its id; and the game in
+# English without them (english-game.png, 1x).
 #   tools/learner-screenshots.sh [BUILD_DIR]     (build/ unless given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,7 +33,8 @@ start() {
   rm -rf "$play"
   mkdir -p "$play"
   cp data/*.dat data/Roadguide*.hlp "$play/"
-  printf 'language=en\nshow_reading=1\nshow_meanings=1\ngame_show_reading=1\ngame_show_romaji=1\n' >"$play/settings.ini"
+  printf 'language=en\nshow_reading=1\nshow_meanings=1\n' >"$play/settings.ini"
+  [ -n "${plain_game:-}" ] || printf 'game_show_reading=1\ngame_show_romaji=1\n' >>"$play/settings.ini"
   # One short sentence with ん and っ, whose keys are known: 百円玉を拾った.
   if [ -n "${one_item:-}" ]; then
     LC_ALL=C grep -a -F "$(printf '百円玉を拾った' | iconv -f UTF-8 -t CP932)" data/word1.dat | head -1 >"$play/word1.dat"
@@ -90,6 +92,15 @@ for scale in 1 2; do
   sleep 4
   shoot "$game" "docs/learner-game-readings-${scale}x.png"
   stop
+
+  if [ "$scale" = 1 ]; then  # the game in English as it first shows, for the Languages section
+    plain_game=1 start 1 game
+    xdotool windowfocus --sync "$game"
+    xdotool key --window "$game" Return
+    sleep 4
+    shoot "$game" docs/english-game.png
+    stop
+  fi
 
   start "$scale"
   xdotool windowfocus --sync "$practice"
