@@ -213,7 +213,7 @@ void GameRun::MissKey(const KeyRules& rules, RandomSource& random) {
     ShowSpeed();
   }
   flash.Restart();
-  score -= kMissPenalty;
+  LoseScore(kMissPenalty);
   pendingAction = GameAction::MissedKey;
   ChooseSlotWords(rules, random);
   keyPosition = 1;
@@ -266,7 +266,7 @@ bool GameRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const KeyRules&
     const RomajiMatcher& m = slotMatchers[slipSlot];
     view.typed = " " + std::string(m.KeyLine().substr(0, m.TypedCount()));
     ++log.misses;
-    score -= kMissPenalty;
+    LoseScore(kMissPenalty);
     flash.Restart();
   } else if (hit) {
     keyPosition += 1;

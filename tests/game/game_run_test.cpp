@@ -143,6 +143,7 @@ TEST(HandleGameKey, AKeyFittingNoSlotIsAMissEvenMidWord) {
     h.StartRunning({c.slots[0], c.slots[1], c.slots[2], c.slots[3]});
     h.Type(c.before);
     h.NextWords({kNa, kMa, kSa, kTa});
+    h.run.score = 1000;
     const std::int64_t score = h.run.score;
     h.run.HandleKey(c.key, h.now, h.Rules(), h.random);
     EXPECT_EQ(h.run.score, score - 100) << c.what;
@@ -188,7 +189,7 @@ TEST(HandleGameKey, MissHandlingSettings) {
     h.Type("q");
     EXPECT_EQ(h.run.speedStep, c.speedAfter);
     EXPECT_EQ(h.run.view.speed, c.label);
-    EXPECT_EQ(h.run.score, 1 - 100);
+    EXPECT_EQ(h.run.score, 0);  // 1 less 100 stops at 0
   }
 }
 

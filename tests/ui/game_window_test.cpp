@@ -397,9 +397,9 @@ TEST_F(GameWindowTest, AMissFlashesTheSideStripsYellowTwice) {
   const std::string keys = Keys(game->driver().run(), slot);
   PressKey(game, keys[0]);
   EXPECT_EQ(Text(game, "typedLabel"), QString::fromLatin1(" ") + QLatin1Char(keys[0]));
-  const std::int64_t score = game->driver().run().score;
+  const int misses = game->driver().run().log.misses;
   PressKey(game, MissKey(game->driver().run()));
-  EXPECT_EQ(game->driver().run().score, score - 100);
+  EXPECT_EQ(game->driver().run().log.misses, misses + 1);
   EXPECT_EQ(Text(game, "typedLabel"), QStringLiteral(" "));
   ASSERT_TRUE(game->driver().missFlashTimer->isActive());
   EXPECT_GE(game->driver().missFlashTimer->interval(), 30);  // slow enough to be seen
@@ -516,10 +516,10 @@ TEST_F(GameWindowTest, TheOtherSpellingsSettingIsSharedWithThePracticeWindowAndK
 TEST_F(GameWindowTest, AKeyOfAnyOtherCharacterIsAMiss) {
   GameWindow* game = OpenGame();
   StartRunning(game);
-  const std::int64_t score = game->driver().run().score;
+  const int misses = game->driver().run().log.misses;
   QKeyEvent press(QEvent::KeyPress, Qt::Key_ssharp, Qt::NoModifier, QStringLiteral("ß"));
   QApplication::sendEvent(StartButton(game), &press);
-  EXPECT_EQ(game->driver().run().score, score - 100);
+  EXPECT_EQ(game->driver().run().log.misses, misses + 1);
   EXPECT_TRUE(game->driver().missFlashTimer->isActive());
 }
 
