@@ -22,13 +22,15 @@ constexpr KeySet kDoubled = KeySet::Of(kDoubledLetters);
 
 using Entries = std::array<int, kReadingFieldSize>;
 
-// The entries of the word's units, kSmallTsuEntry for a っ. Codes without an entry type
-// nothing, and a っ with nothing after it to double is left out, as ExpandReading does.
-int CollectEntries(const WordEntry& word, const KanaKeyTable& romaji, Entries& entries) {
+// The entries of the word's units, kSmallTsuEntry for a っ, and the reading code of each.
+// Codes without an entry type nothing, and a っ with nothing after it to double is left
+// out, as ExpandReading does.
+int CollectEntries(const WordEntry& word, const KanaKeyTable& romaji, Entries& entries, Entries& codes) {
   const int length = std::clamp(static_cast<int>(word.readingLength), 0, kReadingFieldSize - 1);
   int count = 0;
   for (int i = 0; i < length; ++i) {
     const auto code = static_cast<unsigned char>(word.reading[i]);
+    codes[count] = i;
     if (code == kSmallTsuCode) {
       entries[count++] = kSmallTsuEntry;
       continue;
@@ -65,10 +67,12 @@ void RomajiMatcher::PathSet::Add(const Path& path) {
 void RomajiMatcher::Start(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling, bool flexible,
                           const OtherUnitKeys* otherUnits) {
   Reset();
+  codeCount_ = std::clamp(static_cast<int>(word.readingLength), 0, kReadingFieldSize - 1);
   if (flexible) {
     StartFlexible(word, romaji, nSpelling);
   } else {
     StartExact(word, romaji, nSpelling, otherUnits);
+    if (!units_.empty()) KeepCodeStarts(word, romaji, nSpelling, otherUnits);
   }
   Begin();
 }
@@ -79,6 +83,8 @@ void RomajiMatcher::Reset() {
   units_.clear();
   shownLine_.clear();
   shownStart_.clear();
+  unitCodes_.clear();
+  codeStarts_.clear();
 }
 
 void RomajiMatcher::StartExact(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling,
@@ -94,9 +100,10 @@ void RomajiMatcher::StartExact(const WordEntry& word, const KanaKeyTable& romaji
 
 // Units are built from the last: how ん and っ are typed and shown depends on what follows.
 void RomajiMatcher::StartFlexible(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling) {
-  Entries entries;
-  const int count = CollectEntries(word, romaji, entries);
+  Entries entries, codes;
+  const int count = CollectEntries(word, romaji, entries, codes);
   units_.resize(count);
+  unitCodes_.assign(codes.begin(), codes.begin() + count);
   char nextShown = '\0';
   for (int u = count - 1; u >= 0; --u) {
     BuildUnit(u, entries[u], romaji, nSpelling, nextShown);
@@ -380,6 +387,55 @@ void RomajiMatcher::AppendFrom(int unit, KeySet need) {
   }
   if (unit < end) line_.append(shownLine_, shownStart_[unit]);
   PatchDoubled(line_, from);
+}
+
+// Where each code's keys start in the exact line: after the keys of the codes before it.
+// Those keys end in a っ's placeholder, which ExpandReading drops while nothing after it
+// is there to double; each such っ types one key.
+void RomajiMatcher::KeepCodeStarts(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling,
+                                   const OtherUnitKeys* otherUnits) {
+  const int total = static_cast<int>(pool_.size());
+  // A small っ with keys of its own is typed where it is, not with the letter after it.
+  const bool tsuKeyed = otherUnits && !otherUnits->smallTsu.empty();
+  WordEntry prefix = word;
+  std::string keys;
+  int trailingTsu = 0;
+  for (int code = 0; code <= codeCount_; ++code) {
+    prefix.readingLength = code;
+    keys.assign(1, ' ');
+    const int length = ExpandReading(prefix, keys, romaji, nSpelling, otherUnits) - 1;
+    codeStarts_.push_back(std::min(length + trailingTsu, total));
+    trailingTsu = !tsuKeyed && code < codeCount_ && word.reading[code] == kSmallTsuCode ? trailingTsu + 1 : 0;
+  }
+}
+
+RomajiMatcher::Place RomajiMatcher::TypingPlace() const {
+  if (complete_) return {codeCount_, typedCount_, 0};
+  if (!codeStarts_.empty()) return ExactPlace();
+  const Path& p = Paths().items[0];
+  return {unitCodes_[p.unit], typedCount_ - p.pos, UnitKeysLength(p)};
+}
+
+// The code whose keys hold the next key (codes that type nothing are passed over).
+RomajiMatcher::Place RomajiMatcher::ExactPlace() const {
+  for (int code = 0; code < codeCount_; ++code) {
+    const int from = codeStarts_[code], to = codeStarts_[code + 1];
+    if (from <= typedCount_ && typedCount_ < to) return {code, from, to - from};
+  }
+  return {codeCount_, typedCount_, 0};
+}
+
+// The keys of the path's unit in the key line, as AppendCompletion put them there.
+int RomajiMatcher::UnitKeysLength(const Path& path) const {
+  if (path.pos > 0) return spellings_[path.spelling].length;
+  const KeySet need = NeedKeys(path);
+  if (need == KeySet::All()) {
+    const int end = path.unit + 1 < static_cast<int>(units_.size()) ? shownStart_[path.unit + 1]
+                                                                    : static_cast<int>(shownLine_.size());
+    return end - shownStart_[path.unit];
+  }
+  const Spelling* s = FirstFitting(path.unit, need);
+  return s != nullptr ? s->length : 0;
 }
 
 const RomajiMatcher::Spelling* RomajiMatcher::FirstFitting(int unit, const KeySet& need) const {

@@ -77,17 +77,31 @@ END;
 PRAGMA user_version = 4;
 )sql";
 
+// The patrol car's advance each running tick of a chase (a byte a tick), with the length
+// the run was set to. The index answers which runs of a length there are without reading
+// a single trace.
+constexpr const char* kChaseTraces = R"sql(
+CREATE TABLE chase_traces (
+  run_id INTEGER PRIMARY KEY REFERENCES runs(id) ON DELETE CASCADE,
+  distance_percent INTEGER NOT NULL,
+  time_percent INTEGER NOT NULL,
+  steps BLOB NOT NULL
+);
+CREATE INDEX chase_traces_by_length ON chase_traces(distance_percent, time_percent);
+PRAGMA user_version = 5;
+)sql";
+
 // Every run before kana input was typed in romaji.
 constexpr const char* kAddInputMethod = R"sql(
 ALTER TABLE runs ADD COLUMN input_method TEXT NOT NULL DEFAULT 'romaji';
-PRAGMA user_version = 5;
+PRAGMA user_version = 6;
 )sql";
 
 std::string CreateLayout() {
   return Tables("runs", "key_stats") + R"sql(
 CREATE INDEX runs_by_finished_at ON runs(finished_at);
 )sql" + kKeyMonths +
-         kAddInputMethod;
+         kChaseTraces + kAddInputMethod;
 }
 
 // Runs of the first layout keep their figures; what they never measured stays empty.
@@ -134,10 +148,12 @@ SchemaResult PrepareHistorySchema(SqliteDatabase& db, int& rc) {
   if ((rc = db.QueryInt("PRAGMA user_version", version)) != SQLITE_OK) return SchemaResult::Failed;
   if (version == 0) {
     if ((rc = db.Execute(CreateLayout().c_str())) != SQLITE_OK) return DdlFailure(rc);
-  } else if (version >= 1 && version <= 4) {
+  } else if (version >= 1 && version <= 5) {
+    // Runs kept before traces were have none: they are never a ghost.
     if (version == 1 && (rc = db.Execute(kMigrateFrom1)) != SQLITE_OK) return DdlFailure(rc);
     if (version <= 2 && (rc = db.Execute(MigrateFrom2().c_str())) != SQLITE_OK) return DdlFailure(rc);
     if (version <= 3 && (rc = db.Execute(kKeyMonths)) != SQLITE_OK) return DdlFailure(rc);
+    if (version <= 4 && (rc = db.Execute(kChaseTraces)) != SQLITE_OK) return DdlFailure(rc);
     if ((rc = db.Execute(kAddInputMethod)) != SQLITE_OK) return DdlFailure(rc);
   } else if (version > kHistorySchemaVersion) {
     return SchemaResult::NewerVersion;

@@ -6,13 +6,14 @@
 //   2  runs with outcome, key_stats with mean_ms;
 //   3  own-text runs, with the name of their set;
 //   4  the key figures summed per month beside them;
-//   5  the present layout: runs with the input method they were typed in.
+//   5  the trace of each chase, for racing it again as a ghost;
+//   6  the present layout: runs with the input method they were typed in.
 
 #include "history/sqlite_database.h"
 
 namespace vroomtap {
 
-inline constexpr int kHistorySchemaVersion = 5;
+inline constexpr int kHistorySchemaVersion = 6;
 
 enum class SchemaResult {
   Ready,

@@ -363,6 +363,42 @@ Pause or Ctrl+P resumes</translation>
         <source>LEVEL：３  (&amp;D)</source>
         <translation>LEVEL 3 (&amp;D)</translation>
     </message>
+    <message>
+        <source>LEVEL：</source>
+        <translation>LEVEL:</translation>
+    </message>
+    <message>
+        <source>SCORE：</source>
+        <translation>SCORE:</translation>
+    </message>
+    <message>
+        <source>読みがなを表示(&amp;R)</source>
+        <translation>Show &amp;reading</translation>
+    </message>
+    <message>
+        <source>ローマ字を表示(&amp;O)</source>
+        <translation>Show r&amp;omaji</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <comment>the game&apos;s figures: ja for full-width digits, en for half-width</comment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
+    <name>GhostRace</name>
+    <message>
+        <source>ゴーストに%1秒差で勝った</source>
+        <translation>You beat your ghost by %1 s</translation>
+    </message>
+    <message>
+        <source>ゴーストに%1秒差で負けた</source>
+        <translation>Your ghost beat you by %1 s</translation>
+    </message>
+    <message>
+        <source>ゴーストと同着</source>
+        <translation>Dead heat with your ghost</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -1061,6 +1097,10 @@ Until then, items are chosen as in ordinary practice.</translation>
         <source>苦手キー：%1</source>
         <translation>Weak keys: %1</translation>
     </message>
+    <message>
+        <source>この練習・この長さの記録がまだないため、ゴーストは出ません</source>
+        <translation>No ghost yet: there is no earlier run of this practice at this length</translation>
+    </message>
 </context>
 <context>
     <name>PracticeSettings</name>
@@ -1361,6 +1401,10 @@ Until then, items are chosen as in ordinary practice.</translation>
     <message>
         <source>ローマ字を隠す(&amp;H)</source>
         <translation>&amp;Hide the romaji</translation>
+    </message>
+    <message>
+        <source>自己ベストのゴースト(&amp;G)</source>
+        <translation>&amp;Ghost of your best run</translation>
     </message>
 </context>
 <context>

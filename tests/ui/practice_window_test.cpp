@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
@@ -59,6 +60,7 @@
 #include "windows/result_notice.h"
 #include "windows/ranking_dialog.h"
 #include "windows/romaji_table_editor.h"
+#include "platform/typing_marks.h"
 #include "tests/core/temp_dir.h"
 #include "tests/ui/figure_room.h"
 
@@ -140,6 +142,8 @@ class PracticeWindowTest : public ::testing::Test {
     }
     if (qobject_cast<ResultNotice*>(&dialog)) {
       notices_.push_back(dialog.findChild<QLabel*>(QStringLiteral("endMessageLabel"))->text());
+      const auto* feedback = dialog.findChild<QLabel*>(QStringLiteral("feedbackLabel"));
+      feedback_.push_back(feedback ? feedback->text() : QString());
       return 1;
     }
     ADD_FAILURE() << "unexpected dialog " << dialog.metaObject()->className();
@@ -214,6 +218,7 @@ class PracticeWindowTest : public ::testing::Test {
   };
   std::vector<AtLessonQuestion> atLessonQuestion_;
   std::vector<QString> notices_;
+  std::vector<QString> feedback_;            // the feedback lines of each notice
   std::vector<QString> messages_;            // message boxes, such as a word file's notice
   std::optional<KanaKeyTable> editorSaves_;  // what the romaji editor writes, if anything
   int nAnswer_ = 0;
@@ -1560,6 +1565,53 @@ TEST_F(PracticeWindowTest, AScriptedTypistCatchesTheCarAtTheirOwnPaceThroughTheW
   }
 }
 
+// 設定 → 相手 → ゴースト through real key events, at level 1: the first run has no ghost
+// and its start says so; then each run races the ghost of the fastest so far, drawn
+// translucent, and the notice says who won by how much. The ghost of a run typed 10 %
+// faster beats a run, that of one 10 % slower loses to it.
+TEST_F(PracticeWindowTest, TheGhostOfARunTyped10PercentFasterBeatsItThroughTheWindow) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  Child<QAction>("wordLevelAction")->trigger();
+  Child<QAction>("ghostOpponentAction")->trigger();
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "practice_level=1\nopponent=ghost\n");
+  bool ghostDrawn = false;
+  const auto runAt = [&](double keysPerMinute) {
+    TickThroughCountdown();
+    const std::int64_t start = now_;
+    for (int typed = 0; form.driver().run().InRun();) {
+      for (; typed < static_cast<int>(static_cast<double>(now_ - start) * keysPerMinute / 60000); ++typed) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QLatin1Char(ExpectedKey())));
+        QApplication::sendEvent(Child("centralwidget"), &press);
+      }
+      Tick();
+      for (const DrawOp& op : form.driver().run().frame) ghostDrawn |= op.op == RasterOp::Translucent;
+    }
+    EXPECT_EQ(notices_.size(), 1u);
+    const QString firstLine = feedback_.empty() ? QString() : feedback_.back().section(QLatin1Char('\n'), 0, 0);
+    notices_.clear();
+    feedback_.clear();
+    return firstLine;
+  };
+  const QString noGhost = QStringLiteral("この練習・この長さの記録がまだないため、ゴーストは出ません");
+  const QRegularExpression won(QStringLiteral("^ゴーストに[0-9]+\\.[0-9]秒差で勝った$"));
+  const QRegularExpression lost(QStringLiteral("^ゴーストに[0-9]+\\.[0-9]秒差で負けた$"));
+
+  form.startRun();
+  EXPECT_EQ(Text("messageLabel"), noGhost);
+  form.abortRun();
+  form.startRun();
+  EXPECT_NE(Text("messageLabel"), noGhost) << "told once";
+  EXPECT_FALSE(runAt(171).startsWith(QStringLiteral("ゴースト")));
+  EXPECT_FALSE(ghostDrawn);
+  form.startRun();
+  EXPECT_TRUE(won.match(runAt(190)).hasMatch()) << "against the ghost of 171 keys a minute";
+  EXPECT_TRUE(ghostDrawn);
+  form.startRun();
+  EXPECT_TRUE(won.match(runAt(209)).hasMatch()) << "against the ghost of 190 keys a minute";
+  form.startRun();
+  EXPECT_TRUE(lost.match(runAt(190)).hasMatch()) << "against the ghost of 209 keys a minute";
+}
+
 // 表示 → ローマ字を隠す: the key line and the keys left out of sight, the run typed as ever.
 TEST_F(PracticeWindowTest, TheKeyLineCanBeHiddenToTypeFromTheKana) {
   PracticeWindow& form = Start(PlayMode::Comprehensive);
@@ -1604,6 +1656,61 @@ TEST_F(PracticeWindowTest, TheReadingStandsOverEachWord) {
   EXPECT_NEAR(shown[1]->geometry().center().x(), left + (of + metrics.horizontalAdvance(QStringLiteral("雨の町"))) / 2,
               2);
   EXPECT_GE(shown[0]->font().pixelSize(), 13);
+  form.abortRun();
+}
+
+// The kana being typed are marked as real keys come: め in the reading over 雨 while its
+// あ fades, then の in the item itself with 雨 faded, and their keys in the key line.
+TEST_F(PracticeWindowTest, TheKanaBeingTypedAreMarkedInTheReadingAndTheKeyLine) {
+  std::ofstream("word0.dat", std::ios::binary | std::ios::trunc) << "5 \x89\x4A\x82\xCC\x92\xAC \xB1\xD2\xC9\xCF\xC1\n";
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  Child<QAction>("wordLevelAction")->trigger();
+  Child<QAction>("showReadingAction")->trigger();
+  form.startRun();
+  TickThroughCountdown();
+  const auto press = [this](char key) {
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QLatin1Char(key)));
+    QApplication::sendEvent(Child("centralwidget"), &event);
+  };
+  const auto* marks = Child<TypingMarks>("typingMarks");
+  QLabel* item = Child<QLabel>("itemTextLabel");
+  QLabel* keys = Child<QLabel>("itemKeysLabel");
+  QLabel* overRain = nullptr;
+  for (QLabel* label : item->parentWidget()->findChildren<QLabel*>(QStringLiteral("furiganaLabel"))) {
+    if (!label->isHidden() && label->text() == QStringLiteral("あめ")) overRain = label;
+  }
+  ASSERT_NE(overRain, nullptr);
+  const auto current = [&] {
+    for (const TypingMarkRect& mark : marks->marks()) {
+      if (mark.current) return mark.rect;
+    }
+    return QRect();
+  };
+  // Whether the marks hold one over these characters of the label, typed or being typed.
+  const auto marked = [&](const QLabel& label, const QString& before, const QString& chars, bool beingTyped) {
+    const QFontMetrics metrics(label.font());
+    const int left = label.x() + label.contentsRect().left() + metrics.horizontalAdvance(before);
+    for (const TypingMarkRect& mark : marks->marks()) {
+      if (mark.current == beingTyped && std::abs(mark.rect.left() - left) <= 1 &&
+          std::abs(mark.rect.width() - metrics.horizontalAdvance(chars)) <= 1 &&
+          mark.rect.intersects(label.geometry())) {
+        return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(marked(*overRain, "", QStringLiteral("あ"), true));
+  EXPECT_TRUE(marked(*keys, " ", QStringLiteral("a"), true));
+  press('a');
+  EXPECT_TRUE(marked(*overRain, "", QStringLiteral("あ"), false));
+  EXPECT_TRUE(marked(*overRain, QStringLiteral("あ"), QStringLiteral("め"), true)) << current().x();
+  EXPECT_TRUE(marked(*keys, QStringLiteral(" a"), QStringLiteral("me"), true));
+  EXPECT_FALSE(marked(*item, "", QStringLiteral("雨"), false));  // half its reading typed
+  for (char key : {'m', 'e', 'n'}) press(key);
+  EXPECT_TRUE(marked(*item, QStringLiteral("雨"), QStringLiteral("の"), true)) << current().x();
+  EXPECT_TRUE(marked(*item, "", QStringLiteral("雨"), false));  // all of it
+  EXPECT_TRUE(marked(*keys, QStringLiteral(" ame"), QStringLiteral("no"), true));
+  EXPECT_TRUE(marked(*keys, QStringLiteral(" "), QStringLiteral("ame"), false));
   form.abortRun();
 }
 
