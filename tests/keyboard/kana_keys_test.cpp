@@ -123,6 +123,27 @@ TEST(KanaKeys, ItemsAreTypedInTheirKanaKeys) {
   }
 }
 
+// The unit being typed, for the reading's marks: っ is a key of its own here, so its unit
+// is its key, and the unit after it starts after it.
+TEST(KanaKeys, TheUnitBeingTypedIsFoundInKanaKeys) {
+  std::string codes, error;
+  ASSERT_TRUE(EncodeReading("がっこう", codes, error));
+  RomajiMatcher m;
+  m.Start(testing::Word(codes), KanaInputRules());
+  // clang-format off
+  const RomajiMatcher::Place places[] = {
+      {0, 0, 2}, {0, 0, 2},  // ｶ ﾞ
+      {1, 2, 1},             // ｯ
+      {2, 3, 1}, {3, 4, 1},  // ｺ ｳ
+  };
+  // clang-format on
+  for (size_t i = 0; i < std::size(places); ++i) {
+    EXPECT_EQ(m.TypingPlace(), places[i]) << "before key " << i;
+    ASSERT_TRUE(m.Type(m.NextKey()));
+  }
+  EXPECT_EQ(m.TypingPlace().code, 4);
+}
+
 TEST(KanaKeys, AMissedShiftIsAMissAndTheKeyAfterItStillFits) {
   std::string codes, error;
   ASSERT_TRUE(EncodeReading("きっぷ", codes, error));
