@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "game/game_road.h"
+#include "core/kana_keys.h"
 #include "history/history_store.h"
 #include "history/history_time.h"
 #include "platform/modal_runner.h"
@@ -169,6 +170,35 @@ TEST_F(GameDriverTest, AGameRunIsKeptAsItEndsAndTheLevelGoesUp) {
   EXPECT_FALSE(driver.levelAdvanceTimer->isActive());
   EXPECT_EQ(driver.menus().gameLevel, 2);
   EXPECT_TRUE(told_.empty());
+}
+
+// Kana input: words show their kana keys, keys pressed by position (as a US keyboard types
+// them) steer, and the run is kept as kana.
+TEST_F(GameDriverTest, AKanaInputGameIsSteeredByKeyPositionAndKeptAsKana) {
+  GameDriver& driver = *driver_;
+  session_->SetInputMethod({InputMethod::Kana, {}});
+  driver.Start();
+  TickThroughCountdown();
+  ASSERT_TRUE(IsKanaByte(SpeedUpKey()));
+  const int keys = static_cast<int>(Run().slotKeys[0].size()) - 1;
+  for (int k = 0; k < keys; ++k) {
+    const std::optional<KanaKeyPress> press = KanaKeyFor(SpeedUpKey());
+    ASSERT_TRUE(press);
+    TypedKey key = TypedKey('q').At(press->position);
+    key.shift = press->shift;
+    driver.TypeKey(key);
+  }
+  EXPECT_EQ(Run().pendingAction, GameAction::SpeedUp);
+  Tick();
+  EXPECT_EQ(Run().speedStep, 1);
+  driver.run().fleeingCarDistance = 0;
+  driver.run().speedStep = 10;
+  Tick();
+  const std::vector<HistoryRun> kept = KeptRuns();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].inputMethod, InputMethod::Kana);
+  EXPECT_EQ(kept[0].hits, keys);
+  EXPECT_EQ(kept[0].misses, 0);
 }
 
 // A pause mid-run: the timers stop, keys count nothing, the focus going again keeps it
