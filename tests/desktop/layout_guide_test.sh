@@ -11,7 +11,8 @@
 # settings name of the layout the guide must draw (de, fr, dvorak, ...); XKB_VARIANT "-"
 # for none. POSITIONS, a list of keycodes, are the only keys the run may light (a
 # lesson's fingers).
-# With VROOMTAP_GUIDE_SCREENSHOT set, the practice window is photographed there mid-run.
+# With VROOMTAP_GUIDE_SCREENSHOT set, the practice window is photographed there mid-run,
+# after VROOMTAP_GUIDE_SCREENSHOT_AT keys (30 unless set).
 # VROOMTAP_GUIDE_SETTINGS adds settings.ini lines (space-separated: input_method=kana);
 # VROOMTAP_GUIDE_MUST_PRESS names keys the run must have asked for, as pressed
 # ("shift+52 34": Shift and the key at 52, then the key at 34).
@@ -117,6 +118,7 @@ allowed = set(sys.argv[4].split())
 must_press = set(sys.argv[5].split())
 pressed = set()
 screenshot = os.environ.get("VROOMTAP_GUIDE_SCREENSHOT")
+screenshot_at = int(os.environ.get("VROOMTAP_GUIDE_SCREENSHOT_AT", "30"))
 
 def lines(kind):
     # The next key is logged as its byte, a kana one too.
@@ -142,7 +144,7 @@ while time.monotonic() < deadline:
     subprocess.run(["xdotool", "key", "--delay", "0", key], check=True)
     presses += 1
     pressed.add(key)
-    if presses == 30 and screenshot:
+    if presses == screenshot_at and screenshot:
         subprocess.run(["import", "-window", window, screenshot], check=False)
     # The program logs the next key after every key it takes, and lights it right after.
     wait_until = time.monotonic() + 3
