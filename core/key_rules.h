@@ -2,7 +2,7 @@
 #pragma once
 // The keys that spell the kana of an item: a key table the matcher reads, whatever way
 // of typing it stands for (roma.dat's romaji with or without the input method's other
-// spellings; other tables in time). The practice and game rules hand it on as it is and
+// spellings; an input method's own table). The practice and game rules hand it on as it is and
 // never look inside.
 
 #include "core/n_setting.h"
@@ -10,14 +10,19 @@
 
 namespace vroomtap {
 
+class ImportedKeyTable;
+
 struct KeyRules {
   const KanaKeyTable& romaji;   // the keys of each of the 123 units
   NSpelling nSpelling;          // how ん is shown before a vowel
   bool flexibleRomaji = false;  // also every spelling an input method takes, not only the table's
+  // An input method's table to type with instead, made ready once (the romaji table then
+  // spells only the kana it cannot type, and nSpelling and flexibleRomaji go unused).
+  const ImportedKeyTable* imported = nullptr;
 
   // The same rules over another table (the shipped one, when the user's cannot type an item).
   KeyRules WithTable(const KanaKeyTable& table) const {
-    KeyRules rules{table, nSpelling, flexibleRomaji};
+    KeyRules rules{table, nSpelling, flexibleRomaji, imported};
     return rules;
   }
 };

@@ -72,7 +72,74 @@ void RomajiMatcher::Start(const WordEntry& word, const KanaKeyTable& romaji, NSp
   Begin();
 }
 
+void RomajiMatcher::Start(const WordEntry& word, const KeyRules& rules) {
+  if (rules.imported != nullptr && StartImported(word, rules)) return;
+  Start(word, rules.romaji, rules.nSpelling, rules.flexibleRomaji);
+}
+
+// The item's kana, literal keys as themselves; the key states over them, each state with
+// the unit its typed kana reach into.
+bool RomajiMatcher::StartImported(const WordEntry& word, const KeyRules& rules) {
+  Reset();
+  Entries entries;
+  const int count = CollectEntries(word, rules.romaji, entries);
+  std::string text;
+  std::array<int, kReadingFieldSize + 1> unitStart{};
+  for (int u = 0; u < count; ++u) {
+    unitStart[u] = static_cast<int>(text.size());
+    const int entry = entries[u];
+    if (entry == kSmallTsuEntry) {
+      text += "っ";
+    } else if (entry >= kLiteralEntry) {
+      text += static_cast<char>(entry - kLiteralEntry);
+    } else if (entry >= kExtraEntry) {
+      text += ExtraUnits()[static_cast<size_t>(entry - kExtraEntry)].kana;
+    } else {
+      text += KanaOfEntry(entry);
+    }
+  }
+  if (!BuildImportedKeyStates(*rules.imported, text, keyStates_) || keyStates_.states.size() > 0xFFFF) return false;
+  imported_ = true;
+  units_.assign(count, Unit{0, 0, {}, {}, false});
+  stateUnit_.clear();
+  for (const ImportedKeyStates::State& s : keyStates_.states) {
+    int unit = 0;
+    while (unit + 1 < count && unitStart[unit + 1] <= s.at) ++unit;
+    stateUnit_.push_back(static_cast<std::uint8_t>(unit));
+  }
+  BeginImported();
+  return true;
+}
+
+// Every key takes the item to a state it has not been in, so the key line never holds
+// more keys than there are states.
+void RomajiMatcher::BeginImported() {
+  shownLine_ = keyStates_.ShortestFrom(0);
+  line_.reserve(keyStates_.states.size() + 1);
+  line_ = shownLine_;
+  typedCount_ = 0;
+  current_ = 0;
+  slipAt_ = -1;
+  slipUndone_ = false;
+  paths_[0].count = 0;
+  paths_[0].Add(ImportedPath(0));
+  complete_ = units_.empty();
+}
+
+RomajiMatcher::Path RomajiMatcher::ImportedPath(int state) const {
+  if (state == keyStates_.end) return {static_cast<std::uint8_t>(units_.size()), Need::kAny, 0, 0, 0};
+  return {stateUnit_[state], Need::kAny, 0, static_cast<std::uint16_t>(state), 1};
+}
+
+void RomajiMatcher::AdvanceImported(const Path& path, char key, PathSet& out) const {
+  const ImportedKeyStates::State& s = keyStates_.states[path.spelling];
+  for (int e = s.firstEdge; e < s.firstEdge + s.edgeCount; ++e) {
+    if (keyStates_.edges[e].key == key) out.Add(ImportedPath(keyStates_.edges[e].to));
+  }
+}
+
 void RomajiMatcher::Reset() {
+  imported_ = false;
   pool_.clear();
   spellings_.clear();
   units_.clear();
@@ -311,6 +378,10 @@ KeySet RomajiMatcher::NeedKeys(const Path& path) {
 }
 
 void RomajiMatcher::Advance(const Path& path, char key, PathSet& out) const {
+  if (imported_) {
+    if (path.pos != 0) AdvanceImported(path, key, out);
+    return;
+  }
   if (path.pos == 0) {
     if (path.unit < units_.size() && NeedAllows(path, key)) StartUnit(path.unit, key, out);
     return;
@@ -348,6 +419,14 @@ void RomajiMatcher::StartUnit(int unit, char key, PathSet& out) const {
 // The preferred path is the first: paths keep the order of the spellings they took.
 void RomajiMatcher::AppendCompletion() {
   const Path& p = Paths().items[0];
+  if (imported_) {
+    for (int s = p.spelling; keyStates_.states[s].bestEdge >= 0;) {
+      const ImportedKeyStates::Edge& e = keyStates_.edges[keyStates_.states[s].bestEdge];
+      line_ += e.key;
+      s = e.to;
+    }
+    return;
+  }
   if (p.pos == 0) {
     AppendFrom(p.unit, NeedKeys(p));
     return;

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// An input method's romaji table made ready to type with, built once when the table is
+// chosen: its rules by input, for looking keys up, and for each kana unit the rules
+// cannot type the romaji table's text of it as one more rule, so that no item is left
+// untypable. And every way of typing one text with it, worked out when an item starts.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ime_romaji_table.h"
+#include "core/romaji_table.h"
+
+namespace vroomtap {
+
+class ImportedKeyTable {
+ public:
+  struct Rule {
+    std::string input;
+    std::string output;
+    std::string pending;
+    int order;  // its line among the rules: the earlier is shown where spellings tie
+  };
+  // What keys held so far are to the table: the rule they are the whole input of, and
+  // whether they also begin a longer rule's input (then the rule waits for the next key,
+  // as an input method holds n for na). firstOrder: the earliest rule they begin.
+  struct Found {
+    const Rule* exact = nullptr;
+    bool longer = false;
+    int firstOrder = 0;
+  };
+
+  // Rules with no output type nothing and are left out; of rules with the same input the
+  // first is kept, as the table is read from the top.
+  ImportedKeyTable(std::span<const ImeRule> rules, const KanaKeyTable& romaji);
+
+  Found Find(std::string_view keys) const;
+  // The keys any rule's input or pending input holds.
+  std::string_view Keys() const { return keys_; }
+  // The kana units (hiragana) the rules cannot type, each typed as the romaji table
+  // spells it instead: the entries' in table order, then っ and the other small kana.
+  std::span<const std::string> KanaItCannotType() const { return cannotType_; }
+
+ private:
+  void Add(const ImeRule& rule, int order);
+  void Sort();
+
+  std::vector<Rule> rules_;  // by input
+  std::string keys_;
+  std::vector<std::string> cannotType_;
+};
+
+// Every way of typing a text (hiragana, and printable ASCII typed as itself) with the
+// table: states of the kana typed so far and the keys held, and the keys between them,
+// kept only where they still lead to the whole text. State 0 is the start.
+struct ImportedKeyStates {
+  struct Edge {
+    char key;
+    int to;
+  };
+  struct State {
+    int at;         // the text's bytes typed
+    int firstEdge;  // its edges, by key
+    int edgeCount;
+    int distance;  // the fewest keys to the end
+    int bestEdge;  // the edge of the shortest spelling from here; -1 at the end
+  };
+  std::vector<State> states;
+  std::vector<Edge> edges;
+  int end = -1;  // the state with the whole text typed and nothing held
+
+  bool Typable() const { return end >= 0; }
+  // The shortest spelling from a state on.
+  std::string ShortestFrom(int state) const;
+};
+
+// false (states emptied) when the table cannot type the text.
+bool BuildImportedKeyStates(const ImportedKeyTable& table, std::string_view text, ImportedKeyStates& states);
+
+}  // namespace vroomtap

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Typing items with an input method's own romaji table.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/imported_key_table.h"
+#include "core/kana_units.h"
+#include "core/romaji_matcher.h"
+#include "core/romaji_table.h"
+#include "core/word_list.h"
+#include "tests/core/allocation_counter.h"
+#include "tests/core/ime_reference.h"
+#include "tests/support/word_records.h"
+
+namespace vroomtap {
+namespace {
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+ImportedKeyTable TableOf(const std::string& text) {
+  const ImeTableRead read = ReadImeRomajiTable(text);
+  EXPECT_TRUE(read.Ok()) << "line " << read.line;
+  return ImportedKeyTable(read.rules, DefaultKanaKeyTable());
+}
+
+WordEntry Item(const std::string& hiragana) {
+  std::string codes, error;
+  EXPECT_TRUE(EncodeReading(hiragana, codes, error)) << error;
+  return testing::Word(codes);
+}
+
+KeyRules RulesWith(const ImportedKeyTable& table) {
+  return KeyRules{DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, true, &table};
+}
+
+// Every key a hit, no slip taken out, and the item complete after the last.
+bool Accepts(const ImportedKeyTable& table, const std::string& hiragana, const std::string& keys) {
+  RomajiMatcher m;
+  m.Start(Item(hiragana), RulesWith(table));
+  for (char k : keys) {
+    if (!m.Type(k) || m.SlipUndone()) return false;
+  }
+  return m.Complete();
+}
+
+WordList Shipped(const std::string& name) {
+  WordList list{};
+  EXPECT_EQ(ReadWordFile(VROOMTAP_DATA_DIR "/" + name + ".dat", list), kWordCount) << name;
+  return list;
+}
+
+// A little table in the shape of an extended one: kz for かん, tt for っ leaving t, and a
+// lone n for ん that waits to see whether na or nn follows.
+constexpr const char* kSmallTable =
+    "a\tあ\nka\tか\nki\tき\nna\tな\nta\tた\nte\tて\nsa\tさ\nn\tん\nnn\tん\nkz\tかん\n"
+    "tt\tっ\tt\nkk\tっ\tk\nkak\tかき\n";
+
+TEST(ImportedTableTyping, RulesSpanKanaLeaveKeysPendingAndWaitForLongerOnes) {
+  const ImportedKeyTable table = TableOf(kSmallTable);
+  // clang-format off
+  const struct {
+    const char* item;
+    const char* shown;
+    std::vector<std::string> accepted;
+    std::vector<std::string> refused;
+  } cases[] = {
+      {"かん", "kz", {"kz", "kann"}, {"kan", "kzn"}},  // a lone n at the end waits for a key that never comes
+      {"かんさ", "kzsa", {"kzsa", "kansa", "kannsa"}, {"kanna"}},
+      {"かんな", "kzna", {"kzna", "kannna"}, {"kanna", "kznna"}},  // kanna is かんあ: nn took the n of na
+      {"った", "tta", {"tta"}, {"ta"}},
+      {"かった", "katta", {"katta"}, {"kata", "kzta"}},
+      {"かき", "kak", {"kak"}, {"kaki"}},  // ka waits for kak, which then takes the k of ki
+      {"かっか", "kakka", {"kakka"}, {"kaka"}},
+      {"あかん", "akz", {"akz", "akann"}, {"aka"}},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    RomajiMatcher m;
+    m.Start(Item(c.item), RulesWith(table));
+    EXPECT_EQ(m.KeyLine(), c.shown) << c.item;
+    for (const std::string& keys : c.accepted) EXPECT_TRUE(Accepts(table, c.item, keys)) << c.item << " " << keys;
+    for (const std::string& keys : c.refused) EXPECT_FALSE(Accepts(table, c.item, keys)) << c.item << " " << keys;
+  }
+}
+
+TEST(ImportedTableTyping, TheKeyLineFollowsTheSpellingBeingTyped) {
+  const ImportedKeyTable table = TableOf(kSmallTable);
+  RomajiMatcher m;
+  m.Start(Item("かんさ"), RulesWith(table));
+  std::vector<std::string> lines{std::string(m.KeyLine())};
+  for (char k : std::string("kannsa")) {
+    ASSERT_TRUE(m.Type(k));
+    lines.emplace_back(m.KeyLine());
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"kzsa", "kzsa", "kansa", "kansa", "kannsa", "kannsa", "kannsa"}));
+  EXPECT_TRUE(m.Complete());
+}
+
+TEST(ImportedTableTyping, KanaTheTableCannotTypeAreTypedAsTheRomajiTableSpellsThem) {
+  const ImportedKeyTable table = TableOf("ka\tか\nkz\tかん\n");
+  const std::span<const std::string> missing = table.KanaItCannotType();
+  for (const char* kana : {"し", "ん", "っ", "ゔぁ", "ー"}) {
+    EXPECT_NE(std::find(missing.begin(), missing.end(), kana), missing.end()) << kana;
+  }
+  EXPECT_EQ(std::find(missing.begin(), missing.end(), "か"), missing.end());
+  RomajiMatcher m;
+  m.Start(Item("かしかん"), RulesWith(table));
+  EXPECT_EQ(m.KeyLine(), "kashikz");
+  EXPECT_TRUE(Accepts(table, "かしかん", "kashikann"));
+  EXPECT_FALSE(Accepts(table, "かしかん", "kasikz"));  // only roma.dat's own text stands in
+  EXPECT_TRUE(Accepts(table, "かっか", "kaxtuka"));
+}
+
+TEST(ImportedTableTyping, ASlipIntoAnotherSpellingIsOneMiss) {
+  const ImportedKeyTable table = TableOf(FileText(VROOMTAP_FIXTURE_DIR "/romaji-ime.tsv"));
+  RomajiMatcher m;
+  m.Start(Item("きって"), RulesWith(table));
+  EXPECT_EQ(m.KeyLine(), "kitte");
+  std::string undone;
+  for (char k : std::string("kixtte")) {
+    ASSERT_TRUE(m.Type(k)) << k;
+    undone += m.SlipUndone() ? '1' : '0';
+  }
+  EXPECT_EQ(undone, "000010");
+  EXPECT_TRUE(m.Complete());
+  EXPECT_EQ(m.KeyLine(), "kitte");
+}
+
+// Random typists over every shipped item with the reference input method's own table:
+// from every state some key is a hit, the key line goes on from the keys typed with a
+// completion that is itself taken, and what was typed is what that input method makes
+// the item's kana from.
+TEST(ImportedTableTyping, EveryWayThroughAShippedItemSpellsItsKana) {
+  const std::string path = VROOMTAP_FIXTURE_DIR "/romaji-ime.tsv";
+  const testing::ImeReference reference(path);
+  const ImportedKeyTable table = TableOf(FileText(path));
+  EXPECT_TRUE(table.KanaItCannotType().empty());
+  std::mt19937 rng(29);
+  for (const char* name : {"word0", "word1", "word2", "lesson3", "normal"}) {
+    for (const WordEntry& word : Shipped(name)) {
+      RomajiMatcher m;
+      m.Start(word, RulesWith(table));
+      std::string typed;
+      while (!m.Complete()) {
+        ASSERT_EQ(m.KeyLine().substr(0, typed.size()), typed);
+        RomajiMatcher rest = m;
+        for (char k : m.KeyLine().substr(typed.size())) ASSERT_TRUE(rest.Type(k)) << m.KeyLine();
+        ASSERT_TRUE(rest.Complete()) << m.KeyLine();
+        const RomajiMatcher before = m;
+        std::string hits;
+        for (int k = 0x21; k < 0x7F; ++k) {
+          if (m.Type(static_cast<char>(k))) {
+            hits += static_cast<char>(k);
+            m = before;
+          }
+        }
+        ASSERT_FALSE(hits.empty()) << name << " stuck after " << typed;
+        typed += hits[rng() % hits.size()];
+        ASSERT_TRUE(m.Type(typed.back()));
+        if (m.SlipUndone()) typed = std::string(m.KeyLine().substr(0, m.TypedCount()));
+      }
+      EXPECT_EQ(reference.Convert(typed), testing::KanaOf(word)) << name << " typed " << typed;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vroomtap
