@@ -140,9 +140,24 @@ ImportedKeyTable::Found ImportedKeyTable::Find(std::string_view keys) const {
   return found;
 }
 
+namespace {
+
+// The key the usual spelling of the unit starting at `at` goes on with after held; '\0'
+// when held is not the start of it, or no unit starts there.
+char UsualKey(std::span<const UsualSpelling> usual, int at, const std::string& held) {
+  const auto u =
+      std::lower_bound(usual.begin(), usual.end(), at, [](const UsualSpelling& s, int a) { return s.at < a; });
+  if (u == usual.end() || u->at != at || u->keys.size() <= held.size() || !u->keys.starts_with(held)) return '\0';
+  return u->keys[held.size()];
+}
+
+}  // namespace
+
 // The states that lead to the end are kept, renumbered in the order they were reached;
-// each keeps the edge of its shortest spelling (the earlier rule where spellings tie).
-bool BuildImportedKeyStates(const ImportedKeyTable& table, std::string_view text, ImportedKeyStates& states) {
+// each keeps the edge of its shortest spelling: where spellings tie, the one that goes
+// on as the unit's usual spelling, else the one of the earlier rule.
+bool BuildImportedKeyStates(const ImportedKeyTable& table, std::string_view text, ImportedKeyStates& states,
+                            std::span<const UsualSpelling> usual) {
   states.states.clear();
   states.edges.clear();
   states.end = -1;
@@ -179,11 +194,13 @@ bool BuildImportedKeyStates(const ImportedKeyTable& table, std::string_view text
     std::stable_sort(edges.begin(), edges.end(), [](const RawEdge& a, const RawEdge& b) { return a.key < b.key; });
     ImportedKeyStates::State& state = states.states[renumbered[s]];
     state.firstEdge = static_cast<int>(states.edges.size());
-    int bestRank = INT_MAX;
+    const char usualKey = UsualKey(usual, raw[s].at, raw[s].held);
+    long bestRank = LONG_MAX;
     for (const RawEdge& e : edges) {
       if (distance[e.to] < 0) continue;
-      if (distance[e.to] == distance[s] - 1 && e.rank < bestRank) {
-        bestRank = e.rank;
+      const long rank = e.rank + (e.key == usualKey ? 0L : long{INT_MAX});
+      if (distance[e.to] == distance[s] - 1 && rank < bestRank) {
+        bestRank = rank;
         state.bestEdge = static_cast<int>(states.edges.size());
       }
       states.edges.push_back({e.key, renumbered[e.to]});

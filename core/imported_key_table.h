@@ -76,7 +76,15 @@ struct ImportedKeyStates {
   std::string ShortestFrom(int state) const;
 };
 
-// false (states emptied) when the table cannot type the text.
-bool BuildImportedKeyStates(const ImportedKeyTable& table, std::string_view text, ImportedKeyStates& states);
+// A kana unit's usual spelling (roma.dat's text), which the shortest spelling follows
+// where spellings of the same length tie (ku rather than qu for く).
+struct UsualSpelling {
+  int at;  // where the unit starts in the text
+  std::string_view keys;
+};
+
+// false (states emptied) when the table cannot type the text. usual: by where they start.
+bool BuildImportedKeyStates(const ImportedKeyTable& table, std::string_view text, ImportedKeyStates& states,
+                            std::span<const UsualSpelling> usual = {});
 
 }  // namespace vroomtap

@@ -22,6 +22,13 @@ constexpr KeySet kDoubled = KeySet::Of(kDoubledLetters);
 
 using Entries = std::array<int, kReadingFieldSize>;
 
+// Each ASCII key as a text of its own, for a literal key's spelling.
+constexpr std::array<char, 128> kAsciiKeys = [] {
+  std::array<char, 128> keys{};
+  for (int i = 0; i < 128; ++i) keys[static_cast<size_t>(i)] = static_cast<char>(i);
+  return keys;
+}();
+
 // The entries of the word's units, kSmallTsuEntry for a っ. Codes without an entry type
 // nothing, and a っ with nothing after it to double is left out, as ExpandReading does.
 int CollectEntries(const WordEntry& word, const KanaKeyTable& romaji, Entries& entries) {
@@ -85,20 +92,29 @@ bool RomajiMatcher::StartImported(const WordEntry& word, const KeyRules& rules) 
   const int count = CollectEntries(word, rules.romaji, entries);
   std::string text;
   std::array<int, kReadingFieldSize + 1> unitStart{};
+  std::vector<UsualSpelling> usual;
   for (int u = 0; u < count; ++u) {
     unitStart[u] = static_cast<int>(text.size());
     const int entry = entries[u];
+    const int at = static_cast<int>(text.size());
     if (entry == kSmallTsuEntry) {
       text += "っ";
     } else if (entry >= kLiteralEntry) {
-      text += static_cast<char>(entry - kLiteralEntry);
+      const char key = static_cast<char>(entry - kLiteralEntry);
+      text += key;
+      usual.push_back({at, std::string_view(&kAsciiKeys[static_cast<unsigned char>(key) & 0x7F], 1)});
     } else if (entry >= kExtraEntry) {
-      text += ExtraUnits()[static_cast<size_t>(entry - kExtraEntry)].kana;
+      const ExtraUnit& extra = ExtraUnits()[static_cast<size_t>(entry - kExtraEntry)];
+      text += extra.kana;
+      usual.push_back({at, extra.spellings[0]});
     } else {
       text += KanaOfEntry(entry);
+      usual.push_back({at, rules.romaji[entry]});
     }
   }
-  if (!BuildImportedKeyStates(*rules.imported, text, keyStates_) || keyStates_.states.size() > 0xFFFF) return false;
+  if (!BuildImportedKeyStates(*rules.imported, text, keyStates_, usual) || keyStates_.states.size() > 0xFFFF) {
+    return false;
+  }
   imported_ = true;
   units_.assign(count, Unit{0, 0, {}, {}, false});
   stateUnit_.clear();

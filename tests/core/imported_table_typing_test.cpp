@@ -2,6 +2,7 @@
 // Typing items with an input method's own romaji table.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -171,6 +172,59 @@ TEST(ImportedTableTyping, EveryWayThroughAShippedItemSpellsItsKana) {
       }
       EXPECT_EQ(reference.Convert(typed), testing::KanaOf(word)) << name << " typed " << typed;
     }
+  }
+}
+
+// The shipped AZIK table types every level 3 sentence by its key line at 100 %, in what
+// an input method with that table makes of the keys, and the longest in fewer keys than
+// standard romaji.
+TEST(ImportedTableTyping, AzikTypesLevelThreeInFewerKeysThanStandardRomaji) {
+  const std::string path = VROOMTAP_DATA_DIR "/azik.tsv";
+  const testing::ImeReference reference(path);
+  const ImportedKeyTable azik = TableOf(FileText(path));
+  EXPECT_TRUE(azik.KanaItCannotType().empty())
+      << azik.KanaItCannotType().front() << " and " << azik.KanaItCannotType().size() - 1 << " more";
+  size_t longest = 0, azikKeys = 0, standardKeys = 0;
+  for (const WordEntry& word : Shipped("word2")) {
+    RomajiMatcher m;
+    m.Start(word, DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, true);
+    const std::string standard(m.KeyLine());
+    m.Start(word, RulesWith(azik));
+    const std::string keys(m.KeyLine());
+    for (char k : keys) {
+      ASSERT_TRUE(m.Type(k) && !m.SlipUndone()) << keys;
+    }
+    ASSERT_TRUE(m.Complete()) << keys;
+    EXPECT_EQ(reference.Convert(keys), testing::KanaOf(word)) << keys;
+    EXPECT_LE(keys.size(), standard.size()) << keys << " " << standard;
+    if (standard.size() > longest) {
+      longest = standard.size();
+      azikKeys = keys.size();
+      standardKeys = standard.size();
+    }
+  }
+  EXPECT_LT(azikKeys, standardKeys);
+  std::printf("longest level 3 sentence: %zu keys in AZIK, %zu in standard romaji\n", azikKeys, standardKeys);
+}
+
+TEST(ImportedTableTyping, TypingAllocatesNothing) {
+  const ImportedKeyTable azik = TableOf(FileText(VROOMTAP_DATA_DIR "/azik.tsv"));
+  RomajiMatcher m;
+  for (const WordEntry& word : Shipped("word2")) {
+    m.Start(word, RulesWith(azik));
+    // Keys of other spellings where they fit (and misses where not), else the shown key.
+    const long before = testing::AllocationCount();
+    int keys = 0;
+    for (; !m.Complete() && keys < 1000; ++keys) {
+      bool taken = false;
+      for (char k : std::string_view("xlnq;")) {
+        if ((taken = m.Type(k))) break;
+      }
+      if (!taken) m.Type(m.NextKey());
+    }
+    const long allocations = testing::AllocationCount() - before;
+    EXPECT_TRUE(m.Complete());
+    EXPECT_EQ(allocations, 0) << "over " << keys << " keys";
   }
 }
 
