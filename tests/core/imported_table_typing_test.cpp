@@ -41,7 +41,7 @@ WordEntry Item(const std::string& hiragana) {
 }
 
 KeyRules RulesWith(const ImportedKeyTable& table) {
-  return KeyRules{DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, true, &table};
+  return KeyRules{.romaji = DefaultKanaKeyTable(), .nSpelling = NSpelling::TableEntryBeforeVowel, .imported = &table};
 }
 
 // Every key a hit, no slip taken out, and the item complete after the last.
