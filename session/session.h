@@ -32,6 +32,7 @@
 #include "history/history_run.h"
 #include "records/record_table.h"
 #include "session/class_uploader.h"
+#include "session/romaji_tables.h"
 
 #include <QObject>
 
@@ -77,6 +78,9 @@ class Session : public QObject {
   // The romaji editor's table: written to roma.dat, or, when that fails, told and used
   // as it is until a later save writes it.
   SaveStatus SaveRomajiTable(const KanaKeyTable& texts);
+
+  // AZIK and the romaji tables imported into the profile's romaji_tables/.
+  RomajiTables& romajiTables() { return romajiTables_; }
 
   RecordTable& records() { return records_; }
   // Writes rank.dat: after every run that ends by itself and when the program closes.
@@ -190,6 +194,7 @@ class Session : public QObject {
   std::optional<KanaKeyTable> unsavedRomaji_;  // the editor's, not yet in roma.dat
   DamagedFile damagedRomaji_{kRomajiFile, ProfileFile(kRomajiFile)};
   std::string toldUntypableRomaji_;  // the last entry no key can type that was told
+  RomajiTables romajiTables_{ProfileFile(kRomajiTableFolder), ShippedAzikTable()};
   RecordTable records_;
   std::optional<RecordTable> recordsInFile_;  // what rank.dat holds, as far as is known
   DamagedFile damagedRecords_{kRecordFile, ProfileFile(kRecordFile)};
