@@ -5,6 +5,7 @@
 // cannot type the romaji table's text of it as one more rule, so that no item is left
 // untypable. And every way of typing one text with it, worked out when an item starts.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,15 +40,45 @@ class ImportedKeyTable {
   Found Find(std::string_view keys) const;
   // The keys any rule's input or pending input holds.
   std::string_view Keys() const { return keys_; }
+
+  // The rules' inputs as a tree of keys: node 0 holds no keys, and each node's children
+  // the keys held one key longer, by key. A node is Find's answer for its keys.
+  struct Node {
+    int rule = -1;       // the rule whose whole input it is; -1 for none
+    int firstOrder = 0;  // the earliest rule its keys begin
+    int firstChild = 0;  // in children
+    int childCount = 0;
+    int pendingNode = 0;  // with rule: the node of the keys it leaves pending; -1 when no rule begins with them
+    // The first characters of the kana its subtree's rules type, as bits of KanaBit: a
+    // node whose rules cannot type what comes next is not worth holding.
+    std::uint64_t firstKana = 0;
+  };
+  // The bit of the character text starts with; 0 for no text.
+  static std::uint64_t KanaBit(std::string_view text);
+  struct Child {
+    char key;
+    int node;
+  };
+  const Node& NodeAt(int node) const { return nodes_[static_cast<size_t>(node)]; }
+  std::span<const Child> ChildrenOf(const Node& node) const {
+    return std::span<const Child>(children_).subspan(static_cast<size_t>(node.firstChild),
+                                                     static_cast<size_t>(node.childCount));
+  }
+  // The child of node for key; -1 when there is none.
+  int ChildOf(const Node& node, char key) const;
+  const Rule& RuleAt(int rule) const { return rules_[static_cast<size_t>(rule)]; }
   // The kana units (hiragana) the rules cannot type, each typed as the romaji table
   // spells it instead: the entries' in table order, then っ and the other small kana.
   std::span<const std::string> KanaItCannotType() const { return cannotType_; }
 
  private:
   void Add(const ImeRule& rule, int order);
-  void Sort();
+  void MakeTree();
+  int NodeOf(std::string_view keys) const;  // -1 when no rule begins with them
 
-  std::vector<Rule> rules_;  // by input
+  std::vector<Rule> rules_;
+  std::vector<Node> nodes_;
+  std::vector<Child> children_;
   std::string keys_;
   std::vector<std::string> cannotType_;
 };
