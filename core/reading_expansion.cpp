@@ -123,7 +123,9 @@ unsigned char ReadingCodeForEntry(int entry) {
   return entry >= 0 && entry < kRomajiEntryCount ? kEntryCodes[entry] : 0;
 }
 
-int ExpandReading(const WordEntry& word, std::string& out, const KanaKeyTable& romaji, NSpelling nSpelling) {
+int ExpandReading(const WordEntry& word, std::string& out, const KanaKeyTable& romaji, NSpelling nSpelling,
+                  const OtherUnitKeys* otherUnits) {
+  const bool smallTsuKeyed = otherUnits && !otherUnits->smallTsu.empty();
   const auto* codes = reinterpret_cast<const unsigned char*>(word.reading);
   int length = word.readingLength;
   const bool own = word.ownCodes != 0;
@@ -137,13 +139,16 @@ int ExpandReading(const WordEntry& word, std::string& out, const KanaKeyTable& r
                            (own ? !LoneNFitsBefore(codes[i + 1]) : IsVowelCode(codes[i + 1]));
       out += doubled ? romaji[kEntryN] : std::string("n");
     } else if (c == kSmallTsuCode) {
-      out += own ? kOwnSmallTsuPlaceholder : kSmallTsuPlaceholder;
+      if (smallTsuKeyed) out += otherUnits->smallTsu;
+      else out += own ? kOwnSmallTsuPlaceholder : kSmallTsuPlaceholder;
     } else if (int entry = kCodeTable[c]; entry >= 0) {
       out += romaji[entry];
     } else if (const char key = kOwnCodes.keyOf[c]; own && key != '\0') {
       out += key;
     } else if (const int unit = kOwnCodes.unitOf[c]; own && unit >= 0) {
-      out += ExtraUnits()[static_cast<size_t>(unit)].spellings[0];
+      const std::string* keyed = otherUnits ? &otherUnits->extraUnits[static_cast<size_t>(unit)] : nullptr;
+      if (keyed && !keyed->empty()) out += *keyed;
+      else out += ExtraUnits()[static_cast<size_t>(unit)].spellings[0];
     }
   }
   DoubleConsonants(out, own ? kOwnSmallTsuPlaceholder : kSmallTsuPlaceholder);

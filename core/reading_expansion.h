@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/key_rules.h"
 #include "core/n_setting.h"
 #include "core/romaji_table.h"
 #include "core/word_list.h"
@@ -32,6 +33,12 @@ int ExtraUnitOfCode(unsigned char code);    // -1 for a code that is not an extr
 // entry 45 only before ｱ..ｵ, otherwise "n". Before a literal key ん is always its entry,
 // and so before an extra unit an input method would not take a lone n before. A literal
 // key is typed as itself, an extra unit as its usual spelling.
-int ExpandReading(const WordEntry& word, std::string& out, const KanaKeyTable& romaji, NSpelling nSpelling);
+// otherUnits, when given, spells the small っ and the extra units instead.
+int ExpandReading(const WordEntry& word, std::string& out, const KanaKeyTable& romaji, NSpelling nSpelling,
+                  const OtherUnitKeys* otherUnits = nullptr);
+// As the rules spell the units, whatever their table.
+inline int ExpandReading(const WordEntry& word, std::string& out, const KeyRules& rules) {
+  return ExpandReading(word, out, rules.romaji, rules.nSpelling, rules.otherUnits);
+}
 
 }  // namespace vroomtap

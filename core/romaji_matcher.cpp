@@ -69,19 +69,20 @@ void RomajiMatcher::PathSet::Add(const Path& path) {
   if (count < kMaxPaths) items[count++] = path;
 }
 
-void RomajiMatcher::Start(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling, bool flexible) {
+void RomajiMatcher::Start(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling, bool flexible,
+                          const OtherUnitKeys* otherUnits) {
   Reset();
   if (flexible) {
     StartFlexible(word, romaji, nSpelling);
   } else {
-    StartExact(word, romaji, nSpelling);
+    StartExact(word, romaji, nSpelling, otherUnits);
   }
   Begin();
 }
 
 void RomajiMatcher::Start(const WordEntry& word, const KeyRules& rules) {
   if (rules.imported != nullptr && StartImported(word, rules)) return;
-  Start(word, rules.romaji, rules.nSpelling, rules.flexibleRomaji);
+  Start(word, rules.romaji, rules.nSpelling, rules.flexibleRomaji, rules.otherUnits);
 }
 
 // The item's kana, literal keys as themselves; the key states over them, each state with
@@ -163,9 +164,10 @@ void RomajiMatcher::Reset() {
   shownStart_.clear();
 }
 
-void RomajiMatcher::StartExact(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling) {
+void RomajiMatcher::StartExact(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling,
+                               const OtherUnitKeys* otherUnits) {
   std::string keys = " ";
-  ExpandReading(word, keys, romaji, nSpelling);
+  ExpandReading(word, keys, romaji, nSpelling, otherUnits);
   if (keys.size() == 1) return;
   units_.resize(1);
   unitFirst_ = 0;

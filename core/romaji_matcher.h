@@ -28,7 +28,9 @@ class RomajiMatcher {
   // only those. flexible true: the table's text of each unit and the input method's
   // spellings; nSpelling (as for ExpandReading) then decides only how ん is shown. Start
   // may allocate; Type never does (a copy reserves no room: Start it before relying on that).
-  void Start(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling, bool flexible);
+  // otherUnits (see KeyRules) spells the small っ and the extra units of the exact keys.
+  void Start(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling, bool flexible,
+             const OtherUnitKeys* otherUnits = nullptr);
   // With an imported table: the item is typed as an input method with that table would
   // take the keys (a rule may type several kana, or leave keys pending), the key line
   // shows the table's shortest spelling, and the rules' text of a kana the table cannot
@@ -94,7 +96,8 @@ class RomajiMatcher {
   void BeginImported();
   Path ImportedPath(int state) const;
   void AdvanceImported(const Path& path, char key, PathSet& out) const;
-  void StartExact(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling);
+  void StartExact(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling,
+                  const OtherUnitKeys* otherUnits);
   void StartFlexible(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling);
   void BuildUnit(int unit, int entry, const KanaKeyTable& romaji, NSpelling nSpelling, char nextShown);
   void AddEntrySpellings(int entry, const KanaKeyTable& romaji);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every run plan names besides its items and settings: who the run is against and how
-// its keys become text. Each has one kind today; the plan has room for the next.
+// its keys become text.
 
 namespace vroomtap {
 
@@ -9,8 +9,8 @@ namespace vroomtap {
 // typist's own pace (a ghost of a past run in time).
 enum class Opponent { FleeingCar, YourPace };
 
-// How typed keys spell the items: romaji by the key table today, kana by key position in
-// time.
-enum class InputMethod { Romaji };
+// How typed keys spell the items: romaji by the key table, kana by key position, or romaji
+// by a table imported from an input method.
+enum class InputMethod { Romaji, Kana, ImportedTable };
 
 }  // namespace vroomtap

@@ -56,6 +56,14 @@ constexpr Setting kKeyboardLayoutSetting{
       return settings.keyboardLayout ? std::string(KeyboardSettingName(*settings.keyboardLayout)) : std::string();
     }};
 
+constexpr Setting kInputMethodSetting{
+    "input_method",
+    [](std::string_view value, ProgramSettings& settings) {
+      settings.inputMethod = InputMethodOfSettingName(value);
+      return true;
+    },
+    [](const ProgramSettings& settings) { return InputMethodSettingName(settings.inputMethod); }};
+
 constexpr Setting kLanguageSetting{"language",
                                    [](std::string_view value, ProgramSettings& settings) {
                                      if (value == "ja") settings.language = LanguageChoice::Japanese;
@@ -113,6 +121,7 @@ constexpr Setting kSettings[] = {
     BoolSetting<&ProgramSettings::keyboardGuideLessons>("keyboard_guide_lessons"),
     BoolSetting<&ProgramSettings::keyboardGuidePractice>("keyboard_guide_practice"),
     kKeyboardLayoutSetting,
+    kInputMethodSetting,
     kLanguageSetting,
     BoolSetting<&ProgramSettings::sound>("sound"),
     BoolSetting<&ProgramSettings::keyClick>("key_click"),

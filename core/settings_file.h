@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/display_language.h"
+#include "core/input_method.h"
 #include "core/keyboard_kind.h"
 #include "core/safe_file.h"
 
@@ -19,6 +20,8 @@ inline constexpr const char* kSettingsFile = "settings.ini";
 
 struct ProgramSettings {
   bool flexibleRomaji = true;  // accept every spelling an input method takes, not only roma.dat's
+  // Romaji, kana by key position, or an imported table by its name.
+  InputMethodChoice inputMethod;
   // The on-screen keyboard under the practice window, chosen apart for lessons (where
   // the fingers are learnt) and for comprehensive practice.
   bool keyboardGuideLessons = true;
@@ -62,8 +65,9 @@ class SettingsFile {
   explicit SettingsFile(std::string path = kSettingsFile) : path_(std::move(path)) {}
 
   // Reads the file. A missing or unreadable file gives the defaults, and so does a key
-  // that is missing or whose value does not read (keyboard_layout none of KeyboardSettingName's,
-  // language other than ja, en or system). Returns false when the file could not be opened.
+  // that is missing or whose value does not read (keyboard_layout none of
+  // KeyboardSettingName's, language other than ja, en or system; an empty input_method is
+  // romaji). Returns false when the file could not be opened.
   bool Load();
 
   // Writes settings in place of their lines (appending those the file lacks, unless they

@@ -30,6 +30,13 @@ TypedKey TypedKey::Composed(std::string committedText) {
   return key;
 }
 
+TypedKey TypedKey::Silent(KeyPosition where) {
+  TypedKey key = Foreign({});
+  key.silent = true;
+  key.position = where;
+  return key;
+}
+
 std::string ShownKeyName(const TypedKey& key) {
   if (key.foreign) return key.text;
   switch (key.byte) {

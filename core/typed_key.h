@@ -26,12 +26,18 @@ struct TypedKey {
   // Also foreign, so that a rule that does not look for composed text still never takes
   // it for a hit.
   static TypedKey Composed(std::string committedText);
+  // A typing key that types nothing in the keyboard's own layout (JIS's ¥ and ろ keys on a
+  // keymap without them): known only by where it is, for kana input; foreign, so that
+  // rules that judge what keys type never take it for a hit.
+  static TypedKey Silent(KeyPosition where);
 
   char byte = '\0';       // meaningless for a foreign key
   bool foreign = false;   // no byte stands for it: always a miss
   bool composed = false;  // an input method's kana or kanji: counts nothing
+  bool silent = false;    // typed nothing (see Silent)
   // A letter in the case Shift did not ask for (A without Shift): Caps Lock is on.
   bool capsLock = false;
+  bool shift = false;                          // Shift was held (kana input tells ｯ from ﾂ by it)
   std::string text;                            // UTF-8, as the user typed it
   KeyPosition position = kUnknownKeyPosition;  // where the key pressed sits
 

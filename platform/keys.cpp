@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/kana_keys.h"
+
 namespace vroomtap {
 
 namespace {
@@ -73,7 +75,11 @@ std::optional<TypedKey> TypedKeyOf(const QKeyEvent& event) {
     default: break;
   }
   std::optional<TypedKey> typed = TypedKeyOfText(event.text());
-  if (typed) typed->position = position;
+  if (!typed && KanaByteAt(position, false)) typed = TypedKey::Silent(position);
+  if (typed) {
+    typed->position = position;
+    typed->shift = event.modifiers().testFlag(Qt::ShiftModifier);
+  }
   if (typed && !typed->foreign && std::isalpha(static_cast<unsigned char>(typed->byte))) {
     const bool upper = std::isupper(static_cast<unsigned char>(typed->byte)) != 0;
     typed->capsLock = upper != event.modifiers().testFlag(Qt::ShiftModifier);

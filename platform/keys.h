@@ -19,7 +19,9 @@ KeyPosition PositionOf(const QKeyEvent& event);
 // The key as the rules judge it, and where it sits (PositionOf): Enter 13, Backspace 8, Escape 27, Tab 9; ASCII text as
 // its byte; a half-width katakana as its Shift-JIS byte (0xA1-0xDF), as a roma.dat that
 // spells with them expects; any other printable text a foreign key carrying that text.
-// Nothing when the key types nothing (Shift alone, arrows) or nothing printable.
+// Shift held or not, as it was. Nothing when the key types nothing (Shift alone, arrows)
+// or nothing printable, but a silent key (TypedKey::Silent) for a kana key that types
+// nothing in this keymap.
 std::optional<TypedKey> TypedKeyOf(const QKeyEvent& event);
 
 // Text an input method committed, as the keys typed: character by character, each as

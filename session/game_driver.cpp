@@ -36,8 +36,10 @@ GameDriver::GameDriver(Session& session, RunPrompts& prompts, QObject* parent)
 
 GameDriver::~GameDriver() = default;
 
+// The run's input method as at START; between runs, the one chosen.
 KeyRules GameDriver::Rules() const {
-  return KeyRules{session_.romajiTexts(), session_.nSpelling(), session_.settings().flexibleRomaji};
+  const InputMethod method = run_.Phase() == RunPhase::Idle ? session_.inputMethod() : inputMethod_;
+  return session_.KeyRulesFor(method, session_.nSpelling(), session_.settings().flexibleRomaji);
 }
 
 // Told once the window is on screen.
@@ -75,7 +77,10 @@ void GameDriver::SyncTimers() {
 
 void GameDriver::Start() {
   if (run_.Phase() != RunPhase::Idle) return;
-  run_.Start(GamePlan{run_.settings, Rules()}, session_.random());
+  inputMethod_ = session_.inputMethod();
+  GamePlan plan{run_.settings, Rules()};
+  plan.inputMethod = inputMethod_;
+  run_.Start(plan, session_.random());
   Changed();
 }
 
@@ -100,8 +105,11 @@ void GameDriver::Pause() {
   Changed();
 }
 
-void GameDriver::TypeKey(const TypedKey& key) {
+void GameDriver::TypeKey(const TypedKey& pressed) {
   if (!run_.keysEnabled) return;
+  const std::optional<TypedKey> typed = Session::KeyAsTyped(pressed, inputMethod_);
+  if (!typed) return;
+  const TypedKey& key = *typed;
   const int misses = run_.log.misses;
   run_.HandleKey(key, session_.Ticks(), Rules(), session_.random());
   session_.sound().Play(run_.sound);

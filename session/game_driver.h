@@ -76,6 +76,7 @@ class GameDriver : public QObject {
   void LogWords();
 
   Session& session_;
+  InputMethod inputMethod_ = InputMethod::Romaji;  // the run's, as at START
   RunPrompts& prompts_;
   GameRun run_;
   bool tickLog_ = false;

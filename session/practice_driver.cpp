@@ -119,6 +119,8 @@ void PracticeDriver::Start() {
     plan->opponent = Opponent::YourPace;
     plan->opponentPace = PaceOf(runs);
   }
+  plan->inputMethod = session_.inputMethod();
+  inputMethod_ = plan->inputMethod;
   run_.Start(*plan, Keys(plan->settings), session_.random());
   LogNextKey();
   emit runStarted();
@@ -150,9 +152,12 @@ void PracticeDriver::Resume() {
   if (run_.Resume()) Changed();
 }
 
-void PracticeDriver::TypeKey(const TypedKey& key) {
+void PracticeDriver::TypeKey(const TypedKey& pressed) {
   if (!run_.AcceptsKeys()) return;  // paused: the message line says why
-  session_.ReloadRomajiTable();     // this key may end the item, and the next one takes the table as it is
+  const std::optional<TypedKey> typed = Session::KeyAsTyped(pressed, inputMethod_, run_.typing.NextKey());
+  if (!typed) return;
+  const TypedKey& key = *typed;
+  session_.ReloadRomajiTable();  // this key may end the item, and the next one takes the table as it is
   const KeyResult result = run_.HandleKey(key, session_.Ticks(), Keys(run_.settings), session_.random());
   session_.sound().Play(run_.sound);
   LogNextKey();
@@ -205,9 +210,10 @@ void PracticeDriver::Stop() {
   missFlashTimer->stop();
 }
 
-// The run's ん and spelling settings as at START, over the romaji table as it is now.
+// The run's input method, ん and spelling settings as at START, over the romaji table as
+// it is now.
 KeyRules PracticeDriver::Keys(const PracticeSettings& settings) const {
-  return KeyRules{session_.romajiTexts(), settings.nSpelling, settings.flexibleRomaji};
+  return session_.KeyRulesFor(inputMethod_, settings.nSpelling, settings.flexibleRomaji);
 }
 
 void PracticeDriver::Choose(PracticeChoice choice) { Apply(vroomtap::Choose(settings_, choice)); }

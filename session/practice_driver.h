@@ -88,6 +88,7 @@ class PracticeDriver : public QObject {
   void RestoreChoices();       // the level, distance and time limit kept in settings.ini
   void KeepChoices();
   PracticeRun run_;
+  InputMethod inputMethod_ = InputMethod::Romaji;  // the run's, as at START
   bool tickLog_ = false;
 };
 

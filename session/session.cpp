@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/kana_keys.h"
 #include "core/text_lookup.h"
 #include "history/history_store.h"
 #include "history/history_time.h"
@@ -100,6 +101,33 @@ KeyboardKind Session::keyboardLayout() const {
   if (settingsFile_.settings.keyboardLayout) return *settingsFile_.settings.keyboardLayout;
   if (!systemKeyboard_) systemKeyboard_ = SystemKeyboardLayout();
   return systemKeyboard_->value_or(DefaultKeyboardLayout(language_));
+}
+
+InputMethod Session::inputMethod() const {
+  const InputMethod chosen = settingsFile_.settings.inputMethod.method;
+  return chosen == InputMethod::ImportedTable ? InputMethod::Romaji : chosen;
+}
+
+void Session::SetInputMethod(const InputMethodChoice& choice) {
+  if (choice == settingsFile_.settings.inputMethod) return;
+  settingsFile_.settings.inputMethod = choice;
+  SaveSettings();
+  emit settingChanged();
+}
+
+KeyRules Session::KeyRulesFor(InputMethod method, NSpelling nSpelling, bool flexibleRomaji) const {
+  switch (method) {
+    case InputMethod::Kana: return KanaInputRules();
+    case InputMethod::Romaji:
+    case InputMethod::ImportedTable: break;
+  }
+  return KeyRules{romajiTexts_, nSpelling, flexibleRomaji};
+}
+
+std::optional<TypedKey> Session::KeyAsTyped(const TypedKey& key, InputMethod method, char nextKey) {
+  const TypedKey typed = method == InputMethod::Kana ? AsKanaKey(key, nextKey) : key;
+  if (typed.silent) return std::nullopt;
+  return typed;
 }
 
 std::string Session::ProfileFile(const char* name) const {

@@ -21,6 +21,8 @@
 
 #include "core/display_language.h"
 #include "core/file_watch.h"
+#include "core/input_method.h"
+#include "core/key_rules.h"
 #include "core/keyboard_kind.h"
 #include "core/n_setting.h"
 #include "core/random.h"
@@ -28,6 +30,7 @@
 #include "core/safe_file.h"
 #include "core/save_status.h"
 #include "core/settings_file.h"
+#include "core/typed_key.h"
 #include "core/word_source.h"
 #include "history/history_run.h"
 #include "records/record_table.h"
@@ -106,6 +109,20 @@ class Session : public QObject {
   // The keyboard drawn: the one chosen, or else the system's (SystemKeyboardLayout), or
   // else the language's (US in English, JIS in Japanese).
   KeyboardKind keyboardLayout() const;
+
+  // The way of typing as chosen (settings.ini's input_method), and the one in use: the
+  // choice, but romaji for an imported table this session does not hold.
+  const InputMethodChoice& inputMethodChoice() const { return settingsFile_.settings.inputMethod; }
+  InputMethod inputMethod() const;
+  // Kept in settings.ini and shown by both windows; counts from the next START.
+  void SetInputMethod(const InputMethodChoice& choice);
+  // The keys the matcher types method with. nSpelling and flexibleRomaji are a run's
+  // settings, which romaji follows; kana input has its own.
+  KeyRules KeyRulesFor(InputMethod method, NSpelling nSpelling, bool flexibleRomaji) const;
+  // A pressed key as method takes it: in kana input the kana of its position (an own
+  // text's literal key, when nextKey is one, as it typed); none for a key that then types
+  // nothing at all (TypedKey::Silent outside kana input).
+  static std::optional<TypedKey> KeyAsTyped(const TypedKey& key, InputMethod method, char nextKey = '\0');
 
   // The profile's directory, as the options gave it ("" for the working directory), and
   // the path of one of its files.

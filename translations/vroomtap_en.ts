@@ -1910,6 +1910,21 @@ Quitting without saving loses what could not be saved.</translation>
     </message>
 </context>
 <context>
+    <name>vroomtap::InputMethodMenu</name>
+    <message>
+        <source>ローマ字入力(&amp;R)</source>
+        <translation>&amp;Romaji input</translation>
+    </message>
+    <message>
+        <source>かな入力(&amp;K)</source>
+        <translation>&amp;Kana input</translation>
+    </message>
+    <message>
+        <source>入力方式(&amp;I)</source>
+        <translation>&amp;Input method</translation>
+    </message>
+</context>
+<context>
     <name>vroomtap::LanguageMenu</name>
     <message>
         <source>言語(&amp;G)</source>

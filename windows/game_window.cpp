@@ -26,6 +26,7 @@
 #include "platform/keys.h"
 #include "session/session.h"
 #include "platform/window_placement.h"
+#include "windows/input_method_menu.h"
 #include "windows/language_menu.h"
 #include "windows/radio_family.h"
 #include "windows/sound_dialog.h"
@@ -77,6 +78,7 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
   driver_.LoadWords();
   ui->flexibleRomajiItem->setChecked(session_.settings().flexibleRomaji);
   ui->gameViewMenu->addMenu(new LanguageMenu(session_, this));
+  ui->gameSettingsMenu->insertMenu(ui->gameSettingsMenu->actions().value(0), new InputMethodMenu(session_, this));
 
   ui->roadView->setFrame(&road_.frameBuffer);
   // A run under way, paused too, keeps its frame; between runs the car waits at the start.

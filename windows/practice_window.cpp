@@ -31,6 +31,7 @@
 #include "windows/history_commands.h"
 #include "windows/kana_chart_window.h"
 #include "windows/keyboard_guide_strip.h"
+#include "windows/input_method_menu.h"
 #include "windows/language_menu.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/n_input_dialog.h"
@@ -99,6 +100,7 @@ void PracticeWindow::BuildWidgets() {
                     [this](const std::string& name) { chooseOwnText(name); });
   });
   ui->viewMenu->addMenu(new LanguageMenu(session_, this));
+  ui->settingsMenu->insertMenu(ui->settingsMenu->actions().value(0), new InputMethodMenu(session_, this));
   // Each counts from the next START or shows at once (the settings menus are closed during a run).
   WireSettingToggles(this, session_,
                      {{ui->flexibleRomajiAction, [](ProgramSettings& s, bool on) { s.flexibleRomaji = on; }},

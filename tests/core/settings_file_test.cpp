@@ -229,6 +229,44 @@ TEST(SettingsFile, TheLanguageReadsJaEnOrSystem) {
   }
 }
 
+// romaji, kana, or an imported table kept by its name; a value that names nothing
+// (empty, or with a blank in it) is romaji, which a file that never chose one never gets.
+TEST(SettingsFile, TheInputMethodIsRomajiKanaOrATablesName) {
+  // clang-format off
+  const struct {
+    std::string content;
+    InputMethodChoice method;
+  } cases[] = {
+      {"input_method=kana\n", {InputMethod::Kana, ""}},
+      {"input_method = romaji\r\n", {InputMethod::Romaji, ""}},
+      {"input_method=AZIK\n", {InputMethod::ImportedTable, "AZIK"}},
+      {"input_method=\n", {InputMethod::Romaji, ""}},
+      {"input_method=my table\n", {InputMethod::Romaji, ""}},
+      {"sound=0\n", {InputMethod::Romaji, ""}},
+  };
+  // clang-format on
+  TempDir dir;
+  for (const auto& c : cases) {
+    SettingsFile file(dir.Write("settings.ini", c.content));
+    EXPECT_TRUE(file.Load());
+    EXPECT_EQ(file.settings.inputMethod, c.method) << c.content;
+  }
+  const std::string path = dir.Write("settings.ini", "sound=0\n");
+  SettingsFile file(path);
+  ASSERT_TRUE(file.Load());
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadAll(path), "sound=0\n");
+  for (const auto& [choice, line] : {std::pair{InputMethodChoice{InputMethod::Kana, ""}, "kana"},
+                                     std::pair{InputMethodChoice{InputMethod::ImportedTable, "azik"}, "azik"},
+                                     std::pair{InputMethodChoice{}, "romaji"}}) {
+    file.settings.inputMethod = choice;
+    ASSERT_TRUE(file.Save());
+    EXPECT_EQ(ReadAll(path), std::string("sound=0\ninput_method=") + line + "\n");
+    ASSERT_TRUE(file.Load());
+    EXPECT_EQ(file.settings.inputMethod, choice);
+  }
+}
+
 // Unset until the user chooses, and then the language decides: on in English, off in
 // Japanese. An unset reading stays out of the file, and a line it could not read stays as
 // it was.
