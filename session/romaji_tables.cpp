@@ -27,13 +27,29 @@ std::filesystem::path RomajiTables::PathOf(const std::string& name) const {
   return IsValidRomajiTableName(name, problem) ? KeptRomajiTablePath(folder_, name) : std::filesystem::path();
 }
 
+namespace {
+
+// When the file was last written, and its size: what tells a table changed since read.
+std::pair<std::filesystem::file_time_type, std::uintmax_t> StampOf(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto time = std::filesystem::last_write_time(path, ec);
+  const auto size = std::filesystem::file_size(path, ec);
+  return {ec ? std::filesystem::file_time_type() : time, ec ? 0 : size};
+}
+
+}  // namespace
+
 const ImportedKeyTable* RomajiTables::Table(const std::string& name, const KanaKeyTable& romaji) {
-  if (name == name_ && romaji == romaji_ && (table_ != nullptr || !problem_.empty())) return table_.get();
+  const std::filesystem::path path = PathOf(name);
+  const auto stamp = StampOf(path);
+  if (name == name_ && romaji == romaji_ && stamp == stamp_ && (table_ != nullptr || !problem_.empty())) {
+    return table_.get();
+  }
   name_ = name;
   romaji_ = romaji;
+  stamp_ = stamp;
   table_.reset();
   problem_.clear();
-  const std::filesystem::path path = PathOf(name);
   if (path.empty()) {
     problem_ = Fill(Tr("RomajiTables", "ローマ字表「%1」はありません。"), {name});
     return nullptr;

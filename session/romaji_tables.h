@@ -6,8 +6,10 @@
 // changes, so starting an item costs no reading.
 
 #include <filesystem>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/imported_key_table.h"
@@ -28,7 +30,8 @@ class RomajiTables {
   std::vector<std::string> Names() const;
 
   // The table of that name over romaji; nullptr when there is none by that name or it no
-  // longer reads, with problem() saying why.
+  // longer reads, with problem() saying why. Read again when its file changed (a look at
+  // the file's time and size).
   const ImportedKeyTable* Table(const std::string& name, const KanaKeyTable& romaji);
   const std::string& problem() const { return problem_; }
 
@@ -44,6 +47,7 @@ class RomajiTables {
   std::filesystem::path shippedAzik_;
   std::string name_;  // of the table made ready
   KanaKeyTable romaji_;
+  std::pair<std::filesystem::file_time_type, std::uintmax_t> stamp_;
   std::unique_ptr<ImportedKeyTable> table_;
   std::string problem_;
 };

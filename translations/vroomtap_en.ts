@@ -1923,6 +1923,26 @@ Quitting without saving loses what could not be saved.</translation>
         <source>入力方式(&amp;I)</source>
         <translation>&amp;Input method</translation>
     </message>
+    <message>
+        <source>ローマ字表: %1</source>
+        <translation>Romaji table: %1</translation>
+    </message>
+    <message>
+        <source>ローマ字表を取り込む</source>
+        <translation>Import a romaji table</translation>
+    </message>
+    <message>
+        <source>ローマ字表 (*.tsv *.txt);;すべてのファイル (*)</source>
+        <translation>Romaji tables (*.tsv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>ローマ字表を取り込む(&amp;T)...</source>
+        <translation>Import a romaji &amp;table...</translation>
+    </message>
+    <message>
+        <source>ローマ字表「%1」を取り込みました。</source>
+        <translation>The romaji table “%1” is imported.</translation>
+    </message>
 </context>
 <context>
     <name>vroomtap::LanguageMenu</name>
