@@ -37,6 +37,8 @@ InputMethodMenu::InputMethodMenu(Session& session, QWidget* parent)
       separator_(new QAction(this)),
       importAction_(new QAction(this)) {
   separator_->setSeparator(true);
+  addAction(separator_);
+  addAction(importAction_);
   setObjectName(QStringLiteral("inputMethodMenu"));
   askTableFile = [this] {
     return QFileDialog::getOpenFileName(parentWidget(), tr("ローマ字表を取り込む"), QString(),
@@ -57,11 +59,10 @@ void InputMethodMenu::changeEvent(QEvent* event) {
 void InputMethodMenu::Fill() {
   setTitle(tr("入力方式(&I)"));
   for (QAction* action : choices_->actions()) delete action;
-  removeAction(separator_);
-  removeAction(importAction_);
   const QString chosen = QString::fromStdString(InputMethodSettingName(session_.inputMethodChoice()));
   for (const InputMethodRow& row : InputMethodRows(session_)) {
-    QAction* action = addAction(row.text);
+    auto* action = new QAction(row.text, this);
+    insertAction(separator_, action);
     action->setObjectName(row.objectName);
     action->setCheckable(true);
     const QString name = QString::fromStdString(InputMethodSettingName(row.choice));
@@ -70,9 +71,7 @@ void InputMethodMenu::Fill() {
     connect(action, &QAction::triggered, this, [this, choice = row.choice] { Choose(choice); });
   }
   ShowChosen(choices_, chosen);
-  addAction(separator_);
   importAction_->setText(tr("ローマ字表を取り込む(&T)..."));
-  addAction(importAction_);
 }
 
 // A table that no longer reads is not chosen: the user is told why, and the choice stays.

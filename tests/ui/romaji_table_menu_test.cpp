@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QMessageBox>
+#include <QTest>
 
 #include "core/romaji_table_folder.h"
 #include "platform/modal_runner.h"
@@ -103,6 +104,22 @@ TEST_F(RomajiTableMenuTest, AnImportThatReadsIsChosenAndSaysWhatItCannotType) {
   EXPECT_TRUE(messages_.back().contains(QStringLiteral("1 行目"))) << messages_.back().toStdString();
   EXPECT_EQ(session_->inputMethodChoice().method, InputMethod::Romaji);
   EXPECT_TRUE(Row(QStringLiteral("romajiInputAction"))->isChecked());
+}
+
+// The menu is filled as it opens; the import, its last row, still answers the keys.
+TEST_F(RomajiTableMenuTest, TheImportRowIsChosenFromTheOpenMenu) {
+  ASSERT_NE(menu_, nullptr);
+  bool asked = false;
+  menu_->askTableFile = [&asked] {
+    asked = true;
+    return QString();
+  };
+  menu_->popup(QPoint(0, 0));
+  QTest::qWait(50);
+  QTest::keyClick(menu_, Qt::Key_Up);
+  QTest::keyClick(menu_, Qt::Key_Return);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(messages_.empty());
 }
 
 }  // namespace
