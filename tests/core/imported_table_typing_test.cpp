@@ -122,6 +122,41 @@ TEST(ImportedTableTyping, KanaTheTableCannotTypeAreTypedAsTheRomajiTableSpellsTh
   EXPECT_TRUE(Accepts(table, "かっか", "kaxtuka"));
 }
 
+// Where spellings of the same length tie, the key line goes as roma.dat spells the unit
+// (ku, not qu; nn, not xn), and then by the table's earlier rule.
+TEST(ImportedTableTyping, WhereSpellingsTieTheKeyLineFollowsTheRomajiTable) {
+  const ImportedKeyTable table = TableOf(FileText(VROOMTAP_FIXTURE_DIR "/romaji-ime.tsv"));
+  // clang-format off
+  const struct {
+    const char* item;
+    const char* shown;
+  } cases[] = {
+      {"たくさん", "takusann"}, {"ちゃくせき", "chakuseki"}, {"しゅうまつ", "shuumatu"},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    RomajiMatcher m;
+    m.Start(Item(c.item), RulesWith(table));
+    EXPECT_EQ(m.KeyLine(), c.shown) << c.item;
+  }
+}
+
+// An own text's literal keys are typed as themselves, even where a rule begins with them.
+TEST(ImportedTableTyping, AnOwnTextsLiteralKeysAreTypedAsThemselves) {
+  const ImportedKeyTable table = TableOf(FileText(VROOMTAP_FIXTURE_DIR "/romaji-ime.tsv"));
+  std::string codes, error;
+  ASSERT_TRUE(EncodeOwnReading("psqlをじっこう", codes, error)) << error;
+  WordEntry word = testing::Word(codes);
+  word.ownCodes = 1;
+  RomajiMatcher m;
+  m.Start(word, RulesWith(table));
+  EXPECT_EQ(m.KeyLine(), "psqlwojikkou");
+  for (char k : std::string("psqlwozikkou")) ASSERT_TRUE(m.Type(k) && !m.SlipUndone()) << k;
+  EXPECT_TRUE(m.Complete());
+  m.Start(word, RulesWith(table));
+  EXPECT_FALSE(m.Type('a'));
+}
+
 TEST(ImportedTableTyping, ASlipIntoAnotherSpellingIsOneMiss) {
   const ImportedKeyTable table = TableOf(FileText(VROOMTAP_FIXTURE_DIR "/romaji-ime.tsv"));
   RomajiMatcher m;
