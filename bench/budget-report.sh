@@ -42,6 +42,7 @@ BUDGETS = [
     (r"RecordRunToHistory", 30.0, "history write"),
     (r"ImportText100k", 2000.0, "own-text import"),
     (r"LoadOwnText10k", 50.0, "own-text START"),
+    (r"FindGhost", 1000.0 / 60.0, "frame"),
     (r"10k$", 200.0, "history window"),
     (r".", 1000.0 / 60.0, "frame"),
 ]

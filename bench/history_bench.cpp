@@ -79,5 +79,28 @@ void BM_OpenHistory10k(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenHistory10k)->Unit(benchmark::kMillisecond);
 
+// START against the ghost: the fastest of 10,000 chases of 2,000 ticks each (the runs of
+// one mode, level and length among them), found and its trace read.
+void BM_FindGhost10k(benchmark::State& state) {
+  ScratchDir dir;
+  HistoryStore store;
+  if (!dir.ok() || !store.Open(dir.File(kHistoryFile), kFirstRun).ok) return state.SkipWithError("cannot open");
+  std::vector<HistoryRun> runs;
+  for (int n = 0; n < kManyRuns; ++n) {
+    HistoryRun& run = runs.emplace_back(BenchRun(n));
+    run.mode = RunMode::Practice;
+    run.chase =
+        ChaseTrace{n % 4 == 0 ? 200 : 100, 100, std::vector<std::uint8_t>(2000, static_cast<std::uint8_t>(n % 11))};
+  }
+  if (!store.RecordRuns(runs).ok) return state.SkipWithError("cannot fill the history");
+  std::optional<HistoryRun> ghost;
+  for (auto _ : state) {
+    store.LoadFastestChase(RunMode::Practice, 2, 100, 100, ghost);
+    benchmark::DoNotOptimize(ghost);
+  }
+  if (!ghost || !ghost->chase || ghost->chase->steps.size() != 2000) state.SkipWithError("no ghost found");
+}
+BENCHMARK(BM_FindGhost10k)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace vroomtap

@@ -10,7 +10,9 @@
 
 namespace vroomtap {
 
-enum class RasterOp : std::uint8_t { Copy, Or, And };
+// Translucent: half the picture over half of what is below, the picture's background (the
+// colour of its top-left pixel) left out; a ghost car.
+enum class RasterOp : std::uint8_t { Copy, Or, And, Translucent };
 
 struct DrawOp {
   enum class Kind : std::uint8_t { Sprite, CountdownDigit };
@@ -25,7 +27,7 @@ struct DrawOp {
 };
 
 // Fixed capacity: a tick never allocates. A frame holds at most road + fleeing car + digit +
-// 5 traffic cars (+1 entering) + player + spin mask and picture.
+// 5 traffic cars (+1 entering) + ghost + player + spin mask and picture.
 class DrawList {
  public:
   static constexpr int kCapacity = 24;

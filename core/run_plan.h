@@ -5,9 +5,10 @@
 
 namespace vroomtap {
 
-// The car the run chases or races: the fleeing car of the level, or one that runs at the
-// typist's own pace (a ghost of a past run in time).
-enum class Opponent { FleeingCar, YourPace };
+// The car the run chases or races: the fleeing car of the level, one that runs at the
+// typist's own pace, or the level's fleeing car with a ghost patrol car beside the
+// player's that drives the typist's best run of the mode and length again.
+enum class Opponent { FleeingCar, YourPace, Ghost };
 
 // How typed keys spell the items: romaji by the key table, kana by key position, or romaji
 // by a table imported from an input method.

@@ -97,15 +97,22 @@ constexpr Setting NumberSetting(const char* key) {
           [](const ProgramSettings& settings) { return std::to_string(settings.*Field); }};
 }
 
-constexpr Setting kOpponentSetting{
-    "opponent",
-    [](std::string_view value, ProgramSettings& settings) {
-      if (value == "level") settings.paceOpponent = false;
-      else if (value == "pace") settings.paceOpponent = true;
-      else return false;
-      return true;
-    },
-    [](const ProgramSettings& settings) { return std::string(settings.paceOpponent ? "pace" : "level"); }};
+constexpr Setting kOpponentSetting{"opponent",
+                                   [](std::string_view value, ProgramSettings& settings) {
+                                     if (value == "level") settings.opponent = Opponent::FleeingCar;
+                                     else if (value == "pace") settings.opponent = Opponent::YourPace;
+                                     else if (value == "ghost") settings.opponent = Opponent::Ghost;
+                                     else return false;
+                                     return true;
+                                   },
+                                   [](const ProgramSettings& settings) {
+                                     switch (settings.opponent) {
+                                       case Opponent::YourPace: return std::string("pace");
+                                       case Opponent::Ghost: return std::string("ghost");
+                                       case Opponent::FleeingCar: break;
+                                     }
+                                     return std::string("level");
+                                   }};
 // A path, as it is after the '=' (blanks at either end cut); empty when none.
 constexpr Setting kClassFileSetting{"class_file",
                                     [](std::string_view value, ProgramSettings& settings) {

@@ -12,6 +12,7 @@
 #include "core/display_language.h"
 #include "core/input_method.h"
 #include "core/keyboard_kind.h"
+#include "core/run_plan.h"
 #include "core/safe_file.h"
 
 namespace vroomtap {
@@ -45,11 +46,12 @@ struct ProgramSettings {
   int dailyGoalMinutes = 10;
   // The practice run's choices as last made, for the next start: the level (1 words,
   // 2 short sentences, 3 sentences), the distance and the time limit in percent of the
-  // normal, and the opponent (the level's fleeing car, or one at the typist's own pace).
+  // normal, and the opponent (the level's fleeing car, one at the typist's own pace, or
+  // the level's car with the ghost of the typist's best run).
   int practiceLevel = 2;
   int distancePercent = 100;
   int timePercent = 100;
-  bool paceOpponent = false;
+  Opponent opponent = Opponent::FleeingCar;
   // The class's connection file the runs are sent with; empty when in no class.
   std::string classFile;
 };

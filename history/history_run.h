@@ -29,6 +29,18 @@ struct KeyFigure {
   bool operator==(const KeyFigure&) const = default;
 };
 
+// A chase's patrol car as it went, for racing it again as a ghost: the road pixels it
+// advanced each running tick (its speed step, 0..10, so a byte a tick keeps it exactly
+// and a 100-second run takes 2 KB), and the length the run was set to, which fixes the
+// fleeing car's start and the time allowed.
+struct ChaseTrace {
+  int distancePercent = 100;
+  int timePercent = 100;
+  std::vector<std::uint8_t> steps;
+
+  bool operator==(const ChaseTrace&) const = default;
+};
+
 struct HistoryRun {
   std::int64_t id = 0;  // given by the store; ignored when a run is recorded
   std::chrono::sys_seconds finishedAt{};
@@ -43,6 +55,9 @@ struct HistoryRun {
   std::string outcome;          // "arrested", "escaped", "out of time", "wrecked", ...
   std::string setName;          // the user's own text set an own-text run drew from; empty otherwise
   std::vector<KeyFigure> keys;  // in byte order; empty when loaded without them
+  // A chase against the level's fleeing car; none for the game, for a run against a car at
+  // the typist's pace, and when loaded without it.
+  std::optional<ChaseTrace> chase;
 
   bool operator==(const HistoryRun&) const = default;
 };

@@ -77,10 +77,25 @@ END;
 PRAGMA user_version = 4;
 )sql";
 
+// The patrol car's advance each running tick of a chase (a byte a tick), with the length
+// the run was set to. The index answers which runs of a length there are without reading
+// a single trace.
+constexpr const char* kChaseTraces = R"sql(
+CREATE TABLE chase_traces (
+  run_id INTEGER PRIMARY KEY REFERENCES runs(id) ON DELETE CASCADE,
+  distance_percent INTEGER NOT NULL,
+  time_percent INTEGER NOT NULL,
+  steps BLOB NOT NULL
+);
+CREATE INDEX chase_traces_by_length ON chase_traces(distance_percent, time_percent);
+PRAGMA user_version = 5;
+)sql";
+
 std::string CreateLayout() {
   return Tables("runs", "key_stats") + R"sql(
 CREATE INDEX runs_by_finished_at ON runs(finished_at);
-)sql" + kKeyMonths;
+)sql" + kKeyMonths +
+         kChaseTraces;
 }
 
 // Runs of the first layout keep their figures; what they never measured stays empty.
@@ -127,10 +142,12 @@ SchemaResult PrepareHistorySchema(SqliteDatabase& db, int& rc) {
   if ((rc = db.QueryInt("PRAGMA user_version", version)) != SQLITE_OK) return SchemaResult::Failed;
   if (version == 0) {
     if ((rc = db.Execute(CreateLayout().c_str())) != SQLITE_OK) return DdlFailure(rc);
-  } else if (version >= 1 && version <= 3) {
+  } else if (version >= 1 && version <= 4) {
+    // Runs kept before traces were have none: they are never a ghost.
     if (version == 1 && (rc = db.Execute(kMigrateFrom1)) != SQLITE_OK) return DdlFailure(rc);
     if (version <= 2 && (rc = db.Execute(MigrateFrom2().c_str())) != SQLITE_OK) return DdlFailure(rc);
-    if ((rc = db.Execute(kKeyMonths)) != SQLITE_OK) return DdlFailure(rc);
+    if (version <= 3 && (rc = db.Execute(kKeyMonths)) != SQLITE_OK) return DdlFailure(rc);
+    if ((rc = db.Execute(kChaseTraces)) != SQLITE_OK) return DdlFailure(rc);
   } else if (version > kHistorySchemaVersion) {
     return SchemaResult::NewerVersion;
   } else if (version < 0) {

@@ -5,13 +5,14 @@
 //   1  the first layout: runs without outcome, key_stats without mean_ms, no time index;
 //   2  runs with outcome, key_stats with mean_ms;
 //   3  own-text runs, with the name of their set;
-//   4  the present layout: the key figures summed per month beside them.
+//   4  the key figures summed per month beside them;
+//   5  the present layout: the trace of each chase, for racing it again as a ghost.
 
 #include "history/sqlite_database.h"
 
 namespace vroomtap {
 
-inline constexpr int kHistorySchemaVersion = 4;
+inline constexpr int kHistorySchemaVersion = 5;
 
 enum class SchemaResult {
   Ready,

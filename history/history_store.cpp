@@ -27,6 +27,16 @@ constexpr const char* kInsertRun =
 constexpr const char* kFindRun =
     "SELECT 1 FROM runs WHERE finished_at = ?1 AND mode = ?2 AND points = ?3 AND hits = ?4 AND misses = ?5 "
     "AND duration_ms = ?6 LIMIT 1";
+constexpr const char* kInsertTrace =
+    "INSERT INTO chase_traces (run_id, distance_percent, time_percent, steps) VALUES (?1, ?2, ?3, ?4)";
+// The best run is found through the index of lengths and the runs alone; only its own
+// trace is read.
+constexpr const char* kSelectFastestChase =
+    "SELECT r.id, r.finished_at, r.speed, t.distance_percent, t.time_percent, t.steps "
+    "FROM chase_traces t JOIN runs r ON r.id = t.run_id WHERE t.run_id = ("
+    "SELECT c.run_id FROM chase_traces c JOIN runs b ON b.id = c.run_id "
+    "WHERE c.distance_percent = ?3 AND c.time_percent = ?4 AND b.mode = ?1 AND b.level = ?2 "
+    "ORDER BY b.speed DESC, b.finished_at, b.id LIMIT 1)";
 constexpr const char* kInsertKey =
     "INSERT INTO key_stats (run_id, key, hits, misses, mean_ms) VALUES (?1, ?2, ?3, ?4, ?5)";
 // ?3 NULL: every mode. The time index serves the range either way.
@@ -113,7 +123,9 @@ struct HistoryStore::Connection {
   SqliteDatabase db;  // first, so the statements are finalized before it closes
   SqliteStatement insertRun;
   SqliteStatement insertKey;
+  SqliteStatement insertTrace;
   SqliteStatement findRun;
+  SqliteStatement selectFastestChase;
   SqliteStatement selectRuns;
   SqliteStatement selectKeys;
   SqliteStatement selectKeyMonths;
@@ -209,7 +221,9 @@ HistoryStore::Failure HistoryStore::Connect() {
   Connection& c = *connection_;
   for (auto [statement, sql] : {std::pair{&c.insertRun, kInsertRun},
                                 {&c.insertKey, kInsertKey},
+                                {&c.insertTrace, kInsertTrace},
                                 {&c.findRun, kFindRun},
+                                {&c.selectFastestChase, kSelectFastestChase},
                                 {&c.selectRuns, kSelectRuns},
                                 {&c.selectKeys, kSelectKeys},
                                 {&c.selectKeyMonths, kSelectKeyMonths}}) {
@@ -285,6 +299,14 @@ HistoryStore::Failure HistoryStore::WriteRuns(std::span<const HistoryRun> runs, 
       if ((rc = insert->Step()) != SQLITE_DONE) return Failure::Of(rc, db);
     }
     const std::int64_t runId = db.LastInsertId();
+    if (run.chase) {
+      StatementUse insert(connection_->insertTrace);
+      insert->BindInt(1, runId);
+      insert->BindInt(2, run.chase->distancePercent);
+      insert->BindInt(3, run.chase->timePercent);
+      insert->BindBlob(4, run.chase->steps);
+      if ((rc = insert->Step()) != SQLITE_DONE) return Failure::Of(rc, db);
+    }
     for (const KeyFigure& figure : run.keys) {
       StatementUse insert(connection_->insertKey);
       insert->BindInt(1, runId);
@@ -330,6 +352,35 @@ HistoryStatus HistoryStore::LoadKeyTotals(const TimeRange& range, std::optional<
   totals.clear();
   if (!connection_) return Loaded({openFailure_, "not open"});
   return Loaded(ReadKeyTotals(range, mode, totals));
+}
+
+HistoryStatus HistoryStore::LoadFastestChase(RunMode mode, int level, int distancePercent, int timePercent,
+                                             std::optional<HistoryRun>& run) {
+  run.reset();
+  if (!connection_) return Loaded({openFailure_, "not open"});
+  return Loaded(ReadFastestChase(mode, level, distancePercent, timePercent, run));
+}
+
+HistoryStore::Failure HistoryStore::ReadFastestChase(RunMode mode, int level, int distancePercent, int timePercent,
+                                                     std::optional<HistoryRun>& run) {
+  StatementUse select(connection_->selectFastestChase);
+  select->BindText(1, RunModeName(mode));
+  select->BindInt(2, level);
+  select->BindInt(3, distancePercent);
+  select->BindInt(4, timePercent);
+  const int rc = select->Step();
+  if (rc == SQLITE_DONE) return {};
+  if (rc != SQLITE_ROW) return Failure::Of(rc, connection_->db);
+  HistoryRun& found = run.emplace();
+  found.id = select->ColumnInt(0);
+  found.finishedAt = ParseUtcTimestamp(select->ColumnText(1)).value_or(sys_seconds{});
+  found.mode = mode;
+  found.level = level;
+  found.speed = select->ColumnDouble(2);
+  const std::span<const std::uint8_t> steps = select->ColumnBlob(5);
+  found.chase = ChaseTrace{static_cast<int>(select->ColumnInt(3)), static_cast<int>(select->ColumnInt(4)),
+                           std::vector<std::uint8_t>(steps.begin(), steps.end())};
+  return {};
 }
 
 HistoryStore::Failure HistoryStore::ReadRuns(const TimeRange& range, std::optional<RunMode> mode,

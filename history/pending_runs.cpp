@@ -56,6 +56,11 @@ bool Read(std::string_view field, Number& value) {
   return error == std::errc{} && end == field.data() + field.size();
 }
 
+bool Read(std::string_view field, std::uint8_t& value, int base) {
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value, base);
+  return error == std::errc{} && end == field.data() + field.size();
+}
+
 std::vector<std::string_view> Fields(std::string_view line) {
   std::vector<std::string_view> fields;
   for (size_t start = 0;;) {
@@ -95,6 +100,29 @@ bool ReadKey(const std::vector<std::string_view>& f, KeyFigure& figure) {
   return Read(f[2], figure.hits) && Read(f[3], figure.misses);
 }
 
+// A chase's trace: "trace", the length's two percents and every step as two hex digits.
+std::string TraceLine(const ChaseTrace& trace) {
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string steps;
+  steps.reserve(trace.steps.size() * 2);
+  for (const std::uint8_t step : trace.steps) {
+    steps += kHex[step >> 4];
+    steps += kHex[step & 0xF];
+  }
+  return "trace\t" + std::to_string(trace.distancePercent) + "\t" + std::to_string(trace.timePercent) + "\t" + steps +
+         "\n";
+}
+
+bool ReadTrace(const std::vector<std::string_view>& f, ChaseTrace& trace) {
+  if (f.size() != 4 || f[0] != "trace" || f[3].size() % 2 != 0) return false;
+  if (!Read(f[1], trace.distancePercent) || !Read(f[2], trace.timePercent)) return false;
+  trace.steps.resize(f[3].size() / 2);
+  for (size_t i = 0; i < trace.steps.size(); ++i) {
+    if (!Read(f[3].substr(2 * i, 2), trace.steps[i], 16)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string FormatPendingRuns(std::span<const HistoryRun> runs) {
@@ -104,6 +132,7 @@ std::string FormatPendingRuns(std::span<const HistoryRun> runs) {
             std::to_string(run.level) + "\t" + Exact(run.points) + "\t" + Exact(run.speed) + "\t" +
             Exact(run.accuracy) + "\t" + std::to_string(run.hits) + "\t" + std::to_string(run.misses) + "\t" +
             std::to_string(run.durationMs) + "\t" + Escaped(run.outcome) + "\t" + Escaped(run.setName) + "\n";
+    if (run.chase) text += TraceLine(*run.chase);
     for (const KeyFigure& figure : run.keys) {
       text += "key\t" + Escaped(KeyName(figure.key)) + "\t" + std::to_string(figure.hits) + "\t" +
               std::to_string(figure.misses) + "\t" + (figure.meanMs ? Exact(*figure.meanMs) : "") + "\n";
@@ -121,17 +150,20 @@ std::vector<HistoryRun> ParsePendingRuns(std::string_view text) {
     const std::vector<std::string_view> fields = Fields(text.substr(0, end));
     HistoryRun next;
     KeyFigure figure;
+    ChaseTrace trace;
     if (ReadRun(fields, next)) {
       if (inRun) runs.push_back(std::move(run));
       run = std::move(next);
       inRun = true;
     } else if (inRun && ReadKey(fields, figure)) {
       run.keys.push_back(figure);
+    } else if (inRun && !run.chase && ReadTrace(fields, trace)) {
+      run.chase = std::move(trace);
     } else {
       return runs;  // the run being read may lack keys: it is dropped with the rest
     }
   }
-  // The run in hand is whole unless the cut line may be one of its keys.
+  // The run in hand is whole unless the cut line may be one of its keys or its trace.
   constexpr std::string_view kRunLine = "run\t";
   const bool cutInNextRun = text.size() >= kRunLine.size() ? text.starts_with(kRunLine) : kRunLine.starts_with(text);
   if (inRun && cutInNextRun) runs.push_back(std::move(run));

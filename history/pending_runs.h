@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the program could not write to history.db before it ended, as a text file for the
-// next start: one "run" line with the run's figures, then one "key" line for each of its
-// keys, fields separated by tabs, texts with their backslashes, tabs and line breaks
-// escaped. Numbers are written so they read back exactly.
+// next start: one "run" line with the run's figures, a "trace" line with its chase's
+// trace if it has one, then one "key" line for each of its keys, fields separated by
+// tabs, texts with their backslashes, tabs and line breaks escaped. Numbers are written
+// so they read back exactly.
 
 #include <span>
 #include <string>

@@ -88,6 +88,13 @@ int SqliteStatement::BindText(int index, std::string_view value) {
   return sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
 }
 
+int SqliteStatement::BindBlob(int index, std::span<const std::uint8_t> bytes) {
+  // A zero-length blob is still a blob, not NULL.
+  return bytes.empty()
+             ? sqlite3_bind_zeroblob(statement_, index, 0)
+             : sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+}
+
 int SqliteStatement::BindNull(int index) { return sqlite3_bind_null(statement_, index); }
 
 int SqliteStatement::Step() { return sqlite3_step(statement_); }
@@ -105,6 +112,12 @@ std::string_view SqliteStatement::ColumnText(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
   if (text == nullptr) return {};
   return {text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
+std::span<const std::uint8_t> SqliteStatement::ColumnBlob(int column) const {
+  const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, column));
+  if (bytes == nullptr) return {};
+  return {bytes, static_cast<size_t>(sqlite3_column_bytes(statement_, column))};
 }
 
 bool SqliteStatement::ColumnIsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }

@@ -5,6 +5,7 @@
 // failing database can never throw into play; the caller decides what a code means.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -62,7 +63,8 @@ class SqliteStatement {
   // Parameters count from 1, as in the SQL text (?1, ?2, ...).
   int BindInt(int index, std::int64_t value);
   int BindDouble(int index, double value);
-  int BindText(int index, std::string_view value);  // copied by SQLite
+  int BindText(int index, std::string_view value);               // copied by SQLite
+  int BindBlob(int index, std::span<const std::uint8_t> bytes);  // copied by SQLite
   int BindNull(int index);
 
   // SQLITE_ROW while there are rows, SQLITE_DONE at the end, or an error.
@@ -73,6 +75,7 @@ class SqliteStatement {
   std::int64_t ColumnInt(int column) const;
   double ColumnDouble(int column) const;
   std::string_view ColumnText(int column) const;
+  std::span<const std::uint8_t> ColumnBlob(int column) const;  // valid until the next step
   bool ColumnIsNull(int column) const;
 
  private:

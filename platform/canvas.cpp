@@ -20,6 +20,10 @@ bool IsRgb32(const QImage& image) {
 QRgb* Row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
 const QRgb* Row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
 
+// The mean of a and b in each channel, rounded down: the bits both have, and half of those
+// only one has.
+QRgb HalfAndHalf(QRgb a, QRgb b) { return ((a & b) + (((a ^ b) & 0xFEFEFEu) >> 1)) | kOpaque; }
+
 void SetPixel(QImage& image, int x, int y, QRgb colour) {
   if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) Row(image, y)[x] = colour;
 }
@@ -85,6 +89,7 @@ void DrawImage(QImage& dst, int x, int y, const QImage& src, RasterOp op) {
   if (left >= right || top >= bottom) return;
   const int sx = static_cast<int>(left - x);
   const int width = static_cast<int>(right - left);
+  const QRgb background = Row(src, 0)[0] | kOpaque;
   for (int row = static_cast<int>(top); row < bottom; ++row) {
     const QRgb* in = Row(src, static_cast<int>(row - std::int64_t{y})) + sx;
     QRgb* out = Row(dst, row) + left;
@@ -97,6 +102,11 @@ void DrawImage(QImage& dst, int x, int y, const QImage& src, RasterOp op) {
         break;
       case RasterOp::And:
         for (int i = 0; i < width; ++i) out[i] = (out[i] & in[i]) | kOpaque;
+        break;
+      case RasterOp::Translucent:
+        for (int i = 0; i < width; ++i) {
+          if ((in[i] | kOpaque) != background) out[i] = HalfAndHalf(out[i], in[i]);
+        }
         break;
     }
   }

@@ -27,7 +27,8 @@ void CopyRect(QImage& dst, const QRect& dstRect, const QImage& src, const QRect&
 QImage RepeatPixels(const QImage& image, int factor);
 
 // Draws src with its top-left corner at (x, y): its pixels replace (Copy), are ORed into
-// or ANDed into those below.
+// or ANDed into those below, or are blended half and half with them (Translucent), the
+// pixels of src's background colour, that of its top-left pixel, left out.
 void DrawImage(QImage& dst, int x, int y, const QImage& src, RasterOp op = RasterOp::Copy);
 
 void FillRect(QImage& dst, const QRect& rect, QRgb colour);

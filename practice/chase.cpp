@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/chase.h"
 
+#include <cmath>
+
 #include "core/countdown.h"
 #include "practice/run_result.h"
 
@@ -39,10 +41,7 @@ void EvaluateSpeed(ChaseState& c, const ChaseInputs& in, ChaseTickEvents& ev) {
   ev.typingSpeed = KeysPerMinute(in.hitCount, elapsed);
 }
 
-bool TimeIsUp(const ChaseState& c, const ChaseInputs& in) {
-  const double ticks = IsLessonMode(in.playMode) ? 1120.0 : 2000.0;
-  return c.runTicks > ticks * in.distanceFactor * in.timeFactor;
-}
+bool TimeIsUp(const ChaseState& c, const ChaseInputs& in) { return c.runTicks >= TicksAllowed(in); }
 
 void EndRun(ChaseState& c, RunOutcome outcome, ChaseTickEvents& ev) {
   c.timerEnabled = false;
@@ -140,6 +139,25 @@ void TriggerDodge(ChaseState& c) {
   }
 }
 
+// The ghost goes on by its trace and stands where the trace ends; once it reaches the
+// fleeing car, judged as the player's arrest is, it stays on its tail.
+void MoveGhost(ChaseState& c, const ChaseInputs& in) {
+  if (in.ghostSteps.empty() || c.countingDown || c.ghostCaught) return;
+  if (c.runTicks <= static_cast<int>(in.ghostSteps.size())) {
+    c.ghostTravelled += in.ghostSteps[static_cast<size_t>(c.runTicks - 1)];
+  }
+  c.ghostCaught = c.distance - (c.ghostTravelled - c.travelled) <= 0;
+}
+
+// Behind the player's car, so that level with it the player's own car shows whole.
+void DrawGhost(const ChaseState& c, const ChaseInputs& in, DrawList& draw) {
+  if (in.ghostSteps.empty()) return;
+  const int ahead = c.ghostCaught ? c.distance : c.ghostTravelled - c.travelled;
+  const int y = kChasePlayerY - ahead;
+  if (y < kNewCarY || y > kOffScreenY) return;
+  draw.AddSprite(Sprite::Player, kRightLaneX, y, RasterOp::Translucent);
+}
+
 // A dodge: the player's own sprite, two slight frames, five steep, two slight, and the
 // car settles in the other lane, 47 pixels across.
 void DrawPlayer(ChaseState& c, DrawList& draw) {
@@ -186,6 +204,16 @@ int FleeingCarSpeed(const ChaseInputs& in) {
   return 5 + LevelIndex(in.level);
 }
 
+int TicksAllowed(const ChaseInputs& in) {
+  const double ticks = IsLessonMode(in.playMode) ? 1120.0 : 2000.0;
+  // Up once the running ticks exceed the limit, which the factors may leave a fraction.
+  return static_cast<int>(std::floor(ticks * in.distanceFactor * in.timeFactor)) + 1;
+}
+
+ChaseCourse ChaseCourseOf(const ChaseInputs& in) {
+  return {StartingDistance(in), FleeingCarSpeed(in), TicksAllowed(in)};
+}
+
 int SpeedStepFor(double netKeysPerMinute, PracticeLevel level, int runTicks) {
   for (const SpeedRow& row : kSpeedRows) {
     // Compared in keys per minute: a speed exactly at a threshold stays below that row.
@@ -221,6 +249,11 @@ void ResetChase(ChaseState& c, const ChaseInputs& in) {
   c.dodgeFrame = 0;
   c.fleeingCarVisible = false;
   c.distance = StartingDistance(in);
+  c.travelled = 0;
+  c.steps.clear();
+  c.steps.reserve(static_cast<size_t>(TicksAllowed(in)));  // a tick then never allocates
+  c.ghostTravelled = 0;
+  c.ghostCaught = false;
   c.runOutcome = RunOutcome::None;
   c.timerEnabled = true;
 }
@@ -246,7 +279,10 @@ ChaseTickEvents ChaseTick(ChaseState& c, const ChaseInputs& in, std::int64_t now
       c.fleeingMilli %= 1000;
     }
     c.distance += fleeing - c.speedStep;
+    c.travelled += c.speedStep;
+    c.steps.push_back(static_cast<std::uint8_t>(c.speedStep));
     ev.distanceChanged = true;
+    MoveGhost(c, in);
   }
   if (c.distance < kFleeingCarVisibleBelow) {
     draw.AddSprite(Sprite::FleeingCar, kRightLaneX, 200 - c.distance);
@@ -266,6 +302,7 @@ ChaseTickEvents ChaseTick(ChaseState& c, const ChaseInputs& in, std::int64_t now
   const bool dodging = c.dodgeDirection != 0;
   TriggerDodge(c);
   ev.dodgeStarted = !dodging && c.dodgeDirection != 0;
+  DrawGhost(c, in, draw);
   DrawPlayer(c, draw);
   return ev;
 }

@@ -6,9 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "core/draw_list.h"
 #include "core/random.h"
+#include "practice/ghost_race.h"
 #include "practice/practice_settings.h"
 
 namespace vroomtap {
@@ -46,9 +49,14 @@ struct ChaseState {
   // loses nothing.
   std::int64_t startTime = 0;
   std::int64_t lastTickTime = 0;
-  int speedStep = 0;     // 0..10
-  int distance = 0;      // gap to the fleeing car in road pixels
-  int fleeingMilli = 0;  // the part of a pixel a paced fleeing car has gone on beyond distance
+  int speedStep = 0;  // 0..10
+  int distance = 0;   // gap to the fleeing car in road pixels
+  int travelled = 0;  // road pixels the player's car has gone since the start signal
+  // What the player's car advanced each running tick: the run's trace, for a ghost later.
+  std::vector<std::uint8_t> steps;
+  int ghostTravelled = 0;    // the ghost's road pixels, by its trace
+  bool ghostCaught = false;  // the ghost has reached the fleeing car and stays on its tail
+  int fleeingMilli = 0;      // the part of a pixel a paced fleeing car has gone on beyond distance
   bool fleeingCarVisible = false;
   int trafficCount = 0;
   std::array<LaneCar, 2> laneCars{};
@@ -73,6 +81,9 @@ struct ChaseInputs {
   // start ahead, in place of the level's (0: the level's).
   int fleeingMilliPixels = 0;
   int startingDistance = 0;
+  // A ghost patrol car driving an earlier run again, by its trace (ChaseState::steps);
+  // none when empty.
+  std::span<const std::uint8_t> ghostSteps;
 };
 
 // What changed in a tick, for the labels.
@@ -90,6 +101,10 @@ struct ChaseTickEvents {
 
 int StartingDistance(const ChaseInputs& in);
 int FleeingCarSpeed(const ChaseInputs& in);  // pixels per tick
+// The running tick on which the time is up and the run ends, unless it ended before.
+int TicksAllowed(const ChaseInputs& in);
+// The level's fleeing car and the time allowed, for racing a ghost.
+ChaseCourse ChaseCourseOf(const ChaseInputs& in);
 
 // The player's speed step for a net typing speed (keys per minute) evaluated on running
 // tick runTicks: the highest row whose threshold the speed strictly exceeds and whose

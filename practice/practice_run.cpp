@@ -137,6 +137,7 @@ ChaseInputs PracticeRun::Inputs() const {
     in.startingDistance =
         static_cast<int>(PaceStartingDistance(opponentPace_, settings.level, runTicks) * settings.distanceFactor);
   }
+  if (opponent_ == Opponent::Ghost) in.ghostSteps = ghost_;
   return in;
 }
 
@@ -178,6 +179,7 @@ void PracticeRun::Start(const RunPlan& plan, const KeyRules& keys, RandomSource&
   const PracticeSettings& s = plan.settings;
   opponent_ = plan.opponent;
   opponentPace_ = plan.opponentPace > 0 ? plan.opponentPace : kFirstPaceKpm;
+  ghost_ = plan.opponent == Opponent::Ghost ? plan.ghost : std::vector<std::uint8_t>{};
   starting_ = false;
   toldDirectInput_ = false;
   toldCapsLock_ = false;
@@ -205,6 +207,10 @@ void PracticeRun::Start(const RunPlan& plan, const KeyRules& keys, RandomSource&
     std::string named;
     for (const char key : file->aimedKeys) named += (named.empty() ? "" : " ") + KeyName(key);
     view.message = {Fill(Tr("PracticeRun", "苦手キー：%1"), {named}), true};
+  }
+  if (plan.opponent == Opponent::Ghost && ghost_.empty() && plan.tellNoGhost) {
+    const std::string noGhost = Tr("PracticeRun", "この練習・この長さの記録がまだないため、ゴーストは出ません");
+    view.message = {view.message.visible ? view.message.caption + "  " + noGhost : noGhost, true};
   }
   ShowFleeingCarKind(view, settings.level);
   // An own text's items may be as long as any sentence.
@@ -310,6 +316,11 @@ RunEnd PracticeRun::EndPracticeRun(RecordTable& records) {
   end.history = PracticeHistoryRun(
       settings, {chase.runOutcome, end.result, typing.hitCount, typing.missCount, chase.lastTickTime - chase.startTime},
       keyTimes.Figures());
+  // Only a chase after the level's car can be raced again after that car.
+  if (opponent_ != Opponent::YourPace) {
+    end.history.chase = ChaseTrace{PercentOf(settings.distanceFactor), PercentOf(settings.timeFactor), chase.steps};
+  }
+  if (!ghost_.empty()) end.ghostRace = RaceAgainstGhost(chase.steps, ghost_, ChaseCourseOf(Inputs()));
   return end;
 }
 

@@ -21,6 +21,7 @@
 #include "history/key_timing_collector.h"
 #include "keyboard/weak_key_choice.h"
 #include "practice/chase.h"
+#include "practice/ghost_race.h"
 #include "practice/control_states.h"
 #include "core/miss_flash.h"
 #include "core/run_pause.h"
@@ -61,7 +62,8 @@ struct RunEnd {
   std::string message;  // the end message
   bool ranked = false;
   std::string rankInLine;
-  HistoryRun history;  // for history.db; the window stamps the time it finished
+  HistoryRun history;                        // for history.db; the window stamps the time it finished
+  std::optional<GhostRaceResult> ghostRace;  // against a ghost, how the race went
 };
 
 struct TickResult {
@@ -147,8 +149,9 @@ class PracticeRun {
   bool inOrder_ = false;                // ownItems_ are taken in order, not drawn
   DrawnItems drawn_;                    // the items this run has met
   Opponent opponent_ = Opponent::FleeingCar;
-  double opponentPace_ = 0;  // keys per minute, for Opponent::YourPace
-  RunPause pause_;           // this run's; the chase and the key times see its clock
+  double opponentPace_ = 0;          // keys per minute, for Opponent::YourPace
+  std::vector<std::uint8_t> ghost_;  // the ghost's trace, for Opponent::Ghost
+  RunPause pause_;                   // this run's; the chase and the key times see its clock
 };
 
 }  // namespace vroomtap

@@ -44,6 +44,9 @@ struct PracticeSettings {
   bool operator==(const PracticeSettings&) const = default;
 };
 
+// A distance or time factor in whole percent, as settings.ini and the history keep it.
+inline int PercentOf(float factor) { return static_cast<int>(factor * 100 + 0.5f); }
+
 // Lesson numbers outside 1..4 count as the nearest lesson, so a run always has a file
 // and item ranges.
 int ClampedLesson(int lessonNo);

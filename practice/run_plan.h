@@ -4,6 +4,7 @@
 // the settings as they were then, the opponent and the input method. PracticeRun::Start
 // takes one; nothing of a run is read from anywhere else.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -41,6 +42,10 @@ struct RunPlan {
   ItemSource items;
   Opponent opponent = Opponent::FleeingCar;
   double opponentPace = 0;  // keys per minute of YourPace (PaceOf)
+  // Ghost: the trace of the best run of the mode and length (ChaseTrace::steps); empty
+  // when there is none yet, and the run is against the level's car alone.
+  std::vector<std::uint8_t> ghost;
+  bool tellNoGhost = false;  // the start's message line says there is no ghost yet
   InputMethod inputMethod = InputMethod::Romaji;
 };
 

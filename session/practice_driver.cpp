@@ -10,7 +10,6 @@
 #include "own_text/set_order.h"
 #include "platform/clock.h"
 #include "platform/tick_log.h"
-#include "practice/pace_opponent.h"
 #include "practice/practice_history.h"
 #include "platform/window_timer.h"
 #include "practice/weak_key_run.h"
@@ -66,8 +65,8 @@ void PracticeDriver::KeepChoices() {
   ProgramSettings& saved = session_.settings();
   const ProgramSettings before = saved;
   saved.practiceLevel = LevelIndex(settings_.level) + 1;
-  saved.distancePercent = static_cast<int>(settings_.distanceFactor * 100 + 0.5f);
-  saved.timePercent = static_cast<int>(settings_.timeFactor * 100 + 0.5f);
+  saved.distancePercent = PercentOf(settings_.distanceFactor);
+  saved.timePercent = PercentOf(settings_.timeFactor);
   if (saved.practiceLevel != before.practiceLevel || saved.distancePercent != before.distancePercent ||
       saved.timePercent != before.timePercent) {
     session_.SaveSettings();
@@ -110,15 +109,7 @@ void PracticeDriver::Start() {
     Changed();
     return;
   }
-  if (session_.settings().paceOpponent) {
-    // The pace of the last runs of this mode and level; the first pace without any.
-    std::vector<HistoryRun> runs;
-    if (!session_.history().store().LoadRuns(TimeRange::Everything(), RunModeOf(plan->settings), runs).ok) runs.clear();
-    const int level = HistoryLevelOf(plan->settings);
-    std::erase_if(runs, [level](const HistoryRun& run) { return run.level != level; });
-    plan->opponent = Opponent::YourPace;
-    plan->opponentPace = PaceOf(runs);
-  }
+  items_.ChooseOpponent(*plan, session_.settings().opponent);
   plan->inputMethod = session_.inputMethod();
   inputMethod_ = plan->inputMethod;
   run_.Start(*plan, Keys(plan->settings), session_.random());
@@ -192,6 +183,8 @@ void PracticeDriver::Tick() {
       notice.feedback =
           RunFeedbackLines(run, {earlier, session_.settings().dailyGoalMinutes, LocalUtcOffset(run.finishedAt)});
     }
+    // The race against the ghost first: it is what the run was about.
+    if (tick.end->ghostRace) notice.feedback.insert(notice.feedback.begin(), GhostRaceLine(*tick.end->ghostRace));
     prompts_.ShowResultNotice(notice);
     emit runEnded();
   }

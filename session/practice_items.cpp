@@ -8,6 +8,8 @@
 #include "keyboard/finger_lessons.h"
 #include "own_text/set_order.h"
 #include "own_text/text_set.h"
+#include "practice/pace_opponent.h"
+#include "practice/practice_history.h"
 #include "practice/weak_key_run.h"
 #include "session/history_keeper.h"
 #include "session/run_prompts.h"
@@ -80,6 +82,27 @@ RunPlan PracticeItems::WordFilePlanFor(const PracticeSettings& runSettings) {
     prompts_.ShowMessage(PromptTone::Information, text.toStdString());
   }
   return WordFilePlan(runSettings, words_, weak.weights, weak.aimedKeys);
+}
+
+void PracticeItems::ChooseOpponent(RunPlan& plan, Opponent opponent) {
+  plan.opponent = opponent;
+  const RunMode mode = RunModeOf(plan.settings);
+  const int level = HistoryLevelOf(plan.settings);
+  // The level's car alone reads nothing: the history is not opened for it.
+  if (opponent == Opponent::YourPace) {
+    // The pace of the last runs of this mode and level; the first pace without any.
+    std::vector<HistoryRun> runs;
+    if (!session_.history().store().LoadRuns(TimeRange::Everything(), mode, runs).ok) runs.clear();
+    std::erase_if(runs, [level](const HistoryRun& run) { return run.level != level; });
+    plan.opponentPace = PaceOf(runs);
+  } else if (opponent == Opponent::Ghost) {
+    const int distance = PercentOf(plan.settings.distanceFactor), time = PercentOf(plan.settings.timeFactor);
+    std::optional<HistoryRun> best;
+    if (session_.history().store().LoadFastestChase(mode, level, distance, time, best).ok && best && best->chase) {
+      plan.ghost = std::move(best->chase->steps);
+    }
+    plan.tellNoGhost = plan.ghost.empty() && toldNoGhost_.emplace(static_cast<int>(mode), level, distance, time).second;
+  }
 }
 
 // The lesson's items by the fingers of the keyboard drawn, from the lists the program

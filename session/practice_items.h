@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "practice/practice_settings.h"
 #include "practice/run_plan.h"
@@ -25,6 +26,10 @@ class PracticeItems {
   // The plan of a run of these settings (RunSettings, the lesson chosen); none when its
   // own set has nothing to type.
   std::optional<RunPlan> PlanFor(const PracticeSettings& runSettings);
+  // The plan's opponent as chosen: a car at the pace of the last runs of its mode and
+  // level, or the ghost of the best run of its mode, level and length (none yet: the
+  // level's car alone, which the start says once for each mode and length).
+  void ChooseOpponent(RunPlan& plan, Opponent opponent);
 
  private:
   std::optional<RunPlan> OwnTextPlanFor(const PracticeSettings& runSettings);
@@ -36,6 +41,7 @@ class PracticeItems {
   WordList words_{};                   // the last file read; kept should neither file nor copy read
   std::set<std::string> toldSkipped_;  // own sets whose unreadable lines were told
   bool toldTooLittleHistory_ = false;
+  std::set<std::tuple<int, int, int, int>> toldNoGhost_;  // mode, level, distance and time
 };
 
 }  // namespace vroomtap

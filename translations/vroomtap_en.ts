@@ -365,6 +365,21 @@ Pause or Ctrl+P resumes</translation>
     </message>
 </context>
 <context>
+    <name>GhostRace</name>
+    <message>
+        <source>ゴーストに%1秒差で勝った</source>
+        <translation>You beat your ghost by %1 s</translation>
+    </message>
+    <message>
+        <source>ゴーストに%1秒差で負けた</source>
+        <translation>Your ghost beat you by %1 s</translation>
+    </message>
+    <message>
+        <source>ゴーストと同着</source>
+        <translation>Dead heat with your ghost</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>ヘルプ</source>
@@ -1061,6 +1076,10 @@ Until then, items are chosen as in ordinary practice.</translation>
         <source>苦手キー：%1</source>
         <translation>Weak keys: %1</translation>
     </message>
+    <message>
+        <source>この練習・この長さの記録がまだないため、ゴーストは出ません</source>
+        <translation>No ghost yet: there is no earlier run of this practice at this length</translation>
+    </message>
 </context>
 <context>
     <name>PracticeSettings</name>
@@ -1361,6 +1380,10 @@ Until then, items are chosen as in ordinary practice.</translation>
     <message>
         <source>ローマ字を隠す(&amp;H)</source>
         <translation>&amp;Hide the romaji</translation>
+    </message>
+    <message>
+        <source>自己ベストのゴースト(&amp;G)</source>
+        <translation>&amp;Ghost of your best run</translation>
     </message>
 </context>
 <context>

@@ -212,11 +212,14 @@ void PracticeWindow::MakeRadioFamilies() {
                                                    {ui->frenchKeyboardAction, KeyboardKind::Fr},
                                                    {ui->dvorakKeyboardAction, KeyboardKind::Dvorak}},
                                                   [this](KeyboardKind keyboard) { chooseKeyboardLayout(keyboard); });
-  opponentFamily_ = MakeRadioFamily<bool>(this, {{ui->levelOpponentAction, false}, {ui->paceOpponentAction, true}},
-                                          [this](bool pace) {
-                                            session_.settings().paceOpponent = pace;
-                                            session_.SaveSettings();
-                                          });
+  opponentFamily_ = MakeRadioFamily<Opponent>(this,
+                                              {{ui->levelOpponentAction, Opponent::FleeingCar},
+                                               {ui->paceOpponentAction, Opponent::YourPace},
+                                               {ui->ghostOpponentAction, Opponent::Ghost}},
+                                              [this](Opponent opponent) {
+                                                session_.settings().opponent = opponent;
+                                                session_.SaveSettings();
+                                              });
 }
 
 // What the driver emits, shown: nothing here decides anything about the run.
@@ -268,7 +271,7 @@ void PracticeWindow::ShowSettings() {
   ui->showReadingAction->setChecked(ShowsReading(session_.settings(), session_.language()));
   ui->hideKeyLineAction->setChecked(session_.settings().hideKeyLine);
   ShowChosen(keyboardFamily_, session_.keyboardLayout());  // a keyboard never chosen is the language's
-  ShowChosen(opponentFamily_, session_.settings().paceOpponent);
+  ShowChosen(opponentFamily_, session_.settings().opponent);
   ShowKeyboardGuide();
   if (labels_) ShowView();  // the reading and the meanings follow their settings
 }

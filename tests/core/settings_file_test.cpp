@@ -267,6 +267,36 @@ TEST(SettingsFile, TheInputMethodIsRomajiKanaOrATablesName) {
   }
 }
 
+// The opponent: the level's car unless chosen, the car at the typist's pace or the ghost.
+TEST(SettingsFile, TheOpponentReadsLevelPaceOrGhost) {
+  TempDir dir;
+  // clang-format off
+  const struct {
+    std::string content;
+    Opponent opponent;
+  } cases[] = {
+      {"opponent=level\n", Opponent::FleeingCar}, {"opponent=pace\n", Opponent::YourPace},
+      {"opponent=ghost\n", Opponent::Ghost},      {"opponent=Ghost\n", Opponent::FleeingCar},
+      {"opponent=\n", Opponent::FleeingCar},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SettingsFile file(dir.Write("settings.ini", c.content));
+    EXPECT_TRUE(file.Load());
+    EXPECT_EQ(file.settings.opponent, c.opponent) << c.content;
+  }
+  const std::string path = dir.Write("settings.ini", "");
+  SettingsFile file(path);
+  for (const auto& [opponent, line] : {std::pair{Opponent::Ghost, "ghost"}, std::pair{Opponent::YourPace, "pace"},
+                                       std::pair{Opponent::FleeingCar, "level"}}) {
+    file.settings.opponent = opponent;
+    ASSERT_TRUE(file.Save());
+    EXPECT_EQ(ReadAll(path), std::string("opponent=") + line + "\n");
+    ASSERT_TRUE(file.Load());
+    EXPECT_EQ(file.settings.opponent, opponent);
+  }
+}
+
 // Unset until the user chooses, and then the language decides: on in English, off in
 // Japanese. An unset reading stays out of the file, and a line it could not read stays as
 // it was.

@@ -168,16 +168,22 @@ TEST(PendingRuns, ReadBackExactlyAndACutFileKeepsTheWholeRunsBeforeTheCut) {
   runs[1].keys.push_back({'\\', 1, 0, std::nullopt});
   runs[1].keys.push_back({'\t', 2, 1, 1.0 / 3});
   runs[1].keys.push_back({static_cast<char>(0xB1), 3, 0, 250.5});  // half-width katakana
+  runs[1].chase = ChaseTrace{300, 50, {0, 10, 7, 255, 16}};
   const std::string text = FormatPendingRuns(runs);
   EXPECT_EQ(ParsePendingRuns(text), runs);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + 3 + 8);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + 1 + 3 + 8);
 
   const size_t secondRun = text.find("\nrun\t") + 1;
-  for (const size_t cut : {secondRun + 10, text.size() - 1}) {
+  const size_t inTrace = text.find("\ntrace\t") + 12;
+  for (const size_t cut : {secondRun + 10, inTrace, text.size() - 1}) {
     SCOPED_TRACE(cut);
     EXPECT_EQ(ParsePendingRuns(text.substr(0, cut)), std::vector<HistoryRun>(runs.begin(), runs.begin() + 1));
   }
   EXPECT_EQ(ParsePendingRuns("key\ta\t1\t0\t\n" + text), std::vector<HistoryRun>{});
+  // A trace of an odd number of digits, or one not hex, does not read: its run is not whole.
+  for (const char* trace : {"trace\t100\t100\t0a1\n", "trace\t100\t100\t0g\n", "trace\t100\t100\t-1\n"}) {
+    EXPECT_EQ(ParsePendingRuns(text.substr(0, secondRun) + trace), std::vector<HistoryRun>{}) << trace;
+  }
   EXPECT_EQ(ParsePendingRuns(""), std::vector<HistoryRun>{});
 }
 

@@ -32,6 +32,7 @@ using testing::At;
 using testing::ReadAll;
 using testing::SampleRun;
 using testing::TempDir;
+using Steps = std::vector<std::uint8_t>;
 
 class HistoryStoreTest : public ::testing::Test {
  protected:
@@ -55,6 +56,14 @@ class HistoryStoreTest : public ::testing::Test {
     SqliteDatabase db;
     ASSERT_EQ(db.Open(path_, 1000), SQLITE_OK);
     ASSERT_EQ(db.Execute(sql.c_str()), SQLITE_OK) << db.ErrorMessage();
+  }
+
+  std::int64_t ReadCount(const std::string& sql) {
+    SqliteDatabase db;
+    std::int64_t count = -1;
+    EXPECT_EQ(db.Open(path_, 1000), SQLITE_OK);
+    EXPECT_EQ(db.QueryInt(sql.c_str(), count), SQLITE_OK) << db.ErrorMessage();
+    return count;
   }
 
   TempDir dir_;
@@ -223,7 +232,7 @@ TEST_F(HistoryStoreTest, KeyTotalsOfAnyPeriodAreTheSumsOfItsRunsKeys) {
 
   Execute(
       "DROP TRIGGER key_months_add; DROP TRIGGER key_months_remove; DROP TABLE key_months; "
-      "PRAGMA user_version = 3;");
+      "DROP TABLE chase_traces; PRAGMA user_version = 3;");
   OpenStore();
   compare();
 }
@@ -318,8 +327,87 @@ TEST_F(HistoryStoreTest, SecondLayoutIsMigratedKeepingItsKeyFigures) {
   EXPECT_EQ(totals[0].hits, 5);
 }
 
+HistoryRun ChaseRun(int n, RunMode mode, int level, double speed, int distancePercent, Steps steps) {
+  HistoryRun run = SampleRun(n, At(n), mode);
+  run.level = level;
+  run.speed = speed;
+  run.chase = ChaseTrace{distancePercent, 100, std::move(steps)};
+  return run;
+}
+
+// The ghost's run: the fastest of the mode, level and length with a trace, the earlier of
+// two as fast, as the personal bests have it; its trace as it was written.
+TEST_F(HistoryStoreTest, TheFastestChaseOfAModeLevelAndLengthComesBackWithItsTrace) {
+  OpenStore();
+  std::optional<HistoryRun> found;
+  ASSERT_TRUE(store_.LoadFastestChase(RunMode::Practice, 1, 100, 100, found).ok);
+  EXPECT_FALSE(found);
+  HistoryRun noTrace = SampleRun(0, At(0));
+  noTrace.level = 1;
+  noTrace.speed = 999;
+  Record(noTrace);
+  Steps long_(3000, 7);
+  long_[1234] = 0;
+  for (const HistoryRun& run :
+       {ChaseRun(1, RunMode::Practice, 1, 150, 100, {1, 2, 3}), ChaseRun(2, RunMode::Practice, 1, 180, 100, long_),
+        ChaseRun(3, RunMode::Practice, 1, 180, 100, {9}),  // as fast, later
+        ChaseRun(4, RunMode::Practice, 1, 300, 200, {4, 10, 0}), ChaseRun(5, RunMode::Practice, 2, 400, 100, {5}),
+        ChaseRun(6, RunMode::Lesson, 1, 500, 100, {6}), ChaseRun(7, RunMode::WeakKeys, 1, 600, 100, {})}) {
+    Record(run);
+  }
+  struct Case {
+    RunMode mode;
+    int level, distancePercent, timePercent;
+    std::optional<Steps> steps;
+  };
+  const Case cases[] = {
+      {RunMode::Practice, 1, 100, 100, long_},        {RunMode::Practice, 1, 200, 100, Steps{4, 10, 0}},
+      {RunMode::Practice, 2, 100, 100, Steps{5}},     {RunMode::Lesson, 1, 100, 100, Steps{6}},
+      {RunMode::WeakKeys, 1, 100, 100, Steps{}},      {RunMode::Practice, 1, 100, 50, std::nullopt},
+      {RunMode::Practice, 3, 100, 100, std::nullopt}, {RunMode::Game, 1, 100, 100, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << RunModeName(c.mode) << " " << c.level << " " << c.distancePercent);
+    ASSERT_TRUE(store_.LoadFastestChase(c.mode, c.level, c.distancePercent, c.timePercent, found).ok);
+    ASSERT_EQ(found.has_value(), c.steps.has_value());
+    if (!found) continue;
+    ASSERT_TRUE(found->chase);
+    EXPECT_EQ(found->chase->steps, *c.steps);
+    EXPECT_EQ(found->chase->distancePercent, c.distancePercent);
+    EXPECT_EQ(found->mode, c.mode);
+  }
+  ASSERT_TRUE(store_.LoadFastestChase(RunMode::Practice, 1, 100, 100, found).ok);
+  EXPECT_EQ(found->finishedAt, At(2));
+  EXPECT_EQ(found->speed, 180);
+  // A deleted run takes its trace with it.
+  Execute("PRAGMA foreign_keys = ON; DELETE FROM runs WHERE finished_at = '" + FormatUtcTimestamp(At(2)) + "';");
+  ASSERT_TRUE(store_.LoadFastestChase(RunMode::Practice, 1, 100, 100, found).ok);
+  EXPECT_EQ(found->chase->steps, Steps{9});
+  EXPECT_EQ(ReadCount("SELECT count(*) FROM chase_traces"), 6);
+}
+
+// The fourth layout had no traces: its runs stay, none of them a ghost, and the runs
+// after it keep theirs.
+TEST_F(HistoryStoreTest, TheFourthLayoutIsMigratedAndTakesTraces) {
+  {
+    HistoryStore before;
+    ASSERT_TRUE(before.Open(path_, At(0)).ok);
+    ASSERT_TRUE(before.RecordRun(SampleRun(0, At(0))).ok);
+  }
+  Execute("DROP TABLE chase_traces; PRAGMA user_version = 4;");
+  OpenStore();
+  EXPECT_EQ(AllRuns(store_).size(), 1u);
+  Record(ChaseRun(1, RunMode::Practice, 1, 120, 100, {3, 3}));
+  std::optional<HistoryRun> found;
+  ASSERT_TRUE(store_.LoadFastestChase(RunMode::Practice, 1, 100, 100, found).ok);
+  ASSERT_TRUE(found && found->chase);
+  EXPECT_EQ(found->chase->steps, (Steps{3, 3}));
+  EXPECT_EQ(ReadCount("PRAGMA user_version"), kHistorySchemaVersion);
+}
+
 TEST_F(HistoryStoreTest, FileOfANewerProgramIsLeftAlone) {
-  Execute("CREATE TABLE runs (id INTEGER PRIMARY KEY, future BLOB); PRAGMA user_version = 5;");
+  Execute("CREATE TABLE runs (id INTEGER PRIMARY KEY, future BLOB); PRAGMA user_version = " +
+          std::to_string(kHistorySchemaVersion + 1) + ";");
   const std::string before = ReadAll(path_);
   const HistoryStatus opened = store_.Open(path_, At(0));
   EXPECT_FALSE(opened.ok);
@@ -477,6 +565,14 @@ const Damage kDamages[] = {
 
 class DamagedHistory : public ::testing::TestWithParam<Damage> {
  protected:
+  std::int64_t ReadCount(const std::string& sql) {
+    SqliteDatabase db;
+    std::int64_t count = -1;
+    EXPECT_EQ(db.Open(path_, 1000), SQLITE_OK);
+    EXPECT_EQ(db.QueryInt(sql.c_str(), count), SQLITE_OK) << db.ErrorMessage();
+    return count;
+  }
+
   TempDir dir_;
   std::string path_ = dir_.File(kHistoryFile);
 };

@@ -160,12 +160,14 @@ TEST_F(HistoryKeeperTest, ARunThatCannotBeWrittenNowIsSetAsideForTheNextStartAtO
 // next start writes them, once, even when an earlier start had written some of them
 // already and ended before it could remove the file.
 TEST_F(HistoryKeeperTest, RunsTheEndCouldNotWriteGoInAtTheNextStartOnce) {
+  HistoryRun traced = SampleRun(1, At(1));  // a chase: its trace goes the same way
+  traced.chase = ChaseTrace{200, 50, {3, 1, 4, 1, 5}};
   {
     OtherCopyWriting other(path_);
     ASSERT_TRUE(other.ok());
     auto keeper = MakeKeeper({.busyTimeoutMs = 50});
     keeper->Keep(SampleRun(0, At(0)));
-    keeper->Keep(SampleRun(1, At(1)));
+    keeper->Keep(traced);
     keeper.reset();
   }
   const std::string pending = HistoryKeeper::PendingFileOf(path_);
@@ -179,6 +181,10 @@ TEST_F(HistoryKeeperTest, RunsTheEndCouldNotWriteGoInAtTheNextStartOnce) {
   auto keeper = MakeKeeper({});
   EXPECT_EQ(Outcomes(path_), (std::vector<std::string>{"run 0", "run 1"}));
   EXPECT_FALSE(fs::exists(pending));
+  std::optional<HistoryRun> ghost;
+  ASSERT_TRUE(keeper->store().LoadFastestChase(traced.mode, traced.level, 200, 50, ghost).ok);
+  ASSERT_TRUE(ghost.has_value());
+  EXPECT_EQ(ghost->chase, traced.chase);
   keeper->Keep(SampleRun(2, At(2)));
   keeper->WriteWaitingRuns();  // in the file before the window goes on
   EXPECT_EQ(Outcomes(path_), (std::vector<std::string>{"run 0", "run 1", "run 2"}));

@@ -50,6 +50,21 @@ TEST(Canvas, RasterOpsCombineRgbValues) {
   }
 }
 
+// The ghost car: each pixel half its own and half the frame's, its background (the colour
+// of its top-left pixel) leaving the frame as it was.
+TEST(Canvas, TranslucentBlendsHalfAndLeavesTheBackgroundOut) {
+  QImage sprite = Filled(3, 2, 0xFF5C6068u);
+  sprite.setPixel(1, 0, 0xFFFF0000u);
+  sprite.setPixel(2, 1, 0xFF0000FFu);
+  QImage frame = Filled(5, 4, 0xFF204060u);
+  frame.setPixel(2, 1, 0xFFFFFFFFu);
+  DrawImage(frame, 1, 1, sprite, RasterOp::Translucent);
+  EXPECT_EQ(frame.pixel(1, 1), 0xFF204060u) << "the background leaves the frame";
+  EXPECT_EQ(frame.pixel(2, 1), 0xFFFF7F7Fu) << "red over white";
+  EXPECT_EQ(frame.pixel(3, 2), 0xFF1020AFu) << "blue over the road";
+  EXPECT_EQ(Count(frame, 0xFF204060u), 5 * 4 - 2);
+}
+
 TEST(Canvas, DrawImageClipsAtEveryEdge) {
   QImage sprite(3, 3, QImage::Format_RGB32);
   for (int y = 0; y < 3; ++y)

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
@@ -139,6 +140,8 @@ class PracticeWindowTest : public ::testing::Test {
     }
     if (qobject_cast<ResultNotice*>(&dialog)) {
       notices_.push_back(dialog.findChild<QLabel*>(QStringLiteral("endMessageLabel"))->text());
+      const auto* feedback = dialog.findChild<QLabel*>(QStringLiteral("feedbackLabel"));
+      feedback_.push_back(feedback ? feedback->text() : QString());
       return 1;
     }
     ADD_FAILURE() << "unexpected dialog " << dialog.metaObject()->className();
@@ -213,6 +216,7 @@ class PracticeWindowTest : public ::testing::Test {
   };
   std::vector<AtLessonQuestion> atLessonQuestion_;
   std::vector<QString> notices_;
+  std::vector<QString> feedback_;            // the feedback lines of each notice
   std::vector<QString> messages_;            // message boxes, such as a word file's notice
   std::optional<KanaKeyTable> editorSaves_;  // what the romaji editor writes, if anything
   int nAnswer_ = 0;
@@ -1532,6 +1536,53 @@ TEST_F(PracticeWindowTest, AScriptedTypistCatchesTheCarAtTheirOwnPaceThroughTheW
     EXPECT_EQ(form.driver().run().chase.runOutcome, RunOutcome::Arrest) << static_cast<int>(mode);
     ASSERT_EQ(notices_.size(), 1u);
   }
+}
+
+// 設定 → 相手 → ゴースト through real key events, at level 1: the first run has no ghost
+// and its start says so; then each run races the ghost of the fastest so far, drawn
+// translucent, and the notice says who won by how much. The ghost of a run typed 10 %
+// faster beats a run, that of one 10 % slower loses to it.
+TEST_F(PracticeWindowTest, TheGhostOfARunTyped10PercentFasterBeatsItThroughTheWindow) {
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  Child<QAction>("wordLevelAction")->trigger();
+  Child<QAction>("ghostOpponentAction")->trigger();
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "practice_level=1\nopponent=ghost\n");
+  bool ghostDrawn = false;
+  const auto runAt = [&](double keysPerMinute) {
+    TickThroughCountdown();
+    const std::int64_t start = now_;
+    for (int typed = 0; form.driver().run().InRun();) {
+      for (; typed < static_cast<int>(static_cast<double>(now_ - start) * keysPerMinute / 60000); ++typed) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QLatin1Char(ExpectedKey())));
+        QApplication::sendEvent(Child("centralwidget"), &press);
+      }
+      Tick();
+      for (const DrawOp& op : form.driver().run().frame) ghostDrawn |= op.op == RasterOp::Translucent;
+    }
+    EXPECT_EQ(notices_.size(), 1u);
+    const QString firstLine = feedback_.empty() ? QString() : feedback_.back().section(QLatin1Char('\n'), 0, 0);
+    notices_.clear();
+    feedback_.clear();
+    return firstLine;
+  };
+  const QString noGhost = QStringLiteral("この練習・この長さの記録がまだないため、ゴーストは出ません");
+  const QRegularExpression won(QStringLiteral("^ゴーストに[0-9]+\\.[0-9]秒差で勝った$"));
+  const QRegularExpression lost(QStringLiteral("^ゴーストに[0-9]+\\.[0-9]秒差で負けた$"));
+
+  form.startRun();
+  EXPECT_EQ(Text("messageLabel"), noGhost);
+  form.abortRun();
+  form.startRun();
+  EXPECT_NE(Text("messageLabel"), noGhost) << "told once";
+  EXPECT_FALSE(runAt(171).startsWith(QStringLiteral("ゴースト")));
+  EXPECT_FALSE(ghostDrawn);
+  form.startRun();
+  EXPECT_TRUE(won.match(runAt(190)).hasMatch()) << "against the ghost of 171 keys a minute";
+  EXPECT_TRUE(ghostDrawn);
+  form.startRun();
+  EXPECT_TRUE(won.match(runAt(209)).hasMatch()) << "against the ghost of 190 keys a minute";
+  form.startRun();
+  EXPECT_TRUE(lost.match(runAt(190)).hasMatch()) << "against the ghost of 209 keys a minute";
 }
 
 // 表示 → ローマ字を隠す: the key line and the keys left out of sight, the run typed as ever.
