@@ -24,9 +24,9 @@ struct OtherUnitKeys {
 };
 
 struct KeyRules {
-  const KanaKeyTable& romaji;   // the keys of each of the 123 units
-  NSpelling nSpelling;          // how ん is shown before a vowel
-  bool flexibleRomaji = false;  // also every spelling an input method takes, not only the table's
+  const KanaKeyTable& romaji;                 // the keys of each of the 123 units
+  NSpelling nSpelling;                        // how ん is shown before a vowel
+  bool flexibleRomaji = false;                // also every spelling an input method takes, not only the table's
   const OtherUnitKeys* otherUnits = nullptr;  // none: as romaji spells them
   // An input method's table to type with instead, made ready once (the romaji table then
   // spells only the kana it cannot type, and nSpelling and flexibleRomaji go unused).
