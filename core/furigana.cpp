@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/furigana.h"
 
+#include <algorithm>
+
 #include "core/kana_units.h"
 
 namespace vroomtap {
@@ -72,6 +74,14 @@ bool Lay(const std::vector<Run>& runs, size_t i, std::u32string_view reading, si
   return false;
 }
 
+// How many characters of reading, from at, the piece stands for.
+size_t ReadingCharsOf(const FuriganaPiece& piece, std::u32string_view reading, size_t at) {
+  if (!piece.reading.empty()) return Decode(piece.reading).size();
+  std::u32string text = Decode(piece.text);
+  for (char32_t& c : text) c = AsHiragana(c);
+  return reading.substr(std::min(at, reading.size()), text.size()) == text ? text.size() : 0;
+}
+
 }  // namespace
 
 std::vector<FuriganaPiece> LayFurigana(std::string_view text, std::string_view reading) {
@@ -88,6 +98,30 @@ std::vector<FuriganaPiece> LayFurigana(std::string_view text, std::string_view r
   std::vector<FuriganaPiece> laid;
   for (size_t i = 0; i < runs.size(); ++i) laid.push_back({Encode(runs[i].text), Encode(pieces[i])});
   return laid;
+}
+
+std::string ReadingAsWritten(std::string_view text, std::string_view reading) {
+  std::string written;
+  for (const FuriganaPiece& piece : LayFurigana(text, reading)) {
+    written += piece.reading.empty() ? piece.text : piece.reading;
+  }
+  return written == text ? std::string() : written;
+}
+
+std::vector<PieceMark> MarkTypedKana(const std::vector<FuriganaPiece>& pieces, std::string_view reading, int typedKana,
+                                     int currentKana) {
+  const std::u32string kana = Decode(reading);
+  std::vector<PieceMark> marks;
+  size_t at = 0;
+  for (const FuriganaPiece& piece : pieces) {
+    const int start = static_cast<int>(at);
+    const int length = static_cast<int>(ReadingCharsOf(piece, kana, at));
+    const int typed = std::clamp(typedKana - start, 0, length);
+    const int reached = std::clamp(typedKana + currentKana - start, 0, length);
+    marks.push_back({typed, reached - typed});
+    at += static_cast<size_t>(length);
+  }
+  return marks;
 }
 
 }  // namespace vroomtap

@@ -154,6 +154,7 @@ void ImportedKeyTable::MakeTree() {
   const auto build = [this](auto& self, size_t depth, size_t lo, size_t hi) -> int {
     const int index = static_cast<int>(nodes_.size());
     nodes_.push_back({});
+    nodes_[index].depth = static_cast<int>(depth);
     int firstOrder = INT_MAX;
     for (size_t i = lo; i < hi; ++i) firstOrder = std::min(firstOrder, rules_[i].order);
     nodes_[index].firstOrder = firstOrder;
@@ -274,7 +275,7 @@ bool BuildImportedKeyStates(const ImportedKeyTable& table, std::string_view text
   for (int s = 0; s < count; ++s) {
     if (distance[s] < 0) continue;
     renumbered[s] = static_cast<int>(states.states.size());
-    states.states.push_back({raw[s].at, 0, 0, distance[s], -1});
+    states.states.push_back({raw[s].at, table.NodeAt(raw[s].node).depth, 0, 0, distance[s], -1});
   }
   // The edges come by the state they leave; each state's are put in key order.
   for (size_t first = 0; first < edges.size();) {

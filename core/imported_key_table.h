@@ -48,6 +48,7 @@ class ImportedKeyTable {
     int firstOrder = 0;  // the earliest rule its keys begin
     int firstChild = 0;  // in children
     int childCount = 0;
+    int depth = 0;        // the keys it holds
     int pendingNode = 0;  // with rule: the node of the keys it leaves pending; -1 when no rule begins with them
     // The first characters of the kana its subtree's rules type, as bits of KanaBit: a
     // node whose rules cannot type what comes next is not worth holding.
@@ -93,6 +94,7 @@ struct ImportedKeyStates {
   };
   struct State {
     int at;         // the text's bytes typed
+    int held;       // the keys held: typed since a rule last typed kana, or left pending by it
     int firstEdge;  // its edges, by key
     int edgeCount;
     int distance;  // the fewest keys to the end

@@ -29,13 +29,15 @@ constexpr std::array<char, 128> kAsciiKeys = [] {
   return keys;
 }();
 
-// The entries of the word's units, kSmallTsuEntry for a っ. Codes without an entry type
-// nothing, and a っ with nothing after it to double is left out, as ExpandReading does.
-int CollectEntries(const WordEntry& word, const KanaKeyTable& romaji, Entries& entries) {
+// The entries of the word's units, kSmallTsuEntry for a っ, and the reading code of each.
+// Codes without an entry type nothing, and a っ with nothing after it to double is left
+// out, as ExpandReading does.
+int CollectEntries(const WordEntry& word, const KanaKeyTable& romaji, Entries& entries, Entries& codes) {
   const int length = std::clamp(static_cast<int>(word.readingLength), 0, kReadingFieldSize - 1);
   int count = 0;
   for (int i = 0; i < length; ++i) {
     const auto code = static_cast<unsigned char>(word.reading[i]);
+    codes[count] = i;
     if (code == kSmallTsuCode) {
       entries[count++] = kSmallTsuEntry;
       continue;
@@ -72,10 +74,12 @@ void RomajiMatcher::PathSet::Add(const Path& path) {
 void RomajiMatcher::Start(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling, bool flexible,
                           const OtherUnitKeys* otherUnits) {
   Reset();
+  codeCount_ = std::clamp(static_cast<int>(word.readingLength), 0, kReadingFieldSize - 1);
   if (flexible) {
     StartFlexible(word, romaji, nSpelling);
   } else {
     StartExact(word, romaji, nSpelling, otherUnits);
+    if (!units_.empty()) KeepCodeStarts(word, romaji, nSpelling);
   }
   Begin();
 }
@@ -89,8 +93,9 @@ void RomajiMatcher::Start(const WordEntry& word, const KeyRules& rules) {
 // the unit its typed kana reach into.
 bool RomajiMatcher::StartImported(const WordEntry& word, const KeyRules& rules) {
   Reset();
-  Entries entries;
-  const int count = CollectEntries(word, rules.romaji, entries);
+  codeCount_ = std::clamp(static_cast<int>(word.readingLength), 0, kReadingFieldSize - 1);
+  Entries entries, codes;
+  const int count = CollectEntries(word, rules.romaji, entries, codes);
   std::string text;
   std::array<int, kReadingFieldSize + 1> unitStart{};
   std::vector<UsualSpelling> usual;
@@ -118,6 +123,7 @@ bool RomajiMatcher::StartImported(const WordEntry& word, const KeyRules& rules) 
   }
   imported_ = true;
   units_.assign(count, Unit{0, 0, {}, {}, false});
+  unitCodes_.assign(codes.begin(), codes.begin() + count);
   stateUnit_.clear();
   for (const ImportedKeyStates::State& s : keyStates_.states) {
     int unit = 0;
@@ -162,6 +168,8 @@ void RomajiMatcher::Reset() {
   units_.clear();
   shownLine_.clear();
   shownStart_.clear();
+  unitCodes_.clear();
+  codeStarts_.clear();
 }
 
 void RomajiMatcher::StartExact(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling,
@@ -177,9 +185,10 @@ void RomajiMatcher::StartExact(const WordEntry& word, const KanaKeyTable& romaji
 
 // Units are built from the last: how ん and っ are typed and shown depends on what follows.
 void RomajiMatcher::StartFlexible(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling) {
-  Entries entries;
-  const int count = CollectEntries(word, romaji, entries);
+  Entries entries, codes;
+  const int count = CollectEntries(word, romaji, entries, codes);
   units_.resize(count);
+  unitCodes_.assign(codes.begin(), codes.begin() + count);
   char nextShown = '\0';
   for (int u = count - 1; u >= 0; --u) {
     BuildUnit(u, entries[u], romaji, nSpelling, nextShown);
@@ -475,6 +484,68 @@ void RomajiMatcher::AppendFrom(int unit, KeySet need) {
   }
   if (unit < end) line_.append(shownLine_, shownStart_[unit]);
   PatchDoubled(line_, from);
+}
+
+// Where each code's keys start in the exact line: after the keys of the codes before it.
+// Those keys end in a っ's placeholder, which ExpandReading drops while nothing after it
+// is there to double; each such っ types one key.
+void RomajiMatcher::KeepCodeStarts(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling) {
+  const int total = static_cast<int>(pool_.size());
+  WordEntry prefix = word;
+  std::string keys;
+  int trailingTsu = 0;
+  for (int code = 0; code <= codeCount_; ++code) {
+    prefix.readingLength = code;
+    keys.assign(1, ' ');
+    const int length = ExpandReading(prefix, keys, romaji, nSpelling) - 1;
+    codeStarts_.push_back(std::min(length + trailingTsu, total));
+    trailingTsu = code < codeCount_ && word.reading[code] == kSmallTsuCode ? trailingTsu + 1 : 0;
+  }
+}
+
+RomajiMatcher::Place RomajiMatcher::TypingPlace() const {
+  if (complete_) return {codeCount_, typedCount_, 0};
+  if (!codeStarts_.empty()) return ExactPlace();
+  if (imported_) return ImportedPlace();
+  const Path& p = Paths().items[0];
+  return {unitCodes_[p.unit], typedCount_ - p.pos, UnitKeysLength(p)};
+}
+
+// With an imported table the keys of the unit being typed are those held and those the
+// shown spelling goes on with until a rule types kana: the keys of a rule that types
+// several units belong to the first.
+RomajiMatcher::Place RomajiMatcher::ImportedPlace() const {
+  const Path& p = Paths().items[0];
+  const ImportedKeyStates::State& now = keyStates_.states[p.spelling];
+  int length = now.held;
+  for (int s = p.spelling; keyStates_.states[s].bestEdge >= 0;) {
+    ++length;
+    s = keyStates_.edges[keyStates_.states[s].bestEdge].to;
+    if (keyStates_.states[s].at != now.at) break;
+  }
+  return {unitCodes_[p.unit], typedCount_ - now.held, length};
+}
+
+// The code whose keys hold the next key (codes that type nothing are passed over).
+RomajiMatcher::Place RomajiMatcher::ExactPlace() const {
+  for (int code = 0; code < codeCount_; ++code) {
+    const int from = codeStarts_[code], to = codeStarts_[code + 1];
+    if (from <= typedCount_ && typedCount_ < to) return {code, from, to - from};
+  }
+  return {codeCount_, typedCount_, 0};
+}
+
+// The keys of the path's unit in the key line, as AppendCompletion put them there.
+int RomajiMatcher::UnitKeysLength(const Path& path) const {
+  if (path.pos > 0) return spellings_[path.spelling].length;
+  const KeySet need = NeedKeys(path);
+  if (need == KeySet::All()) {
+    const int end = path.unit + 1 < static_cast<int>(units_.size()) ? shownStart_[path.unit + 1]
+                                                                    : static_cast<int>(shownLine_.size());
+    return end - shownStart_[path.unit];
+  }
+  const Spelling* s = FirstFitting(path.unit, need);
+  return s != nullptr ? s->length : 0;
 }
 
 const RomajiMatcher::Spelling* RomajiMatcher::FirstFitting(int unit, const KeySet& need) const {

@@ -54,6 +54,18 @@ class RomajiMatcher {
   // The next key of the key line; '\0' once the item is complete.
   char NextKey() const;
 
+  // Where the typing is: the reading code (an index into the word's reading) of the kana
+  // unit being typed and that unit's keys in KeyLine(); once complete, the code after the
+  // last and no keys. A doubled っ's key belongs to the っ until it is typed, a lone n's
+  // to the ん; from then on the unit after them is the one being typed.
+  struct Place {
+    int code = 0;
+    int keysAt = 0;
+    int keysLength = 0;
+    bool operator==(const Place&) const = default;
+  };
+  Place TypingPlace() const;
+
  private:
   enum class Kind : std::uint8_t {
     kText,     // pool_[offset, offset + length)
@@ -110,6 +122,10 @@ class RomajiMatcher {
   char ShownFirstKey(int unit, char nextShown) const;
   void Reset();
   void Begin();
+  void KeepCodeStarts(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling);
+  Place ExactPlace() const;
+  Place ImportedPlace() const;
+  int UnitKeysLength(const Path& path) const;
 
   static bool NeedAllows(const Path& path, char key);
   static KeySet NeedKeys(const Path& path);
@@ -140,6 +156,9 @@ class RomajiMatcher {
   std::vector<std::uint8_t> stateUnit_;  // the unit each state is in
   std::string line_;
   int typedCount_ = 0;
+  int codeCount_ = 0;            // the word's reading codes
+  std::vector<int> unitCodes_;   // flexible: each unit's reading code
+  std::vector<int> codeStarts_;  // exact: where each code's keys start in the line, then its end
   bool complete_ = true;
 };
 

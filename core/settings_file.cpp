@@ -136,6 +136,8 @@ constexpr Setting kSettings[] = {
     BoolSetting<&ProgramSettings::showReading>("show_reading"),
     BoolSetting<&ProgramSettings::showMeanings>("show_meanings"),
     BoolSetting<&ProgramSettings::hideKeyLine>("hide_key_line"),
+    BoolSetting<&ProgramSettings::gameShowReading>("game_show_reading"),
+    BoolSetting<&ProgramSettings::gameShowRomaji>("game_show_romaji"),
     NumberSetting<&ProgramSettings::dailyGoalMinutes, 1, 600>("daily_goal_minutes"),
     NumberSetting<&ProgramSettings::practiceLevel, 1, 3>("practice_level"),
     NumberSetting<&ProgramSettings::distancePercent, 50, 300>("distance"),

@@ -42,6 +42,9 @@ struct ProgramSettings {
   bool showMeanings = false;
   // The item's keys in romaji (the key line and the keys left) hidden: typed from the kana.
   bool hideKeyLine = false;
+  // Under each word on the game's cross: its reading, and the keys of its spelling.
+  bool gameShowReading = false;
+  bool gameShowRomaji = false;
   // Minutes of practice a day the progress window and the result notice count towards.
   int dailyGoalMinutes = 10;
   // The practice run's choices as last made, for the next start: the level (1 words,

@@ -196,7 +196,7 @@ void GameRun::AnimateCrash(DrawList& frame) {
     speedStep -= 1;
     ShowSpeed();
   }
-  score = std::max<std::int64_t>(score - kCrashPenalty, 0);  // a learner's crashes do not go into debt
+  LoseScore(kCrashPenalty);
   crashCount += 1;
   view.crashesLeft = kWreckCrashes - crashCount;
   if (crashCount == kWreckCrashes) WreckCar();

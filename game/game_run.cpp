@@ -4,6 +4,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/furigana.h"
+#include "core/shift_jis_text.h"
+
 namespace vroomtap {
 
 namespace {
@@ -68,6 +71,7 @@ void GameRun::ShowSlotKeys(int slot) {
   const std::string_view line = slotMatchers[slot].KeyLine();
   slotKeys[slot].assign(1, ' ').append(line);
   slotKeyLength[slot] = static_cast<int>(line.size()) + 1;
+  view.romaji[slot] = line;
 }
 
 void GameRun::ChooseSlotWords(const KeyRules& rules, RandomSource& random) {
@@ -87,7 +91,12 @@ void GameRun::ChooseSlotWords(const KeyRules& rules, RandomSource& random) {
     slotEliminated[i] = false;
   }
   SetText(view.typed, " ");
-  for (int i = 0; i < kSlotCount; ++i) view.words[i] = DisplayText(gameWords[slotWordIndex[i]]);
+  for (int i = 0; i < kSlotCount; ++i) {
+    const WordEntry& word = gameWords[slotWordIndex[i]];
+    view.words[i] = DisplayText(word);
+    const std::string reading = ReadingToShow(word);
+    view.readings[i] = reading.empty() ? std::string() : ReadingAsWritten(ShiftJisToUtf8(view.words[i]), reading);
+  }
 }
 
 void GameRun::Start(const GamePlan& plan, RandomSource& random) {
@@ -204,7 +213,7 @@ void GameRun::MissKey(const KeyRules& rules, RandomSource& random) {
     ShowSpeed();
   }
   flash.Restart();
-  score -= kMissPenalty;
+  LoseScore(kMissPenalty);
   pendingAction = GameAction::MissedKey;
   ChooseSlotWords(rules, random);
   keyPosition = 1;
@@ -257,7 +266,7 @@ bool GameRun::HandleKey(const TypedKey& key, std::int64_t nowMs, const KeyRules&
     const RomajiMatcher& m = slotMatchers[slipSlot];
     view.typed = " " + std::string(m.KeyLine().substr(0, m.TypedCount()));
     ++log.misses;
-    score -= kMissPenalty;
+    LoseScore(kMissPenalty);
     flash.Restart();
   } else if (hit) {
     keyPosition += 1;

@@ -217,6 +217,8 @@ class GameRun {
  private:
   void ShowSlotKeys(int slot);
   void MissKey(const KeyRules& rules, RandomSource& random);
+  // A miss or a crash costs points, down to 0: a learner's slips do not go into debt.
+  void LoseScore(int points) { score = std::max<std::int64_t>(score - points, 0); }
   void ShowMessage(GameMessage message, bool bothLines);
   void ShowEnding(GameEnd end);
   void StepCountdown(DrawList& frame);

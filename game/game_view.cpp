@@ -21,6 +21,24 @@ GameMessageLines SplitAtLineBreak(std::string_view text) {
 
 }  // namespace
 
+std::string GameFigure(std::string_view figure, DisplayLanguage language) {
+  if (language == DisplayLanguage::Japanese) return std::string(figure);
+  // ０..９ are EF BC 90..99 in UTF-8.
+  std::string shown;
+  for (size_t at = 0; at < figure.size(); ++at) {
+    const bool wideDigit = figure.compare(at, 2, "\xEF\xBC") == 0 && at + 2 < figure.size() &&
+                           static_cast<unsigned char>(figure[at + 2]) >= 0x90 &&
+                           static_cast<unsigned char>(figure[at + 2]) <= 0x99;
+    if (wideDigit) {
+      shown += static_cast<char>('0' + (static_cast<unsigned char>(figure[at + 2]) - 0x90));
+      at += 2;
+    } else {
+      shown += figure[at];
+    }
+  }
+  return shown;
+}
+
 std::string EndingText(GameEnd end, int level) {
   switch (end) {
     case GameEnd::Escaped: return Tr("GameRoad", "敵に逃げ切られた････");

@@ -7,6 +7,9 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+
+#include "core/display_language.h"
 
 namespace vroomtap {
 
@@ -52,8 +55,13 @@ struct GameView {
   std::string typed = kSjisWideSpace;  // the keys typed of the words on view (Shift-JIS)
   std::array<std::string, kSlotCount> words{kSjisWideSpace, kSjisWideSpace, kSjisWideSpace,
                                             kSjisWideSpace};  // speed up, left, right, speed down
-  Rgb sideStrips = kStripColour;                              // the strips left and right of the road
-  int crashesLeft = 6;  // crashes before the car is wrecked (kWreckCrashes at the start)
+  // Under each word, where the window's 表示 menu has them: its reading as a learner reads
+  // it (UTF-8, katakana kept; "" for a word in kana), and the keys of the spelling being
+  // typed.
+  std::array<std::string, kSlotCount> readings{};
+  std::array<std::string, kSlotCount> romaji{};
+  Rgb sideStrips = kStripColour;  // the strips left and right of the road
+  int crashesLeft = 6;            // crashes before the car is wrecked (kWreckCrashes at the start)
 };
 
 struct GameMessageLines {
@@ -62,6 +70,10 @@ struct GameMessageLines {
 
 // The message of the view in the program's language, as the two lines show it.
 GameMessageLines GameMessageText(const GameView& view);
+
+// A figure of the game's face (the level, the score, the countdown digit) as the language
+// writes it: as the view holds it in Japanese, its full-width digits half-width in English.
+std::string GameFigure(std::string_view figure, DisplayLanguage language);
 
 // What the message line says of an ending at a level, in the program's language.
 std::string EndingText(GameEnd end, int level);

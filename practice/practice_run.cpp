@@ -98,6 +98,7 @@ void PracticeRun::ShowKeyLine() {
   view.itemKeys.caption.assign(1, ' ').append(line);
   // The keys still to type, in their places: the typed ones are spaces.
   view.keysLeft.caption.assign(1 + typed, ' ').append(line.substr(typed));
+  view.typingMark = MarkTyping(typing.word, typing.matcher.TypingPlace());
 }
 
 // In order, the message line says how far through the text the run is while no other
@@ -123,6 +124,7 @@ void PracticeRun::ShowIdle() {
   view.itemReading.caption.clear();
   SetCaption(view.itemKeys.caption, " ");
   SetCaption(view.keysLeft.caption, " ");
+  view.typingMark = {};
   view.message = {kStartPrompt, true};
   view.keyPreview = false;
   chase.acceptKeys = false;

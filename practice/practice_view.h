@@ -9,7 +9,9 @@
 
 #include <string>
 
+#include "core/romaji_matcher.h"
 #include "core/text_lookup.h"
+#include "core/word_list.h"
 #include "practice/practice_settings.h"
 
 namespace vroomtap {
@@ -36,6 +38,17 @@ inline constexpr const char* kDirectInputNotice = TR_NOOP("PracticeView", "直�
 // While a run is paused: its keys count nothing.
 inline constexpr const char* kPausedNotice = TR_NOOP("PracticeView", "一時停止中　Ctrl+Pで再開");
 
+// The kana being typed, in characters of the item's reading (of its written form, for an
+// item all in kana): the first typedKana are typed, the next currentKana are being typed;
+// and their keys in itemKeys' caption (leading space counted).
+struct TypingMark {
+  int typedKana = 0;
+  int currentKana = 0;
+  int keysAt = 0;
+  int keysLength = 0;
+  bool operator==(const TypingMark&) const = default;
+};
+
 struct PracticeView {
   LabelView itemText{" ", false};  // the written form of the item (Shift-JIS)
   // Its reading in hiragana, for the line above it ("" for an item all in kana); shown
@@ -43,6 +56,7 @@ struct PracticeView {
   LabelView itemReading{"", false};
   LabelView itemKeys{" ", false};                // the whole key sequence with its leading space
   LabelView keysLeft{" ", false};                // keys still to type, typed ones blanked (fixed pitch)
+  TypingMark typingMark;                         // where the typing is in the item
   LabelView message{kInitialStartPrompt, true};  // prompt and MISS! line; context "PracticeView"
   LabelView bigCountdown{"３", false};           // large countdown digit over the road
   LabelView smallCountdown{"３", false};         // small countdown digit in the message line
@@ -63,6 +77,9 @@ struct PracticeView {
 
 // The item labels' layout for a level: sentences smaller and further left.
 void SetItemLayout(PracticeView& v, PracticeLevel level);
+
+// The mark of the typing at place in word's reading (none once the item is complete).
+TypingMark MarkTyping(const WordEntry& word, const RomajiMatcher::Place& place);
 
 // The fleeing car's kind, whenever the level changes.
 inline void ShowFleeingCarKind(PracticeView& v, PracticeLevel level) { v.fleeingCar.caption = FleeingCarKind(level); }

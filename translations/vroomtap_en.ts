@@ -363,6 +363,27 @@ Pause or Ctrl+P resumes</translation>
         <source>LEVEL：３  (&amp;D)</source>
         <translation>LEVEL 3 (&amp;D)</translation>
     </message>
+    <message>
+        <source>LEVEL：</source>
+        <translation>LEVEL:</translation>
+    </message>
+    <message>
+        <source>SCORE：</source>
+        <translation>SCORE:</translation>
+    </message>
+    <message>
+        <source>読みがなを表示(&amp;R)</source>
+        <translation>Show &amp;reading</translation>
+    </message>
+    <message>
+        <source>ローマ字を表示(&amp;O)</source>
+        <translation>Show r&amp;omaji</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <comment>the game&apos;s figures: ja for full-width digits, en for half-width</comment>
+        <translation>en</translation>
+    </message>
 </context>
 <context>
     <name>GhostRace</name>

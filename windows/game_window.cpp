@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QPainter>
 #include <QTimer>
 
 #include "core/draw_list.h"
@@ -29,6 +30,7 @@
 #include "windows/input_method_menu.h"
 #include "windows/language_menu.h"
 #include "windows/radio_family.h"
+#include "windows/setting_toggles.h"
 #include "windows/sound_dialog.h"
 #include "ui_game_window.h"
 
@@ -38,8 +40,40 @@ namespace {
 constexpr int kWindowLeft = 303, kWindowTop = 52;
 constexpr int kRoadWidth = 300;
 constexpr int kMessageLeft = 24;
+// A line under the words on the cross, and the type it is shown in at most and at least.
+constexpr int kCrossLine = 14;
+constexpr int kCrossLinePixels = 13, kSmallestCrossLinePixels = 8;
+// The rows of the control board's picture that hold the cross's outline: stretched when
+// the cross grows, what is above and below them drawn as it is.
+constexpr int kBoardCrossTop = 48, kBoardCrossBottom = 126;
+
+// The control board with the cross's rows stretched by extra pixels.
+QPixmap StretchedBoard(const QPixmap& board, int extra) {
+  if (extra == 0 || board.isNull()) return board;
+  const qreal scale = board.devicePixelRatio();
+  const QSizeF size = board.deviceIndependentSize();
+  QPixmap out(QSize(board.width(), board.height() + qRound(extra * scale)));
+  out.setDevicePixelRatio(scale);
+  out.fill(Qt::transparent);
+  QPainter painter(&out);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  const auto rows = [&](qreal top, qreal height) { return QRectF(0, top * scale, board.width(), height * scale); };
+  const qreal below = size.height() - kBoardCrossBottom;
+  painter.drawPixmap(QRectF(0, 0, size.width(), kBoardCrossTop), board, rows(0, kBoardCrossTop));
+  painter.drawPixmap(QRectF(0, kBoardCrossTop, size.width(), kBoardCrossBottom - kBoardCrossTop + extra), board,
+                     rows(kBoardCrossTop, kBoardCrossBottom - kBoardCrossTop));
+  painter.drawPixmap(QRectF(0, kBoardCrossBottom + extra, size.width(), below), board, rows(kBoardCrossBottom, below));
+  return out;
+}
 
 QColor ColourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+// The language the game's figures are written in: the one the translation speaks.
+DisplayLanguage FiguresLanguage() {
+  const QString figures = QCoreApplication::translate(
+      "GameWindow", "ja", "the game's figures: ja for full-width digits, en for half-width");
+  return figures == QLatin1String("en") ? DisplayLanguage::English : DisplayLanguage::Japanese;
+}
 
 }  // namespace
 
@@ -49,7 +83,8 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
       session_(session),
       owner_(owner),
       closed_(std::move(closed)),
-      driver_(session, prompts_, this) {
+      driver_(session, prompts_, this),
+      figuresLanguage_(FiguresLanguage()) {
   setFont(PGothicFont(12));
   ui->setupUi(this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -72,11 +107,14 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
     label->setGeometry(static_cast<ClickablePanel*>(label->parentWidget())->interiorRect());
   }
   for (QLabel* label : {ui->levelCaption, ui->scoreCaption, ui->speedUnitCaption}) label->adjustSize();
+  MakeCrossLines();
 
   WireCommands();
   LoadPictures();
   driver_.LoadWords();
   ui->flexibleRomajiItem->setChecked(session_.settings().flexibleRomaji);
+  ui->showReadingItem->setChecked(session_.settings().gameShowReading);
+  ui->showRomajiItem->setChecked(session_.settings().gameShowRomaji);
   ui->gameViewMenu->addMenu(new LanguageMenu(session_, this));
   ui->gameSettingsMenu->insertMenu(ui->gameSettingsMenu->actions().value(0), new InputMethodMenu(session_, this));
 
@@ -98,11 +136,87 @@ GameWindow::GameWindow(Session& session, QWidget& owner, std::function<void()> c
     }
   };
   ComposeIdleFrame();
+  LayOutCross();
   ShowView();
   ShowMenus();
 }
 
 GameWindow::~GameWindow() = default;
+
+// A reading and a line of keys under each word, and the places of what moves when they
+// show: the rows of the cross move apart, the captions and the controls beside a row with
+// it, and the board grows under them.
+void GameWindow::MakeCrossLines() {
+  QLabel* const words[kSlotCount] = {ui->speedUpWordLabel, ui->steerLeftWordLabel, ui->steerRightWordLabel,
+                                     ui->speedDownWordLabel};
+  const char* const names[kSlotCount] = {"speedUp", "steerLeft", "steerRight", "speedDown"};
+  for (int i = 0; i < kSlotCount; ++i) {
+    const auto make = [&](const char* what, const char* colour) {
+      auto* label = new QLabel(words[i]->parentWidget());
+      label->setObjectName(QString::fromLatin1(names[i]) + QString::fromLatin1(what));
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignCenter);
+      label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
+      label->hide();
+      return label;
+    };
+    crossLines_[i] = {make("ReadingLabel", "#1a5a8a"), make("RomajiLabel", "#5a5a5a")};
+  }
+  // clang-format off
+  const std::pair<QWidget*, std::pair<int, int>> places[] = {
+      {ui->speedUpWordBox, {0, 1}},       {ui->steerLeftWordBox, {2, 1}}, {ui->steerRightWordBox, {2, 1}},
+      {ui->speedDownWordBox, {4, 1}},     {ui->steerLeftCaption, {3, 0}}, {ui->steerRightCaption, {3, 0}},
+      {ui->speedDownCaption, {6, 0}},     {ui->crashesLeftLabel, {4, 0}}, {ui->startGameButton, {4, 0}},
+      {ui->controlBoardPanel, {0, 3}},    {ui->controlBoard, {0, 3}},     {ui->centralwidget, {0, 3}},
+  };
+  // clang-format on
+  for (const auto& [widget, moves] : places)
+    crossPlaces_.push_back({widget, widget->geometry(), moves.first, moves.second});
+}
+
+void GameWindow::LayOutCross() {
+  const ProgramSettings& settings = session_.settings();
+  const int growth = kCrossLine * (int{settings.gameShowReading} + int{settings.gameShowRomaji});
+  if (growth == crossGrowth_) return;
+  crossGrowth_ = growth;
+  for (const CrossPlace& place : crossPlaces_) {
+    QRect rect = place.rect.translated(0, place.halfRowsDown * growth / 2);
+    rect.setHeight(rect.height() + place.growsBy * growth);
+    if (place.widget == ui->centralwidget) {
+      ui->centralwidget->setFixedHeight(rect.height());
+    } else {
+      place.widget->setGeometry(rect);
+    }
+  }
+  ui->controlBoard->setPixmap(StretchedBoard(controlBoard_, 3 * growth));
+  QLabel* const words[kSlotCount] = {ui->speedUpWordLabel, ui->steerLeftWordLabel, ui->steerRightWordLabel,
+                                     ui->speedDownWordLabel};
+  for (int i = 0; i < kSlotCount; ++i) {
+    const QRect word = words[i]->geometry();
+    int top = word.bottom() + 1;
+    for (const auto& [label, on] : {std::pair{crossLines_[i].reading, settings.gameShowReading},
+                                    std::pair{crossLines_[i].romaji, settings.gameShowRomaji}}) {
+      label->setGeometry(word.x(), top, word.width(), kCrossLine);
+      if (on) top += kCrossLine;
+      if (label->isHidden() == on) label->setVisible(on);
+    }
+  }
+}
+
+// Each line in type small enough for its box.
+void GameWindow::ShowCrossLines(const GameView& v) {
+  for (int i = 0; i < kSlotCount; ++i) {
+    for (const auto& [label, text, shown] : {std::tuple{crossLines_[i].reading, &v.readings[i], &shown_.readings[i]},
+                                             std::tuple{crossLines_[i].romaji, &v.romaji[i], &shown_.romaji[i]}}) {
+      if (!shown->Show(*label, *text, false)) continue;
+      QFont font = label->font();
+      font.setBold(true);
+      font.setPixelSize(
+          LargestFittingPixelSize(font, label->text(), label->width(), kCrossLinePixels, kSmallestCrossLinePixels));
+      label->setFont(font);
+    }
+  }
+}
 
 void GameWindow::WireCommands() {
   const std::pair<QAction*, void (GameDriver::*)()> commands[] = {
@@ -133,13 +247,22 @@ void GameWindow::WireCommands() {
   connect(&driver_, &GameDriver::viewChanged, this, &GameWindow::ShowView);
   connect(&driver_, &GameDriver::menusChanged, this, &GameWindow::ShowMenus);
   connect(&driver_, &GameDriver::frameReady, this, &GameWindow::ShowFrame);
-  connect(&session_, &Session::settingChanged, this,
-          [this] { ui->flexibleRomajiItem->setChecked(session_.settings().flexibleRomaji); });
+  WireSettingToggles(this, session_,
+                     {{ui->showReadingItem, [](ProgramSettings& s, bool on) { s.gameShowReading = on; }},
+                      {ui->showRomajiItem, [](ProgramSettings& s, bool on) { s.gameShowRomaji = on; }}});
+  connect(&session_, &Session::settingChanged, this, [this] {
+    const ProgramSettings& settings = session_.settings();
+    ui->flexibleRomajiItem->setChecked(settings.flexibleRomaji);
+    ui->showReadingItem->setChecked(settings.gameShowReading);
+    ui->showRomajiItem->setChecked(settings.gameShowRomaji);
+    LayOutCross();
+  });
 }
 
 // The game's own road and cars: the practice window's pictures are left as they are.
 void GameWindow::LoadPictures() {
-  ui->controlBoard->setPixmap(LoadPicture("game_control_board"));
+  controlBoard_ = LoadPicture("game_control_board");
+  ui->controlBoard->setPixmap(StretchedBoard(controlBoard_, 3 * std::max(crossGrowth_, 0)));
   ui->topBar->setPixmap(LoadPicture("game_top_bar"));
   SetRoadPicture(road_, LoadBitmapResource(QStringLiteral("game_road")));
   sprites_ = CutSprites(LoadBitmapResource(QStringLiteral("car_sprites")));
@@ -181,13 +304,14 @@ void GameWindow::FitWordOnCross(QLabel& label) {
 // the message is put into words in the language of the moment.
 void GameWindow::ShowView() {
   const GameView& v = driver_.run().view;
+  const DisplayLanguage language = figuresLanguage_;
   // These three grow with their text.
-  if (shown_.level.Show(*ui->levelDigitLabel, v.level, false)) ui->levelDigitLabel->adjustSize();
+  if (shown_.level.Show(*ui->levelDigitLabel, GameFigure(v.level, language), false)) ui->levelDigitLabel->adjustSize();
   // The figures are shown whole: speed up to its unit, score to its box's edge.
   if (shown_.speed.Show(*ui->speedLabel, v.speed, false)) {
     FitFigure(*ui->speedLabel, ui->speedUnitCaption->x() - ui->speedLabel->x());
   }
-  if (shown_.score.Show(*ui->scoreLabel, v.score, false)) {
+  if (shown_.score.Show(*ui->scoreLabel, GameFigure(v.score, language), false)) {
     FitFigure(*ui->scoreLabel, ui->scoreBox->interiorRect().right() + 1 - ui->scoreLabel->x());
   }
   if (shown_.distance.Show(*ui->distanceLabel, v.distance, false)) {
@@ -201,10 +325,12 @@ void GameWindow::ShowView() {
   for (int i = 0; i < kSlotCount; ++i) {
     if (shown_.words[i].Show(*words[i], v.words[i], true)) FitWordOnCross(*words[i]);
   }
+  ShowCrossLines(v);
 
   if (!viewShown_ || v.countdownDigit != shown_.countdownDigit) {
     shown_.countdownDigit = v.countdownDigit;
-    ui->countdownLabel->setText(QString(QChar(static_cast<char16_t>(0xFF10 + v.countdownDigit))));
+    const QChar digit(static_cast<char16_t>((language == DisplayLanguage::English ? u'0' : u'０') + v.countdownDigit));
+    ui->countdownLabel->setText(QString(digit));
   }
   if (ui->countdownLabel->isHidden() == v.countdownVisible) ui->countdownLabel->setVisible(v.countdownVisible);
 
@@ -278,6 +404,7 @@ void GameWindow::repaintIdleRoad() {
 void GameWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     ui->retranslateUi(this);
+    figuresLanguage_ = FiguresLanguage();
     for (QLabel* label : {ui->levelCaption, ui->scoreCaption, ui->speedUnitCaption}) label->adjustSize();
     // retranslateUi put the .ui's texts back: every caption again, the message in the
     // new language.

@@ -10,9 +10,12 @@
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include <QMainWindow>
+#include <QPixmap>
 
+#include "core/display_language.h"
 #include "platform/key_preview.h"
 #include "platform/label_text.h"
 #include "platform/road_renderer.h"
@@ -56,6 +59,9 @@ class GameWindow : public QMainWindow {
   void LoadPictures();
   void ReloadLanguagePictures();       // the start button and the captions, in the pictures' language
   void FitWordOnCross(QLabel& label);  // a long word in smaller type, whole
+  void MakeCrossLines();
+  void LayOutCross();  // room under each word for the lines the 表示 menu has on
+  void ShowCrossLines(const GameView& v);
   void ShowView();
   void ShowMenus();
   void ShowFrame(const DrawList& frame);
@@ -74,15 +80,33 @@ class GameWindow : public QMainWindow {
   QActionGroup* wordLevelFamily_ = nullptr;
   QActionGroup* missHandlingFamily_ = nullptr;
 
+  // Under each word on the cross: its reading and its keys, children of its box.
+  struct CrossLines {
+    QLabel* reading = nullptr;
+    QLabel* romaji = nullptr;
+  };
+  std::array<CrossLines, kSlotCount> crossLines_{};
+  // Where the cross and what stands around it are with no line under the words.
+  struct CrossPlace {
+    QWidget* widget;
+    QRect rect;
+    int halfRowsDown;  // moves down by half a word box's growth for each
+    int growsBy;       // grows by that many times it
+  };
+  std::vector<CrossPlace> crossPlaces_;
+  QPixmap controlBoard_;  // as drawn, before the cross is stretched
+  int crossGrowth_ = -1;  // what the cross was last laid out with
+
   // What each label shows, so a tick decodes only what changed.
   struct ShownCaptions {
     LabelText level, speed, distance, score, message1, message2, typed;
-    std::array<LabelText, kSlotCount> words;
+    std::array<LabelText, kSlotCount> words, readings, romaji;
     int countdownDigit = 0;
     std::tuple<GameMessage, GameEnd, int> message;
     GameMessageLines lines;  // the message's, in the language it was put in
   } shown_;
-  bool viewShown_ = false;  // every caption has been put in once
+  bool viewShown_ = false;           // every caption has been put in once
+  DisplayLanguage figuresLanguage_;  // the level, the score and the countdown written in it
 
   bool frameFromTick_ = false;    // the frame on show is a tick's; keep it once
   bool tickFrameOnShow_ = false;  // an ended run's last frame is still in the view

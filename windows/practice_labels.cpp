@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "core/furigana.h"
+#include "core/kana_units.h"
 #include "platform/figure_label.h"
 #include "session/practice_driver.h"
 #include "session/session.h"
@@ -78,6 +79,7 @@ PracticeLabels::PracticeLabels(Ui::PracticeWindow& ui, const PracticeDriver& dri
       {ui.fleeingCarLabel, ui.chasePanel->interiorRect().right() + 1},  // a name, but shown whole too
   };
   // clang-format on
+  typingMarks_ = new TypingMarks(*ui.itemPanel, ui.itemPanel->color());
   for (const auto& figure : figures) {
     for (Binding& binding : bindings_) {
       if (binding.label == figure.label) binding.figureRoom = figure.right - figure.label->x();
@@ -108,6 +110,7 @@ void PracticeLabels::Show() {
   }
   LayOutItem(view);
   ShowReading(view.itemReading, readingOn);
+  ShowTypingMarks(view);
 }
 
 void PracticeLabels::LayOutItem(const PracticeView& view) {
@@ -156,7 +159,9 @@ void PracticeLabels::ShowReading(const LabelView& reading, bool on) {
     label.move(std::clamp(left, 0, std::max(room, 0)), label.y());
   }
   if (label.isHidden() == (shown && !overWords)) label.setVisible(shown && !overWords);
+  readingShown_ = !shown ? ReadingShown::None : overWords ? ReadingShown::OverWords : ReadingShown::Line;
   ShowFurigana(shown && overWords ? pieces : std::vector<FuriganaPiece>{});
+  readingPieces_ = std::move(pieces);
 }
 
 // One small label over each piece that has a reading, centred over the piece as the item's
@@ -180,6 +185,7 @@ void PracticeLabels::ShowFurigana(const std::vector<FuriganaPiece>& pieces) {
         font.setPixelSize(kFuriganaPixels);
         label->setFont(font);
         furigana_.push_back(label);
+        typingMarks_->raise();
       }
       QLabel* label = furigana_[used++];
       label->setText(QString::fromStdString(piece.reading));
@@ -192,6 +198,64 @@ void PracticeLabels::ShowFurigana(const std::vector<FuriganaPiece>& pieces) {
   for (size_t n = used; n < furigana_.size(); ++n) {
     if (!furigana_[n]->isHidden()) furigana_[n]->hide();
   }
+}
+
+}  // namespace vroomtap
+
+namespace vroomtap {
+
+// The kana being typed, marked where they show: over a kanji in its reading (over the word
+// or in the reading line), in the item itself where it is written in kana; and their keys
+// in the key line. Kana with no reading in sight (the reading off) are not marked, but a
+// word whose reading is all typed fades like the kana typed.
+void PracticeLabels::ShowTypingMarks(const PracticeView& view) {
+  const MarksLaidFor laidFor{view.typingMark,
+                             readingShown_,
+                             !ui_.itemTextLabel->isHidden(),
+                             !ui_.itemKeysLabel->isHidden(),
+                             ui_.itemTextLabel->geometry(),
+                             ui_.itemKeysLabel->geometry()};
+  if (laidFor == marksLaidFor_ && view.itemText.caption == markedText_ && view.itemReading.caption == markedReading_) {
+    return;
+  }
+  marksLaidFor_ = laidFor;
+  markedText_ = view.itemText.caption;
+  markedReading_ = view.itemReading.caption;
+  std::vector<TypingMarkRect> marks;
+  const TypingMark& at = view.typingMark;
+  const auto add = [&marks](const QLabel& label, int from, int typed, int current) {
+    if (label.isHidden()) return;
+    if (typed > 0) marks.push_back({CharacterRect(label, from, typed), false});
+    if (current > 0) marks.push_back({CharacterRect(label, from + typed, current), true});
+  };
+  QLabel& item = *ui_.itemTextLabel;
+  if (!item.isHidden() && !item.text().trimmed().isEmpty()) {
+    const std::string text = item.text().toStdString();
+    const std::string reading = view.itemReading.caption.empty() ? KatakanaToHiragana(text) : view.itemReading.caption;
+    const std::vector<FuriganaPiece> pieces =
+        readingShown_ == ReadingShown::None ? LayFurigana(text, reading) : readingPieces_;
+    const std::vector<PieceMark> pieceMarks = MarkTypedKana(pieces, reading, at.typedKana, at.currentKana);
+    int offset = 0;  // in the item's text
+    size_t overWord = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const PieceMark& m = pieceMarks[i];
+      if (pieces[i].reading.empty()) {
+        add(item, offset, m.typed, m.current);
+      } else if (readingShown_ == ReadingShown::OverWords && overWord < furigana_.size()) {
+        add(*furigana_[overWord++], 0, m.typed, m.current);
+      } else if (readingShown_ == ReadingShown::Line) {
+        add(*ui_.itemReadingLabel, 0, m.typed, m.current);
+      }
+      const int length = static_cast<int>(QString::fromStdString(pieces[i].text).size());
+      // A word whose reading is all typed fades with it.
+      const bool readingTyped =
+          !pieces[i].reading.empty() && m.typed == static_cast<int>(QString::fromStdString(pieces[i].reading).size());
+      if (readingTyped) add(item, offset, length, 0);
+      offset += length;
+    }
+  }
+  if (at.keysLength > 0) add(*ui_.itemKeysLabel, 1, at.keysAt - 1, at.keysLength);
+  typingMarks_->SetMarks(std::move(marks));
 }
 
 }  // namespace vroomtap

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include <QObject>
+#include <QRect>
 
 #include "core/furigana.h"
 #include "platform/label_text.h"
+#include "platform/typing_marks.h"
 #include "practice/practice_view.h"
 
 class QLabel;
@@ -52,6 +54,7 @@ class PracticeLabels : public QObject {
   void LayOutItem(const PracticeView& view);
   void ShowReading(const LabelView& reading, bool on);
   void ShowFurigana(const std::vector<FuriganaPiece>& pieces);
+  void ShowTypingMarks(const PracticeView& view);
 
   Ui::PracticeWindow& ui_;
   const PracticeDriver& driver_;
@@ -59,7 +62,21 @@ class PracticeLabels : public QObject {
   std::vector<Binding> bindings_;
   std::string shownReading_;       // the reading label's text, as the run gave it
   std::vector<QLabel*> furigana_;  // the readings over the words, children of the item's panel
-  int itemTextTop_ = 0;            // where the item's written form sits without its reading
+  // Where the reading shows: over each word (furigana_, one for each piece with a reading),
+  // as one line (the reading label), or not at all.
+  enum class ReadingShown { None, Line, OverWords } readingShown_ = ReadingShown::None;
+  std::vector<FuriganaPiece> readingPieces_;  // as laid when shown
+  TypingMarks* typingMarks_ = nullptr;        // over the item's panel
+  // What the marks were last laid out for: the ticks in between change none of it.
+  struct MarksLaidFor {
+    TypingMark mark;
+    ReadingShown reading = ReadingShown::None;
+    bool itemShown = false, keysShown = false;
+    QRect item, keys;
+    bool operator==(const MarksLaidFor&) const = default;
+  } marksLaidFor_;
+  std::string markedText_, markedReading_;  // the item's captions they were laid out for
+  int itemTextTop_ = 0;                     // where the item's written form sits without its reading
 };
 
 }  // namespace vroomtap

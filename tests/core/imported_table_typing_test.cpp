@@ -189,6 +189,11 @@ TEST(ImportedTableTyping, EveryWayThroughAShippedItemSpellsItsKana) {
       std::string typed;
       while (!m.Complete()) {
         ASSERT_EQ(m.KeyLine().substr(0, typed.size()), typed);
+        // The next key lies in the keys of the unit the typing is in.
+        const RomajiMatcher::Place place = m.TypingPlace();
+        ASSERT_LE(place.keysAt, m.TypedCount()) << typed;
+        ASSERT_LT(m.TypedCount(), place.keysAt + place.keysLength) << typed;
+        ASSERT_LT(place.code, word.readingLength) << typed;
         RomajiMatcher rest = m;
         for (char k : m.KeyLine().substr(typed.size())) ASSERT_TRUE(rest.Type(k)) << m.KeyLine();
         ASSERT_TRUE(rest.Complete()) << m.KeyLine();

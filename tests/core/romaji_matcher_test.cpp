@@ -48,6 +48,17 @@ bool Accepts(const std::string& codes, int nSpelling, const std::string& keys,
   return m.Complete();
 }
 
+// Wherever the typing is, the unit it is in holds the next key, inside the key line, and
+// belongs to one of the word's codes.
+void ExpectPlaceHoldsTheNextKey(const RomajiMatcher& m, const WordEntry& word) {
+  const RomajiMatcher::Place place = m.TypingPlace();
+  EXPECT_LE(place.keysAt, m.TypedCount()) << m.KeyLine();
+  EXPECT_LT(m.TypedCount(), place.keysAt + place.keysLength) << m.KeyLine() << " after " << m.TypedCount();
+  EXPECT_LE(place.keysAt + place.keysLength, static_cast<int>(m.KeyLine().size())) << m.KeyLine();
+  EXPECT_GE(place.code, 0);
+  EXPECT_LT(place.code, word.readingLength) << m.KeyLine();
+}
+
 struct SpellingCase {
   const char* item;
   std::string codes;
@@ -193,6 +204,53 @@ TEST(RomajiMatcher, ASlipIntoAnotherSpellingIsOneMiss) {
   }
 }
 
+// Where the typing is after each key: the reading code being typed and its keys in the
+// key line, through a doubled っ, a lone n, another spelling, a slip and a code that types
+// nothing, with and without the other spellings.
+TEST(RomajiMatcher, TypingPlaceFollowsTheKanaBeingTyped) {
+  using P = RomajiMatcher::Place;
+  // clang-format off
+  const struct {
+    const char* item;
+    std::string codes;
+    bool flexible;
+    std::string keys;
+    std::vector<P> places;  // before any key, then after each
+  } cases[] = {
+      {"かんじ", "\xB6\xDDg", true, "kanji", {{0, 0, 2}, {0, 0, 2}, {1, 2, 1}, {2, 3, 2}, {2, 3, 2}, {3, 5, 0}}},
+      {"きって", "\xB7~\xC3", true, "kitte", {{0, 0, 2}, {0, 0, 2}, {1, 2, 1}, {2, 3, 2}, {2, 3, 2}, {3, 5, 0}}},
+      {"きって", "\xB7~\xC3", true, "kixtute",
+       {{0, 0, 2}, {0, 0, 2}, {1, 2, 1}, {1, 2, 3}, {1, 2, 3}, {2, 5, 2}, {2, 5, 2}, {3, 7, 0}}},
+      // x of xtu was a slip: taken out, the typing is at て again.
+      {"きって", "\xB7~\xC3", true, "kixtte",
+       {{0, 0, 2}, {0, 0, 2}, {1, 2, 1}, {1, 2, 3}, {1, 2, 3}, {2, 3, 2}, {3, 5, 0}}},
+      {"ほんを", "\xCE\xDD\xA6", true, "honwo", {{0, 0, 2}, {0, 0, 2}, {1, 2, 1}, {2, 3, 2}, {2, 3, 2}, {3, 5, 0}}},
+      {"ほんや", "\xCE\xDD\xD4", true, "honnya",
+       {{0, 0, 2}, {0, 0, 2}, {1, 2, 2}, {1, 2, 2}, {2, 4, 2}, {2, 4, 2}, {3, 6, 0}}},
+      {"あ?い", "\xB1" "0" "\xB2", true, "ai", {{0, 0, 1}, {2, 1, 1}, {3, 2, 0}}},
+      {"きって", "\xB7~\xC3", false, "kitte", {{0, 0, 2}, {0, 0, 2}, {1, 2, 1}, {2, 3, 2}, {2, 3, 2}, {3, 5, 0}}},
+      {"ほんや", "\xCE\xDD\xD4", false, "honya", {{0, 0, 2}, {0, 0, 2}, {1, 2, 1}, {2, 3, 2}, {2, 3, 2}, {3, 5, 0}}},
+      {"あ?い", "\xB1" "0" "\xB2", false, "ai", {{0, 0, 1}, {2, 1, 1}, {3, 2, 0}}},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    RomajiMatcher m;
+    m.Start(Word(c.codes), DefaultKanaKeyTable(), NSpelling::TableEntryBeforeVowel, c.flexible);
+    ASSERT_EQ(c.places.size(), c.keys.size() + 1) << c.item;
+    const auto expect = [&](const P& want, size_t typed) {
+      const P got = m.TypingPlace();
+      EXPECT_EQ(got, want) << c.item << (c.flexible ? "" : " exact") << " after \"" << c.keys.substr(0, typed)
+                           << "\": code " << got.code << " keys " << got.keysAt << "+" << got.keysLength << " of "
+                           << m.KeyLine();
+    };
+    expect(c.places[0], 0);
+    for (size_t i = 0; i < c.keys.size(); ++i) {
+      m.Type(c.keys[i]);
+      expect(c.places[i + 1], i + 1);
+    }
+  }
+}
+
 TEST(RomajiMatcher, AnItemWithNoKeysIsCompleteAtOnce) {
   for (bool flexible : {false, true}) {
     RomajiMatcher m;
@@ -286,6 +344,7 @@ TEST(RomajiMatcher, OffTakesOnlyTheExpandedKeys) {
         ASSERT_EQ(m.KeyLine(), expanded) << name;
         int wrongHits = 0;
         for (char want : expanded) {
+          ExpectPlaceHoldsTheNextKey(m, word);
           for (int k = 1; k < 256; ++k) {
             if (static_cast<char>(k) != want && m.Type(static_cast<char>(k))) ++wrongHits;
           }
@@ -326,6 +385,7 @@ TEST(RomajiMatcher, EveryWayThroughAShippedItemSpellsItsKana) {
             }
           }
           ASSERT_FALSE(hits.empty()) << name << " stuck after " << typed;
+          ExpectPlaceHoldsTheNextKey(m, word);
           typed += hits[rng() % hits.size()];
           ASSERT_TRUE(m.Type(typed.back()));
           // A key that took a slip out: the slip is no longer among the keys typed.

@@ -90,6 +90,7 @@ TEST(FlexibleGame, ASlipIntoAnotherSpellingIsOneMissAndTheWordGoesOn) {
   constexpr int kKakku = 12;
   h.run.gameWords[kKakku] = MakeWord("KAKKU", "\xB6~\xB8");
   h.StartRunning({kKakku, kShi, kChi, kFu});
+  h.run.score = 1000;
   const int score = h.run.score;
   h.Type("kaqk");
   EXPECT_EQ(h.run.view.typed, " kak");

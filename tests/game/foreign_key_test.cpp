@@ -20,6 +20,7 @@ TEST(ForeignKeys, AKeyNoByteStandsForIsAMissInTheGame) {
     h.StartRunning({kKa, kSa, kTa, kMa});
     h.Type("k");
     h.NextWords({kNa, kMa, kSa, kTa});
+    h.run.score = 1000;
     const std::int64_t score = h.run.score;
     // A foreign key's byte is meaningless: it must not complete "ka".
     TypedKey foreign = TypedKey::Foreign("ä");

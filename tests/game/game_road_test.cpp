@@ -82,12 +82,15 @@ TEST(GameTick, ScoreScrollAndDistancePerTick) {
   EXPECT_EQ(h.Tick().Scroll(), 60);
 }
 
-TEST(GameTick, ScoreMayGoNegative) {
+TEST(GameTick, MissesTakeTheScoreDownToZeroAndNoFurther) {
   GameHarness h = Running();
-  h.Type("qq");
+  h.run.score = 150;
+  h.Type("q");
+  EXPECT_EQ(h.run.score, 150 - kMissPenalty);
+  h.Type("q");
+  EXPECT_EQ(h.run.score, 0);
   h.Tick();
-  EXPECT_EQ(h.run.score, 1 - 200);
-  EXPECT_EQ(h.run.view.score, "-199");
+  EXPECT_EQ(h.run.view.score, "0");
 }
 
 TEST(GameTick, TrafficCheckEveryTwentiethTickByLevel) {

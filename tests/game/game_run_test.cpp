@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/kana_units.h"
 #include "core/reading_expansion.h"
+#include "core/shift_jis_text.h"
 #include "game/game_menus.h"
 #include "game/game_run.h"
 #include "game_fixture.h"
@@ -36,6 +38,46 @@ TEST(ChooseSlotWords, UsesTheGivenRomajiAndNSetting) {
   h.random.Queue({kNa, kSa, kTa, kMa});
   h.run.ChooseSlotWords(KeyRules{texts, NSpelling::AlwaysTableEntry}, h.random);
   EXPECT_EQ(h.run.slotKeys[0], " xonnya");
+}
+
+// Under each word on the cross: its reading, katakana kept and nothing for a word in kana,
+// and the keys of the spelling the typist is on.
+TEST(ChooseSlotWords, ShowsEachWordsReadingAndItsKeys) {
+  GameHarness h;
+  h.flexibleRomaji = true;
+  const struct {
+    const char* text;
+    const char* reading;
+    const char* shown;
+    const char* keys;
+  } words[] = {{"雨", "あめ", "あめ", "ame"},
+               {"バイク", "ばいく", "", "baiku"},
+               {"ガス代", "がすだい", "ガスだい", "gasudai"},
+               {"机", "つくえ", "つくえ", "tsukue"}};
+  for (int i = 0; i < kSlotCount; ++i) {
+    std::string display, codes, error;
+    ASSERT_TRUE(Utf8ToShiftJis(words[i].text, display, error));
+    ASSERT_TRUE(EncodeReading(words[i].reading, codes, error));
+    h.run.gameWords[10 + i] = MakeWord(display.c_str(), codes.c_str());
+  }
+  h.StartRunning({10, 11, 12, 13});
+  for (int i = 0; i < kSlotCount; ++i) {
+    EXPECT_EQ(h.run.view.readings[i], words[i].shown) << words[i].text;
+    EXPECT_EQ(h.run.view.romaji[i], words[i].keys) << words[i].text;
+  }
+  h.Type("tu");  // another spelling of つ
+  EXPECT_EQ(h.run.view.romaji[3], "tukue");
+  EXPECT_EQ(h.run.view.romaji[0], "ame");
+}
+
+// The game's figures are half-width in English and as they were in Japanese.
+TEST(GameFigure, HalfWidthInEnglish) {
+  EXPECT_EQ(GameFigure("１", DisplayLanguage::English), "1");
+  EXPECT_EQ(GameFigure("０", DisplayLanguage::English), "0");
+  EXPECT_EQ(GameFigure("１２９", DisplayLanguage::English), "129");
+  EXPECT_EQ(GameFigure("LEVEL：１", DisplayLanguage::English), "LEVEL：1");  // only the digits
+  EXPECT_EQ(GameFigure("２", DisplayLanguage::Japanese), "２");
+  EXPECT_EQ(GameFigure("350", DisplayLanguage::English), "350");
 }
 
 struct CompletionCase {
@@ -101,6 +143,7 @@ TEST(HandleGameKey, AKeyFittingNoSlotIsAMissEvenMidWord) {
     h.StartRunning({c.slots[0], c.slots[1], c.slots[2], c.slots[3]});
     h.Type(c.before);
     h.NextWords({kNa, kMa, kSa, kTa});
+    h.run.score = 1000;
     const std::int64_t score = h.run.score;
     h.run.HandleKey(c.key, h.now, h.Rules(), h.random);
     EXPECT_EQ(h.run.score, score - 100) << c.what;
@@ -146,7 +189,7 @@ TEST(HandleGameKey, MissHandlingSettings) {
     h.Type("q");
     EXPECT_EQ(h.run.speedStep, c.speedAfter);
     EXPECT_EQ(h.run.view.speed, c.label);
-    EXPECT_EQ(h.run.score, 1 - 100);
+    EXPECT_EQ(h.run.score, 0);  // 1 less 100 stops at 0
   }
 }
 

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/kana_units.h"
 #include "core/number_format.h"
+#include "core/shift_jis_text.h"
 #include "practice_test_support.h"
 
 namespace vroomtap {
@@ -118,6 +120,48 @@ TEST_F(PracticeRunTest, HitsMissesAndTheMessageLine) {
   EXPECT_EQ(run.typing.missCount, 4);
   EXPECT_EQ(run.view.misses.caption, "4");
   EXPECT_EQ(run.view.accuracy.caption, "60");
+}
+
+// The kana being typed, counted in the item's reading, and their keys in the key line,
+// as the run shows them after the keys typed; a slip taken out marks the kana it was in.
+TEST_F(PracticeRunTest, TheMarkFollowsTheKanaBeingTyped) {
+  // clang-format off
+  const struct {
+    const char* text;
+    const char* reading;
+    std::string keys;
+    TypingMark mark;  // typed kana, current kana, keys at, keys
+  } cases[] = {
+      {"雨の町", "あめのまち", "", {0, 1, 1, 1}},
+      {"雨の町", "あめのまち", "am", {1, 1, 2, 2}},
+      {"雨の町", "あめのまち", "amenomac", {4, 1, 8, 3}},
+      {"バイク", "ばいく", "bai", {2, 1, 4, 2}},
+      {"新聞", "しんぶん", "shi", {1, 1, 4, 1}},
+      {"新聞", "しんぶん", "shin", {2, 1, 5, 2}},
+      {"切手", "きって", "ki", {1, 1, 3, 1}},
+      {"切手", "きって", "kit", {2, 1, 4, 2}},
+      {"紅茶", "こうちゃ", "kou", {2, 2, 4, 3}},
+      {"切手", "きって", "kix", {1, 1, 3, 3}},   // x of xtu, on trial
+      {"切手", "きって", "kixt", {1, 1, 3, 3}},
+      {"切手", "きって", "kixtt", {2, 1, 4, 2}},  // it was a slip
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    std::string display, codes, error;
+    ASSERT_TRUE(Utf8ToShiftJis(c.text, display, error)) << c.text;
+    ASSERT_TRUE(EncodeReading(c.reading, codes, error)) << c.reading;
+    PracticeSettings settings = Comprehensive(1);
+    settings.flexibleRomaji = true;
+    Start(settings, ListOf({Word(display.c_str(), codes.c_str())}));
+    driver.TickThroughCountdown();
+    for (char key : c.keys) {
+      ASSERT_EQ(run.HandleKey(key, 0, driver.keys(), rng).outcome, KeyOutcome::Hit)
+          << c.text << " " << key << " of" << run.view.itemKeys.caption;
+    }
+    const TypingMark& m = run.view.typingMark;
+    EXPECT_EQ(m, c.mark) << c.text << " after \"" << c.keys << "\": " << m.typedKana << " typed, " << m.currentKana
+                         << " on, keys " << m.keysAt << "+" << m.keysLength << " of" << run.view.itemKeys.caption;
+  }
 }
 
 TEST_F(PracticeRunTest, ItemLayoutAndFleeingCarFollowTheLevel) {

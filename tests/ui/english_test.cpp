@@ -193,6 +193,13 @@ TEST_F(English, TheMainWindowsShowTheirTextsWhole) {
   ASSERT_NE(crashes, nullptr);
   EXPECT_EQ(crashes->text(), QStringLiteral("Crashes left: 6"));
   EXPECT_LE(crashes->sizeHint().width(), crashes->width()) << crashes->text().toStdString();
+  // Its figures and captions half-width: LEVEL: 1, SCORE: 0, the countdown digit.
+  for (const QLabel* label : game->findChildren<QLabel*>()) {
+    for (const char* mark : {"：", "．", "０", "１", "２", "３", "４", "５", "６", "７", "８", "９"}) {
+      EXPECT_FALSE(label->text().contains(QString::fromUtf8(mark)))
+          << label->objectName().toStdString() << ": " << label->text().toStdString();
+    }
+  }
   // The game's face has no words of a language (LEVEL, SCORE, km/h) but its message lines.
   auto* line = game->findChild<QLabel*>(QStringLiteral("message1Label"));
   for (const char* text : {"敵に逃げ切られた････", "LEVEL:%1  クリア!!", "車が大破しました！"}) {

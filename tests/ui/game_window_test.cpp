@@ -29,6 +29,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "core/kana_units.h"
+#include "core/shift_jis_text.h"
 #include "core/word_list.h"
 #include "game/game_road.h"
 #include "session/session.h"
@@ -40,6 +42,7 @@
 #include "platform/modal_runner.h"
 #include "windows/practice_window.h"
 #include "practice/practice_settings.h"
+#include "tests/core/temp_dir.h"
 #include "tests/support/play_directory.h"
 #include "tests/ui/figure_room.h"
 
@@ -394,9 +397,9 @@ TEST_F(GameWindowTest, AMissFlashesTheSideStripsYellowTwice) {
   const std::string keys = Keys(game->driver().run(), slot);
   PressKey(game, keys[0]);
   EXPECT_EQ(Text(game, "typedLabel"), QString::fromLatin1(" ") + QLatin1Char(keys[0]));
-  const std::int64_t score = game->driver().run().score;
+  const int misses = game->driver().run().log.misses;
   PressKey(game, MissKey(game->driver().run()));
-  EXPECT_EQ(game->driver().run().score, score - 100);
+  EXPECT_EQ(game->driver().run().log.misses, misses + 1);
   EXPECT_EQ(Text(game, "typedLabel"), QStringLiteral(" "));
   ASSERT_TRUE(game->driver().missFlashTimer->isActive());
   EXPECT_GE(game->driver().missFlashTimer->interval(), 30);  // slow enough to be seen
@@ -513,10 +516,10 @@ TEST_F(GameWindowTest, TheOtherSpellingsSettingIsSharedWithThePracticeWindowAndK
 TEST_F(GameWindowTest, AKeyOfAnyOtherCharacterIsAMiss) {
   GameWindow* game = OpenGame();
   StartRunning(game);
-  const std::int64_t score = game->driver().run().score;
+  const int misses = game->driver().run().log.misses;
   QKeyEvent press(QEvent::KeyPress, Qt::Key_ssharp, Qt::NoModifier, QStringLiteral("ß"));
   QApplication::sendEvent(StartButton(game), &press);
-  EXPECT_EQ(game->driver().run().score, score - 100);
+  EXPECT_EQ(game->driver().run().log.misses, misses + 1);
   EXPECT_TRUE(game->driver().missFlashTimer->isActive());
 }
 
@@ -743,6 +746,79 @@ TEST_F(GameWindowTest, MissingWordFilesAreReplacedByTheBuiltInListsAndToldOnce) 
   Item(game, "normalWordsItem")->trigger();
   Item(game, "easyWordsItem")->trigger();
   EXPECT_EQ(told.size(), 2u);  // each file told once
+}
+
+// 表示 → 読みがなを表示 and ローマ字を表示: each word's reading, then its keys, drawn under it
+// on the cross, which grows to hold them and shrinks back; both kept in settings.ini.
+TEST_F(GameWindowTest, TheViewMenuShowsTheReadingAndTheRomajiUnderEachWord) {
+  // Every word 東京特許許可局, whose reading is too long for the cross's type.
+  const std::string kReading = "とうきょうとっきょきょかきょく";
+  std::string display, codes, error;
+  ASSERT_TRUE(Utf8ToShiftJis("東京特許許可局", display, error));
+  ASSERT_TRUE(EncodeReading(kReading, codes, error));
+  std::ofstream("easy.dat", std::ios::binary | std::ios::trunc)
+      << codes.size() << ' ' << display << ' ' << codes << '\n';
+  GameWindow* game = OpenGame();
+  ASSERT_NE(game, nullptr);
+  game->show();
+  QCoreApplication::processEvents();
+  const int height = game->height();
+  auto* box = game->findChild<QWidget*>(QStringLiteral("steerLeftWordBox"));
+  auto* word = game->findChild<QLabel*>(QStringLiteral("steerLeftWordLabel"));
+  auto* reading = game->findChild<QLabel*>(QStringLiteral("steerLeftReadingLabel"));
+  auto* romaji = game->findChild<QLabel*>(QStringLiteral("steerLeftRomajiLabel"));
+  ASSERT_TRUE(box && word && reading && romaji);
+  const int boxHeight = box->height();
+  EXPECT_FALSE(reading->isVisible());
+
+  Item(game, "showReadingItem")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "game_show_reading=1\n");
+  StartRunning(game);
+  EXPECT_TRUE(reading->isVisible());
+  EXPECT_FALSE(romaji->isVisible());
+  EXPECT_EQ(reading->text().toStdString(), kReading);
+  EXPECT_GE(reading->y(), word->geometry().bottom());
+  EXPECT_LE(reading->geometry().bottom(), box->height());
+  EXPECT_LE(QFontMetrics(reading->font()).horizontalAdvance(reading->text()), reading->width());
+  EXPECT_GT(box->height(), boxHeight);
+  // Drawn: the reading's blue type in its place, over the white of the box.
+  const QImage shot = game->grab().toImage();
+  const qreal scale = shot.devicePixelRatio();
+  const QRect place(reading->mapTo(game, QPoint(0, 0)) * scale, reading->size() * scale);
+  int blue = 0;
+  for (int y = place.top(); y <= place.bottom(); ++y) {
+    for (int x = place.left(); x <= place.right(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      blue += c.blue() > c.red() + 40;
+    }
+  }
+  EXPECT_GT(blue, 10) << "no reading drawn under the word";
+  // The cross's rows moved apart and the window grew with them; every row still in it.
+  auto* down = game->findChild<QWidget*>(QStringLiteral("speedDownWordBox"));
+  EXPECT_GE(down->y(), box->geometry().bottom());
+  EXPECT_LE(down->mapTo(game, QPoint(0, down->height())).y(), game->height());
+  EXPECT_GT(game->height(), height);
+
+  game->driver().Abort();
+  Item(game, "showRomajiItem")->trigger();
+  StartRunning(game);
+  EXPECT_TRUE(romaji->isVisible());
+  EXPECT_GE(romaji->y(), reading->geometry().bottom());
+  EXPECT_EQ(romaji->text(), QStringLiteral("toukyoutokkyokyokakyoku"));
+  EXPECT_LE(QFontMetrics(romaji->font()).horizontalAdvance(romaji->text()), romaji->width());
+  PressKey(game, 't');
+  EXPECT_EQ(romaji->text(), QStringLiteral("toukyoutokkyokyokakyoku"));  // the keys typed and the keys left
+
+  game->driver().Abort();
+  Item(game, "showReadingItem")->trigger();
+  Item(game, "showRomajiItem")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(testing::ReadAll("settings.ini"), "");  // both back to what they are unless chosen
+  EXPECT_FALSE(reading->isVisible());
+  EXPECT_FALSE(romaji->isVisible());
+  EXPECT_EQ(box->height(), boxHeight);
+  EXPECT_EQ(game->height(), height);
 }
 
 }  // namespace

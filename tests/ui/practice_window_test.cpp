@@ -59,6 +59,7 @@
 #include "windows/result_notice.h"
 #include "windows/ranking_dialog.h"
 #include "windows/romaji_table_editor.h"
+#include "platform/typing_marks.h"
 #include "tests/core/temp_dir.h"
 #include "tests/ui/figure_room.h"
 
@@ -1629,6 +1630,61 @@ TEST_F(PracticeWindowTest, TheReadingStandsOverEachWord) {
   EXPECT_NEAR(shown[1]->geometry().center().x(), left + (of + metrics.horizontalAdvance(QStringLiteral("雨の町"))) / 2,
               2);
   EXPECT_GE(shown[0]->font().pixelSize(), 13);
+  form.abortRun();
+}
+
+// The kana being typed are marked as real keys come: め in the reading over 雨 while its
+// あ fades, then の in the item itself with 雨 faded, and their keys in the key line.
+TEST_F(PracticeWindowTest, TheKanaBeingTypedAreMarkedInTheReadingAndTheKeyLine) {
+  std::ofstream("word0.dat", std::ios::binary | std::ios::trunc) << "5 \x89\x4A\x82\xCC\x92\xAC \xB1\xD2\xC9\xCF\xC1\n";
+  PracticeWindow& form = Start(PlayMode::Comprehensive);
+  Child<QAction>("wordLevelAction")->trigger();
+  Child<QAction>("showReadingAction")->trigger();
+  form.startRun();
+  TickThroughCountdown();
+  const auto press = [this](char key) {
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QLatin1Char(key)));
+    QApplication::sendEvent(Child("centralwidget"), &event);
+  };
+  const auto* marks = Child<TypingMarks>("typingMarks");
+  QLabel* item = Child<QLabel>("itemTextLabel");
+  QLabel* keys = Child<QLabel>("itemKeysLabel");
+  QLabel* overRain = nullptr;
+  for (QLabel* label : item->parentWidget()->findChildren<QLabel*>(QStringLiteral("furiganaLabel"))) {
+    if (!label->isHidden() && label->text() == QStringLiteral("あめ")) overRain = label;
+  }
+  ASSERT_NE(overRain, nullptr);
+  const auto current = [&] {
+    for (const TypingMarkRect& mark : marks->marks()) {
+      if (mark.current) return mark.rect;
+    }
+    return QRect();
+  };
+  // Whether the marks hold one over these characters of the label, typed or being typed.
+  const auto marked = [&](const QLabel& label, const QString& before, const QString& chars, bool beingTyped) {
+    const QFontMetrics metrics(label.font());
+    const int left = label.x() + label.contentsRect().left() + metrics.horizontalAdvance(before);
+    for (const TypingMarkRect& mark : marks->marks()) {
+      if (mark.current == beingTyped && std::abs(mark.rect.left() - left) <= 1 &&
+          std::abs(mark.rect.width() - metrics.horizontalAdvance(chars)) <= 1 &&
+          mark.rect.intersects(label.geometry())) {
+        return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(marked(*overRain, "", QStringLiteral("あ"), true));
+  EXPECT_TRUE(marked(*keys, " ", QStringLiteral("a"), true));
+  press('a');
+  EXPECT_TRUE(marked(*overRain, "", QStringLiteral("あ"), false));
+  EXPECT_TRUE(marked(*overRain, QStringLiteral("あ"), QStringLiteral("め"), true)) << current().x();
+  EXPECT_TRUE(marked(*keys, QStringLiteral(" a"), QStringLiteral("me"), true));
+  EXPECT_FALSE(marked(*item, "", QStringLiteral("雨"), false));  // half its reading typed
+  for (char key : {'m', 'e', 'n'}) press(key);
+  EXPECT_TRUE(marked(*item, QStringLiteral("雨"), QStringLiteral("の"), true)) << current().x();
+  EXPECT_TRUE(marked(*item, "", QStringLiteral("雨"), false));  // all of it
+  EXPECT_TRUE(marked(*keys, QStringLiteral(" ame"), QStringLiteral("no"), true));
+  EXPECT_TRUE(marked(*keys, QStringLiteral(" "), QStringLiteral("ame"), false));
   form.abortRun();
 }
 

@@ -54,6 +54,7 @@ void CheckTick(Soak& soak, const GameRun& s, const DrawList& frame, const std::s
   if (frame.Size() >= DrawList::kCapacity) soak.Fail(run + ": a frame ran out of room");
   if (s.playerX < kRoadLeft || s.playerX + kCarWidth > kRoadRight) soak.Fail(run + ": the car left the road");
   if (s.speedStep < 0) soak.Fail(run + ": negative speed");
+  if (s.score < 0) soak.Fail(run + ": negative score");
   if (s.crashCount < 0 || s.crashCount > kWreckCrashes) soak.Fail(run + ": crash count out of range");
   if (s.crashFrame < 0 || s.crashFrame >= kCrashFrames) soak.Fail(run + ": crash frame out of range");
 }
@@ -72,10 +73,10 @@ void TypeKey(Soak& soak, GameRun& s, const KeyRules& rules, int& target, const s
     key = typist.WrongKey(fitting, rules.flexibleRomaji);
   }
   const int position = s.keyPosition;
-  const std::int64_t score = s.score;
+  const int misses = s.log.misses;
   s.HandleKey(key, soak.clockMs, rules, soak.random);
-  // Only a miss costs points while typing; a hit moves on, or completes a word.
-  const bool missed = s.score == score - kMissPenalty;
+  // A miss is counted; a hit moves on, or completes a word.
+  const bool missed = s.log.misses == misses + 1;
   const bool movedOn =
       s.keyPosition == position + 1 || (s.keyPosition == 1 && static_cast<int>(s.pendingAction) < kSlotCount);
   if (slip != missed || (!slip && !movedOn)) soak.Fail(run + ": a key was judged wrongly");
