@@ -6,6 +6,8 @@
 #   a game tick (and the game frame drawn in it)           10 ms
 #   anything the user waits on between two frames          16.7 ms (keys, loads, saves, the chart)
 #   a key with sound on                                     0.167 ms (1 % of a frame)
+#   a key typed with an imported romaji table, and the start
+#   of an item with one (the key that ends an item starts it) 0.167 ms (1 % of a frame)
 #   a run written to the history at the end of the run     30 ms
 #   opening the history (at start, or in a history window)  200 ms
 #   importing 100 KB of the user's own text                  2 s
@@ -34,7 +36,7 @@ import json, re, sys
 
 # First match wins; the budget is in milliseconds.
 BUDGETS = [
-    (r"KeyWithSound", 1000.0 / 60.0 / 100.0, "1 % of a frame"),
+    (r"KeyWithSound|ImportedTable(Key|ItemStart)", 1000.0 / 60.0 / 100.0, "1 % of a frame"),
     (r"Practice(Tick|Frame)|RenderDrawList270", 50.0, "practice tick"),
     (r"Game(Tick|Frame)|RenderDrawList300", 10.0, "game tick"),
     (r"RecordRunToHistory", 30.0, "history write"),

@@ -45,6 +45,9 @@ ImeTableProblem ReadRule(std::string_view line, ImeRule& rule) {
   return ImeTableProblem::None;
 }
 
+// A rule always holds a tab, so a line of # and no tab can only be a note.
+bool IsComment(std::string_view line) { return line.starts_with('#') && line.find('\t') == std::string_view::npos; }
+
 bool BeginsLongerInput(std::span<const ImeRule> rules, const std::string& input) {
   return std::any_of(rules.begin(), rules.end(), [&input](const ImeRule& r) {
     return r.input.size() > input.size() && r.input.starts_with(input);
@@ -63,7 +66,7 @@ ImeTableRead ReadImeRomajiTable(std::string_view text) {
     start = end + 1;
     ++number;
     if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.empty()) continue;
+    if (line.empty() || IsComment(line)) continue;
     ImeRule rule;
     if (const ImeTableProblem p = ReadRule(line, rule); p != ImeTableProblem::None) {
       return {{}, p, number};

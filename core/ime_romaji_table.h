@@ -34,7 +34,8 @@ struct ImeTableRead {
   bool Ok() const { return problem == ImeTableProblem::None; }
 };
 
-// Blank lines are passed over; a line ending may be \n or \r\n.
+// Blank lines are passed over, and so are comments (a line that starts with # and holds
+// no tab; #<TAB>＃ is a rule); a line ending may be \n or \r\n.
 ImeTableRead ReadImeRomajiTable(std::string_view text);
 
 // The fewest keys with which the table types kana; empty when it cannot. A rule whose

@@ -22,6 +22,13 @@ constexpr KeySet kDoubled = KeySet::Of(kDoubledLetters);
 
 using Entries = std::array<int, kReadingFieldSize>;
 
+// Each ASCII key as a text of its own, for a literal key's spelling.
+constexpr std::array<char, 128> kAsciiKeys = [] {
+  std::array<char, 128> keys{};
+  for (int i = 0; i < 128; ++i) keys[static_cast<size_t>(i)] = static_cast<char>(i);
+  return keys;
+}();
+
 // The entries of the word's units, kSmallTsuEntry for a っ, and the reading code of each.
 // Codes without an entry type nothing, and a っ with nothing after it to double is left
 // out, as ExpandReading does.
@@ -77,7 +84,85 @@ void RomajiMatcher::Start(const WordEntry& word, const KanaKeyTable& romaji, NSp
   Begin();
 }
 
+void RomajiMatcher::Start(const WordEntry& word, const KeyRules& rules) {
+  if (rules.imported != nullptr && StartImported(word, rules)) return;
+  Start(word, rules.romaji, rules.nSpelling, rules.flexibleRomaji, rules.otherUnits);
+}
+
+// The item's kana, literal keys as themselves; the key states over them, each state with
+// the unit its typed kana reach into.
+bool RomajiMatcher::StartImported(const WordEntry& word, const KeyRules& rules) {
+  Reset();
+  codeCount_ = std::clamp(static_cast<int>(word.readingLength), 0, kReadingFieldSize - 1);
+  Entries entries, codes;
+  const int count = CollectEntries(word, rules.romaji, entries, codes);
+  std::string text;
+  std::array<int, kReadingFieldSize + 1> unitStart{};
+  std::vector<UsualSpelling> usual;
+  for (int u = 0; u < count; ++u) {
+    unitStart[u] = static_cast<int>(text.size());
+    const int entry = entries[u];
+    const int at = static_cast<int>(text.size());
+    if (entry == kSmallTsuEntry) {
+      text += "っ";
+    } else if (entry >= kLiteralEntry) {
+      const char key = static_cast<char>(entry - kLiteralEntry);
+      text += key;
+      usual.push_back({at, std::string_view(&kAsciiKeys[static_cast<unsigned char>(key) & 0x7F], 1)});
+    } else if (entry >= kExtraEntry) {
+      const ExtraUnit& extra = ExtraUnits()[static_cast<size_t>(entry - kExtraEntry)];
+      text += extra.kana;
+      usual.push_back({at, extra.spellings[0]});
+    } else {
+      text += KanaOfEntry(entry);
+      usual.push_back({at, rules.romaji[entry]});
+    }
+  }
+  if (!BuildImportedKeyStates(*rules.imported, text, keyStates_, usual) || keyStates_.states.size() > 0xFFFF) {
+    return false;
+  }
+  imported_ = true;
+  units_.assign(count, Unit{0, 0, {}, {}, false});
+  unitCodes_.assign(codes.begin(), codes.begin() + count);
+  stateUnit_.clear();
+  for (const ImportedKeyStates::State& s : keyStates_.states) {
+    int unit = 0;
+    while (unit + 1 < count && unitStart[unit + 1] <= s.at) ++unit;
+    stateUnit_.push_back(static_cast<std::uint8_t>(unit));
+  }
+  BeginImported();
+  return true;
+}
+
+// Every key takes the item to a state it has not been in, so the key line never holds
+// more keys than there are states.
+void RomajiMatcher::BeginImported() {
+  shownLine_ = keyStates_.ShortestFrom(0);
+  line_.reserve(keyStates_.states.size() + 1);
+  line_ = shownLine_;
+  typedCount_ = 0;
+  current_ = 0;
+  slipAt_ = -1;
+  slipUndone_ = false;
+  paths_[0].count = 0;
+  paths_[0].Add(ImportedPath(0));
+  complete_ = units_.empty();
+}
+
+RomajiMatcher::Path RomajiMatcher::ImportedPath(int state) const {
+  if (state == keyStates_.end) return {static_cast<std::uint8_t>(units_.size()), Need::kAny, 0, 0, 0};
+  return {stateUnit_[state], Need::kAny, 0, static_cast<std::uint16_t>(state), 1};
+}
+
+void RomajiMatcher::AdvanceImported(const Path& path, char key, PathSet& out) const {
+  const ImportedKeyStates::State& s = keyStates_.states[path.spelling];
+  for (int e = s.firstEdge; e < s.firstEdge + s.edgeCount; ++e) {
+    if (keyStates_.edges[e].key == key) out.Add(ImportedPath(keyStates_.edges[e].to));
+  }
+}
+
 void RomajiMatcher::Reset() {
+  imported_ = false;
   pool_.clear();
   spellings_.clear();
   units_.clear();
@@ -320,6 +405,10 @@ KeySet RomajiMatcher::NeedKeys(const Path& path) {
 }
 
 void RomajiMatcher::Advance(const Path& path, char key, PathSet& out) const {
+  if (imported_) {
+    if (path.pos != 0) AdvanceImported(path, key, out);
+    return;
+  }
   if (path.pos == 0) {
     if (path.unit < units_.size() && NeedAllows(path, key)) StartUnit(path.unit, key, out);
     return;
@@ -357,6 +446,14 @@ void RomajiMatcher::StartUnit(int unit, char key, PathSet& out) const {
 // The preferred path is the first: paths keep the order of the spellings they took.
 void RomajiMatcher::AppendCompletion() {
   const Path& p = Paths().items[0];
+  if (imported_) {
+    for (int s = p.spelling; keyStates_.states[s].bestEdge >= 0;) {
+      const ImportedKeyStates::Edge& e = keyStates_.edges[keyStates_.states[s].bestEdge];
+      line_ += e.key;
+      s = e.to;
+    }
+    return;
+  }
   if (p.pos == 0) {
     AppendFrom(p.unit, NeedKeys(p));
     return;
@@ -412,8 +509,24 @@ void RomajiMatcher::KeepCodeStarts(const WordEntry& word, const KanaKeyTable& ro
 RomajiMatcher::Place RomajiMatcher::TypingPlace() const {
   if (complete_) return {codeCount_, typedCount_, 0};
   if (!codeStarts_.empty()) return ExactPlace();
+  if (imported_) return ImportedPlace();
   const Path& p = Paths().items[0];
   return {unitCodes_[p.unit], typedCount_ - p.pos, UnitKeysLength(p)};
+}
+
+// With an imported table the keys of the unit being typed are those held and those the
+// shown spelling goes on with until a rule types kana: the keys of a rule that types
+// several units belong to the first.
+RomajiMatcher::Place RomajiMatcher::ImportedPlace() const {
+  const Path& p = Paths().items[0];
+  const ImportedKeyStates::State& now = keyStates_.states[p.spelling];
+  int length = now.held;
+  for (int s = p.spelling; keyStates_.states[s].bestEdge >= 0;) {
+    ++length;
+    s = keyStates_.edges[keyStates_.states[s].bestEdge].to;
+    if (keyStates_.states[s].at != now.at) break;
+  }
+  return {unitCodes_[p.unit], typedCount_ - now.held, length};
 }
 
 // The code whose keys hold the next key (codes that type nothing are passed over).

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/imported_key_table.h"
 #include "core/key_rules.h"
 #include "core/key_set.h"
 #include "core/n_setting.h"
@@ -30,9 +31,11 @@ class RomajiMatcher {
   // otherUnits (see KeyRules) spells the small っ and the extra units of the exact keys.
   void Start(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling, bool flexible,
              const OtherUnitKeys* otherUnits = nullptr);
-  void Start(const WordEntry& word, const KeyRules& rules) {
-    Start(word, rules.romaji, rules.nSpelling, rules.flexibleRomaji, rules.otherUnits);
-  }
+  // With an imported table: the item is typed as an input method with that table would
+  // take the keys (a rule may type several kana, or leave keys pending), the key line
+  // shows the table's shortest spelling, and the rules' text of a kana the table cannot
+  // type stands in for it. An item the table cannot type at all is typed as without it.
+  void Start(const WordEntry& word, const KeyRules& rules);
 
   // true: the key fits a spelling and is taken. false: a miss, and nothing changes.
   // Once the item is complete every key is a miss.
@@ -83,7 +86,8 @@ class RomajiMatcher {
   };
   enum class Need : std::uint8_t { kAny, kConsonant, kLetter };
   // One way of reading the keys typed so far: pos keys into a spelling of unit, or, with
-  // pos 0, at the start of unit, whose first key must then be what need says.
+  // pos 0, at the start of unit, whose first key must then be what need says. With an
+  // imported table: state `spelling` of the item's key states, in unit; pos 0 only at the end.
   struct Path {
     std::uint8_t unit;
     Need need;
@@ -100,6 +104,10 @@ class RomajiMatcher {
     void Add(const Path& path);
   };
 
+  bool StartImported(const WordEntry& word, const KeyRules& rules);
+  void BeginImported();
+  Path ImportedPath(int state) const;
+  void AdvanceImported(const Path& path, char key, PathSet& out) const;
   void StartExact(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling,
                   const OtherUnitKeys* otherUnits);
   void StartFlexible(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling);
@@ -117,6 +125,7 @@ class RomajiMatcher {
   void KeepCodeStarts(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling,
                       const OtherUnitKeys* otherUnits);
   Place ExactPlace() const;
+  Place ImportedPlace() const;
   int UnitKeysLength(const Path& path) const;
 
   static bool NeedAllows(const Path& path, char key);
@@ -143,6 +152,9 @@ class RomajiMatcher {
   PathSet shadow_;   // the shown spelling's paths, as if the key on trial had not been typed
   int slipAt_ = -1;  // where the key on trial is among the keys typed; -1: none
   bool slipUndone_ = false;
+  bool imported_ = false;
+  ImportedKeyStates keyStates_;          // with an imported table: every way of typing the item
+  std::vector<std::uint8_t> stateUnit_;  // the unit each state is in
   std::string line_;
   int typedCount_ = 0;
   int codeCount_ = 0;            // the word's reading codes

@@ -105,7 +105,13 @@ KeyboardKind Session::keyboardLayout() const {
 
 InputMethod Session::inputMethod() const {
   const InputMethod chosen = settingsFile_.settings.inputMethod.method;
-  return chosen == InputMethod::ImportedTable ? InputMethod::Romaji : chosen;
+  return chosen == InputMethod::ImportedTable && ChosenRomajiTable() == nullptr ? InputMethod::Romaji : chosen;
+}
+
+const ImportedKeyTable* Session::ChosenRomajiTable() const {
+  const InputMethodChoice& choice = settingsFile_.settings.inputMethod;
+  if (choice.method != InputMethod::ImportedTable) return nullptr;
+  return romajiTables_.Table(choice.tableName, romajiTexts_);
 }
 
 void Session::SetInputMethod(const InputMethodChoice& choice) {
@@ -118,8 +124,9 @@ void Session::SetInputMethod(const InputMethodChoice& choice) {
 KeyRules Session::KeyRulesFor(InputMethod method, NSpelling nSpelling, bool flexibleRomaji) const {
   switch (method) {
     case InputMethod::Kana: return KanaInputRules();
-    case InputMethod::Romaji:
-    case InputMethod::ImportedTable: break;
+    case InputMethod::ImportedTable:
+      return KeyRules{romajiTexts_, nSpelling, flexibleRomaji, nullptr, ChosenRomajiTable()};
+    case InputMethod::Romaji: break;
   }
   return KeyRules{romajiTexts_, nSpelling, flexibleRomaji};
 }

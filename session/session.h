@@ -35,6 +35,7 @@
 #include "history/history_run.h"
 #include "records/record_table.h"
 #include "session/class_uploader.h"
+#include "session/romaji_tables.h"
 
 #include <QObject>
 
@@ -80,6 +81,14 @@ class Session : public QObject {
   // The romaji editor's table: written to roma.dat, or, when that fails, told and used
   // as it is until a later save writes it.
   SaveStatus SaveRomajiTable(const KanaKeyTable& texts);
+
+  // AZIK and the romaji tables imported into the profile's romaji_tables/.
+  RomajiTables& romajiTables() { return romajiTables_; }
+  const RomajiTables& romajiTables() const { return romajiTables_; }
+  // The imported table input_method names, made ready over the romaji table; nullptr
+  // when another way of typing is chosen, or the table is gone or does not read
+  // (romajiTables().problem() says why).
+  const ImportedKeyTable* ChosenRomajiTable() const;
 
   RecordTable& records() { return records_; }
   // Writes rank.dat: after every run that ends by itself and when the program closes.
@@ -207,6 +216,8 @@ class Session : public QObject {
   std::optional<KanaKeyTable> unsavedRomaji_;  // the editor's, not yet in roma.dat
   DamagedFile damagedRomaji_{kRomajiFile, ProfileFile(kRomajiFile)};
   std::string toldUntypableRomaji_;  // the last entry no key can type that was told
+  // Made ready when first asked for, from the const accessors too.
+  mutable RomajiTables romajiTables_{ProfileFile(kRomajiTableFolder), ShippedAzikTable()};
   RecordTable records_;
   std::optional<RecordTable> recordsInFile_;  // what rank.dat holds, as far as is known
   DamagedFile damagedRecords_{kRecordFile, ProfileFile(kRecordFile)};

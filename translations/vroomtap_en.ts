@@ -1741,6 +1741,69 @@ Until then, items are chosen as in ordinary practice.</translation>
     </message>
 </context>
 <context>
+    <name>RomajiTables</name>
+    <message>
+        <source>タブのあとにかながありません</source>
+        <translation>there is no kana after a tab</translation>
+    </message>
+    <message>
+        <source>タブの前にキーがありません</source>
+        <translation>there are no keys before the tab</translation>
+    </message>
+    <message>
+        <source>タブで分けた欄が多すぎます</source>
+        <translation>it has more fields than a rule has</translation>
+    </message>
+    <message>
+        <source>UTF-8 の文字でないものがあります</source>
+        <translation>it holds bytes that are not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>規則がひとつもありません</source>
+        <translation>it holds no rule</translation>
+    </message>
+    <message>
+        <source>名前に空白は使えません。</source>
+        <translation>A name cannot hold spaces.</translation>
+    </message>
+    <message>
+        <source>その名前はほかの入力方式のものです。</source>
+        <translation>That name belongs to another input method.</translation>
+    </message>
+    <message>
+        <source>%1 が読めません（%2）。</source>
+        <translation>%1 cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>%1 はローマ字表として読めません（%2）。</source>
+        <translation>%1 does not read as a romaji table (%2).</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目がローマ字表として読めません（%3）。</source>
+        <translation>Line %2 of %1 does not read as a romaji table (%3).</translation>
+    </message>
+    <message>
+        <source>「%1」という名前では取り込めません（%2）</source>
+        <translation>A table cannot be imported by the name “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>ローマ字表を %1 に保存できませんでした（%2）。</source>
+        <translation>The romaji table could not be saved in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>このローマ字表では %1 が打てません。それらは標準のつづりで打ちます。</source>
+        <translation>This romaji table cannot type %1. Those are typed with the standard spellings.</translation>
+    </message>
+    <message>
+        <source>ローマ字表「%1」はありません。</source>
+        <translation>There is no romaji table “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>RunFeedback</name>
     <message>
         <source>この練習の初めての記録です：%1 キー/分</source>
@@ -1903,6 +1966,26 @@ Quitting without saving loses what could not be saved.</translation>
     <message>
         <source>入力方式(&amp;I)</source>
         <translation>&amp;Input method</translation>
+    </message>
+    <message>
+        <source>ローマ字表: %1</source>
+        <translation>Romaji table: %1</translation>
+    </message>
+    <message>
+        <source>ローマ字表を取り込む</source>
+        <translation>Import a romaji table</translation>
+    </message>
+    <message>
+        <source>ローマ字表 (*.tsv *.txt);;すべてのファイル (*)</source>
+        <translation>Romaji tables (*.tsv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>ローマ字表を取り込む(&amp;T)...</source>
+        <translation>Import a romaji &amp;table...</translation>
+    </message>
+    <message>
+        <source>ローマ字表「%1」を取り込みました。</source>
+        <translation>The romaji table “%1” is imported.</translation>
     </message>
 </context>
 <context>

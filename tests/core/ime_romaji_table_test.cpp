@@ -18,9 +18,10 @@ std::string FixtureText() {
 }
 
 TEST(ImeRomajiTable, ReadsRulesWithAndWithoutPendingInput) {
-  const ImeTableRead read = ReadImeRomajiTable("ka\tか\r\n\ntt\tっ\tt\nkz\tかん\n");
+  const ImeTableRead read = ReadImeRomajiTable("# a note\nka\tか\r\n\ntt\tっ\tt\n#\t＃\nkz\tかん\n");
   ASSERT_TRUE(read.Ok());
-  EXPECT_EQ(read.rules, (std::vector<ImeRule>{{"ka", "か", ""}, {"tt", "っ", "t"}, {"kz", "かん", ""}}));
+  EXPECT_EQ(read.rules,
+            (std::vector<ImeRule>{{"ka", "か", ""}, {"tt", "っ", "t"}, {"#", "＃", ""}, {"kz", "かん", ""}}));
   const ImeTableRead fixture = ReadImeRomajiTable(FixtureText());
   ASSERT_TRUE(fixture.Ok()) << fixture.line;
   EXPECT_GT(fixture.rules.size(), 300u);

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include "core/kana_keys.h"
+#include "core/romaji_matcher.h"
 #include "history/history_store.h"
 #include "own_text/set_order.h"
 #include "own_text/text_set.h"
@@ -412,6 +413,40 @@ TEST_F(PracticeDriverTest, ARunInOrderGoesOnWhereTheLastOneStopped) {
   Hit();
   driver.Abort();
   EXPECT_FALSE(std::filesystem::exists(SetOrderPath("日記", dir)));
+}
+
+}  // namespace
+}  // namespace vroomtap
+
+namespace vroomtap {
+namespace {
+
+// Level 3 with input_method=AZIK: every item typed by its key line is all hits, and the
+// items take fewer keys than their standard romaji; the run is kept at 100 %.
+TEST_F(PracticeDriverTest, ALevelThreeRunInAzikIsTypedInFewerKeysThanRomaji) {
+  session_->SetInputMethod({InputMethod::ImportedTable, "AZIK"});
+  ASSERT_EQ(session_->inputMethod(), InputMethod::ImportedTable) << session_->romajiTables().problem();
+  driver_->Choose(PracticeChoice::ComprehensivePractice);
+  driver_->ChooseLevel(PracticeLevel::Sentence);
+  driver_->Start();
+  TickThroughCountdown();
+  int azikKeys = 0, romajiKeys = 0;
+  for (int items = 0; items < 5 && Run().InRun(); ++items) {
+    RomajiMatcher romaji;
+    romaji.Start(Run().typing.word, session_->romajiTexts(), NSpelling::TableEntryBeforeVowel, true);
+    romajiKeys += static_cast<int>(romaji.KeyLine().size());
+    const std::string keys(Run().typing.matcher.KeyLine());
+    azikKeys += static_cast<int>(keys.size());
+    for (char key : keys) driver_->TypeKey(key);
+  }
+  EXPECT_EQ(Run().typing.missCount, 0);
+  EXPECT_EQ(Run().typing.hitCount, azikKeys);
+  EXPECT_LT(azikKeys, romajiKeys);
+  PlayToTheEnd();
+  const std::vector<HistoryRun> runs = KeptRuns();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].misses, 0);
+  EXPECT_EQ(runs[0].level, 3);
 }
 
 }  // namespace

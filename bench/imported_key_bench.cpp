@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One key of the longest level 3 sentence typed with the shipped AZIK table, the key
+// line rebuilt after it; and what starting that sentence costs, when every way of
+// typing it with the table is worked out.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "bench/bench_words.h"
+
+#include "core/imported_key_table.h"
+#include "core/romaji_matcher.h"
+#include "core/romaji_table.h"
+
+namespace vroomtap {
+namespace {
+
+bool ReadAzik(std::vector<ImeRule>& rules) {
+  std::ifstream in(BenchDataFile("azik.tsv"), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  ImeTableRead read = ReadImeRomajiTable(text.str());
+  rules = std::move(read.rules);
+  return read.Ok();
+}
+
+// Each iteration is one key of the shown line; at the end of the sentence it starts
+// over, so the restart is counted too, spread over the keys.
+void BM_ImportedTableKey(benchmark::State& state) {
+  WordEntry word{};
+  std::vector<ImeRule> rules;
+  if (!LongestSentence(word) || !ReadAzik(rules)) return state.SkipWithError("word2.dat or azik.tsv not found");
+  const ImportedKeyTable azik(rules, DefaultKanaKeyTable());
+  const KeyRules keyRules{
+      .romaji = DefaultKanaKeyTable(), .nSpelling = NSpelling::TableEntryBeforeVowel, .imported = &azik};
+  RomajiMatcher matcher;
+  matcher.Start(word, keyRules);
+  const auto keys = static_cast<std::int64_t>(matcher.KeyLine().size());
+  for (auto _ : state) {
+    if (matcher.Complete()) matcher.Start(word, keyRules);
+    benchmark::DoNotOptimize(matcher.Type(matcher.NextKey()));
+  }
+  state.counters["keys"] = static_cast<double>(keys);
+}
+BENCHMARK(BM_ImportedTableKey);
+
+void BM_ImportedTableItemStart(benchmark::State& state) {
+  WordEntry word{};
+  std::vector<ImeRule> rules;
+  if (!LongestSentence(word) || !ReadAzik(rules)) return state.SkipWithError("word2.dat or azik.tsv not found");
+  const ImportedKeyTable azik(rules, DefaultKanaKeyTable());
+  const KeyRules keyRules{
+      .romaji = DefaultKanaKeyTable(), .nSpelling = NSpelling::TableEntryBeforeVowel, .imported = &azik};
+  RomajiMatcher matcher;
+  for (auto _ : state) {
+    matcher.Start(word, keyRules);
+    benchmark::DoNotOptimize(matcher.NextKey());
+  }
+}
+BENCHMARK(BM_ImportedTableItemStart)->Unit(benchmark::kMicrosecond);
+
+void BM_ImportedTableMadeReady(benchmark::State& state) {
+  std::vector<ImeRule> rules;
+  if (!ReadAzik(rules)) return state.SkipWithError("azik.tsv not found");
+  for (auto _ : state) {
+    const ImportedKeyTable azik(rules, DefaultKanaKeyTable());
+    benchmark::DoNotOptimize(azik.Keys().data());
+  }
+}
+BENCHMARK(BM_ImportedTableMadeReady)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vroomtap
