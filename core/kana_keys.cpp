@@ -84,6 +84,9 @@ constexpr std::pair<std::string_view, std::string_view> kHalfWidthOf[] = {
 };
 // clang-format on
 
+constexpr char kLongVowelKey = '\xB0';  // ｰ
+constexpr char kRoKey = '\xDB';         // ﾛ
+
 std::string_view HalfWidthOf(std::string_view character) {
   for (const auto& [kana, half] : kHalfWidthOf) {
     if (kana == character) return half;
@@ -95,8 +98,9 @@ std::string_view HalfWidthOf(std::string_view character) {
 
 std::span<const KanaKeyCap> KanaKeyboard() { return KanaKeys(); }
 
-std::optional<char> KanaByteAt(KeyPosition position, bool shift) {
+std::optional<char> KanaByteAt(KeyPosition position, bool shift, bool jisKeys) {
   if (position == kUnknownKeyPosition) return std::nullopt;
+  if (!jisKeys && position == kStandInKanaKey) return shift ? kRoKey : kLongVowelKey;
   for (const KanaKeyCap& key : KanaKeys()) {
     if (key.position != position) continue;
     return shift && key.shifted != '\0' ? key.shifted : key.kana;
@@ -104,8 +108,9 @@ std::optional<char> KanaByteAt(KeyPosition position, bool shift) {
   return std::nullopt;
 }
 
-std::optional<KanaKeyPress> KanaKeyFor(char kana) {
+std::optional<KanaKeyPress> KanaKeyFor(char kana, bool jisKeys) {
   if (kana == '\0') return std::nullopt;
+  if (!jisKeys && (kana == kLongVowelKey || kana == kRoKey)) return KanaKeyPress{kStandInKanaKey, kana == kRoKey};
   for (const KanaKeyCap& key : KanaKeys()) {
     if (key.kana == kana) return KanaKeyPress{key.position, false};
     if (key.shifted == kana) return KanaKeyPress{key.position, true};
@@ -113,10 +118,10 @@ std::optional<KanaKeyPress> KanaKeyFor(char kana) {
   return std::nullopt;
 }
 
-TypedKey AsKanaKey(const TypedKey& key, char nextKey) {
+TypedKey AsKanaKey(const TypedKey& key, char nextKey, bool jisKeys) {
   const bool literalWanted = nextKey > ' ' && nextKey <= '~';
   if (literalWanted && !key.foreign && key.byte > ' ' && key.byte <= '~') return key;
-  const std::optional<char> kana = KanaByteAt(key.position, key.shift);
+  const std::optional<char> kana = KanaByteAt(key.position, key.shift, jisKeys);
   if (!kana) return key;
   TypedKey typed(*kana);
   typed.position = key.position;

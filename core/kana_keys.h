@@ -30,9 +30,14 @@ struct KanaKeyCap {
 // right of ﾒ.
 std::span<const KanaKeyCap> KanaKeyboard();
 
+// A keyboard without JIS's ¥ and ろ keys (US, UK, German, French, Dvorak: jisKeys false)
+// types their kana on the key left of 1, which has no kana of its own: ー without Shift,
+// ろ with it.
+inline constexpr KeyPosition kStandInKanaKey = key_positions::kTilde;
+
 // The kana byte of the key at position, with or without Shift as that key needs; none
 // for a key that types no kana.
-std::optional<char> KanaByteAt(KeyPosition position, bool shift);
+std::optional<char> KanaByteAt(KeyPosition position, bool shift, bool jisKeys = true);
 
 // Whether byte is a half-width kana (0xA1-0xDF), which only kana keys type.
 constexpr bool IsKanaByte(char byte) {
@@ -45,13 +50,13 @@ struct KanaKeyPress {
   KeyPosition position;
   bool shift;
 };
-std::optional<KanaKeyPress> KanaKeyFor(char kana);
+std::optional<KanaKeyPress> KanaKeyFor(char kana, bool jisKeys = true);
 
 // The key as kana input takes it: a key that sits on a kana key is that kana, whatever
 // it typed; any other (the space bar, Enter, a key of unknown position) is as it came.
 // When the item's next key is an ASCII character (a letter or sign an own text spells as
 // itself) a key that types one is taken as it typed, so that text can be typed too.
-TypedKey AsKanaKey(const TypedKey& key, char nextKey = '\0');
+TypedKey AsKanaKey(const TypedKey& key, char nextKey = '\0', bool jisKeys = true);
 
 // The half-width keys of hiragana text (ー 、 。 「 」 ・ too): が as ｶﾞ; empty when some
 // character has no kana key (ゐ, ゑ, ゎ, anything not kana).

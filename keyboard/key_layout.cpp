@@ -245,7 +245,7 @@ int KeyIndexOf(char c, KeyboardKind kind) { return LayoutOf(kind).byByte[static_
 
 int KeyIndexToType(char c, KeyboardKind kind) {
   if (!IsKanaByte(c)) return KeyIndexOf(c, kind);
-  const std::optional<KanaKeyPress> key = KanaKeyFor(c);
+  const std::optional<KanaKeyPress> key = KanaKeyFor(c, kind == KeyboardKind::Jis);
   return key ? KeyIndexAt(key->position, kind) : -1;
 }
 

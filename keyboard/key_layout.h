@@ -61,7 +61,8 @@ std::span<const KeyCap> KeyboardLayout(KeyboardKind kind);
 // of the number row.
 int KeyIndexOf(char c, KeyboardKind kind);
 // The key to press for c: KeyIndexOf, but a half-width kana (kana input's keys) the key
-// at its position on the JIS kana keyboard (KanaKeyboard), whatever the layout.
+// at its position on the JIS kana keyboard (KanaKeyboard), whatever the layout; ー and ろ
+// on a layout without JIS's keys for them at the key that stands in (kStandInKanaKey).
 int KeyIndexToType(char c, KeyboardKind kind);
 
 // The key at position on that keyboard; -1 for a position it does not draw, or unknown.

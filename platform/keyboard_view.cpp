@@ -152,14 +152,14 @@ QString FullWidthKana(char kana) {
 }
 
 // The kana key's legend: its kana, then its shifted one; empty for a key without kana.
-QString KanaLegendAt(KeyPosition position) {
-  for (const KanaKeyCap& key : KanaKeyboard()) {
-    if (key.position != position) continue;
-    QString legend = FullWidthKana(key.kana);
-    if (key.shifted != '\0') legend += FullWidthKana(key.shifted);
-    return legend;
+QString KanaLegendAt(KeyPosition position, bool jisKeys) {
+  const std::optional<char> kana = KanaByteAt(position, false, jisKeys);
+  if (!kana) return {};
+  QString legend = FullWidthKana(*kana);
+  if (const std::optional<char> shifted = KanaByteAt(position, true, jisKeys); shifted != kana) {
+    legend += FullWidthKana(*shifted);
   }
-  return {};
+  return legend;
 }
 
 }  // namespace
@@ -209,7 +209,7 @@ void KeyboardView::logLitKey(char next) const {
     return;
   }
   const KeyCap& k = KeyboardLayout(keyboard())[lit];
-  const std::optional<KanaKeyPress> kana = KanaKeyFor(next);
+  const std::optional<KanaKeyPress> kana = KanaKeyFor(next, keyboard() == KeyboardKind::Jis);
   const bool shift = IsKanaByte(next) ? kana && kana->shift : k.key != next;
   detail += " " + std::to_string(k.position) + (shift ? " shift" : " plain");
   LogTick("lit-key", detail);
@@ -319,7 +319,7 @@ const KeyboardView::Lettering& KeyboardView::letteringForSize() {
     const KeyCap& k = layout[key];
     const std::string text(k.legend);
     QString legend = QString::fromUtf8(k.key == ' ' ? Tr("KeyLayout", text.c_str()) : text.c_str());
-    if (kanaLegends_ && k.key != ' ') legend = KanaLegendAt(k.position);
+    if (kanaLegends_ && k.key != ' ') legend = KanaLegendAt(k.position, keyboard() == KeyboardKind::Jis);
     const double size = (k.key == ' ' ? 0.3 : 0.42) * u, room = keyRect(key).width() * 0.9;
     lettering_.legends[key] = legend;
     lettering_.legendFonts[key] = FittingFont(legend, size, room);

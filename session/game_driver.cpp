@@ -107,7 +107,7 @@ void GameDriver::Pause() {
 
 void GameDriver::TypeKey(const TypedKey& pressed) {
   if (!run_.keysEnabled) return;
-  const std::optional<TypedKey> typed = Session::KeyAsTyped(pressed, inputMethod_);
+  const std::optional<TypedKey> typed = session_.KeyAsTyped(pressed, inputMethod_);
   if (!typed) return;
   const TypedKey& key = *typed;
   const int misses = run_.log.misses;

@@ -145,7 +145,7 @@ void PracticeDriver::Resume() {
 
 void PracticeDriver::TypeKey(const TypedKey& pressed) {
   if (!run_.AcceptsKeys()) return;  // paused: the message line says why
-  const std::optional<TypedKey> typed = Session::KeyAsTyped(pressed, inputMethod_, run_.typing.NextKey());
+  const std::optional<TypedKey> typed = session_.KeyAsTyped(pressed, inputMethod_, run_.typing.NextKey());
   if (!typed) return;
   const TypedKey& key = *typed;
   session_.ReloadRomajiTable();  // this key may end the item, and the next one takes the table as it is

@@ -131,8 +131,9 @@ KeyRules Session::KeyRulesFor(InputMethod method, NSpelling nSpelling, bool flex
   return KeyRules{romajiTexts_, nSpelling, flexibleRomaji};
 }
 
-std::optional<TypedKey> Session::KeyAsTyped(const TypedKey& key, InputMethod method, char nextKey) {
-  const TypedKey typed = method == InputMethod::Kana ? AsKanaKey(key, nextKey) : key;
+std::optional<TypedKey> Session::KeyAsTyped(const TypedKey& key, InputMethod method, char nextKey) const {
+  const TypedKey typed =
+      method == InputMethod::Kana ? AsKanaKey(key, nextKey, keyboardLayout() == KeyboardKind::Jis) : key;
   if (typed.silent) return std::nullopt;
   return typed;
 }

@@ -124,10 +124,11 @@ class Session : public QObject {
   // The keys the matcher types method with. nSpelling and flexibleRomaji are a run's
   // settings, which romaji follows; kana input has its own.
   KeyRules KeyRulesFor(InputMethod method, NSpelling nSpelling, bool flexibleRomaji) const;
-  // A pressed key as method takes it: in kana input the kana of its position (an own
-  // text's literal key, when nextKey is one, as it typed); none for a key that then types
+  // A pressed key as method takes it: in kana input the kana of its position (on a
+  // keyboard other than JIS, ー and ろ on the key left of 1: kStandInKanaKey), or an own
+  // text's literal key as it typed when nextKey is one; none for a key that then types
   // nothing at all (TypedKey::Silent outside kana input).
-  static std::optional<TypedKey> KeyAsTyped(const TypedKey& key, InputMethod method, char nextKey = '\0');
+  std::optional<TypedKey> KeyAsTyped(const TypedKey& key, InputMethod method, char nextKey = '\0') const;
 
   // The profile's directory, as the options gave it ("" for the working directory), and
   // the path of one of its files.

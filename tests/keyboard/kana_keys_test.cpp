@@ -88,6 +88,16 @@ TEST(KanaKeys, AKeyIsTheKanaOfItsPositionAndShiftCountsOnlyWhereItHasAKana) {
   EXPECT_EQ(AsKanaKey(TypedKey::Silent(kp::kRo)).text, "ﾛ");
   EXPECT_FALSE(AsKanaKey(TypedKey::Silent(kp::kRo)).silent);
   EXPECT_EQ(AsKanaKey(TypedKey(' ').At(kp::kSpace)).byte, ' ');
+  // Without JIS's ¥ and ろ keys, the key left of 1 types ー, and ろ with Shift; on JIS it
+  // stays 半角/全角, no kana.
+  TypedKey tilde = TypedKey('`').At(kp::kTilde);
+  EXPECT_EQ(AsKanaKey(tilde, '\0', false).text, "ｰ");
+  tilde.shift = true;
+  EXPECT_EQ(AsKanaKey(tilde, '\0', false).text, "ﾛ");
+  EXPECT_EQ(AsKanaKey(tilde, '\0', true).byte, '`');
+  EXPECT_EQ(KanaKeyFor('\xDB', false)->position, kp::kTilde);
+  EXPECT_TRUE(KanaKeyFor('\xDB', false)->shift);
+  EXPECT_EQ(KanaKeyFor('\xDB', true)->position, kp::kRo);
   // An own text's literal letter is typed as the letter while it is the next key.
   EXPECT_EQ(AsKanaKey(shiftedS.At(kp::kHomeRowFirst + 1), 'S').byte, 'S');
   EXPECT_EQ(AsKanaKey(shiftedS.At(kp::kHomeRowFirst + 1), '\xC4').text, "ﾄ");
@@ -165,10 +175,17 @@ TEST(KanaKeys, TheGuideLightsTheKanaKeyOnEveryLayout) {
     EXPECT_EQ(KeyboardLayout(kind)[ka].position, kp::kTopRowFirst + 4) << KeyboardSettingName(kind);
     EXPECT_EQ(KeyboardLayout(kind)[KeyIndexToType('\xAF', kind)].position, kp::kBottomRowFirst);  // ｯ on つ's key
   }
-  // ー and ろ sit where only JIS has keys.
-  EXPECT_GE(KeyIndexToType('\xB0', KeyboardKind::Jis), 0);
-  EXPECT_EQ(KeyIndexToType('\xB0', KeyboardKind::Us), -1);
-  // Romaji's own look-up still finds no key for them.
+  // ー and ろ sit where only JIS has keys; every other layout types them on the key left
+  // of 1, which JIS gives to 半角/全角.
+  for (const KeyboardKind kind : kKeyboardKinds) {
+    const KeyPosition longVowel = kind == KeyboardKind::Jis ? kp::kYen : kp::kTilde;
+    const KeyPosition ro = kind == KeyboardKind::Jis ? kp::kRo : kp::kTilde;
+    ASSERT_GE(KeyIndexToType('\xB0', kind), 0) << KeyboardSettingName(kind);
+    ASSERT_GE(KeyIndexToType('\xDB', kind), 0) << KeyboardSettingName(kind);
+    EXPECT_EQ(KeyboardLayout(kind)[KeyIndexToType('\xB0', kind)].position, longVowel) << KeyboardSettingName(kind);
+    EXPECT_EQ(KeyboardLayout(kind)[KeyIndexToType('\xDB', kind)].position, ro) << KeyboardSettingName(kind);
+  }
+  // Romaji's own look-up still finds no key for kana.
   EXPECT_EQ(KeyIndexOf('\xB6', KeyboardKind::Jis), -1);
 }
 
