@@ -95,7 +95,7 @@ void BM_FindGhost10k(benchmark::State& state) {
   if (!store.RecordRuns(runs).ok) return state.SkipWithError("cannot fill the history");
   std::optional<HistoryRun> ghost;
   for (auto _ : state) {
-    store.LoadFastestChase(RunMode::Practice, 2, 100, 100, ghost);
+    store.LoadFastestChase(RunMode::Practice, 2, 100, 100, InputMethod::Romaji, ghost);
     benchmark::DoNotOptimize(ghost);
   }
   if (!ghost || !ghost->chase || ghost->chase->steps.size() != 2000) state.SkipWithError("no ghost found");

@@ -35,7 +35,7 @@ constexpr const char* kSelectFastestChase =
     "SELECT r.id, r.finished_at, r.speed, t.distance_percent, t.time_percent, t.steps "
     "FROM chase_traces t JOIN runs r ON r.id = t.run_id WHERE t.run_id = ("
     "SELECT c.run_id FROM chase_traces c JOIN runs b ON b.id = c.run_id "
-    "WHERE c.distance_percent = ?3 AND c.time_percent = ?4 AND b.mode = ?1 AND b.level = ?2 "
+    "WHERE c.distance_percent = ?3 AND c.time_percent = ?4 AND b.mode = ?1 AND b.level = ?2 AND b.input_method = ?5 "
     "ORDER BY b.speed DESC, b.finished_at, b.id LIMIT 1)";
 constexpr const char* kInsertKey =
     "INSERT INTO key_stats (run_id, key, hits, misses, mean_ms) VALUES (?1, ?2, ?3, ?4, ?5)";
@@ -357,19 +357,20 @@ HistoryStatus HistoryStore::LoadKeyTotals(const TimeRange& range, std::optional<
 }
 
 HistoryStatus HistoryStore::LoadFastestChase(RunMode mode, int level, int distancePercent, int timePercent,
-                                             std::optional<HistoryRun>& run) {
+                                             InputMethod method, std::optional<HistoryRun>& run) {
   run.reset();
   if (!connection_) return Loaded({openFailure_, "not open"});
-  return Loaded(ReadFastestChase(mode, level, distancePercent, timePercent, run));
+  return Loaded(ReadFastestChase(mode, level, distancePercent, timePercent, method, run));
 }
 
 HistoryStore::Failure HistoryStore::ReadFastestChase(RunMode mode, int level, int distancePercent, int timePercent,
-                                                     std::optional<HistoryRun>& run) {
+                                                     InputMethod method, std::optional<HistoryRun>& run) {
   StatementUse select(connection_->selectFastestChase);
   select->BindText(1, RunModeName(mode));
   select->BindInt(2, level);
   select->BindInt(3, distancePercent);
   select->BindInt(4, timePercent);
+  select->BindText(5, InputMethodHistoryName(method));
   const int rc = select->Step();
   if (rc == SQLITE_DONE) return {};
   if (rc != SQLITE_ROW) return Failure::Of(rc, connection_->db);
@@ -379,6 +380,7 @@ HistoryStore::Failure HistoryStore::ReadFastestChase(RunMode mode, int level, in
   found.mode = mode;
   found.level = level;
   found.speed = select->ColumnDouble(2);
+  found.inputMethod = method;
   const std::span<const std::uint8_t> steps = select->ColumnBlob(5);
   found.chase = ChaseTrace{static_cast<int>(select->ColumnInt(3)), static_cast<int>(select->ColumnInt(4)),
                            std::vector<std::uint8_t>(steps.begin(), steps.end())};

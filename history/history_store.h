@@ -64,10 +64,11 @@ class HistoryStore {
   HistoryStatus LoadRunsWithKeys(const TimeRange& range, std::optional<RunMode> mode, std::vector<HistoryRun>& runs);
   // The key figures of those runs summed per key, in byte order.
   HistoryStatus LoadKeyTotals(const TimeRange& range, std::optional<RunMode> mode, std::vector<KeyTotal>& totals);
-  // The best run with a chase trace of a mode and level at this length, as the personal
+  // The best run with a chase trace of a mode and level at this length typed with this
+  // input method (kana and romaji keys are not raced against each other), as the personal
   // bests have it (the fastest, the earlier of two as fast), with its id, finish, speed
   // and trace; none when there is none.
-  HistoryStatus LoadFastestChase(RunMode mode, int level, int distancePercent, int timePercent,
+  HistoryStatus LoadFastestChase(RunMode mode, int level, int distancePercent, int timePercent, InputMethod method,
                                  std::optional<HistoryRun>& run);
 
  private:
@@ -83,7 +84,7 @@ class HistoryStore {
   Failure IsKept(const HistoryRun& run, bool& kept);
   Failure ReadRuns(const TimeRange& range, std::optional<RunMode> mode, std::vector<HistoryRun>& runs);
   Failure ReadKeys(const TimeRange& range, std::optional<RunMode> mode, std::vector<HistoryRun>& runs);
-  Failure ReadFastestChase(RunMode mode, int level, int distancePercent, int timePercent,
+  Failure ReadFastestChase(RunMode mode, int level, int distancePercent, int timePercent, InputMethod method,
                            std::optional<HistoryRun>& run);
   Failure ReadKeyTotals(const TimeRange& range, std::optional<RunMode> mode, std::vector<KeyTotal>& totals);
   // Into the sums of each key byte: the key rows of the runs finished from..to, and the

@@ -103,7 +103,8 @@ void PracticeItems::ChooseOpponent(RunPlan& plan, Opponent opponent) {
   } else if (opponent == Opponent::Ghost) {
     const int distance = PercentOf(plan.settings.distanceFactor), time = PercentOf(plan.settings.timeFactor);
     std::optional<HistoryRun> best;
-    if (session_.history().store().LoadFastestChase(mode, level, distance, time, best).ok && best && best->chase) {
+    if (session_.history().store().LoadFastestChase(mode, level, distance, time, session_.inputMethod(), best).ok &&
+        best && best->chase) {
       plan.ghost = std::move(best->chase->steps);
     }
     plan.tellNoGhost = plan.ghost.empty() && toldNoGhost_.emplace(static_cast<int>(mode), level, distance, time).second;

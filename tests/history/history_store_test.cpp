@@ -343,7 +343,7 @@ HistoryRun ChaseRun(int n, RunMode mode, int level, double speed, int distancePe
 TEST_F(HistoryStoreTest, TheFastestChaseOfAModeLevelAndLengthComesBackWithItsTrace) {
   OpenStore();
   std::optional<HistoryRun> found;
-  ASSERT_TRUE(store_.LoadFastestChase(RunMode::Practice, 1, 100, 100, found).ok);
+  ASSERT_TRUE(store_.LoadFastestChase(RunMode::Practice, 1, 100, 100, InputMethod::Romaji, found).ok);
   EXPECT_FALSE(found);
   HistoryRun noTrace = SampleRun(0, At(0));
   noTrace.level = 1;
@@ -371,7 +371,8 @@ TEST_F(HistoryStoreTest, TheFastestChaseOfAModeLevelAndLengthComesBackWithItsTra
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << RunModeName(c.mode) << " " << c.level << " " << c.distancePercent);
-    ASSERT_TRUE(store_.LoadFastestChase(c.mode, c.level, c.distancePercent, c.timePercent, found).ok);
+    ASSERT_TRUE(
+        store_.LoadFastestChase(c.mode, c.level, c.distancePercent, c.timePercent, InputMethod::Romaji, found).ok);
     ASSERT_EQ(found.has_value(), c.steps.has_value());
     if (!found) continue;
     ASSERT_TRUE(found->chase);
@@ -379,12 +380,22 @@ TEST_F(HistoryStoreTest, TheFastestChaseOfAModeLevelAndLengthComesBackWithItsTra
     EXPECT_EQ(found->chase->distancePercent, c.distancePercent);
     EXPECT_EQ(found->mode, c.mode);
   }
-  ASSERT_TRUE(store_.LoadFastestChase(RunMode::Practice, 1, 100, 100, found).ok);
+  ASSERT_TRUE(store_.LoadFastestChase(RunMode::Practice, 1, 100, 100, InputMethod::Romaji, found).ok);
   EXPECT_EQ(found->finishedAt, At(2));
   EXPECT_EQ(found->speed, 180);
+  // Kana keys are other keys: a faster kana run is kana input's ghost, not romaji's.
+  HistoryRun kana = ChaseRun(8, RunMode::Practice, 1, 700, 100, {8, 8});
+  kana.inputMethod = InputMethod::Kana;
+  Record(kana);
+  ASSERT_TRUE(store_.LoadFastestChase(RunMode::Practice, 1, 100, 100, InputMethod::Romaji, found).ok);
+  EXPECT_EQ(found->speed, 180);
+  ASSERT_TRUE(store_.LoadFastestChase(RunMode::Practice, 1, 100, 100, InputMethod::Kana, found).ok);
+  ASSERT_TRUE(found && found->chase);
+  EXPECT_EQ(found->chase->steps, (Steps{8, 8}));
+  Execute("PRAGMA foreign_keys = ON; DELETE FROM runs WHERE finished_at = '" + FormatUtcTimestamp(At(8)) + "';");
   // A deleted run takes its trace with it.
   Execute("PRAGMA foreign_keys = ON; DELETE FROM runs WHERE finished_at = '" + FormatUtcTimestamp(At(2)) + "';");
-  ASSERT_TRUE(store_.LoadFastestChase(RunMode::Practice, 1, 100, 100, found).ok);
+  ASSERT_TRUE(store_.LoadFastestChase(RunMode::Practice, 1, 100, 100, InputMethod::Romaji, found).ok);
   EXPECT_EQ(found->chase->steps, Steps{9});
   EXPECT_EQ(ReadCount("SELECT count(*) FROM chase_traces"), 6);
 }
@@ -402,7 +413,7 @@ TEST_F(HistoryStoreTest, TheFourthLayoutIsMigratedAndTakesTraces) {
   EXPECT_EQ(AllRuns(store_).size(), 1u);
   Record(ChaseRun(1, RunMode::Practice, 1, 120, 100, {3, 3}));
   std::optional<HistoryRun> found;
-  ASSERT_TRUE(store_.LoadFastestChase(RunMode::Practice, 1, 100, 100, found).ok);
+  ASSERT_TRUE(store_.LoadFastestChase(RunMode::Practice, 1, 100, 100, InputMethod::Romaji, found).ok);
   ASSERT_TRUE(found && found->chase);
   EXPECT_EQ(found->chase->steps, (Steps{3, 3}));
   EXPECT_EQ(ReadCount("PRAGMA user_version"), kHistorySchemaVersion);

@@ -182,7 +182,7 @@ TEST_F(HistoryKeeperTest, RunsTheEndCouldNotWriteGoInAtTheNextStartOnce) {
   EXPECT_EQ(Outcomes(path_), (std::vector<std::string>{"run 0", "run 1"}));
   EXPECT_FALSE(fs::exists(pending));
   std::optional<HistoryRun> ghost;
-  ASSERT_TRUE(keeper->store().LoadFastestChase(traced.mode, traced.level, 200, 50, ghost).ok);
+  ASSERT_TRUE(keeper->store().LoadFastestChase(traced.mode, traced.level, 200, 50, InputMethod::Romaji, ghost).ok);
   ASSERT_TRUE(ghost.has_value());
   EXPECT_EQ(ghost->chase, traced.chase);
   keeper->Keep(SampleRun(2, At(2)));
