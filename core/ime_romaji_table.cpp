@@ -1,9 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ime_romaji_table.h"
-
-#include <algorithm>
-#include <limits>
-
 namespace vroomtap {
 
 namespace {
@@ -48,12 +44,6 @@ ImeTableProblem ReadRule(std::string_view line, ImeRule& rule) {
 // A rule always holds a tab, so a line of # and no tab can only be a note.
 bool IsComment(std::string_view line) { return line.starts_with('#') && line.find('\t') == std::string_view::npos; }
 
-bool BeginsLongerInput(std::span<const ImeRule> rules, const std::string& input) {
-  return std::any_of(rules.begin(), rules.end(), [&input](const ImeRule& r) {
-    return r.input.size() > input.size() && r.input.starts_with(input);
-  });
-}
-
 }  // namespace
 
 ImeTableRead ReadImeRomajiTable(std::string_view text) {
@@ -75,56 +65,6 @@ ImeTableRead ReadImeRomajiTable(std::string_view text) {
   }
   if (read.rules.empty()) read.problem = ImeTableProblem::Empty;
   return read;
-}
-
-// A state is how much of the kana is typed and the input left pending; the cheapest
-// way to each is relaxed until nothing changes (the states are few: one kana unit's
-// bytes times the pending texts of the table).
-std::string ShortestImeSpelling(std::span<const ImeRule> rules, std::string_view kana) {
-  struct State {
-    size_t typed;
-    std::string pending;
-    std::string keys;
-  };
-  std::vector<State> states{{0, "", ""}};
-  std::vector<bool> usable;
-  for (const ImeRule& r : rules) usable.push_back(!BeginsLongerInput(rules, r.input));
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (size_t s = 0; s < states.size(); ++s) {
-      for (size_t i = 0; i < rules.size(); ++i) {
-        const ImeRule& r = rules[i];
-        const State from = states[s];
-        if (!usable[i] || r.input.size() <= from.pending.size() || !r.input.starts_with(from.pending) ||
-            !kana.substr(from.typed).starts_with(r.output)) {
-          continue;
-        }
-        State to{from.typed + r.output.size(), r.pending, from.keys + r.input.substr(from.pending.size())};
-        auto same = std::find_if(states.begin(), states.end(),
-                                 [&to](const State& x) { return x.typed == to.typed && x.pending == to.pending; });
-        if (same == states.end()) {
-          states.push_back(std::move(to));
-          changed = true;
-        } else if (to.keys.size() < same->keys.size()) {
-          same->keys = std::move(to.keys);
-          changed = true;
-        }
-      }
-    }
-  }
-  for (const State& s : states) {
-    if (s.typed == kana.size() && s.pending.empty() && !s.keys.empty()) return s.keys;
-  }
-  return {};
-}
-
-std::vector<std::string_view> KanaTheTableCannotType(std::span<const ImeRule> rules,
-                                                     std::span<const std::string_view> kana) {
-  std::vector<std::string_view> missing;
-  for (std::string_view k : kana) {
-    if (ShortestImeSpelling(rules, k).empty()) missing.push_back(k);
-  }
-  return missing;
 }
 
 }  // namespace vroomtap

@@ -4,7 +4,6 @@
 // input<TAB>output[<TAB>input left pending], in UTF-8 (tt<TAB>っ<TAB>t types っ and
 // leaves t to begin the next kana).
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,13 +36,5 @@ struct ImeTableRead {
 // Blank lines are passed over, and so are comments (a line that starts with # and holds
 // no tab; #<TAB>＃ is a rule); a line ending may be \n or \r\n.
 ImeTableRead ReadImeRomajiTable(std::string_view text);
-
-// The fewest keys with which the table types kana; empty when it cannot. A rule whose
-// input begins a longer rule's input is left out: it fires only on what follows it.
-std::string ShortestImeSpelling(std::span<const ImeRule> rules, std::string_view kana);
-
-// Of the kana given, those the table cannot type, in their order.
-std::vector<std::string_view> KanaTheTableCannotType(std::span<const ImeRule> rules,
-                                                     std::span<const std::string_view> kana);
 
 }  // namespace vroomtap

@@ -50,31 +50,5 @@ TEST(ImeRomajiTable, ATableThatDoesNotReadNamesItsLine) {
   }
 }
 
-TEST(ImeRomajiTable, TheShortestSpellingOfEachKana) {
-  const ImeTableRead read = ReadImeRomajiTable(FixtureText() + "kz\tかん\n");
-  ASSERT_TRUE(read.Ok());
-  // clang-format off
-  const struct {
-    const char* kana;
-    const char* keys;
-  } cases[] = {
-      {"か", "ka"},    {"し", "si"}, {"っか", "kka"},  // kk leaves k pending
-      {"かん", "kz"},                                  // an added rule shorter than the standard spelling
-      {"きゃ", "kya"},
-  };
-  // clang-format on
-  for (const auto& c : cases) EXPECT_EQ(ShortestImeSpelling(read.rules, c.kana), c.keys) << c.kana;
-  // n alone begins na: it waits for the key after it, so ん takes two keys (nn, n').
-  EXPECT_EQ(ShortestImeSpelling(read.rules, "ん").size(), 2u);
-}
-
-TEST(ImeRomajiTable, SaysWhichKanaItCannotType) {
-  const ImeTableRead read = ReadImeRomajiTable("ka\tか\ntt\tっ\tt\nta\tた\n");
-  ASSERT_TRUE(read.Ok());
-  EXPECT_EQ(ShortestImeSpelling(read.rules, "った"), "tta");
-  const std::string_view kana[] = {"か", "き", "った", "っか"};
-  EXPECT_EQ(KanaTheTableCannotType(read.rules, kana), (std::vector<std::string_view>{"き", "っか"}));
-}
-
 }  // namespace
 }  // namespace vroomtap
