@@ -11,16 +11,8 @@ root=$(pwd)
 build=${1:-build}
 cmake --build "$build" --target vroomtap -j 4 >/dev/null
 
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$root/tools/xvfb-session.sh"
+vroomtap_scratch_session
 vroomtap_start_xvfb 1280x1024 || exit 1
 vroomtap_ensure_packages python3 || exit 1
 

@@ -14,16 +14,8 @@ root=$(pwd)
 build=${1:-build}
 cmake --build "$build" --target vroomtap vroomtap-history-sample -j 6 >/dev/null
 
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$root/tools/xvfb-session.sh"
+vroomtap_scratch_session
 vroomtap_start_xvfb 2560x1600 || exit 1
 
 # The program in English at a scale, in a fresh play directory with a sample history;

@@ -10,17 +10,9 @@ root=$(pwd)
 build=${1:-build}
 cmake --build "$build" --target vroomtap -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 # Big enough for the game window at 2x where it places itself.
 source "$root/tools/xvfb-session.sh"
+vroomtap_scratch_session
 vroomtap_start_xvfb 2560x1600 || exit 1
 
 # Starts the program at a scale in a fresh play directory.

@@ -4,6 +4,8 @@
 # it and leaves its pid in xvfb_pid for the caller's clean-up. Installs what that needs
 # as root (tools/ensure-packages.sh).
 #   vroomtap_start_xvfb WIDTHxHEIGHT
+# vroomtap_scratch_session makes a scratch folder in work and, on exit, stops the program
+# whose pid is in program_pid and the server, and removes the folder.
 # VROOMTAP_XVFB_DISPLAY (say :93) picks the display, where other people's servers may
 # stand on the numbers a random pick could hit.
 source "$(dirname "${BASH_SOURCE[0]}")/ensure-packages.sh"
@@ -21,4 +23,16 @@ vroomtap_start_xvfb() {
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display" >&2; return 1; }
   unset QT_QPA_PLATFORM
+}
+
+vroomtap_scratch_session() {
+  work=$(mktemp -d)
+  xvfb_pid=
+  program_pid=
+  trap vroomtap_end_scratch_session EXIT
+}
+vroomtap_end_scratch_session() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
 }
