@@ -139,14 +139,7 @@ bool RomajiMatcher::StartImported(const WordEntry& word, const KeyRules& rules) 
 void RomajiMatcher::BeginImported() {
   shownLine_ = keyStates_.ShortestFrom(0);
   line_.reserve(keyStates_.states.size() + 1);
-  line_ = shownLine_;
-  typedCount_ = 0;
-  current_ = 0;
-  slipAt_ = -1;
-  slipUndone_ = false;
-  paths_[0].count = 0;
-  paths_[0].Add(ImportedPath(0));
-  complete_ = units_.empty();
+  BeginAt(ImportedPath(0));
 }
 
 RomajiMatcher::Path RomajiMatcher::ImportedPath(int state) const {
@@ -317,13 +310,18 @@ void RomajiMatcher::Begin() {
   }
   PatchDoubled(shownLine_, 0);
   line_.reserve(room);
+  BeginAt({0, Need::kAny, 0, 0, 0});
+}
+
+// Nothing typed yet: the key line as shown, one way of reading it, from first.
+void RomajiMatcher::BeginAt(const Path& first) {
   line_ = shownLine_;
   typedCount_ = 0;
   current_ = 0;
   slipAt_ = -1;
   slipUndone_ = false;
   paths_[0].count = 0;
-  paths_[0].Add({0, Need::kAny, 0, 0, 0});
+  paths_[0].Add(first);
   complete_ = units_.empty();
 }
 

@@ -122,6 +122,7 @@ class RomajiMatcher {
   char ShownFirstKey(int unit, char nextShown) const;
   void Reset();
   void Begin();
+  void BeginAt(const Path& first);
   void KeepCodeStarts(const WordEntry& word, const KanaKeyTable& romaji, NSpelling nSpelling,
                       const OtherUnitKeys* otherUnits);
   Place ExactPlace() const;
