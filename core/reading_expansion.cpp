@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/ime_spellings.h"
+#include "core/imported_key_table.h"
 #include "core/kana_units.h"
 
 namespace vroomtap {
@@ -145,6 +146,9 @@ KeySet KeysOfRules(const KeyRules& rules) {
     }
     for (std::string_view spelling : SmallTsuSpellings()) add(spelling);
   }
+  // The table's own keys (AZIK's ; for っ, q for ん); the romaji above still types an
+  // item the table cannot.
+  if (rules.imported) add(rules.imported->Keys());
   return keys;
 }
 

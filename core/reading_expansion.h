@@ -38,8 +38,8 @@ int ExtraUnitOfCode(unsigned char code);    // -1 for a code that is not an extr
 int ExpandReading(const WordEntry& word, std::string& out, const KanaKeyTable& romaji, NSpelling nSpelling,
                   const OtherUnitKeys* otherUnits = nullptr);
 // Every key the rules spell some unit with (the table's texts, the small っ and the extra
-// units, and with flexible romaji the input method's spellings): the keys a run typed
-// with them can ask for.
+// units, with flexible romaji the input method's spellings, and an imported table's
+// keys): the keys a run typed with them can ask for.
 KeySet KeysOfRules(const KeyRules& rules);
 
 // As the rules spell the units, whatever their table.

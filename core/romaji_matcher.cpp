@@ -89,6 +89,12 @@ void RomajiMatcher::Start(const WordEntry& word, const KeyRules& rules) {
   Start(word, rules.romaji, rules.nSpelling, rules.flexibleRomaji, rules.otherUnits);
 }
 
+std::string ShownKeysOf(const WordEntry& word, const KeyRules& rules) {
+  RomajiMatcher matcher;
+  matcher.Start(word, rules);
+  return std::string(matcher.KeyLine());
+}
+
 // The item's kana, literal keys as themselves; the key states over them, each state with
 // the unit its typed kana reach into.
 bool RomajiMatcher::StartImported(const WordEntry& word, const KeyRules& rules) {

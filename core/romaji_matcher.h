@@ -164,4 +164,8 @@ class RomajiMatcher {
   bool complete_ = true;
 };
 
+// The keys the key line shows for an item before any is typed: with an imported table
+// the table's shortest spelling.
+std::string ShownKeysOf(const WordEntry& word, const KeyRules& rules);
+
 }  // namespace vroomtap

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/reading_expansion.h"
+#include "core/romaji_matcher.h"
 
 namespace vroomtap {
 
@@ -13,7 +14,9 @@ ItemWeights WeighItems(const WordList& words, const KeyRules& rules, const KeyWe
   std::string keys;
   for (int i = 0; i < kWordCount; ++i) {
     keys.assign(1, ' ');
-    ExpandReading(words[i], keys, rules);
+    // An imported table's item is typed as the key line shows it, not as romaji spells it.
+    if (rules.imported) keys += ShownKeysOf(words[i], rules);
+    else ExpandReading(words[i], keys, rules);
     double weight = 1;
     for (size_t k = 1; k < keys.size(); ++k) weight += weakness.Of(keys[k]);
     weights[i] = weight;

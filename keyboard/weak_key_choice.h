@@ -20,8 +20,8 @@ namespace vroomtap {
 using ItemWeights = std::array<double, kWordCount>;
 
 // Each item weighs 1 plus the weakness of every key of its spelling (as the rules spell
-// it), a key typed twice counted twice. With no weak keys every item weighs 1 and
-// the choice is the ordinary one.
+// it; with an imported table, as the key line shows it), a key typed twice counted twice. With no weak keys every item
+// weighs 1 and the choice is the ordinary one.
 ItemWeights WeighItems(const WordList& words, const KeyRules& rules, const KeyWeakness& weakness);
 
 // The weights of a weak-key run from the per-key totals of its period (the last 30 days);

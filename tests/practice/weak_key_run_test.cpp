@@ -8,7 +8,11 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
+#include "core/ime_romaji_table.h"
+#include "core/imported_key_table.h"
 #include "history/history_store.h"
 #include "tests/core/temp_dir.h"
 
@@ -74,6 +78,39 @@ TEST(WeakKeyRun, WeighsOnlyWeakKeyPracticeFromTheLast30DaysOfEveryMode) {
       EXPECT_DOUBLE_EQ((*run.weights)[0], 1.5);  // te: t half again as slow
     }
   }
+}
+
+// With AZIK a key only the table types (; for っ before a vowel) is a weak key like any other:
+// aimed at when it is the slowest, and the items it types weigh more.
+TEST(WeakKeyRun, AimsAtAKeyOnlyTheImportedTableTypes) {
+  std::ifstream file(VROOMTAP_DATA_DIR "/azik.tsv", std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  const ImeTableRead read = ReadImeRomajiTable(text.str());
+  ASSERT_TRUE(read.Ok()) << "line " << read.line;
+  const ImportedKeyTable azik(read.rules, DefaultKanaKeyTable());
+  const KeyRules rules{.romaji = DefaultKanaKeyTable(), .nSpelling = NSpelling::Unset, .imported = &azik};
+
+  WordList words{};
+  for (size_t i = 0; i < words.size(); ++i) {
+    std::strcpy(words[i].display, "x");
+    std::strcpy(words[i].reading, i == 0 ? "~\xB1" : "\xC3");  // っあ, then て
+    words[i].readingLength = static_cast<int>(std::strlen(words[i].reading));
+  }
+  testing::TempDir dir;
+  HistoryStore history;
+  ASSERT_TRUE(history.Open(dir.File(kHistoryFile), kNow).ok);
+  HistoryRun run = RunWithASlowT(RunMode::Practice, kNow - days{1});
+  run.keys = {{'t', 200, 0, 200.0}, {'e', 200, 0, 200.0}, {'a', 200, 0, 200.0}, {';', 200, 0, 400.0}};
+  ASSERT_TRUE(history.RecordRun(run).ok);
+  PracticeSettings weakKeys;
+  weakKeys.weakKeys = true;
+
+  const WeakKeyRunWeights weighed = WeakKeyWeightsForRun(weakKeys, history, kNow, words, rules);
+  ASSERT_TRUE(weighed.weights.has_value());
+  EXPECT_EQ(weighed.aimedKeys.substr(0, 1), ";");
+  EXPECT_GT((*weighed.weights)[0], (*weighed.weights)[1]) << "っあ is typed ;a with AZIK";
+  EXPECT_DOUBLE_EQ((*weighed.weights)[1], 1.0);
 }
 
 }  // namespace
