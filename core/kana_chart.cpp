@@ -2,10 +2,16 @@
 #include "core/kana_chart.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "core/ime_spellings.h"
+#include "core/imported_key_table.h"
+#include "core/kana_keys.h"
 #include "core/kana_units.h"
+#include "core/romaji_matcher.h"
 #include "core/text_lookup.h"
+#include "core/word_list.h"
 
 namespace vroomtap {
 
@@ -61,34 +67,89 @@ void AddSpelling(std::vector<std::string>& spellings, std::string_view spelling)
   if (std::find(spellings.begin(), spellings.end(), spelling) == spellings.end()) spellings.emplace_back(spelling);
 }
 
-KanaChartCell CellOf(int entry, const KanaKeyTable& table, bool flexibleRomaji) {
-  KanaChartCell cell;
-  if (entry == kGap) return cell;
-  cell.hiragana = std::string(KanaOfEntry(entry));
-  cell.katakana = HiraganaToKatakana(cell.hiragana);
-  AddSpelling(cell.spellings, table[entry]);
-  if (flexibleRomaji) {
-    for (const std::string_view spelling : ImeSpellings(entry)) AddSpelling(cell.spellings, spelling);
-  }
-  return cell;
+// A kana of the chart: a table entry, or a small kana (entry -1) with the combined entry
+// it ends (ゃ of きゃ, ぁ of ふぁ; -1 for っ).
+struct ChartKana {
+  std::string_view hiragana;
+  int entry;
+  int endsEntry;
+};
+using SpellingsOf = std::function<std::vector<std::string>(const ChartKana&)>;
+
+KanaChartCell CellOf(const ChartKana& kana, const SpellingsOf& spellingsOf) {
+  return {std::string(kana.hiragana), HiraganaToKatakana(kana.hiragana), spellingsOf(kana)};
 }
 
-// The small kana, each with the spellings of a combined entry it ends (ゃ of きゃ, ぁ of ふぁ).
-std::vector<KanaChartCell> SmallKana() {
-  const struct {
-    const char* kana;
-    int endsEntry;
-  } smalls[] = {{"ぁ", 105}, {"ぃ", 106}, {"ぇ", 107}, {"ぉ", 108}, {"ゃ", 71}, {"ゅ", 72}, {"ょ", 73}};
+// The small kana and っ last: they are kana, typed on their own only now and then.
+std::vector<KanaChartCell> SmallKana(const SpellingsOf& spellingsOf) {
+  const ChartKana smalls[] = {{"ぁ", -1, 105}, {"ぃ", -1, 106}, {"ぇ", -1, 107}, {"ぉ", -1, 108},
+                              {"ゃ", -1, 71},  {"ゅ", -1, 72},  {"ょ", -1, 73},  {"っ", -1, -1}};
   std::vector<KanaChartCell> cells;
-  for (const auto& small : smalls) {
-    KanaChartCell cell{small.kana, HiraganaToKatakana(small.kana), {}};
-    for (const std::string_view spelling : SmallKanaSpellings(small.endsEntry)) AddSpelling(cell.spellings, spelling);
-    cells.push_back(std::move(cell));
-  }
-  KanaChartCell tsu{"っ", "ッ", {}};
-  for (const std::string_view spelling : SmallTsuSpellings()) AddSpelling(tsu.spellings, spelling);
-  cells.push_back(std::move(tsu));
+  for (const ChartKana& small : smalls) cells.push_back(CellOf(small, spellingsOf));
   return cells;
+}
+
+std::vector<KanaChartSection> ChartOf(const SpellingsOf& spellingsOf) {
+  std::vector<KanaChartSection> sections;
+  for (const SectionPlan& plan : Plans()) {
+    KanaChartSection section{plan.title, {}};
+    for (const std::vector<int>& row : plan.rows) {
+      std::vector<KanaChartCell> cells;
+      for (const int entry : row) {
+        cells.push_back(entry == kGap ? KanaChartCell{} : CellOf({KanaOfEntry(entry), entry, -1}, spellingsOf));
+      }
+      section.rows.push_back(std::move(cells));
+    }
+    sections.push_back(std::move(section));
+  }
+  // The small kana go before the marks.
+  sections.insert(sections.end() - 1, KanaChartSection{TR_NOOP("KanaChart", "小さいかな"), {SmallKana(spellingsOf)}});
+  return sections;
+}
+
+// The full-width text of each half-width kana byte from 0xA1 on, as a key's legend shows it.
+constexpr std::string_view kFullWidthKeys[] = {
+    "。", "「", "」", "、", "・", "ヲ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ャ", "ュ", "ョ", "ッ", "ー",
+    "ア", "イ", "ウ", "エ", "オ", "カ", "キ", "ク", "ケ", "コ", "サ", "シ", "ス", "セ", "ソ", "タ",
+    "チ", "ツ", "テ", "ト", "ナ", "ニ", "ヌ", "ネ", "ノ", "ハ", "ヒ", "フ", "ヘ", "ホ", "マ", "ミ",
+    "ム", "メ", "モ", "ヤ", "ユ", "ヨ", "ラ", "リ", "ル", "レ", "ロ", "ワ", "ン", "゛", "゜"};
+static_assert(std::size(kFullWidthKeys) == 0xDF - 0xA1 + 1);
+
+std::string_view FullWidthKey(char byte) {
+  return IsKanaByte(byte) ? kFullWidthKeys[static_cast<unsigned char>(byte) - 0xA1] : std::string_view();
+}
+
+// The keys of hiragana text in kana input, each by the legend of its key (the kana the
+// key types without Shift) and Shift where it needs it, one after another.
+std::string KanaKeysText(std::string_view hiragana, bool jisKeys) {
+  std::string text;
+  for (const char byte : KanaKeysOf(hiragana)) {
+    const std::optional<KanaKeyPress> press = KanaKeyFor(byte, jisKeys);
+    if (!press) continue;
+    const std::optional<char> legend = KanaByteAt(press->position, false, jisKeys);
+    const std::string_view key = FullWidthKey(legend.value_or(byte));
+    if (!text.empty()) text += ' ';
+    text += press->shift ? Fill(Tr("KanaChart", "Shift+%1"), {key}) : std::string(key);
+  }
+  return text;
+}
+
+// The key line an imported table shows for hiragana text: its shortest spelling, ties
+// going the way of the romaji table's text. A lone っ, which the typing of an item drops
+// at its end, is taken from the table itself.
+std::string ShortestSpelling(std::string_view hiragana, const KeyRules& rules) {
+  if (hiragana == "っ") {
+    ImportedKeyStates states;
+    if (BuildImportedKeyStates(*rules.imported, hiragana, states)) return states.ShortestFrom(0);
+    return std::string(SmallTsuSpellings()[0]);
+  }
+  std::string codes, error;
+  if (!EncodeOwnReading(hiragana, codes, error) || codes.size() >= kReadingFieldSize) return {};
+  WordEntry word{};
+  codes.copy(word.reading, codes.size());
+  word.readingLength = static_cast<std::int32_t>(codes.size());
+  word.ownCodes = 1;
+  return ShownKeysOf(word, rules);
 }
 
 std::string Joined(const std::vector<std::string>& spellings) {
@@ -112,19 +173,20 @@ std::string HiraganaToKatakana(std::string_view text) {
 }
 
 std::vector<KanaChartSection> KanaChart(const KanaKeyTable& table, bool flexibleRomaji) {
-  std::vector<KanaChartSection> sections;
-  for (const SectionPlan& plan : Plans()) {
-    KanaChartSection section{plan.title, {}};
-    for (const std::vector<int>& row : plan.rows) {
-      std::vector<KanaChartCell> cells;
-      for (const int entry : row) cells.push_back(CellOf(entry, table, flexibleRomaji));
-      section.rows.push_back(std::move(cells));
+  return ChartOf([&table, flexibleRomaji](const ChartKana& kana) {
+    std::vector<std::string> spellings;
+    if (kana.entry >= 0) {
+      AddSpelling(spellings, table[kana.entry]);
+      if (flexibleRomaji) {
+        for (const std::string_view spelling : ImeSpellings(kana.entry)) AddSpelling(spellings, spelling);
+      }
+    } else if (kana.endsEntry >= 0) {
+      for (const std::string_view spelling : SmallKanaSpellings(kana.endsEntry)) AddSpelling(spellings, spelling);
+    } else {
+      for (const std::string_view spelling : SmallTsuSpellings()) AddSpelling(spellings, spelling);
     }
-    sections.push_back(std::move(section));
-  }
-  // The small kana go before the marks: they are kana, typed on their own only now and then.
-  sections.insert(sections.end() - 1, KanaChartSection{TR_NOOP("KanaChart", "小さいかな"), {SmallKana()}});
-  return sections;
+    return spellings;
+  });
 }
 
 std::vector<std::string> KanaChartRules(const KanaKeyTable& table, bool flexibleRomaji, NSpelling nSpelling) {
@@ -152,6 +214,55 @@ std::vector<std::string> KanaChartRules(const KanaKeyTable& table, bool flexible
   }
   rules.push_back(Fill(Tr("KanaChart", "ー：のばす音は %1 で打ちます（ケーキ → ke%1ki）。"), {table[122]}));
   return rules;
+}
+
+std::vector<KanaChartSection> KanaInputChart(bool jisKeys) {
+  return ChartOf([jisKeys](const ChartKana& kana) {
+    std::vector<std::string> keys;
+    AddSpelling(keys, KanaKeysText(kana.hiragana, jisKeys));
+    return keys;
+  });
+}
+
+std::vector<std::string> KanaInputChartRules(bool jisKeys) {
+  const auto keys = [jisKeys](std::string_view hiragana) { return KanaKeysText(hiragana, jisKeys); };
+  std::vector<std::string> rules;
+  rules.push_back(Fill(Tr("KanaChart",
+                          "゛ と ゜：濁音と半濁音は、もとのかなのキーのあとに ゛ か ゜ のキーを打ちます（が → "
+                          "%1、ぱ → %2）。"),
+                       {keys("が"), keys("ぱ")}));
+  rules.push_back(Fill(Tr("KanaChart",
+                          "小さいかなと を は、Shift を押しながらキーを打ちます（ぁ → %1、ゃ → %2、っ → "
+                          "%3、を → %4）。"),
+                       {keys("ぁ"), keys("ゃ"), keys("っ"), keys("を")}));
+  rules.push_back(Fill(Tr("KanaChart", "ん：いつでも %1 のキー一つです（ほん → %2）。"), {keys("ん"), keys("ほん")}));
+  rules.push_back(
+      Fill(Tr("KanaChart", "ー：のばす音は %1 のキーで打ちます（ケーキ → %2）。"), {keys("ー"), keys("けーき")}));
+  if (!jisKeys) {
+    rules.push_back(Tr(
+        "KanaChart", "JIS 配列でないキーボードでは、ー と ろ は 1 の左のキーで打ちます（ろ は Shift を押しながら）。"));
+  }
+  return rules;
+}
+
+std::vector<KanaChartSection> ImportedTableChart(const KeyRules& rules) {
+  return ChartOf([&rules](const ChartKana& kana) {
+    std::vector<std::string> spellings;
+    AddSpelling(spellings, ShortestSpelling(kana.hiragana, rules));
+    return spellings;
+  });
+}
+
+std::vector<std::string> ImportedTableChartRules(const KeyRules& rules) {
+  const auto spell = [&rules](std::string_view hiragana) { return ShortestSpelling(hiragana, rules); };
+  std::vector<std::string> lines;
+  lines.push_back(Tr("KanaChart", "取り込んだローマ字表の、一番短い打ち方です。"));
+  lines.push_back(
+      Fill(Tr("KanaChart", "っ：%1（きって → %2、ざっし → %3）。"), {spell("っ"), spell("きって"), spell("ざっし")}));
+  lines.push_back(
+      Fill(Tr("KanaChart", "ん：%1（かん → %2、きんえん → %3）。"), {spell("ん"), spell("かん"), spell("きんえん")}));
+  lines.push_back(Fill(Tr("KanaChart", "ー：%1（ケーキ → %2）。"), {spell("ー"), spell("けーき")}));
+  return lines;
 }
 
 }  // namespace vroomtap

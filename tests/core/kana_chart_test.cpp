@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
 
+#include "core/ime_romaji_table.h"
+#include "core/imported_key_table.h"
 #include "core/kana_units.h"
 
 namespace vroomtap {
@@ -86,6 +91,74 @@ TEST(KanaChartRules, TheNRuleFollowsTheSettingAndTheTable) {
   EXPECT_NE(flexible[2].find("nn / n'"), std::string::npos) << flexible[2];
   EXPECT_EQ(flexible[2].find("xn"), std::string::npos) << flexible[2];
   EXPECT_NE(always[0].find("xtu / ltu"), std::string::npos) << always[0];
+}
+
+bool Holds(const std::vector<std::string>& lines, std::string_view text) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+// In kana input each kana shows the keys that type it, by their legends: the sound marks
+// as a key of their own, Shift for the small kana and を; without JIS's own keys ろ is
+// Shift on the key of ー.
+TEST(KanaChart, KanaInputShowsTheKeysOfEachKana) {
+  // clang-format off
+  const struct {
+    const char* kana;
+    const char* jis;
+    const char* us;
+  } cases[] = {
+      {"か", "カ", "カ"},
+      {"が", "カ ゛", "カ ゛"},
+      {"ぱ", "ハ ゜", "ハ ゜"},
+      {"きゃ", "キ Shift+ヤ", "キ Shift+ヤ"},
+      {"っ", "Shift+ツ", "Shift+ツ"},
+      {"を", "Shift+ワ", "Shift+ワ"},
+      {"ん", "ン", "ン"},
+      {"ー", "ー", "ー"},
+      {"ろ", "ロ", "Shift+ー"},
+      {"。", "Shift+ル", "Shift+ル"},
+  };
+  // clang-format on
+  const auto jis = CellsByKana(KanaInputChart(true));
+  const auto us = CellsByKana(KanaInputChart(false));
+  for (const auto& c : cases) {
+    ASSERT_TRUE(jis.contains(c.kana) && us.contains(c.kana)) << c.kana;
+    EXPECT_EQ(jis.at(c.kana)->spellings, Spellings{c.jis}) << c.kana;
+    EXPECT_EQ(us.at(c.kana)->spellings, Spellings{c.us}) << c.kana;
+  }
+  for (const bool jisKeys : {true, false}) {
+    const auto rules = KanaInputChartRules(jisKeys);
+    EXPECT_TRUE(Holds(rules, "が → カ ゛")) << jisKeys;
+    EXPECT_TRUE(Holds(rules, "ぁ → Shift+ア")) << jisKeys;
+    EXPECT_FALSE(Holds(rules, "nn")) << "no romaji in kana input";
+    EXPECT_EQ(Holds(rules, "1 の左"), !jisKeys) << "ー and ろ beside 1 only without JIS's keys";
+  }
+}
+
+// With an imported table each kana shows the table's shortest spelling, as the key line
+// would: AZIK's q for ん and ; for っ, and si, not shi, where the lengths tie.
+TEST(KanaChart, AnImportedTableShowsItsShortestSpellings) {
+  std::ifstream file(VROOMTAP_DATA_DIR "/azik.tsv", std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  const ImeTableRead read = ReadImeRomajiTable(text.str());
+  ASSERT_TRUE(read.Ok()) << "line " << read.line;
+  const ImportedKeyTable azik(read.rules, DefaultKanaKeyTable());
+  const KeyRules rules{.romaji = DefaultKanaKeyTable(), .nSpelling = NSpelling::Unset, .imported = &azik};
+
+  const auto cells = CellsByKana(ImportedTableChart(rules));
+  // clang-format off
+  const struct {
+    const char* kana;
+    const char* spelling;
+  } cases[] = {{"か", "ka"}, {"し", "si"}, {"ん", "q"}, {"っ", ";"}, {"しゃ", "xa"}, {"ぁ", "la"}};
+  // clang-format on
+  for (const auto& c : cases) {
+    ASSERT_TRUE(cells.contains(c.kana)) << c.kana;
+    EXPECT_EQ(cells.at(c.kana)->spellings, Spellings{c.spelling}) << c.kana;
+  }
+  EXPECT_TRUE(Holds(ImportedTableChartRules(rules), "かん → kz"));
 }
 
 }  // namespace
