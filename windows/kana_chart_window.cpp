@@ -46,6 +46,8 @@ KanaChartWindow::KanaChartWindow(Session& session, QWidget* parent)
   layout->addWidget(browser_);
   resize(600, 720);
   Fill();
+  // Another input method, romaji table or keyboard chosen while the chart is open.
+  connect(&session_, &Session::settingChanged, this, &KanaChartWindow::Fill);
 }
 
 void KanaChartWindow::showChart() {
@@ -66,8 +68,28 @@ void KanaChartWindow::Fill() {
   setWindowTitle(QCoreApplication::translate("KanaChart", "かな表"));
   const KanaKeyTable& table = session_.romajiTexts();
   const bool flexible = session_.settings().flexibleRomaji;
+  const InputMethod method = session_.inputMethod();
+  const bool jisKeys = session_.keyboardLayout() == KeyboardKind::Jis;
+  std::vector<KanaChartSection> chart;
+  std::vector<std::string> typingRules;
+  switch (method) {
+    case InputMethod::Kana:
+      chart = KanaInputChart(jisKeys);
+      typingRules = KanaInputChartRules(jisKeys);
+      break;
+    case InputMethod::ImportedTable: {
+      const KeyRules rules = session_.KeyRulesFor(method, session_.nSpelling(), flexible);
+      chart = ImportedTableChart(rules);
+      typingRules = ImportedTableChartRules(rules);
+      break;
+    }
+    case InputMethod::Romaji:
+      chart = KanaChart(table, flexible);
+      typingRules = KanaChartRules(table, flexible, session_.nSpelling());
+      break;
+  }
   QString html;
-  for (const KanaChartSection& section : KanaChart(table, flexible)) {
+  for (const KanaChartSection& section : chart) {
     html += QStringLiteral("<h3>%1</h3><table cellspacing=\"2\">")
                 .arg(QCoreApplication::translate("KanaChart", section.title).toHtmlEscaped());
     for (const auto& row : section.rows) {
@@ -79,7 +101,7 @@ void KanaChartWindow::Fill() {
   }
   html +=
       QStringLiteral("<h3>%1</h3><ul>").arg(QCoreApplication::translate("KanaChart", "打ち方のきまり").toHtmlEscaped());
-  for (const std::string& rule : KanaChartRules(table, flexible, session_.nSpelling())) {
+  for (const std::string& rule : typingRules) {
     html += QStringLiteral("<li style=\"font-size: 15px;\">%1</li>").arg(Escaped(rule));
   }
   html += QStringLiteral("</ul>");

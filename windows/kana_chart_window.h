@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// ヘルプ → かな表: the kana with what is typed for each, read-only, beside the practice. It
-// shows the romaji table, the other-spellings setting and the ん setting in use when it
-// opens, and again whenever it is opened anew.
+// ヘルプ → かな表: the kana with what is typed for each, read-only, beside the practice:
+// the romaji the table and settings accept, the keys of kana input, or an imported
+// table's shortest spellings, as the input method in use has it. It follows every change
+// of the settings while it is open.
 
 #include <QDialog>
 

@@ -13,12 +13,14 @@
 #include <QAction>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "core/romaji_table_folder.h"
 #include "platform/modal_runner.h"
 #include "practice/practice_settings.h"
 #include "session/session.h"
 #include "windows/input_method_menu.h"
+#include "windows/kana_chart_window.h"
 #include "windows/mode_choice_dialog.h"
 #include "windows/practice_window.h"
 #include "tests/core/temp_dir.h"
@@ -104,6 +106,34 @@ TEST_F(RomajiTableMenuTest, AnImportThatReadsIsChosenAndSaysWhatItCannotType) {
   EXPECT_TRUE(messages_.back().contains(QStringLiteral("1 行目"))) << messages_.back().toStdString();
   EXPECT_EQ(session_->inputMethodChoice().method, InputMethod::Romaji);
   EXPECT_TRUE(Row(QStringLiteral("romajiInputAction"))->isChecked());
+}
+
+// The open kana chart follows the input method and the keyboard as they are chosen:
+// romaji, the kana keys (ろ beside 1 on a US keyboard), AZIK's own spellings.
+TEST_F(RomajiTableMenuTest, TheOpenKanaChartFollowsTheInputMethod) {
+  ASSERT_NE(menu_, nullptr);
+  session_->settings().keyboardLayout = KeyboardKind::Jis;
+  session_->SaveSettings();
+  form_->showKanaChart();
+  auto* chart = form_->findChild<KanaChartWindow*>();
+  ASSERT_NE(chart, nullptr);
+  const auto text = [chart] { return chart->findChild<QTextBrowser*>()->toPlainText(); };
+  EXPECT_TRUE(text().contains(QStringLiteral("shi")));
+  EXPECT_FALSE(text().contains(QStringLiteral("Shift+")));
+
+  Row(QStringLiteral("kanaInputAction"))->trigger();
+  EXPECT_TRUE(text().contains(QStringLiteral("カ ゛"))) << "が";
+  EXPECT_TRUE(text().contains(QStringLiteral("Shift+ツ"))) << "っ";
+  EXPECT_FALSE(text().contains(QStringLiteral("shi")));
+  EXPECT_FALSE(text().contains(QStringLiteral("Shift+ー"))) << "ろ has its own key on JIS";
+
+  session_->settings().keyboardLayout = KeyboardKind::Us;
+  session_->SaveSettings();
+  EXPECT_TRUE(text().contains(QStringLiteral("Shift+ー"))) << "ろ beside 1";
+
+  Row(QStringLiteral("romajiTableAction:AZIK"))->trigger();
+  EXPECT_TRUE(text().contains(QStringLiteral("かん → kz")));
+  EXPECT_FALSE(text().contains(QStringLiteral("Shift+")));
 }
 
 // The menu is filled as it opens; the import, its last row, still answers the keys.
