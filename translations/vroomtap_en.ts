@@ -545,6 +545,46 @@ Keys: %3</translation>
         <source>打ち方のきまり</source>
         <translation>Rules for typing</translation>
     </message>
+    <message>
+        <source>Shift+%1</source>
+        <translation>Shift+%1</translation>
+    </message>
+    <message>
+        <source>゛ と ゜：濁音と半濁音は、もとのかなのキーのあとに ゛ か ゜ のキーを打ちます（が → %1、ぱ → %2）。</source>
+        <translation>゛ and ゜: for a voiced or semi-voiced kana, press the plain kana&apos;s key, then the ゛ or ゜ key (が → %1, ぱ → %2).</translation>
+    </message>
+    <message>
+        <source>小さいかなと を は、Shift を押しながらキーを打ちます（ぁ → %1、ゃ → %2、っ → %3、を → %4）。</source>
+        <translation>Small kana and を: hold Shift and press the key (ぁ → %1, ゃ → %2, っ → %3, を → %4).</translation>
+    </message>
+    <message>
+        <source>ん：いつでも %1 のキー一つです（ほん → %2）。</source>
+        <translation>ん: always the one key %1 (ほん → %2).</translation>
+    </message>
+    <message>
+        <source>ー：のばす音は %1 のキーで打ちます（ケーキ → %2）。</source>
+        <translation>ー: a long vowel is the %1 key (ケーキ → %2).</translation>
+    </message>
+    <message>
+        <source>JIS 配列でないキーボードでは、ー と ろ は 1 の左のキーで打ちます（ろ は Shift を押しながら）。</source>
+        <translation>On a keyboard that is not JIS, ー and ろ are on the key left of 1 (ろ with Shift).</translation>
+    </message>
+    <message>
+        <source>取り込んだローマ字表の、一番短い打ち方です。</source>
+        <translation>The shortest way to type each kana with the imported romaji table.</translation>
+    </message>
+    <message>
+        <source>っ：%1（きって → %2、ざっし → %3）。</source>
+        <translation>っ: %1 (きって → %2, ざっし → %3).</translation>
+    </message>
+    <message>
+        <source>ん：%1（かん → %2、きんえん → %3）。</source>
+        <translation>ん: %1 (かん → %2, きんえん → %3).</translation>
+    </message>
+    <message>
+        <source>ー：%1（ケーキ → %2）。</source>
+        <translation>ー: %1 (ケーキ → %2).</translation>
+    </message>
 </context>
 <context>
     <name>KeyFiguresView</name>

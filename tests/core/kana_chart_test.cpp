@@ -120,8 +120,10 @@ TEST(KanaChart, KanaInputShowsTheKeysOfEachKana) {
       {"。", "Shift+ル", "Shift+ル"},
   };
   // clang-format on
-  const auto jis = CellsByKana(KanaInputChart(true));
-  const auto us = CellsByKana(KanaInputChart(false));
+  const auto jisChart = KanaInputChart(true);
+  const auto usChart = KanaInputChart(false);
+  const auto jis = CellsByKana(jisChart);
+  const auto us = CellsByKana(usChart);
   for (const auto& c : cases) {
     ASSERT_TRUE(jis.contains(c.kana) && us.contains(c.kana)) << c.kana;
     EXPECT_EQ(jis.at(c.kana)->spellings, Spellings{c.jis}) << c.kana;
@@ -147,7 +149,8 @@ TEST(KanaChart, AnImportedTableShowsItsShortestSpellings) {
   const ImportedKeyTable azik(read.rules, DefaultKanaKeyTable());
   const KeyRules rules{.romaji = DefaultKanaKeyTable(), .nSpelling = NSpelling::Unset, .imported = &azik};
 
-  const auto cells = CellsByKana(ImportedTableChart(rules));
+  const auto chart = ImportedTableChart(rules);
+  const auto cells = CellsByKana(chart);
   // clang-format off
   const struct {
     const char* kana;
