@@ -120,16 +120,17 @@ std::string_view FullWidthKey(char byte) {
 }
 
 // The keys of hiragana text in kana input, each by the legend of its key (the kana the
-// key types without Shift) and Shift where it needs it, one after another.
+// key types without Shift) in brackets, so that カ then ゛ does not read as ガ, and Shift
+// where it needs it, one after another.
 std::string KanaKeysText(std::string_view hiragana, bool jisKeys) {
   std::string text;
   for (const char byte : KanaKeysOf(hiragana)) {
     const std::optional<KanaKeyPress> press = KanaKeyFor(byte, jisKeys);
     if (!press) continue;
     const std::optional<char> legend = KanaByteAt(press->position, false, jisKeys);
-    const std::string_view key = FullWidthKey(legend.value_or(byte));
+    const std::string key = "［" + std::string(FullWidthKey(legend.value_or(byte))) + "］";
     if (!text.empty()) text += ' ';
-    text += press->shift ? Fill(Tr("KanaChart", "Shift+%1"), {key}) : std::string(key);
+    text += press->shift ? Fill(Tr("KanaChart", "Shift+%1"), {key}) : key;
   }
   return text;
 }

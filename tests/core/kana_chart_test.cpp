@@ -108,16 +108,16 @@ TEST(KanaChart, KanaInputShowsTheKeysOfEachKana) {
     const char* jis;
     const char* us;
   } cases[] = {
-      {"か", "カ", "カ"},
-      {"が", "カ ゛", "カ ゛"},
-      {"ぱ", "ハ ゜", "ハ ゜"},
-      {"きゃ", "キ Shift+ヤ", "キ Shift+ヤ"},
-      {"っ", "Shift+ツ", "Shift+ツ"},
-      {"を", "Shift+ワ", "Shift+ワ"},
-      {"ん", "ン", "ン"},
-      {"ー", "ー", "ー"},
-      {"ろ", "ロ", "Shift+ー"},
-      {"。", "Shift+ル", "Shift+ル"},
+      {"か", "［カ］", "［カ］"},
+      {"が", "［カ］ ［゛］", "［カ］ ［゛］"},
+      {"ぱ", "［ハ］ ［゜］", "［ハ］ ［゜］"},
+      {"きゃ", "［キ］ Shift+［ヤ］", "［キ］ Shift+［ヤ］"},
+      {"っ", "Shift+［ツ］", "Shift+［ツ］"},
+      {"を", "Shift+［ワ］", "Shift+［ワ］"},
+      {"ん", "［ン］", "［ン］"},
+      {"ー", "［ー］", "［ー］"},
+      {"ろ", "［ロ］", "Shift+［ー］"},
+      {"。", "Shift+［ル］", "Shift+［ル］"},
   };
   // clang-format on
   const auto jisChart = KanaInputChart(true);
@@ -131,8 +131,8 @@ TEST(KanaChart, KanaInputShowsTheKeysOfEachKana) {
   }
   for (const bool jisKeys : {true, false}) {
     const auto rules = KanaInputChartRules(jisKeys);
-    EXPECT_TRUE(Holds(rules, "が → カ ゛")) << jisKeys;
-    EXPECT_TRUE(Holds(rules, "ぁ → Shift+ア")) << jisKeys;
+    EXPECT_TRUE(Holds(rules, "が → ［カ］ ［゛］")) << jisKeys;
+    EXPECT_TRUE(Holds(rules, "ぁ → Shift+［ア］")) << jisKeys;
     EXPECT_FALSE(Holds(rules, "nn")) << "no romaji in kana input";
     EXPECT_EQ(Holds(rules, "1 の左"), !jisKeys) << "ー and ろ beside 1 only without JIS's keys";
   }

@@ -122,14 +122,14 @@ TEST_F(RomajiTableMenuTest, TheOpenKanaChartFollowsTheInputMethod) {
   EXPECT_FALSE(text().contains(QStringLiteral("Shift+")));
 
   Row(QStringLiteral("kanaInputAction"))->trigger();
-  EXPECT_TRUE(text().contains(QStringLiteral("カ ゛"))) << "が";
-  EXPECT_TRUE(text().contains(QStringLiteral("Shift+ツ"))) << "っ";
+  EXPECT_TRUE(text().contains(QStringLiteral("［カ］ ［゛］"))) << "が";
+  EXPECT_TRUE(text().contains(QStringLiteral("Shift+［ツ］"))) << "っ";
   EXPECT_FALSE(text().contains(QStringLiteral("shi")));
-  EXPECT_FALSE(text().contains(QStringLiteral("Shift+ー"))) << "ろ has its own key on JIS";
+  EXPECT_FALSE(text().contains(QStringLiteral("Shift+［ー］"))) << "ろ has its own key on JIS";
 
   session_->settings().keyboardLayout = KeyboardKind::Us;
   session_->SaveSettings();
-  EXPECT_TRUE(text().contains(QStringLiteral("Shift+ー"))) << "ろ beside 1";
+  EXPECT_TRUE(text().contains(QStringLiteral("Shift+［ー］"))) << "ろ beside 1";
 
   Row(QStringLiteral("romajiTableAction:AZIK"))->trigger();
   EXPECT_TRUE(text().contains(QStringLiteral("かん → kz")));
