@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/kana_chart_window.h"
 
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "core/kana_chart.h"
@@ -24,9 +28,13 @@ QString CellHtml(const KanaChartCell& cell) {
   QString others;
   for (size_t i = 1; i < cell.spellings.size(); ++i)
     others += (i > 1 ? QStringLiteral(" ") : QString()) + Escaped(cell.spellings[i]);
-  const QString first = cell.spellings.empty() ? QString() : Escaped(cell.spellings.front());
+  // Keys one after another (kana input's) may go to the next line between keys, never
+  // inside one: Shift+［ア］ is one key, held together by a word joiner.
+  const QString first = cell.spellings.empty()
+                            ? QString()
+                            : Escaped(cell.spellings.front()).replace(QStringLiteral("+"), QStringLiteral("+\u2060"));
   return QStringLiteral(
-             "<td align=\"center\" style=\"padding: 3px 6px;\"><span style=\"font-size: 22px;\">%1</span>"
+             "<td align=\"center\" style=\"padding: 3px 6px; white-space: nowrap;\"><span style=\"font-size: 22px;\">%1</span>"
              " <span style=\"font-size: 16px; color: #555;\">%2</span><br>"
              "<span style=\"font-size: 16px; color: #0030a0;\"><b>%3</b></span><br>"
              "<span style=\"font-size: 12px; color: #506070;\">%4</span></td>")
@@ -107,7 +115,24 @@ void KanaChartWindow::Fill() {
   html += QStringLiteral("</ul>");
   const int scroll = browser_->verticalScrollBar() ? browser_->verticalScrollBar()->value() : 0;
   browser_->setHtml(html);
+  WidenToTheChart(html);
   if (browser_->verticalScrollBar()) browser_->verticalScrollBar()->setValue(scroll);
+}
+
+// A cell's keys stay on one line, so a row of kana-input keys may be wider than the
+// window: it grows to show the widest row whole, as far as the screen lets it. The chart
+// is laid out apart at the window's width, since the browser lays out only once shown.
+void KanaChartWindow::WidenToTheChart(const QString& html) {
+  const int chrome = 2 * browser_->frameWidth() + browser_->verticalScrollBar()->sizeHint().width();
+  QTextDocument probe;
+  probe.setDefaultFont(browser_->font());
+  probe.setDocumentMargin(browser_->document()->documentMargin());
+  probe.setHtml(html);
+  probe.setTextWidth(width() - chrome);
+  const int wanted = static_cast<int>(std::ceil(probe.size().width())) + chrome;
+  const QScreen* screen = this->screen();
+  const int room = screen ? screen->availableGeometry().width() : wanted;
+  if (wanted > width()) resize(std::min(wanted, room), height());
 }
 
 }  // namespace vroomtap

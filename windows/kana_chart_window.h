@@ -29,6 +29,7 @@ class KanaChartWindow : public QDialog {
 
  private:
   void Fill();
+  void WidenToTheChart(const QString& html);
 
   Session& session_;
   QTextBrowser* browser_;
