@@ -28,11 +28,8 @@ QString CellHtml(const KanaChartCell& cell) {
   QString others;
   for (size_t i = 1; i < cell.spellings.size(); ++i)
     others += (i > 1 ? QStringLiteral(" ") : QString()) + Escaped(cell.spellings[i]);
-  // Keys one after another (kana input's) may go to the next line between keys, never
-  // inside one: Shift+［ア］ is one key, held together by a word joiner.
-  const QString first = cell.spellings.empty()
-                            ? QString()
-                            : Escaped(cell.spellings.front()).replace(QStringLiteral("+"), QStringLiteral("+\u2060"));
+  // A cell's text stays on one line (white-space: nowrap): Shift+［ア］ is one key.
+  const QString first = cell.spellings.empty() ? QString() : Escaped(cell.spellings.front());
   return QStringLiteral(
              "<td align=\"center\" style=\"padding: 3px 6px; white-space: nowrap;\"><span style=\"font-size: 22px;\">%1</span>"
              " <span style=\"font-size: 16px; color: #555;\">%2</span><br>"
