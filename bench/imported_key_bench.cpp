@@ -71,5 +71,24 @@ void BM_ImportedTableMadeReady(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportedTableMadeReady)->Unit(benchmark::kMillisecond);
 
+// A table of many thousands of rules (a generated file, or one pasted together from
+// several): made ready in time that grows with its rules, not with their square.
+void BM_LargeImportedTableMadeReady(benchmark::State& state) {
+  std::vector<ImeRule> rules;
+  std::uint32_t seed = 1;
+  const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int r = 0; r < state.range(0); ++r) {
+    std::string input;
+    for (int k = 0, length = 1 + static_cast<int>(next() % 6); k < length; ++k)
+      input += "abcdefghijklmnopqrstuvwxyz;"[next() % 27];
+    rules.push_back({input, "か", ""});
+  }
+  for (auto _ : state) {
+    const ImportedKeyTable table(rules, DefaultKanaKeyTable());
+    benchmark::DoNotOptimize(table.Keys().data());
+  }
+}
+BENCHMARK(BM_LargeImportedTableMadeReady)->Arg(30000)->Arg(120000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace vroomtap

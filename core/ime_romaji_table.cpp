@@ -48,6 +48,8 @@ bool IsComment(std::string_view line) { return line.starts_with('#') && line.fin
 
 ImeTableRead ReadImeRomajiTable(std::string_view text) {
   ImeTableRead read;
+  // A byte-order mark some editors put before UTF-8 text belongs to no rule.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   int number = 0;
   for (size_t start = 0; start < text.size();) {
     size_t end = text.find('\n', start);

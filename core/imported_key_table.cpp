@@ -116,7 +116,8 @@ void Reachable(const ImportedKeyTable& table, std::string_view text, std::vector
 
 ImportedKeyTable::ImportedKeyTable(std::span<const ImeRule> rules, const KanaKeyTable& romaji) {
   int order = 0;
-  for (const ImeRule& r : rules) Add(r, order++);
+  std::unordered_set<std::string> inputs;
+  for (const ImeRule& r : rules) Add(r, order++, inputs);
   MakeTree();
   std::vector<ImeRule> standIns;
   ImportedKeyStates states;
@@ -132,13 +133,12 @@ ImportedKeyTable::ImportedKeyTable(std::span<const ImeRule> rules, const KanaKey
   // っ is often typed only by doubling the next letter, never alone.
   if (!BuildImportedKeyStates(*this, "っか", states)) cannot(kSmallTsu, SmallTsuSpellings()[0]);
   for (const ExtraUnit& unit : ExtraUnits()) cannot(unit.kana, unit.spellings[0]);
-  for (const ImeRule& r : standIns) Add(r, order++);
+  for (const ImeRule& r : standIns) Add(r, order++, inputs);
   MakeTree();
 }
 
-void ImportedKeyTable::Add(const ImeRule& rule, int order) {
-  if (rule.output.empty()) return;
-  if (std::any_of(rules_.begin(), rules_.end(), [&rule](const Rule& r) { return r.input == rule.input; })) return;
+void ImportedKeyTable::Add(const ImeRule& rule, int order, std::unordered_set<std::string>& inputs) {
+  if (rule.output.empty() || !inputs.insert(rule.input).second) return;
   rules_.push_back({rule.input, rule.output, rule.pending, order});
   for (char c : rule.input + rule.pending) {
     if (keys_.find(c) == std::string::npos) keys_ += c;

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/ime_romaji_table.h"
@@ -73,7 +74,8 @@ class ImportedKeyTable {
   std::span<const std::string> KanaItCannotType() const { return cannotType_; }
 
  private:
-  void Add(const ImeRule& rule, int order);
+  // inputs: those of the rules added so far, so that a rule whose input is taken is passed over.
+  void Add(const ImeRule& rule, int order, std::unordered_set<std::string>& inputs);
   void MakeTree();
   int NodeOf(std::string_view keys) const;  // -1 when no rule begins with them
 

@@ -57,7 +57,7 @@ struct GameView {
                                             kSjisWideSpace};  // speed up, left, right, speed down
   // Under each word, where the window's 表示 menu has them: its reading as a learner reads
   // it (UTF-8, katakana kept; "" for a word in kana), and the keys of the spelling being
-  // typed.
+  // typed (Shift-JIS: kana input's keys are half-width kana).
   std::array<std::string, kSlotCount> readings{};
   std::array<std::string, kSlotCount> romaji{};
   Rgb sideStrips = kStripColour;  // the strips left and right of the road

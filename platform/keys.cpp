@@ -75,7 +75,8 @@ std::optional<TypedKey> TypedKeyOf(const QKeyEvent& event) {
     default: break;
   }
   std::optional<TypedKey> typed = TypedKeyOfText(event.text());
-  if (!typed && KanaByteAt(position, false)) typed = TypedKey::Silent(position);
+  // The key left of 1 is ー on keyboards without JIS's own keys, where it may be a dead key.
+  if (!typed && KanaByteAt(position, false, /*jisKeys=*/false)) typed = TypedKey::Silent(position);
   if (typed) {
     typed->position = position;
     typed->shift = event.modifiers().testFlag(Qt::ShiftModifier);

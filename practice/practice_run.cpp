@@ -211,7 +211,7 @@ void PracticeRun::Start(const RunPlan& plan, const KeyRules& keys, RandomSource&
     view.message = {Fill(Tr("PracticeRun", "苦手キー：%1"), {named}), true};
   }
   if (plan.opponent == Opponent::Ghost && ghost_.empty() && plan.tellNoGhost) {
-    const std::string noGhost = Tr("PracticeRun", "この練習・この長さの記録がまだないため、ゴーストは出ません");
+    const std::string noGhost = Tr("PracticeRun", "ゴーストはまだいません");
     view.message = {view.message.visible ? view.message.caption + "  " + noGhost : noGhost, true};
   }
   ShowFleeingCarKind(view, settings.level);

@@ -103,11 +103,14 @@ void PracticeItems::ChooseOpponent(RunPlan& plan, Opponent opponent) {
   } else if (opponent == Opponent::Ghost) {
     const int distance = PercentOf(plan.settings.distanceFactor), time = PercentOf(plan.settings.timeFactor);
     std::optional<HistoryRun> best;
-    if (session_.history().store().LoadFastestChase(mode, level, distance, time, session_.inputMethod(), best).ok &&
-        best && best->chase) {
+    const InputMethod method = session_.inputMethod();
+    if (session_.history().store().LoadFastestChase(mode, level, distance, time, method, best).ok && best &&
+        best->chase) {
       plan.ghost = std::move(best->chase->steps);
     }
-    plan.tellNoGhost = plan.ghost.empty() && toldNoGhost_.emplace(static_cast<int>(mode), level, distance, time).second;
+    plan.tellNoGhost =
+        plan.ghost.empty() &&
+        toldNoGhost_.emplace(static_cast<int>(mode), level, distance, time, static_cast<int>(method)).second;
   }
 }
 

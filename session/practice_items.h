@@ -41,7 +41,7 @@ class PracticeItems {
   WordList words_{};                   // the last file read; kept should neither file nor copy read
   std::set<std::string> toldSkipped_;  // own sets whose unreadable lines were told
   bool toldTooLittleHistory_ = false;
-  std::set<std::tuple<int, int, int, int>> toldNoGhost_;  // mode, level, distance and time
+  std::set<std::tuple<int, int, int, int, int>> toldNoGhost_;  // mode, level, distance, time and input method
 };
 
 }  // namespace vroomtap

@@ -1138,8 +1138,8 @@ Until then, items are chosen as in ordinary practice.</translation>
         <translation>Weak keys: %1</translation>
     </message>
     <message>
-        <source>この練習・この長さの記録がまだないため、ゴーストは出ません</source>
-        <translation>No ghost yet: there is no earlier run of this practice at this length</translation>
+        <source>ゴーストはまだいません</source>
+        <translation>No ghost yet</translation>
     </message>
 </context>
 <context>

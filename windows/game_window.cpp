@@ -203,12 +203,14 @@ void GameWindow::LayOutCross() {
   }
 }
 
-// Each line in type small enough for its box.
+// Each line in type small enough for its box. The keys are Shift-JIS, as the key line's:
+// kana input's are half-width kana.
 void GameWindow::ShowCrossLines(const GameView& v) {
   for (int i = 0; i < kSlotCount; ++i) {
-    for (const auto& [label, text, shown] : {std::tuple{crossLines_[i].reading, &v.readings[i], &shown_.readings[i]},
-                                             std::tuple{crossLines_[i].romaji, &v.romaji[i], &shown_.romaji[i]}}) {
-      if (!shown->Show(*label, *text, false)) continue;
+    for (const auto& [label, text, shown, shiftJis] :
+         {std::tuple{crossLines_[i].reading, &v.readings[i], &shown_.readings[i], false},
+          std::tuple{crossLines_[i].romaji, &v.romaji[i], &shown_.romaji[i], true}}) {
+      if (!shown->Show(*label, *text, shiftJis)) continue;
       QFont font = label->font();
       font.setBold(true);
       font.setPixelSize(

@@ -22,6 +22,9 @@ TEST(ImeRomajiTable, ReadsRulesWithAndWithoutPendingInput) {
   ASSERT_TRUE(read.Ok());
   EXPECT_EQ(read.rules,
             (std::vector<ImeRule>{{"ka", "か", ""}, {"tt", "っ", "t"}, {"#", "＃", ""}, {"kz", "かん", ""}}));
+  // Saved by an editor that marks UTF-8 (a byte-order mark): the first rule is still kz.
+  const ImeTableRead marked = ReadImeRomajiTable("\xEF\xBB\xBFkz\tかん\n");
+  EXPECT_EQ(marked.rules, (std::vector<ImeRule>{{"kz", "かん", ""}}));
   const ImeTableRead fixture = ReadImeRomajiTable(FixtureText());
   ASSERT_TRUE(fixture.Ok()) << fixture.line;
   EXPECT_GT(fixture.rules.size(), 300u);

@@ -191,7 +191,7 @@ TEST(GhostRace, WithoutAnEarlierRunItIsTheLevelsCarAloneAndTheStartSaysSo) {
     SeededRandom rng(7);
     testing::StartRun(run, plan, rng);
     EXPECT_EQ(run.view.message.visible, tell);
-    if (tell) EXPECT_EQ(run.view.message.caption, "この練習・この長さの記録がまだないため、ゴーストは出ません");
+    if (tell) EXPECT_EQ(run.view.message.caption, "ゴーストはまだいません");
     EXPECT_EQ(run.chase.distance, 3000);  // the level's start
     EXPECT_FALSE(TypeAt(plan, 150).ghostRace);
   }

@@ -224,6 +224,25 @@ TEST_F(PracticeDriverTest, AKanaInputRunIsTypedByKeyPositionAndKeptAsKana) {
   EXPECT_FALSE(IsKanaByte(Run().typing.NextKey()));
 }
 
+// The ghost is the best run of the same input method, so a start without one says so
+// once for each way of typing: a romaji run's notice does not stand for kana input's.
+TEST_F(PracticeDriverTest, NoGhostIsToldOnceForEachInputMethod) {
+  PracticeDriver& driver = *driver_;
+  session_->settings().opponent = Opponent::Ghost;
+  const std::string noGhost = "ゴーストはまだいません";
+  const auto toldAtStart = [&] {
+    driver.Start();
+    const bool told = Run().view.message.visible && Run().view.message.caption == noGhost;
+    driver.Abort();
+    return told;
+  };
+  EXPECT_TRUE(toldAtStart());
+  EXPECT_FALSE(toldAtStart()) << "told once";
+  session_->SetInputMethod({InputMethod::Kana, {}});
+  EXPECT_TRUE(toldAtStart()) << "not yet told in kana input";
+  EXPECT_FALSE(toldAtStart());
+}
+
 // The notice teaches: the first run of a lesson is its first record, the second is set
 // against it, and the keys missed are named.
 TEST_F(PracticeDriverTest, TheNoticeSetsTheRunAgainstTheBestAndNamesTheKeysMissed) {

@@ -162,6 +162,8 @@ TEST_F(English, TheMainWindowsShowTheirTextsWhole) {
   }
   message->setText(QString::fromStdString(Fill(Tr("PracticeRun", "苦手キー：%1"), {"j f ; k d"})));
   ExpectNothingCut(*message->parentWidget());
+  message->setText(QString::fromStdString(Tr("PracticeRun", "ゴーストはまだいません")));
+  ExpectNothingCut(*message->parentWidget());
   message->setText(QString::fromStdString(Fill(Tr("PracticeRun", "MISS!  %1  Caps Lock がオンです"), {"W"})));
   EXPECT_EQ(message->text(), QStringLiteral("MISS!  W  Caps Lock is on"));
   ExpectNothingCut(*message->parentWidget());

@@ -810,7 +810,14 @@ TEST_F(GameWindowTest, TheViewMenuShowsTheReadingAndTheRomajiUnderEachWord) {
   PressKey(game, 't');
   EXPECT_EQ(romaji->text(), QStringLiteral("toukyoutokkyokyokakyoku"));  // the keys typed and the keys left
 
+  // In kana input the keys are kana keys, shown as their kana.
   game->driver().Abort();
+  Item(game, "kanaInputAction")->trigger();
+  StartRunning(game);
+  EXPECT_EQ(romaji->text(), QStringLiteral("ﾄｳｷｮｳﾄｯｷｮｷｮｶｷｮｸ"));
+  game->driver().Abort();
+  Item(game, "romajiInputAction")->trigger();
+
   Item(game, "showReadingItem")->trigger();
   Item(game, "showRomajiItem")->trigger();
   QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "core/kana_keys.h"
 #include "platform/keys.h"
 #include "platform/shift_jis.h"
 
@@ -145,6 +146,24 @@ TEST(Keys, AKeySaysWhereItSitsAsWellAsWhatItTyped) {
   }
   // Text an input method committed comes from no key.
   for (const TypedKey& key : TypedKeysOfCommit(QStringLiteral("ka"))) EXPECT_EQ(key.position, kUnknownKeyPosition);
+}
+
+// A dead key (German ^ left of 1, ´ left of Backspace) types nothing by itself, yet in kana
+// input it is a kana key by where it sits: ー on the key left of 1 of a keyboard without
+// JIS's own keys, へ on the key left of Backspace.
+TEST(Keys, ADeadKeyIsStillAKanaKeyByItsPlace) {
+  const struct {
+    Qt::Key key;
+    quint32 scanCode;
+    const char* kana;
+  } cases[] = {{Qt::Key_Dead_Circumflex, 49, "ｰ"}, {Qt::Key_Dead_Acute, 21, "ﾍ"}};
+  for (const auto& c : cases) {
+    const QKeyEvent event(QEvent::KeyPress, c.key, Qt::NoModifier, c.scanCode, 0, 0, QString());
+    const std::optional<TypedKey> key = TypedKeyOf(event);
+    ASSERT_TRUE(key.has_value()) << c.scanCode;
+    EXPECT_TRUE(key->silent);
+    EXPECT_EQ(AsKanaKey(*key, '\0', false).text, c.kana) << c.scanCode;
+  }
 }
 
 // The key codes are X11's and Wayland's: the number row is 10 (1) to 19 (0), the keypad's

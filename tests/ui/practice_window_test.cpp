@@ -1592,12 +1592,14 @@ TEST_F(PracticeWindowTest, TheGhostOfARunTyped10PercentFasterBeatsItThroughTheWi
     feedback_.clear();
     return firstLine;
   };
-  const QString noGhost = QStringLiteral("この練習・この長さの記録がまだないため、ゴーストは出ません");
+  const QString noGhost = QStringLiteral("ゴーストはまだいません");
   const QRegularExpression won(QStringLiteral("^ゴーストに[0-9]+\\.[0-9]秒差で勝った$"));
   const QRegularExpression lost(QStringLiteral("^ゴーストに[0-9]+\\.[0-9]秒差で負けた$"));
 
   form.startRun();
   EXPECT_EQ(Text("messageLabel"), noGhost);
+  EXPECT_LE(Child("messageLabel")->fontMetrics().horizontalAdvance(noGhost), Child("messageLabel")->width())
+      << "the notice is cut off";
   form.abortRun();
   form.startRun();
   EXPECT_NE(Text("messageLabel"), noGhost) << "told once";
