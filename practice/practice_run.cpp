@@ -210,9 +210,10 @@ void PracticeRun::Start(const RunPlan& plan, const KeyRules& keys, RandomSource&
     for (const char key : file->aimedKeys) named += (named.empty() ? "" : " ") + KeyName(key);
     view.message = {Fill(Tr("PracticeRun", "苦手キー：%1"), {named}), true};
   }
-  if (plan.opponent == Opponent::Ghost && ghost_.empty() && plan.tellNoGhost) {
-    const std::string noGhost = Tr("PracticeRun", "ゴーストはまだいません");
-    view.message = {view.message.visible ? view.message.caption + "  " + noGhost : noGhost, true};
+  // The line holds one message: the keys a weak-key run aims at come first, and its
+  // road shows well enough that no ghost drives on it.
+  if (plan.opponent == Opponent::Ghost && ghost_.empty() && plan.tellNoGhost && !view.message.visible) {
+    view.message = {Tr("PracticeRun", "ゴーストはまだいません"), true};
   }
   ShowFleeingCarKind(view, settings.level);
   // An own text's items may be as long as any sentence.

@@ -195,6 +195,15 @@ TEST(GhostRace, WithoutAnEarlierRunItIsTheLevelsCarAloneAndTheStartSaysSo) {
     EXPECT_EQ(run.chase.distance, 3000);  // the level's start
     EXPECT_FALSE(TypeAt(plan, 150).ghostRace);
   }
+  // A weak-key run's line names its keys, and only them: both would not fit the line.
+  ItemWeights weights{};
+  weights.fill(1);
+  RunPlan weak = GhostPlan(WordFilePlan(Level(PracticeLevel::Word), PlainList(), weights, "jf;"), {});
+  weak.tellNoGhost = true;
+  PracticeRun run;
+  SeededRandom rng(7);
+  testing::StartRun(run, weak, rng);
+  EXPECT_EQ(run.view.message, (LabelView{"苦手キー：j f ;", true}));
 }
 
 }  // namespace
