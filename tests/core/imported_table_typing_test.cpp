@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,23 +14,14 @@
 #include "core/word_list.h"
 #include "tests/core/allocation_counter.h"
 #include "tests/core/ime_reference.h"
+#include "tests/support/romaji_tables.h"
 #include "tests/support/word_records.h"
 
 namespace vroomtap {
 namespace {
 
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-ImportedKeyTable TableOf(const std::string& text) {
-  const ImeTableRead read = ReadImeRomajiTable(text);
-  EXPECT_TRUE(read.Ok()) << "line " << read.line;
-  return ImportedKeyTable(read.rules, DefaultKanaKeyTable());
-}
+using testing::FileText;
+using testing::TableOf;
 
 WordEntry Item(const std::string& hiragana) {
   std::string codes, error;
@@ -248,7 +237,7 @@ TEST(ImportedTableTyping, AzikTypesLevelThreeInFewerKeysThanStandardRomaji) {
 }
 
 TEST(ImportedTableTyping, TypingAllocatesNothing) {
-  const ImportedKeyTable azik = TableOf(FileText(VROOMTAP_DATA_DIR "/azik.tsv"));
+  const ImportedKeyTable azik = testing::ShippedAzik();
   RomajiMatcher m;
   for (const WordEntry& word : Shipped("word2")) {
     m.Start(word, RulesWith(azik));

@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "core/ime_romaji_table.h"
 #include "core/imported_key_table.h"
 #include "core/kana_units.h"
+#include "tests/support/romaji_tables.h"
 
 namespace vroomtap {
 namespace {
@@ -141,12 +140,7 @@ TEST(KanaChart, KanaInputShowsTheKeysOfEachKana) {
 // With an imported table each kana shows the table's shortest spelling, as the key line
 // would: AZIK's q for ん and ; for っ, and si, not shi, where the lengths tie.
 TEST(KanaChart, AnImportedTableShowsItsShortestSpellings) {
-  std::ifstream file(VROOMTAP_DATA_DIR "/azik.tsv", std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  const ImeTableRead read = ReadImeRomajiTable(text.str());
-  ASSERT_TRUE(read.Ok()) << "line " << read.line;
-  const ImportedKeyTable azik(read.rules, DefaultKanaKeyTable());
+  const ImportedKeyTable azik = testing::ShippedAzik();
   const KeyRules rules{.romaji = DefaultKanaKeyTable(), .nSpelling = NSpelling::Unset, .imported = &azik};
 
   const auto chart = ImportedTableChart(rules);

@@ -8,13 +8,12 @@
 
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "core/ime_romaji_table.h"
 #include "core/imported_key_table.h"
 #include "history/history_store.h"
 #include "tests/core/temp_dir.h"
+#include "tests/support/romaji_tables.h"
 
 namespace vroomtap {
 namespace {
@@ -83,12 +82,7 @@ TEST(WeakKeyRun, WeighsOnlyWeakKeyPracticeFromTheLast30DaysOfEveryMode) {
 // With AZIK a key only the table types (; for っ before a vowel) is a weak key like any other:
 // aimed at when it is the slowest, and the items it types weigh more.
 TEST(WeakKeyRun, AimsAtAKeyOnlyTheImportedTableTypes) {
-  std::ifstream file(VROOMTAP_DATA_DIR "/azik.tsv", std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  const ImeTableRead read = ReadImeRomajiTable(text.str());
-  ASSERT_TRUE(read.Ok()) << "line " << read.line;
-  const ImportedKeyTable azik(read.rules, DefaultKanaKeyTable());
+  const ImportedKeyTable azik = testing::ShippedAzik();
   const KeyRules rules{.romaji = DefaultKanaKeyTable(), .nSpelling = NSpelling::Unset, .imported = &azik};
 
   WordList words{};
