@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "bench/bench_words.h"
@@ -28,18 +29,30 @@ bool ReadAzik(std::vector<ImeRule>& rules) {
 
 // Each iteration is one key of the shown line; at the end of the sentence it starts
 // over, so the restart is counted too, spread over the keys.
-void BM_ImportedTableKey(benchmark::State& state) {
+// The longest level 3 sentence and AZIK made ready to type it with.
+struct AzikSentence {
   WordEntry word{};
   std::vector<ImeRule> rules;
-  if (!LongestSentence(word) || !ReadAzik(rules)) return state.SkipWithError("word2.dat or azik.tsv not found");
-  const ImportedKeyTable azik(rules, DefaultKanaKeyTable());
-  const KeyRules keyRules{
-      .romaji = DefaultKanaKeyTable(), .nSpelling = NSpelling::TableEntryBeforeVowel, .imported = &azik};
+  std::optional<ImportedKeyTable> azik;
+  bool Ready() {
+    if (!LongestSentence(word) || !ReadAzik(rules)) return false;
+    azik.emplace(rules, DefaultKanaKeyTable());
+    return true;
+  }
+  KeyRules Rules() const {
+    return {.romaji = DefaultKanaKeyTable(), .nSpelling = NSpelling::TableEntryBeforeVowel, .imported = &*azik};
+  }
+};
+
+void BM_ImportedTableKey(benchmark::State& state) {
+  AzikSentence sentence;
+  if (!sentence.Ready()) return state.SkipWithError("word2.dat or azik.tsv not found");
+  const KeyRules keyRules = sentence.Rules();
   RomajiMatcher matcher;
-  matcher.Start(word, keyRules);
+  matcher.Start(sentence.word, keyRules);
   const auto keys = static_cast<std::int64_t>(matcher.KeyLine().size());
   for (auto _ : state) {
-    if (matcher.Complete()) matcher.Start(word, keyRules);
+    if (matcher.Complete()) matcher.Start(sentence.word, keyRules);
     benchmark::DoNotOptimize(matcher.Type(matcher.NextKey()));
   }
   state.counters["keys"] = static_cast<double>(keys);
@@ -47,15 +60,12 @@ void BM_ImportedTableKey(benchmark::State& state) {
 BENCHMARK(BM_ImportedTableKey);
 
 void BM_ImportedTableItemStart(benchmark::State& state) {
-  WordEntry word{};
-  std::vector<ImeRule> rules;
-  if (!LongestSentence(word) || !ReadAzik(rules)) return state.SkipWithError("word2.dat or azik.tsv not found");
-  const ImportedKeyTable azik(rules, DefaultKanaKeyTable());
-  const KeyRules keyRules{
-      .romaji = DefaultKanaKeyTable(), .nSpelling = NSpelling::TableEntryBeforeVowel, .imported = &azik};
+  AzikSentence sentence;
+  if (!sentence.Ready()) return state.SkipWithError("word2.dat or azik.tsv not found");
+  const KeyRules keyRules = sentence.Rules();
   RomajiMatcher matcher;
   for (auto _ : state) {
-    matcher.Start(word, keyRules);
+    matcher.Start(sentence.word, keyRules);
     benchmark::DoNotOptimize(matcher.NextKey());
   }
 }

@@ -241,17 +241,8 @@ TEST(ImportedTableTyping, TypingAllocatesNothing) {
   RomajiMatcher m;
   for (const WordEntry& word : Shipped("word2")) {
     m.Start(word, RulesWith(azik));
-    // Keys of other spellings where they fit (and misses where not), else the shown key.
-    const long before = testing::AllocationCount();
     int keys = 0;
-    for (; !m.Complete() && keys < 1000; ++keys) {
-      bool taken = false;
-      for (char k : std::string_view("xlnq;")) {
-        if ((taken = m.Type(k))) break;
-      }
-      if (!taken) m.Type(m.NextKey());
-    }
-    const long allocations = testing::AllocationCount() - before;
+    const long allocations = testing::AllocationsTypingThrough(m, "xlnq;", keys);
     EXPECT_TRUE(m.Complete());
     EXPECT_EQ(allocations, 0) << "over " << keys << " keys";
   }

@@ -403,17 +403,8 @@ TEST(RomajiMatcher, TypingAllocatesNothing) {
   for (const WordEntry& word : Shipped("word2")) {
     for (int nSpelling : {1, 2}) {
       m.Start(word, romaji, static_cast<NSpelling>(nSpelling), true);
-      // Keys of other spellings where they fit (and misses where not), else the shown key.
-      const long before = testing::AllocationCount();
       int keys = 0;
-      for (; !m.Complete() && keys < 1000; ++keys) {
-        bool taken = false;
-        for (char k : std::string_view("xltcwn'")) {
-          if ((taken = m.Type(k))) break;
-        }
-        if (!taken) m.Type(m.NextKey());
-      }
-      const long allocations = testing::AllocationCount() - before;
+      const long allocations = testing::AllocationsTypingThrough(m, "xltcwn'", keys);
       EXPECT_TRUE(m.Complete());
       EXPECT_EQ(allocations, 0) << "over " << keys << " keys";
     }
